@@ -441,21 +441,52 @@ Item {
                 anchors.margins: 8
                 spacing: 4
                 Text { color: "white"; font.bold: true; text: qsTrId("info_boosted_creature_caption") }
-                Repeater {
-                    model: [
-                        { type: QT_TRID_NOOP("info_boosted_creature_type"), race: gameWindow.controller ? gameWindow.controller.boostedCreatureRace : 0,
-                          name: gameWindow.controller ? gameWindow.controller.boostedCreatureName : "",
-                          tooltip: QT_TRID_NOOP("info_boosted_creature_tooltip"), emptyTooltip: QT_TRID_NOOP("info_boosted_creature_tooltip_empty") },
-                        { type: QT_TRID_NOOP("info_boosted_boss_type"), race: gameWindow.controller ? gameWindow.controller.boostedBossRace : 0,
-                          name: gameWindow.controller ? gameWindow.controller.boostedBossName : "",
-                          tooltip: QT_TRID_NOOP("info_boosted_boss_tooltip"), emptyTooltip: QT_TRID_NOOP("info_boosted_boss_tooltip_empty") }
-                    ]
-                    Text {
-                        color: "white"
-                        text: qsTrId(modelData.type) + ": " + (modelData.race === 0 ? "?" : modelData.name)
-                        ToolTip.visible: boostedArea.containsMouse
-                        ToolTip.text: modelData.race === 0 ? qsTrId(modelData.emptyTooltip) : qsTrId(modelData.tooltip).arg(modelData.name)
-                        MouseArea { id: boostedArea; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
+                Row {
+                    spacing: 12
+                    Repeater {
+                        model: [
+                            { type: QT_TRID_NOOP("info_boosted_creature_type"), race: gameWindow.controller ? gameWindow.controller.boostedCreatureRace : 0,
+                              name: gameWindow.controller ? gameWindow.controller.boostedCreatureName : "",
+                              tooltip: QT_TRID_NOOP("info_boosted_creature_tooltip"), emptyTooltip: QT_TRID_NOOP("info_boosted_creature_tooltip_empty") },
+                            { type: QT_TRID_NOOP("info_boosted_boss_type"), race: gameWindow.controller ? gameWindow.controller.boostedBossRace : 0,
+                              name: gameWindow.controller ? gameWindow.controller.boostedBossName : "",
+                              tooltip: QT_TRID_NOOP("info_boosted_boss_tooltip"), emptyTooltip: QT_TRID_NOOP("info_boosted_boss_tooltip_empty") }
+                        ]
+                        // Today's creature or boss walking on the spot under its kind, a question mark while none is
+                        // known; its name in the tooltip.
+                        Column {
+                            objectName: "boostedEntry"
+                            spacing: 2
+                            Text {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                color: "white"
+                                text: qsTrId(modelData.type)
+                            }
+                            Item {
+                                objectName: "boostedPictureArea"
+                                width: 64
+                                height: 64
+                                RacePicture {
+                                    objectName: "boostedPicture"
+                                    anchors.fill: parent
+                                    visible: modelData.race !== 0
+                                    raceId: modelData.race
+                                    walking: true
+                                }
+                                Text {
+                                    objectName: "boostedUnknown"
+                                    anchors.centerIn: parent
+                                    visible: modelData.race === 0
+                                    color: "white"
+                                    font.bold: true
+                                    font.pixelSize: 32
+                                    text: "?"
+                                }
+                                ToolTip.visible: boostedArea.containsMouse
+                                ToolTip.text: modelData.race === 0 ? qsTrId(modelData.emptyTooltip) : qsTrId(modelData.tooltip).arg(modelData.name)
+                                MouseArea { id: boostedArea; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
+                            }
+                        }
                     }
                 }
             }

@@ -19,16 +19,35 @@ Item {
                                      : visualization === QuarnEnums.Used ? QuarnStyle.highlightColor
                                      : QuarnStyle.red1
 
-    // The time's variants: the long one where it fits, else the compact one.
+    // The time's variants: the long one where it and the name fit, else the compact one.
     readonly property var timeVariants: remainingTimeString.split("\u009c")
+    readonly property real timeRoom: Math.min(width / 2, 70)
+    // Beside the name: the icon with its margin and the gap before the time.
+    readonly property bool longTimeFits: longTime.advanceWidth <= timeRoom
+        && nameMetrics.advanceWidth <= width - icon.width - 3 - 4 - longTime.advanceWidth
+    readonly property string shownTime: longTimeFits ? timeVariants[0] : timeVariants[timeVariants.length - 1]
 
     implicitHeight: 18
     implicitWidth: 120
+    // The name and the time whole, where the slot is too narrow for them.
+    ToolTip.visible: hover.containsMouse && (!empty || nameText.truncated)
+    ToolTip.delay: QuarnStyle.tooltipDelay
+    ToolTip.text: empty ? nameText.text : imbuementName + "\n" + qsTrId("imbuing_time_remaining").arg(timeVariants[0])
 
     TextMetrics {
         id: longTime
         font: timeText.font
         text: imbuementInfo.timeVariants[0]
+    }
+    TextMetrics {
+        id: shownTimeMetrics
+        font: timeText.font
+        text: imbuementInfo.shownTime
+    }
+    TextMetrics {
+        id: nameMetrics
+        font: nameText.font
+        text: nameText.text
     }
     Image {
         id: icon
@@ -40,10 +59,12 @@ Item {
         source: imbuementInfo.empty ? "" : "image://imbuement-icons/" + imbuementInfo.iconId
     }
     QuarnText {
+        id: nameText
         objectName: "imbuementInfoName"
         anchors.left: icon.right
         anchors.leftMargin: 3
-        anchors.right: timeText.left
+        anchors.right: imbuementInfo.empty ? parent.right : timeText.left
+        anchors.rightMargin: imbuementInfo.empty ? 0 : 4
         anchors.verticalCenter: parent.verticalCenter
         elide: Text.ElideRight
         textFormat: Text.PlainText
@@ -55,19 +76,16 @@ Item {
         objectName: "imbuementInfoTime"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(parent.width / 2, 70)
+        width: Math.min(imbuementInfo.timeRoom, Math.ceil(shownTimeMetrics.advanceWidth))
         horizontalAlignment: Text.AlignRight
         visible: !imbuementInfo.empty
         color: imbuementInfo.timeColor
-        text: longTime.width <= width ? imbuementInfo.timeVariants[0]
-                                      : imbuementInfo.timeVariants[imbuementInfo.timeVariants.length - 1]
+        text: imbuementInfo.shownTime
     }
     MouseArea {
         id: hover
         anchors.fill: parent
         acceptedButtons: Qt.NoButton
         hoverEnabled: true
-        ToolTip.visible: containsMouse && !imbuementInfo.empty
-        ToolTip.text: qsTrId("imbuing_time_remaining").arg(imbuementInfo.timeVariants[0])
     }
 }

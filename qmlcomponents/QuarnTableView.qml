@@ -15,6 +15,9 @@ QuarnFrame1PixelDown {
     property int currentRow: -1
     property int rowHeight: 18
     readonly property int count: rows.count
+    // Rows taller than a line wrap their texts onto the lines they hold; what still does not fit ends in an ellipsis
+    // and shows whole in a tooltip.
+    readonly property int linesPerRow: Math.max(1, Math.floor((rowHeight - 2) / cellMetrics.height))
 
     signal rowClicked(int row)
     signal rowDoubleClicked(int row)
@@ -22,6 +25,11 @@ QuarnFrame1PixelDown {
     implicitWidth: 300
     implicitHeight: 150
     fillColor: QuarnStyle.panelFillColor
+
+    FontMetrics {
+        id: cellMetrics
+        font: QuarnStyle.defaultTextFont
+    }
 
     Row {
         id: header
@@ -36,13 +44,12 @@ QuarnFrame1PixelDown {
                 raised: true
                 fillColor: QuarnStyle.captionBarColor
 
-                QuarnText {
+                QuarnElidedText {
                     anchors.fill: parent
                     anchors.leftMargin: 3
                     verticalAlignment: Text.AlignVCenter
                     text: modelData.caption
                     font: QuarnStyle.captionFont
-                    elide: Text.ElideRight
                 }
             }
         }
@@ -79,12 +86,13 @@ QuarnFrame1PixelDown {
                 Repeater {
                     model: table.columns
 
-                    QuarnText {
+                    QuarnElidedText {
                         width: modelData.width
                         height: rowItem.height
                         leftPadding: 3
                         verticalAlignment: Text.AlignVCenter
-                        elide: Text.ElideRight
+                        wrapMode: table.linesPerRow > 1 ? Text.Wrap : Text.NoWrap
+                        maximumLineCount: table.linesPerRow
                         text: {
                             // A row whose object is going away has no data left.
                             const value = rowItem.rowData ? rowItem.rowData[modelData.role] : undefined;

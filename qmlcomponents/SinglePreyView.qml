@@ -70,8 +70,9 @@ QuarnFrame2PixelUpFilledWithCaption {
             clip: true
             cellWidth: 64
             cellHeight: 64 + nameHeight
-            // Each creature is named below its picture: the player picks by name, not only by look.
-            readonly property int nameHeight: QuarnStyle.controlHeight
+            // Each creature is named below its picture, on up to two lines: the player picks by name, not only by
+            // look.
+            readonly property int nameHeight: 2 * QuarnStyle.controlHeight - 4
             model: view.renderInfo ? view.renderInfo.listRerollData : []
             delegate: Rectangle {
                 objectName: "preyGridEntry"
@@ -97,6 +98,8 @@ QuarnFrame2PixelUpFilledWithCaption {
                     height: grid.nameHeight
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
                     text: modelData.monsterName
@@ -132,11 +135,11 @@ QuarnFrame2PixelUpFilledWithCaption {
                 width: ListView.view.width
                 height: 18
                 color: model.id === view.selectedRaceId ? QuarnStyle.captionBarColor : "transparent"
-                QuarnText {
+                QuarnElidedText {
                     anchors.fill: parent
                     anchors.leftMargin: 2
                     verticalAlignment: Text.AlignVCenter
-                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
                     text: model.name + (model.isHuntingTaskSelected ? " *" : "")
                 }
                 MouseArea {
@@ -197,7 +200,7 @@ QuarnFrame2PixelUpFilledWithCaption {
             QuarnText {
                 objectName: "preyAutomaticExtension"
                 Layout.fillWidth: true
-                elide: Text.ElideRight
+                wrapMode: Text.WordWrap
                 text: view.renderInfo ? view.renderInfo.automaticExtendTypeText : ""
             }
         }
@@ -249,7 +252,8 @@ QuarnFrame2PixelUpFilledWithCaption {
             QuarnComboBox {
                 objectName: "preyExtensionChoice"
                 visible: view.renderInfo !== null && view.renderInfo.isActive
-                width: 150
+                // As wide as its longest choice, where the slot has the room.
+                width: Math.min(implicitWidth, parent.width)
                 model: [qsTrId("prey_auto_extend"), qsTrId("prey_auto_reroll"), qsTrId("prey_lock_prey")]
                 currentIndex: view.renderInfo ? view.renderInfo.automaticPreyExtendType : 0
                 onActivated: view.renderInfo.autoExtendPreydClicked(index)

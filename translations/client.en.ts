@@ -865,7 +865,7 @@
         <translation>Do you really want to leave the game?</translation>
     </message>
     <message id="buttonbar_news_open_tooltip">
-        <translation>Open the news</translation>
+        <translation>Open News</translation>
     </message>
     <message id="buttonbar_options_open_tooltip">
         <translation>Options</translation>
@@ -4149,7 +4149,7 @@ At %2 experience points per hour you reach it in %3.</translation>
         <translation>None of your characters can become the main character.</translation>
     </message>
     <message id="mitigation_multiplier">
-        <translation>mitigation multiplier</translation>
+        <translation>Mitigation Multiplier</translation>
     </message>
     <message id="mitigation_multiplier_short">
         <translation>Mitigation</translation>
@@ -6491,6 +6491,12 @@ Value: %2 each, %3 in all</translation>
     <message id="market_filter_class_none">
         <translation>No class</translation>
     </message>
+    <message id="market_filter_class_caption">
+        <translation>Class: any</translation>
+    </message>
+    <message id="market_filter_tier_caption">
+        <translation>Tier: any</translation>
+    </message>
     <message id="market_filter_tier">
         <translation>Tier %1</translation>
     </message>
@@ -7287,25 +7293,25 @@ Value: %2 each, %3 in all</translation>
         <translation>Battle List</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_bestiarytracker">
-        <translation>Creature Tracker</translation>
+        <translation>Bestiary Tracker</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_bossslots_dialog">
         <translation>Boss Slots</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_bosstiary_dialog">
-        <translation>Boss Journal</translation>
+        <translation>Bosstiary</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_compendium">
-        <translation>Compendium</translation>
+        <translation>News</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_cyclopedia">
         <translation>Cyclopedia</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_dailyreward">
-        <translation>Daily Reward</translation>
+        <translation>Reward Wall</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_exaltation_forge_dialog">
-        <translation>Forge</translation>
+        <translation>Exaltation Forge</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_highscores">
         <translation>Highscores</translation>
@@ -7317,7 +7323,7 @@ Value: %2 each, %3 in all</translation>
         <translation>Lens Help</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_party">
-        <translation>Party</translation>
+        <translation>Party List</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_prey">
         <translation>Prey</translation>
@@ -7326,7 +7332,7 @@ Value: %2 each, %3 in all</translation>
         <translation>Prey Widget</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_quests">
-        <translation>Quests</translation>
+        <translation>Quest Log</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_questtracker">
         <translation>Quest Tracker</translation>
@@ -7341,7 +7347,7 @@ Value: %2 each, %3 in all</translation>
         <translation>Social</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_spells">
-        <translation>Spells</translation>
+        <translation>Spell List</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_tournament">
         <translation>Tournament</translation>
@@ -7350,7 +7356,7 @@ Value: %2 each, %3 in all</translation>
         <translation>Tournament Leaderboard</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_unjustified">
-        <translation>Unjustified Kills</translation>
+        <translation>Unjustified Points</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_vip">
         <translation>VIP List</translation>
@@ -7434,7 +7440,7 @@ Value: %2 each, %3 in all</translation>
         <translation>Rotate with Ctrl</translation>
     </message>
     <message id="optionsmenu_controls_rotate_with_shift">
-        <translation>Rotate with shift</translation>
+        <translation>Rotate with Shift</translation>
     </message>
     <message id="optionsmenu_controls_use_default_keyboard_delay">
         <translation>Use default keyboard delay</translation>
@@ -7554,7 +7560,7 @@ Value: %2 each, %3 in all</translation>
         <translation>Show frames</translation>
     </message>
     <message id="optionsmenu_gamewindow_show_frames_pvp">
-        <translation>Show frames pvp</translation>
+        <translation>Show PvP frames</translation>
     </message>
     <message id="optionsmenu_gamewindow_show_hotkey_usage_messages">
         <translation>Show hotkey usage messages</translation>

@@ -56,9 +56,20 @@ Item {
         return "qrc:/qml/CharacterInfoGeneralStats.qml"
     }
 
+    FontMetrics {
+        id: menuMetrics
+        font: QuarnStyle.defaultTextFont
+    }
+
+    // The menu is as wide as its longest caption needs, beside its icon and indent, so that every caption reads whole.
     Column {
         id: side
-        width: 180
+        width: {
+            let widest = 0;
+            for (const entry of page.menuEntries)
+                widest = Math.max(widest, menuMetrics.advanceWidth(qsTrId(entry.caption)) + entry.indent * 12);
+            return Math.max(180, Math.ceil(widest) + 22 + 4 * QuarnStyle.marginRelated + 4);
+        }
         height: parent.height
         spacing: QuarnStyle.marginRelated
 

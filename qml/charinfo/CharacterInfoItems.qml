@@ -82,11 +82,13 @@ Item {
                         anchors.fill: parent
                         source: model.lootValueSourceOver
                     }
+                    // One click opens the object's information: nothing else waits for a click here.
                     MouseArea {
                         id: itemHover
+                        objectName: "characterInfoItemPicture"
                         anchors.fill: parent
                         hoverEnabled: true
-                        onDoubleClicked: items.controller.openItemInformation(model.appearanceTypeID)
+                        onClicked: items.controller.openItemInformation(model.appearanceTypeID)
                     }
                 }
                 QuarnText {

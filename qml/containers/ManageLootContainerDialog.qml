@@ -54,6 +54,8 @@ QuarnDialog {
                 height: 300
                 clip: true
                 model: dialog.controller ? dialog.controller.lootContainers : []
+                // More categories than the list shows: the bar says so and scrolls them.
+                ScrollBar.vertical: QuarnScrollBar { objectName: "lootContainerScrollBar" }
                 delegate: Row {
                     readonly property bool locked: modelData.isLockedByPremium && !dialog.premium
                     spacing: QuarnStyle.marginRelated

@@ -19,21 +19,22 @@ QuarnDialog {
 
     Column {
         spacing: QuarnStyle.marginRelated
-        width: Math.max(dialog.slotsPerRow * (dialog.slotSize + dialog.slotSpacing), dialog.captionWidth)
+        width: Math.max(dialog.slotsPerRow * (dialog.slotSize + dialog.slotSpacing), dialog.captionWidth,
+            filterRow.width)
 
+        // The filters as wide as their longest choices, so that every choice reads whole.
         Row {
+            id: filterRow
             spacing: QuarnStyle.marginRelated
 
             QuarnComboBox {
                 objectName: "stashCategoryFilter"
-                width: 140
                 model: dialog.controller ? dialog.controller.categoryFilterModel : []
                 currentIndex: dialog.controller ? dialog.controller.categoryFilterIndex : -1
                 onActivated: if (dialog.controller) dialog.controller.categoryFilterIndex = index
             }
             QuarnComboBox {
                 objectName: "stashTraderFilter"
-                width: 140
                 model: dialog.controller ? dialog.controller.traderFilterModel : []
                 currentIndex: dialog.controller ? dialog.controller.traderFilterIndex : -1
                 onActivated: if (dialog.controller) dialog.controller.traderFilterIndex = index

@@ -16,18 +16,8 @@ Item {
     implicitWidth: 760
     implicitHeight: 480
 
-    // A boss's picture by its race. The renderer makes a race's look only once it is complete: a race given while it
-    // is being created is looked up again then.
-    component BossPicture: AppearanceInstanceRenderer {
+    component BossPicture: RacePicture {
         objectName: "bossPicture"
-        property int raceId: 0
-        property var race: null
-        function lookUpRace() { race = raceId !== 0 ? createAppearanceInstanceByRaceID(raceId) : null; }
-        center: true
-        shrinkToFit: true
-        appearanceInstances: race ? [ race ] : []
-        onRaceIdChanged: lookUpRace()
-        Component.onCompleted: lookUpRace()
     }
 
     component BossSlotNotActive: Column {

@@ -130,6 +130,10 @@ QuarnDialog {
                 spacing: QuarnStyle.marginRelated
                 width: 300
 
+                FontMetrics {
+                    id: skinNameMetrics
+                    font: QuarnStyle.defaultTextFont
+                }
                 QuarnText { text: qsTrId("configure_boss_podium_filter_caption") }
                 TextField {
                     id: searchField
@@ -143,9 +147,9 @@ QuarnDialog {
                     id: skinGrid
                     objectName: "configureBossPodiumSkins"
                     width: parent.width
-                    height: 240
+                    height: 3 * cellHeight
                     cellWidth: 100
-                    cellHeight: 80
+                    cellHeight: 92
                     clip: true
                     model: dialog.controller ? dialog.controller.bossSkinsModel : null
                     delegate: Rectangle {
@@ -156,7 +160,7 @@ QuarnDialog {
                         border.color: "#606060"
                         AppearanceInstanceRenderer {
                             anchors.fill: parent
-                            anchors.bottomMargin: 18
+                            anchors.bottomMargin: skinName.height
                             shrinkToFit: true
                             center: true
                             appearanceInstances: [ skinLook ]
@@ -171,12 +175,19 @@ QuarnDialog {
                                 secondAddOn: model.secondAddOn
                             }
                         }
-                        QuarnText {
+                        // Boss names are long: two lines of them, the whole in a tooltip where even those are too few.
+                        QuarnElidedText {
+                            id: skinName
+                            objectName: "configureBossPodiumSkinName"
                             anchors.bottom: parent.bottom
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: parent.width - 4
+                            height: 2 * skinNameMetrics.height + 2
                             horizontalAlignment: Text.AlignHCenter
-                            elide: Text.ElideRight
+                            verticalAlignment: Text.AlignBottom
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
+                            textFormat: Text.PlainText
                             text: model.outfitName
                         }
                         MouseArea {

@@ -280,53 +280,53 @@ Item {
                     spacing: 1
                     Row {
                         spacing: QuarnStyle.marginRelated
-                        QuarnText {
+                        QuarnElidedText {
                             objectName: "houseRowName"
                             width: 170
-                            elide: Text.ElideRight
                             textFormat: Text.PlainText
                             font.bold: true
                             text: model.name
                         }
-                        QuarnText {
-                            visible: model.isOwnHouse
-                            text: "\u2302"
-                            ToolTip.text: qsTrId("houses_your_house_tooltip")
-                        }
-                        QuarnText {
-                            visible: model.state === QuarnEnums.HouseStateTransferPending && model.isOwnHouse
-                            text: "\u2192"
-                            ToolTip.text: qsTrId("houses_outgoing_transfer_tooltip")
-                        }
-                        QuarnText {
-                            visible: model.isHouseOfferedToMe
-                            text: "\u2190"
-                            ToolTip.text: qsTrId("houses_incoming_transfer_tooltip")
-                        }
-                        QuarnText {
-                            visible: model.isShop
-                            text: "$"
-                            ToolTip.text: qsTrId("houses_house_is_shop_tooltip")
-                        }
-                        QuarnText {
-                            visible: !model.isRentable
-                            text: "!"
-                            ToolTip.text: qsTrId("houses_scheduled_for_renovation_toolitp")
+                        // The house's marks, each named in a tooltip while the pointer rests on it.
+                        Repeater {
+                            model: [
+                                { shown: rowItem.row.isOwnHouse, mark: "\u2302",
+                                  tip: QT_TRID_NOOP("houses_your_house_tooltip") },
+                                { shown: rowItem.row.state === QuarnEnums.HouseStateTransferPending
+                                      && rowItem.row.isOwnHouse,
+                                  mark: "\u2192", tip: QT_TRID_NOOP("houses_outgoing_transfer_tooltip") },
+                                { shown: rowItem.row.isHouseOfferedToMe, mark: "\u2190",
+                                  tip: QT_TRID_NOOP("houses_incoming_transfer_tooltip") },
+                                { shown: rowItem.row.isShop, mark: "$", tip: QT_TRID_NOOP("houses_house_is_shop_tooltip") },
+                                { shown: !rowItem.row.isRentable, mark: "!",
+                                  tip: QT_TRID_NOOP("houses_scheduled_for_renovation_toolitp") }
+                            ]
+                            QuarnText {
+                                objectName: "houseRowMark"
+                                visible: modelData.shown
+                                text: modelData.mark
+                                ToolTip.text: qsTrId(modelData.tip)
+                                ToolTip.visible: markHover.hovered
+                                ToolTip.delay: QuarnStyle.tooltipDelay
+
+                                HoverHandler {
+                                    id: markHover
+                                }
+                            }
                         }
                     }
                     QuarnText {
                         textFormat: Text.PlainText
                         text: qsTrId("houses_details_label_size") + " " + model.size + " " + qsTrId("houses_details_label_sqm")
                             + "   " + qsTrId("houses_details_label_beds") + " " + model.maxBeds
-                            + "   " + qsTrId("houses_details_label_rent") + " " + model.rent
+                            + "   " + qsTrId("houses_details_label_rent") + " " + TextHelper.formatNumberWithThousandSeparators(model.rent)
                     }
-                    QuarnText {
+                    QuarnElidedText {
                         width: parent.width
-                        elide: Text.ElideRight
                         textFormat: Text.StyledText
                         text: qsTrId("houses_details_label_status") + " " + model.shortStatusString
                             + (model.state === QuarnEnums.HouseStateAuctioned && model.hasBids
-                                ? "  " + qsTrId("houses_state_auction_bid") + " " + model.highestBid
+                                ? "  " + qsTrId("houses_state_auction_bid") + " " + TextHelper.formatNumberWithThousandSeparators(model.highestBid)
                                     + "  " + qsTrId("houses_state_auction_end") + " " + model.timeUntilAuctionEndString
                                 : "")
                     }
@@ -384,7 +384,8 @@ Item {
                     }
                     QuarnText {
                         visible: page.house !== null && page.house.hasBids
-                        text: page.house ? qsTrId("houses_label_highest_bid") + " " + page.house.highestBid : ""
+                        text: page.house ? qsTrId("houses_label_highest_bid") + " "
+                            + TextHelper.formatNumberWithThousandSeparators(page.house.highestBid) : ""
                     }
                     QuarnText {
                         visible: page.house !== null && page.house.ownLimitSet
@@ -432,7 +433,8 @@ Item {
                                 : ""
                         }
                         QuarnText {
-                            text: page.house ? qsTrId("houses_label_price") + " " + page.house.transferPrice : ""
+                            text: page.house ? qsTrId("houses_label_price") + " "
+                                + TextHelper.formatNumberWithThousandSeparators(page.house.transferPrice) : ""
                         }
                     }
                     QuarnText {
@@ -577,7 +579,8 @@ Item {
                 QuarnText { text: qsTrId("houses_action_dialog_section_auction_information_caption") }
                 QuarnText {
                     text: page.house && page.house.hasBids ? qsTrId("houses_label_highest_bid") + " "
-                        + page.house.highestBid : qsTrId("houses_action_dialog_no_bids_information")
+                        + TextHelper.formatNumberWithThousandSeparators(page.house.highestBid)
+                        : qsTrId("houses_action_dialog_no_bids_information")
                 }
                 QuarnText { text: qsTrId("houses_label_set_bid_limit") }
                 TextField {

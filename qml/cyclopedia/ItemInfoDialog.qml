@@ -209,8 +209,10 @@ Item {
                     text: qsTrId("iteminfo_custom_loot_value")
                 }
                 TextField {
+                    id: ownValueField
                     objectName: "itemInfoOwnValue"
-                    width: 100
+                    // Wide enough for its hint, which tells what to type.
+                    width: Math.max(100, Math.ceil(ownValueHint.advanceWidth) + leftPadding + rightPadding + 2)
                     enabled: page.controller ? page.controller.isPremium : false
                     maximumLength: 9
                     validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
@@ -218,6 +220,12 @@ Item {
                     text: page.controller && page.controller.userDefinedValueString !== "0"
                         ? page.controller.userDefinedValueString : ""
                     onEditingFinished: if (page.controller) page.controller.requestCustomSaleValue(text)
+
+                    TextMetrics {
+                        id: ownValueHint
+                        font: ownValueField.font
+                        text: ownValueField.placeholderText
+                    }
                 }
             }
             QuarnButton {

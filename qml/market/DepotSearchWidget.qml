@@ -13,6 +13,8 @@ QuarnSidebarWidget {
     readonly property bool detailList: widgetController ? widgetController.showDetailList : false
     // 0 depot, 1 supply stash, 2 inbox.
     property int storageLocation: 0
+    // The name of the object whose places are shown; empty while the list of types is.
+    property string foundObject: ""
 
     function filterArguments() {
         return [selection.filterByLevel, selection.filterByVocation, selection.onlyOneHandWeapons,
@@ -32,9 +34,10 @@ QuarnSidebarWidget {
     caption: qsTrId("depot_search_caption")
     iconSource: "/images/icon-widget-search.png"
     showLevelUpButton: detailList
-    // Room for the filters and a few rows of the list below them: shrunk further, the list would vanish below the
-    // filters, so a full column scrolls instead.
-    minContentHeight: 540
+    // Room for the name field, the filters and a few rows of the list below them: shrunk further, the list would
+    // vanish below the filters, so a full column scrolls instead; the name field comes first, in view whenever the
+    // widget's top is.
+    minContentHeight: 380
     initialContentHeight: 540
 
     Lenshelp {
@@ -47,10 +50,27 @@ QuarnSidebarWidget {
         target: depotSearch.widgetController
         function onRequestWidgetControlToTakeFocus() { selection.focusNameField(); }
         function onCategoryListSelectionRequest(index) { selection.currentCategoryIndex = index; }
+        // A newly found object shows at a place that holds it: the place chosen before stays while it holds some
+        // too. A place emptied by a retrieval stays chosen.
+        function onDetailListDataChanged() {
+            const controller = depotSearch.widgetController;
+            if (controller.detailListObjectName === depotSearch.foundObject)
+                return;
+            depotSearch.foundObject = controller.detailListObjectName;
+            const counts = places.model.map(function(place) { return controller[place.count]; });
+            if (counts[depotSearch.storageLocation] > 0)
+                return;
+            const holding = counts.findIndex(function(count) { return count > 0; });
+            if (holding >= 0)
+                depotSearch.storageLocation = holding;
+        }
     }
 
     Item {
         anchors.fill: parent
+        anchors.leftMargin: 4
+        // The column's scroll bar lies over the widgets' right edge.
+        anchors.rightMargin: 8
 
         Row {
             id: toolRow
@@ -81,6 +101,8 @@ QuarnSidebarWidget {
             anchors.bottom: parent.bottom
             width: parent.width
             showTraderFilter: true
+            chooseOnClick: true
+            categoryListHeight: 64
             controller: depotSearch.widgetController
             onCategorySelected: function(category) {
                 const a = depotSearch.filterArguments();

@@ -10,6 +10,11 @@ Item {
 
     property QtObject controller: null
     property bool showTraderFilter: false
+    // Whether one click on an object type chooses it (the depot search's list is there to search); otherwise a click
+    // selects it and a double click chooses it.
+    property bool chooseOnClick: false
+    // A sidebar gives the categories less room than a dialog.
+    property int categoryListHeight: 110
     readonly property alias filterByLevel: levelFilter.checked
     readonly property alias filterByVocation: vocationFilter.checked
     readonly property alias onlyOneHandWeapons: oneHandFilter.checked
@@ -41,10 +46,24 @@ Item {
     }
     function selectItem(index) {
         itemList.currentIndex = index;
-        if (index >= 0 && itemList.currentItem)
+        if (index < 0 || !itemList.currentItem)
+            return;
+        if (selection.chooseOnClick)
+            selection.itemChosen(itemList.currentItem.typeId, itemList.currentItem.tier);
+        else
             selection.itemSelected(itemList.currentItem.typeId, itemList.currentItem.tier);
     }
     function focusNameField() { searchField.forceActiveFocus(); }
+    // A name search leaves the chosen category; once the name is cleared the list shows that category again.
+    function searchName(name) {
+        if (name !== "" && categoryList.chosen >= 0) {
+            categoryList.beforeSearch = categoryList.chosen;
+            categoryList.chosen = -1;
+        }
+        selection.nameSelected(name);
+        if (name === "" && categoryList.beforeSearch >= 0)
+            selectCategory(categoryList.beforeSearch);
+    }
 
     implicitWidth: 220
     implicitHeight: 460
@@ -53,19 +72,45 @@ Item {
         anchors.fill: parent
         spacing: QuarnStyle.marginRelated
 
+        Row {
+            spacing: QuarnStyle.marginRelated
+            TextField {
+                id: searchField
+                objectName: "marketNameFilter"
+                width: selection.width - clearButton.width - QuarnStyle.marginRelated
+                selectByMouse: true
+                placeholderText: qsTrId("type_to_search_placeholder")
+                onTextEdited: selection.searchName(text)
+            }
+            QuarnIconButton {
+                id: clearButton
+                anchors.verticalCenter: searchField.verticalCenter
+                iconSource: "/images/icon-erase-small.png"
+                ToolTip.visible: hovered
+                ToolTip.text: qsTrId("clear_search_tooltip")
+                onClicked: {
+                    searchField.text = "";
+                    selection.searchName("");
+                }
+            }
+        }
         QuarnText { text: qsTrId("market_categories"); font.bold: true }
         ListView {
             id: categoryList
             objectName: "marketCategoryList"
             width: parent.width
-            height: 110
+            height: selection.categoryListHeight
             // The chosen category, -1 while a name is searched.
             property int chosen: -1
+            // The category chosen before the name search.
+            property int beforeSearch: -1
             clip: true
             model: selection.controller ? selection.controller.categories : []
+            // More categories than the list shows: the bar says so and scrolls them.
+            ScrollBar.vertical: QuarnScrollBar { objectName: "marketCategoryScrollBar" }
             delegate: QuarnText {
                 objectName: "marketCategory"
-                width: categoryList.width
+                width: categoryList.width - (categoryList.ScrollBar.vertical.needed ? QuarnStyle.scrollBarWidth : 0)
                 text: modelData.text
                 elide: Text.ElideRight
                 color: index === categoryList.chosen ? QuarnStyle.highlightColor : QuarnStyle.textColor
@@ -114,9 +159,11 @@ Item {
                 onToggled: selection.refilter()
             }
         }
+        // While a list offers no classification, its box names what it would filter by.
         QuarnComboBox {
             objectName: "marketClassification"
             width: parent.width
+            displayText: currentText !== "" ? currentText : qsTrId("market_filter_class_caption")
             enabled: selection.controller ? selection.controller.enableTierAndClassificationSelection : false
             model: selection.controller ? selection.controller.availableClassifications : []
             currentIndex: selection.controller ? selection.controller.indexOfSelectedClassification : -1
@@ -125,6 +172,7 @@ Item {
         QuarnComboBox {
             objectName: "marketTier"
             width: parent.width
+            displayText: currentText !== "" ? currentText : qsTrId("market_filter_tier_caption")
             enabled: selection.controller ? selection.controller.enableTierSelection : false
             model: selection.controller ? selection.controller.availableTiers : []
             currentIndex: selection.controller ? selection.controller.indexOfSelectedTier : -1
@@ -138,32 +186,6 @@ Item {
             currentIndex: selection.controller && selection.showTraderFilter
                 ? selection.controller.indexOfSelectedNPC : -1
             onActivated: selection.traderSelected(index)
-        }
-        Row {
-            spacing: QuarnStyle.marginRelated
-            TextField {
-                id: searchField
-                objectName: "marketNameFilter"
-                width: selection.width - clearButton.width - QuarnStyle.marginRelated
-                selectByMouse: true
-                placeholderText: qsTrId("type_to_search_placeholder")
-                onTextEdited: {
-                    if (text !== "")
-                        categoryList.chosen = -1;
-                    selection.nameSelected(text);
-                }
-            }
-            QuarnIconButton {
-                id: clearButton
-                anchors.verticalCenter: searchField.verticalCenter
-                iconSource: "/images/icon-erase-small.png"
-                ToolTip.visible: hovered
-                ToolTip.text: qsTrId("clear_search_tooltip")
-                onClicked: {
-                    searchField.text = "";
-                    selection.nameSelected("");
-                }
-            }
         }
         QuarnText { text: qsTrId("market_object_types"); font.bold: true }
         ListView {
@@ -199,7 +221,8 @@ Item {
                     MouseArea {
                         anchors.fill: parent
                         onClicked: selection.selectItem(index)
-                        onDoubleClicked: selection.itemChosen(model.displayTypeID, model.upgradeTier)
+                        onDoubleClicked: if (!selection.chooseOnClick)
+                            selection.itemChosen(model.displayTypeID, model.upgradeTier)
                     }
                 }
             }

@@ -32,10 +32,9 @@ Column {
                 qsTrId("market_total_price_header"),
                 offerList.showsHistory ? qsTrId("market_ended_at_header") : qsTrId("market_ends_at_header"),
                 qsTrId("market_item_name_header")]
-            QuarnText {
+            QuarnElidedText {
                 width: offerList.columnWidths[index]
                 text: modelData
-                elide: Text.ElideRight
             }
         }
     }
@@ -58,13 +57,13 @@ Column {
                 Repeater {
                     model: [offer.amountText, offer.piecePriceText, offer.totalPriceText, offer.endsAtTime,
                         offerList.itemText(offer)]
-                    QuarnText {
+                    // A bidder's name that the column cuts shows whole in the cell's tooltip.
+                    QuarnElidedText {
                         objectName: index === 4 ? "marketOfferItem" : ""
                         width: offerList.columnWidths[index]
                         // Amount texts hold their variants, longest first; the first one stands for the row.
                         text: String(modelData).split("\u009c")[0]
                         textFormat: Text.PlainText
-                        elide: Text.ElideRight
                         // A piece price far from what the item usually fetches is marked.
                         color: index === 1 && offer.isDubious ? QuarnStyle.tooLowBalanceTextColor : QuarnStyle.textColor
                     }

@@ -78,7 +78,7 @@ PreyHuntingTaskSlotLayout {
                     anchors.fill: parent
                     delegate: Component {
                         TooltipTemplate {
-                            text: qsTrId("preyhuntingtask_hover_amount_hint")
+                            text: model.name + "\n" + qsTrId("preyhuntingtask_hover_amount_hint")
                                   .arg(model.smallHuntAmount).arg(model.bigHuntAmount)
                                   + (model.isPreySelected ? "\n" + qsTrId("preyhuntingtask_hover_selected") : "")
                         }
@@ -97,6 +97,7 @@ PreyHuntingTaskSlotLayout {
             objectName: "huntingTaskRaceName"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
             text: view.slotController && view.slotController.races.rowCount() > 0
                   ? view.slotController.races.data(view.slotController.races.index(0, 0), Qt.UserRole + 2) : ""
         }
@@ -112,6 +113,8 @@ PreyHuntingTaskSlotLayout {
             objectName: "huntingTaskReward"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
+            // The stars go to a line of their own where the slot is too narrow for the points and them.
+            wrapMode: Text.WordWrap
             text: view.slotController ? qsTrId("preyhuntingtask_bonus_text").arg(view.slotController.rewardTokens)
                                         + " " + helper.ratingStars(view.slotController.rewardRating) : ""
         }

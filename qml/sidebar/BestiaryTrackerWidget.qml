@@ -88,10 +88,10 @@ QuarnSidebarWidget {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 2
-                    QuarnText {
+                    QuarnElidedText {
                         objectName: "bestiaryTrackerName"
                         width: parent.width
-                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
                         text: model.name
                     }
                     QuarnText {

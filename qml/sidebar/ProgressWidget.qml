@@ -158,6 +158,20 @@ QuarnSidebarWidget {
                         if (progressWidget.controller)
                             progressWidget.controller.onShowXPGaugeContextMenu()
                     }
+                    // The bar is the experience per hour now, filled towards the target: its tooltip says so.
+                    MouseArea {
+                        id: gaugeHover
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        acceptedButtons: Qt.NoButton
+                    }
+                    ToolTip.visible: gaugeHover.containsMouse && !!progressWidget.controller
+                    ToolTip.text: progressWidget.controller
+                                  ? qsTrId("progress_xp_per_hour_current")
+                                        .arg(Number(progressWidget.controller.xpGaugeValue)
+                                                 .toLocaleString(Qt.locale("en_GB"), "f", 0))
+                                    + "\n" + text
+                                  : ""
                 }
 
                 QuarnGraph {

@@ -200,6 +200,10 @@ QuarnSidebarWidget {
                     text: model.creatureName
                     elide: Text.ElideRight
                     color: model.isTemporarySelected ? "white" : QuarnStyle.lenshelpTextColor
+                    // A name the list is too narrow for shows whole while the pointer rests on its row.
+                    ToolTip.text: truncated ? text : ""
+                    ToolTip.visible: rowMouse.containsMouse && truncated
+                    ToolTip.delay: QuarnStyle.tooltipDelay
                 }
                 SlimProgressbar {
                     objectName: "battleListHealth"
@@ -226,6 +230,7 @@ QuarnSidebarWidget {
                     }
                 }
                 MouseArea {
+                    id: rowMouse
                     anchors.fill: parent
                     hoverEnabled: true
                     acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton

@@ -25,16 +25,16 @@ Item {
         minLevelField.text = Math.floor(maximum * 2 / 3).toString()
     }
 
+    // Each write makes the fields show the settings again: every field is read before the first write, so that
+    // what the player typed or ticked after it is not lost.
     function copyFieldsToSettings() {
-        settings.minLevel = minLevelField.text
-        settings.maxLevel = maxLevelField.text
-        settings.druidNeeded = druidBox.checked
-        settings.knightNeeded = knightBox.checked
-        settings.paladinNeeded = paladinBox.checked
-        settings.sorcererNeeded = sorcererBox.checked
-        settings.teamSize = teamSizeField.text
-        settings.freeSlots = freeSlotsField.text
-        settings.includeParty = includePartyBox.checked
+        const typed = {
+            minLevel: minLevelField.text, maxLevel: maxLevelField.text, druidNeeded: druidBox.checked,
+            knightNeeded: knightBox.checked, paladinNeeded: paladinBox.checked, sorcererNeeded: sorcererBox.checked,
+            teamSize: teamSizeField.text, freeSlots: freeSlotsField.text, includeParty: includePartyBox.checked
+        }
+        for (const name in typed)
+            settings[name] = typed[name]
     }
 
     Row {

@@ -166,9 +166,12 @@ Item {
                     }
                     QuarnText { text: qsTrId("teamfinder_start_time_offest_sufix"); anchors.verticalCenter: parent.verticalCenter }
                 }
+                // Searches the activity, the team's name and its leader.
                 TextField {
                     objectName: "teamJoinFilterName"
                     width: 200
+                    selectByMouse: true
+                    placeholderText: qsTrId("type_to_search_placeholder")
                     text: page.teams ? page.teams.nameFilter : ""
                     onTextChanged: if (page.teams) page.teams.nameFilter = text
                 }
@@ -179,14 +182,15 @@ Item {
             id: columnHeader
             spacing: QuarnStyle.marginRelated
             Repeater {
-                model: [ QT_TRID_NOOP("teamfinder_activity"), "", QT_TRID_NOOP("teamfinder_size"),
+                model: [ QT_TRID_NOOP("teamfinder_activity"), QT_TRID_NOOP("level"), QT_TRID_NOOP("teamfinder_size"),
                          QT_TRID_NOOP("teamfinder_vocations"), QT_TRID_NOOP("teamfinder_start_time"),
                          QT_TRID_NOOP("teamfinder_leader") ]
                 delegate: QuarnText {
+                    objectName: "teamJoinColumnHeader"
                     width: page.columnWidths[index]
                     elide: Text.ElideRight
                     font.bold: true
-                    text: modelData === "" ? "" : qsTrId(modelData)
+                    text: qsTrId(modelData)
                 }
             }
         }

@@ -1,5 +1,6 @@
 #include "appearances/TAppearanceInstanceFactory.h"
 
+#include "appearances/ECreatureLookDirection.h"
 #include "appearances/EmptyAppearanceTypes.h"
 #include "appearances/TContainerObjectAppearanceInstance.h"
 #include "appearances/TCumulativeObjectAppearanceInstance.h"
@@ -157,7 +158,7 @@ std::shared_ptr<TObjectAppearanceInstance> TAppearanceInstanceFactory::createObj
     }
     if (record.HasExtension(protocol::show_off_socket_object)) {
         const auto& socket = record.GetExtension(protocol::show_off_socket_object);
-        const auto direction = static_cast<ECreatureLookDirection>(socket.direction());
+        const auto direction = lookDirectionOr(socket.direction(), ECreatureLookDirection::SOUTH);
         auto rider = createOutfitInstanceFromProtocol(socket.outfit(), direction);
         auto mount = createOutfitInstanceFromProtocol(socket.mount(), direction);
         if (rider && mount) {

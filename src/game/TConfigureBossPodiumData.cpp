@@ -1,5 +1,6 @@
 #include "game/TConfigureBossPodiumData.h"
 
+#include "appearances/ECreatureLookDirection.h"
 #include "protocol/ProtocolEnumConversion.h"
 
 namespace quarn::game {
@@ -19,7 +20,8 @@ TConfigureBossPodiumData::TConfigureBossPodiumData(
     podiumTypeId = static_cast<uint16_t>(podium.target().type_id());
     showSocket = podium.show_socket();
     showOutfit = podium.show_outfit();
-    lookDirection = static_cast<uint8_t>(podium.direction());
+    lookDirection = static_cast<uint8_t>(appearances::lookDirectionOr(
+        podium.direction(), static_cast<appearances::ECreatureLookDirection>(lookDirection)));
 }
 
 } // namespace quarn::game

@@ -1,6 +1,7 @@
 #include "game/TSelectOutfitDialogData.h"
 
 #include "appearances/ColorTables.h"
+#include "appearances/ECreatureLookDirection.h"
 #include "protocol/ProtocolEnumConversion.h"
 
 #include <algorithm>
@@ -92,7 +93,8 @@ TSelectOutfitDialogData::TSelectOutfitDialogData(const protobuf::protocol::Games
         socketTypeId = static_cast<uint16_t>(socket.target().type_id());
         showSocket = socket.show_socket();
         showOutfit = socket.show_outfit();
-        lookDirection = static_cast<uint8_t>(socket.direction());
+        lookDirection = static_cast<uint8_t>(appearances::lookDirectionOr(
+            socket.direction(), static_cast<appearances::ECreatureLookDirection>(lookDirection)));
     }
 }
 

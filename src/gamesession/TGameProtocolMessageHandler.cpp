@@ -120,7 +120,9 @@ void TGameProtocolMessageHandler::handleInspectionListMessage(const GameserverMe
     list.reserve(size_t(message.inspected_objects_size()));
     for (const InspectObjectInformation& entry : message.inspected_objects())
         list.push_back(gamewindow::makeInspectObjectData(entry, *m_appearanceInstanceFactory, m_clock->milliseconds()));
-    if (list.empty())
+    // A kind or window the client does not know has no dialog to show it in.
+    if (list.empty() || !EInspectType_IsValid(message.inspect_type())
+        || !EInspectWindow_IsValid(message.inspect_window()))
         return;
     if (message.inspect_type() == INSPECT_OBJECT) {
         emit inspectObjectDataReceived(list, static_cast<EInspectionListWindow>(message.inspect_window()));

@@ -1,5 +1,6 @@
 #include "gamesession/TPlayerProtocolMessageHandler.h"
 
+#include "appearances/ECreatureLookDirection.h"
 #include "creatures/TCreatureStorage.h"
 #include "game/TConfigureBossPodiumData.h"
 #include "game/TCooldownStorage.h"
@@ -135,7 +136,9 @@ void TPlayerProtocolMessageHandler::handleSnapBackMessage(const GameserverMessag
 {
     if (const std::shared_ptr<creatures::TCreature> player = m_creatureStorage->getPlayerCreature()) {
         player->resetMovement();
-        player->setLookDirection(static_cast<uint8_t>(message.direction()));
+        // A direction the client does not know leaves the player facing as before.
+        player->setLookDirection(static_cast<uint8_t>(appearances::lookDirectionOr(
+            message.direction(), static_cast<appearances::ECreatureLookDirection>(player->getLookDirection()))));
     }
 }
 

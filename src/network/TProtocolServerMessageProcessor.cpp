@@ -2,7 +2,7 @@
 
 #include "network/TUnknownGameserverException.h"
 #include "protocol/ProtocolEnumConversion.h"
-#include "protocol/TGameserverMessageException.h"
+#include "protocol/TGameserverMessageHandlerException.h"
 #include "protocol/TProtobufServerMessageTranslator.h"
 #include "protocol/TProtocolMessageQueue.h"
 
@@ -61,7 +61,7 @@ void TProtocolServerMessageProcessor::stampAndEnqueue(const std::shared_ptr<Game
         m_pMessageQueue->enqueueGameserverMessage(message);
     } catch (const std::exception& error) {
         // The log line of the failed packet has to say which message's handler gave up.
-        throw TGameserverMessageException(message->message_type(),
+        throw TGameserverMessageHandlerException(message->message_type(),
             QString("a handler of %1 (opcode %2) failed: %3")
                 .arg(QString::fromStdString(EGameserverMessageType_Name(message->message_type())))
                 .arg(static_cast<int>(message->message_type()))

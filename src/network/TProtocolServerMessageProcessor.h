@@ -26,8 +26,9 @@ public:
     virtual ~TProtocolServerMessageProcessor();
 
     // Reads one message, stamps it and queues it; with no simulated lag its handlers have
-    // run when this returns. Throws what the translator or a handler throws, and
-    // TUnknownGameserverException for an unknown opcode in a live session.
+    // run when this returns. Throws what the translator throws, TUnknownGameserverException
+    // for an unknown opcode in a live session, and TGameserverMessageHandlerException naming
+    // the message when a handler refused it (the message was read whole).
     virtual void processServerMessage(
         int64_t timeStamp, network::TPacketSequenceNumber sequenceNumber, network::EConnectionType connectionType);
     virtual void processRecordedClientMessage(int64_t timeStamp);

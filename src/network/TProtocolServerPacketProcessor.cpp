@@ -2,9 +2,11 @@
 
 #include "network/TProtocolServerMessageProcessor.h"
 #include "network/TUnencryptedRawMessageStream.h"
+#include "protocol/TGameserverMessageHandlerException.h"
 
 #include <QDebug>
 #include <exception>
+#include <optional>
 
 namespace quarn::protocol {
 
@@ -21,16 +23,23 @@ void TProtocolServerPacketProcessor::processPacket(const network::TGameserverNet
     if (m_Stopped)
         return;
     m_pRawMessageStream->appendData(packet.m_Payload);
+    std::optional<TGameserverMessageHandlerException> refused;
     try {
         while (!m_pRawMessageStream->atEnd()) {
-            m_pServerMessageProcessor->processServerMessage(
-                packet.m_TimeStamp, packet.m_SequenceNumber, packet.m_ConnectionType);
+            try {
+                m_pServerMessageProcessor->processServerMessage(
+                    packet.m_TimeStamp, packet.m_SequenceNumber, packet.m_ConnectionType);
+            } catch (const TGameserverMessageHandlerException& error) {
+                // The message was read to its end: the next one starts where it ended.
+                logFailure(error, packet);
+                if (!refused)
+                    refused = error;
+            }
             if (m_Stopped)
                 break;
         }
     } catch (const std::exception& error) {
-        qCritical().noquote() << "Error while processing network packet" << QString::fromUtf8(error.what())
-                              << "payload" << QString::fromLatin1(packet.m_Payload.toBase64());
+        logFailure(error, packet);
         // The translators cannot find the next message boundary inside a packet: whatever
         // is left of this one would be misread as the start of the next packet's messages.
         m_pRawMessageStream->seek(m_pRawMessageStream->size());
@@ -38,6 +47,15 @@ void TProtocolServerPacketProcessor::processPacket(const network::TGameserverNet
         throw;
     }
     m_pRawMessageStream->discardReadData();
+    if (refused)
+        throw *refused;
+}
+
+void TProtocolServerPacketProcessor::logFailure(
+    const std::exception& error, const network::TGameserverNetworkPacket& packet)
+{
+    qCritical().noquote() << "Error while processing network packet" << QString::fromUtf8(error.what()) << "payload"
+                          << QString::fromLatin1(packet.m_Payload.toBase64());
 }
 
 } // namespace quarn::protocol

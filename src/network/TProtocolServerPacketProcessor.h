@@ -6,6 +6,7 @@
 
 #include "network/TGameserverNetworkPacket.h"
 
+#include <exception>
 #include <memory>
 
 namespace quarn::network {
@@ -21,9 +22,12 @@ public:
     TProtocolServerPacketProcessor(std::shared_ptr<network::TUnencryptedRawMessageStream> rawMessageStream,
         std::shared_ptr<TProtocolServerMessageProcessor> serverMessageProcessor);
 
-    // Decodes and queues every message of the packet. When one fails, logs one critical line
-    // (the reason and the packet's payload in Base64), drops the packet's unread bytes and
-    // rethrows; the messages read before it have been delivered.
+    // Decodes and queues every message of the packet. A message that cannot be read logs one
+    // critical line (the reason and the packet's payload in Base64), drops the packet's unread
+    // bytes and is rethrown; the messages read before it have been delivered. A message that a
+    // handler refused costs only itself: it is logged the same way, the rest of the packet is
+    // handled, and then the first such refusal is rethrown, so that the caller can end a session
+    // that cannot go on without that message.
     void processPacket(const network::TGameserverNetworkPacket& packet);
     // Set when the session logs out or disconnects, also from a handler inside processPacket:
     // the rest of the packet and every later packet are ignored.
@@ -31,6 +35,8 @@ public:
     bool isStopped() const { return m_Stopped; }
 
 private:
+    static void logFailure(const std::exception& error, const network::TGameserverNetworkPacket& packet);
+
     std::shared_ptr<network::TUnencryptedRawMessageStream> m_pRawMessageStream;
     std::shared_ptr<TProtocolServerMessageProcessor> m_pServerMessageProcessor;
     bool m_Stopped = false;

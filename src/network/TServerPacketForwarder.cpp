@@ -43,8 +43,9 @@ void TServerPacketForwarder::operator()(const TGameserverNetworkPacket& packet)
                 QString("The game server's login reply cannot be used: %1").arg(QString::fromUtf8(error.what())));
         }
     } catch (const std::exception&) {
-        // Already logged with the packet, whose unread bytes are gone: the next packet
-        // starts on a message boundary.
+        // Already logged with the packet: a message that could not be read took the packet's
+        // unread bytes with it, so the next packet starts on a message boundary; one that a
+        // handler refused cost only itself.
     }
 }
 

@@ -372,7 +372,7 @@ namespace {
         target.set_stack_position(reader.readUInt8());
         configuration.set_show_socket(reader.readBool());
         configuration.set_show_outfit(reader.readBool());
-        configuration.set_direction(QUARN_PROTOCOL_ENUM(ECreatureDirection, reader.readUInt8()));
+        configuration.set_direction(protocolEnumAsRead<ECreatureDirection>(reader.readUInt8()));
     }
 
     void readOutfitDialog(TProtobufServerMessageTranslator& translator, GameserverMessageOutfit& payload)

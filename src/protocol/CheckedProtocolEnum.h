@@ -1,16 +1,16 @@
 #pragma once
 // The two ways a number read from the wire becomes a value of a protocol enumeration.
 //
-// Most enum bytes are stored as they came: the handler that converts the value to the client's
-// own enumeration refuses the numbers without a counterpart, so a value the client does not know
-// costs that message's handling at most, never the packet it came in. The generated enumerations
-// have int as their fixed underlying type, so every int is a value of theirs and the cast is
-// defined; the generated setters check the declared values only through assert, which every
-// build of the project compiles out (NDEBUG).
+// Enum bytes are stored as they came. A handler that only keeps, shows or filters by the value
+// shows one it does not know as none; a handler that converts it to the client's own enumeration
+// refuses the numbers without a counterpart before it applies anything of the message, so a
+// value the client does not know costs that message at most, never the packet it came in. The
+// generated enumerations have int as their fixed underlying type, so every int is a value of
+// theirs and the cast is defined.
 //
-// A value that decides how the rest of the message is read, or that a handler acts on without
-// converting it, is refused where it is read: a server that sends an undeclared one there is
-// broken or hostile, and nothing after it can be trusted.
+// Only a value that decides how the rest of the message is read (a kind, state, mode or error
+// that picks the fields after it) is refused where it is read: a server that sends an undeclared
+// one there is broken or hostile, and nothing after it can be trusted.
 
 #include <QString>
 

@@ -166,8 +166,8 @@ namespace {
     {
         auto& reader = translator.deviceReader();
         const uint8_t inspectType = reader.readUInt8();
-        payload.set_inspect_type(QUARN_PROTOCOL_ENUM(EInspectType, inspectType));
-        payload.set_inspect_window(QUARN_PROTOCOL_ENUM(EInspectWindow, reader.readUInt8()));
+        payload.set_inspect_type(protocolEnumAsRead<EInspectType>(inspectType));
+        payload.set_inspect_window(protocolEnumAsRead<EInspectWindow>(reader.readUInt8()));
         payload.set_player_id(reader.readUInt32());
         readInspectedObjects(translator, *payload.mutable_inspected_objects(), inspectType == INSPECT_PLAYER);
     }

@@ -329,7 +329,7 @@ namespace {
     void readExaltationResult(TProtobufServerMessageTranslator& translator, GameserverMessageExaltationResult& payload)
     {
         auto& reader = translator.deviceReader();
-        payload.set_action(QUARN_PROTOCOL_ENUM(EExaltationAction, reader.readUInt8()));
+        payload.set_action(protocolEnumAsRead<EExaltationAction>(reader.readUInt8()));
         payload.set_success(reader.readBool());
         translator.readAppearanceTypeUpgradeable(*payload.mutable_input_object());
         translator.readAppearanceTypeUpgradeable(*payload.mutable_result_object());

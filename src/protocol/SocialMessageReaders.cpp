@@ -282,7 +282,7 @@ namespace {
             member.set_name(reader.readString16().toStdString());
             member.set_level(reader.readUInt16());
             member.set_vocation(protocolEnumAsRead<EVocation>(reader.readUInt8()));
-            member.set_status(QUARN_PROTOCOL_ENUM(ETeamFinderStatus, reader.readUInt8()));
+            member.set_status(protocolEnumAsRead<ETeamFinderStatus>(reader.readUInt8()));
         }
     }
 
@@ -301,7 +301,7 @@ namespace {
             team.set_team_id(reader.readUInt32());
             team.set_leader_name(reader.readString16().toStdString());
             readTeamSettings(reader, *team.mutable_settings());
-            team.set_status(QUARN_PROTOCOL_ENUM(ETeamFinderStatus, reader.readUInt8()));
+            team.set_status(protocolEnumAsRead<ETeamFinderStatus>(reader.readUInt8()));
         }
     }
 

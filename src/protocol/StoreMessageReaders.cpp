@@ -344,7 +344,7 @@ namespace {
     {
         auto& reader = translator.deviceReader();
         const uint8_t resource = reader.readUInt8();
-        payload.set_resource_type(QUARN_PROTOCOL_ENUM(EResource, resource));
+        payload.set_resource_type(protocolEnumAsRead<EResource>(resource));
         if (resource == RESOURCE_MONSTER_BONUSEFFECT_POINTS || resource == RESROUCE_NPC_TRADE_QUEST_FLAG_CURRENCY_AMOUNT
             || resource == RESOURCE_UNSPENT_SKILL_POINTS)
             payload.set_signed_amount(reader.readInt32());

@@ -480,7 +480,7 @@ void TProtobufServerMessageTranslator::readObjectDetails(AppearanceInstance& ins
         if (socket.outfit().has_outfit_id() && socket.outfit().outfit_id() == 0)
             socket.mutable_outfit()->clear_outfit_id();
         readOutfit(*socket.mutable_mount(), true);
-        socket.set_direction(QUARN_PROTOCOL_ENUM(ECreatureDirection, reader.readUInt8()));
+        socket.set_direction(protocolEnumAsRead<ECreatureDirection>(reader.readUInt8()));
         socket.set_show_floor(reader.readBool());
     } else if (sets.isUpgradeable(type)) {
         instance.MutableExtension(upgradeable_object)->set_tier(reader.readUInt8());
@@ -518,7 +518,7 @@ void TProtobufServerMessageTranslator::readCreatureData(CreatureData& data, uint
         if (marker == KnownCreatureMarker)
             data.set_health_percent(reader.readUInt8());
     }
-    data.set_direction(QUARN_PROTOCOL_ENUM(ECreatureDirection, reader.readUInt8()));
+    data.set_direction(protocolEnumAsRead<ECreatureDirection>(reader.readUInt8()));
     if (marker != CreatureDirectionMarker) {
         readOutfit(*data.mutable_outfit(), true, true, true);
         readOutfit(*data.mutable_mount(), true);
@@ -526,17 +526,17 @@ void TProtobufServerMessageTranslator::readCreatureData(CreatureData& data, uint
         data.set_light_color(reader.readUInt8());
         data.set_speed(reader.readUInt16());
         readCreatureIcons(data);
-        data.set_player_killer_flag(QUARN_PROTOCOL_ENUM(EPlayerKillerFlag, reader.readUInt8()));
-        data.set_party_flag(QUARN_PROTOCOL_ENUM(EPartyFlag, reader.readUInt8()));
+        data.set_player_killer_flag(protocolEnumAsRead<EPlayerKillerFlag>(reader.readUInt8()));
+        data.set_party_flag(protocolEnumAsRead<EPartyFlag>(reader.readUInt8()));
         if (marker == NewCreatureMarker)
-            data.set_guild_flag(QUARN_PROTOCOL_ENUM(EGuildFlag, reader.readUInt8()));
+            data.set_guild_flag(protocolEnumAsRead<EGuildFlag>(reader.readUInt8()));
         const uint8_t type = reader.readUInt8();
         data.set_creature_type(QUARN_PROTOCOL_ENUM(ECreatureType, type));
         if (type == SummonCreatureType)
             data.set_summoner_id(reader.readUInt32());
         else if (type == PlayerCreatureType)
             data.set_vocation(protocolEnumAsRead<EVocation>(reader.readUInt8() % 10));
-        data.set_npc_speech_flag(QUARN_PROTOCOL_ENUM(ENpcSpeechFlag, reader.readUInt8()));
+        data.set_npc_speech_flag(protocolEnumAsRead<ENpcSpeechFlag>(reader.readUInt8()));
         data.set_mark_color(reader.readUInt8());
         data.set_inspection_state(reader.readUInt8());
     }

@@ -174,13 +174,13 @@ namespace {
     void readCreatureSkull(TProtobufServerMessageTranslator& translator, GameserverMessageCreatureSkull& payload)
     {
         readUpdatedCreature(translator, payload)
-            .set_player_killer_flag(QUARN_PROTOCOL_ENUM(EPlayerKillerFlag, translator.deviceReader().readUInt8()));
+            .set_player_killer_flag(protocolEnumAsRead<EPlayerKillerFlag>(translator.deviceReader().readUInt8()));
     }
 
     void readCreatureParty(TProtobufServerMessageTranslator& translator, GameserverMessageCreatureParty& payload)
     {
         readUpdatedCreature(translator, payload)
-            .set_party_flag(QUARN_PROTOCOL_ENUM(EPartyFlag, translator.deviceReader().readUInt8()));
+            .set_party_flag(protocolEnumAsRead<EPartyFlag>(translator.deviceReader().readUInt8()));
     }
 
     void readCreatureUnpass(TProtobufServerMessageTranslator& translator, GameserverMessageCreatureUnpass& payload)
@@ -208,7 +208,7 @@ namespace {
 
     void readSnapBack(TProtobufServerMessageTranslator& translator, GameserverMessageSnapBack& payload)
     {
-        payload.set_direction(QUARN_PROTOCOL_ENUM(ECreatureDirection, translator.deviceReader().readUInt8()));
+        payload.set_direction(protocolEnumAsRead<ECreatureDirection>(translator.deviceReader().readUInt8()));
     }
 
     void readAmbientLight(TProtobufServerMessageTranslator& translator, GameserverMessageAmbientLight& payload)

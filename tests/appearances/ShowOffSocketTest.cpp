@@ -2,6 +2,7 @@
 
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "appearances/TShowOffSocketAppearanceInstance.h"
+#include "appearances/TSpritesheetAppearanceInstanceSpriteInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,8 @@ protected:
         factory = std::make_shared<TAppearanceInstanceFactory>(manager);
     }
 
-    std::shared_ptr<TShowOffSocketAppearanceInstance> socket(bool withRider, bool withMount, bool showFloor)
+    std::shared_ptr<TShowOffSocketAppearanceInstance> socket(bool withRider, bool withMount, bool showFloor,
+        protocol::ECreatureDirection direction = protocol::CREATURE_DIRECTION_EAST)
     {
         protocol::AppearanceInstance record;
         record.set_type_id(105);
@@ -34,7 +36,7 @@ protected:
             data->mutable_outfit()->set_outfit_id(128);
         if (withMount)
             data->mutable_mount()->set_outfit_id(400);
-        data->set_direction(protocol::CREATURE_DIRECTION_EAST);
+        data->set_direction(direction);
         data->set_show_floor(showFloor);
         auto instance = factory->createObjectInstanceFromProtocol(record, { 1, 1, 7 }, {});
         return std::dynamic_pointer_cast<TShowOffSocketAppearanceInstance>(instance);
@@ -78,6 +80,20 @@ TEST_F(TShowOffSocketTest, AMountAloneIsNotShifted)
     ASSERT_EQ(infos.size(), 1u);
     EXPECT_EQ(infos[0].displacement.x, 0);
     EXPECT_EQ(infos[0].displacement.y, 0);
+}
+
+TEST_F(TShowOffSocketTest, ADirectionTheClientDoesNotKnowShowsTheSouthPicture)
+{
+    const auto unknown = socket(false, true, false, static_cast<protocol::ECreatureDirection>(9));
+    const auto south = socket(false, true, false, protocol::CREATURE_DIRECTION_SOUTH);
+    const auto east = socket(false, true, false);
+    ASSERT_TRUE(unknown && unknown->getMount() && south && south->getMount() && east && east->getMount());
+    const auto idleSprite = [](const TShowOffSocketAppearanceInstance& shown) {
+        return dynamic_cast<const TSpritesheetAppearanceInstanceSpriteInfo&>(*shown.getMount()->getIdleSpriteInfo())
+            .getSpriteId();
+    };
+    ASSERT_NE(idleSprite(*south), idleSprite(*east));
+    EXPECT_EQ(idleSprite(*unknown), idleSprite(*south));
 }
 
 TEST_F(TShowOffSocketTest, SocketsAreNotCountedButTheirOutfitsAre)

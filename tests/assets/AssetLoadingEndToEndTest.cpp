@@ -74,8 +74,9 @@ TEST(AssetLoadingEndToEnd, TheSyntheticInstallationLoadsAndEverySheetDecodesToIt
         EXPECT_EQ(TSyntheticInstallation::compareDecodedSpritesheet(*stack.decoded.at(sheet.fileName), sheet), QString());
 }
 
-// The installation for playing draws each sprite as a picture of what it is: it loads like the flat one, every sprite
-// still tells its id by the colour at the middle of its cell, and the pictures have the shapes of their kinds.
+// The installation for playing draws each sprite as a picture of what it is: it loads like the flat one, decodes to
+// the pictures drawn, every object still tells its id by the colour at the middle of its cell, and the pictures have
+// the shapes of their kinds.
 TEST(AssetLoadingEndToEnd, ThePicturedInstallationTellsTheSpriteIdsAndDrawsEachKindAsItsShape)
 {
     TAssetTestInstallation test;
@@ -135,13 +136,13 @@ TEST(AssetLoadingEndToEnd, ThePicturedInstallationTellsTheSpriteIdsAndDrawsEachK
     for (const QPoint corner : { QPoint(0, 0), QPoint(31, 0), QPoint(0, 31) })
         EXPECT_EQ(qAlpha(coin.picture.pixel(corner)), 0);
     EXPECT_EQ(coin.picture.pixel(16, 16), coin.colour);
-    // A creature stands in its 64-pixel cell with a head above its body: empty at the top left, its head's colour
-    // above its body's middle, empty between the head and the cell's right edge.
+    // A creature stands in its 64-pixel cell with a head above its body: empty at the top left, its hair above its
+    // tunic's middle (both white, which the outfit colours tint), empty between the head and the cell's right edge.
     const TCell human = cellOf(appearances::EAppearanceKind::OUTFIT, 128);
     ASSERT_EQ(human.picture.size(), QSize(64, 64));
     EXPECT_EQ(qAlpha(human.picture.pixel(2, 2)), 0);
-    EXPECT_EQ(human.picture.pixel(39, 12), human.colour) << "the head";
-    EXPECT_EQ(human.picture.pixel(39, 30), human.colour) << "the body";
+    EXPECT_EQ(human.picture.pixel(39, 9), 0xffffffffu) << "the hair";
+    EXPECT_EQ(human.picture.pixel(39, 30), 0xffffffffu) << "the tunic";
     EXPECT_EQ(qAlpha(human.picture.pixel(60, 12)), 0) << "beside the head";
     const int opaque = 64 * 64 - count(human.picture, transparent);
     EXPECT_GT(opaque, 64 * 64 / 5);

@@ -34,7 +34,6 @@ struct TMessageFault {
     // Sent after a good message, followed by one that must not arrive.
     QByteArray bytes;
     QString reason;
-    bool throwingAdviceHandler = false;
 };
 
 std::vector<TMessageFault> messageFaults()
@@ -49,8 +48,6 @@ std::vector<TMessageFault> messageFaults()
         // A text message mode decides which fields follow: one the protocol does not declare ends the message.
         { "UndeclaredEnumByte", peers::textMessage(55, "The tide turns."), "GAMESERVER_MESSAGE_TYPE_MESSAGE" },
         { "SkipCountBeyondTheMap", tooManySkips, "Skip fields exceeds the number of fields to read" },
-        { "ThrowingHandler", peers::loginAdvice("The ferry leaves at dawn."),
-            "a handler of GAMESERVER_MESSAGE_TYPE_LOGINADVICE (opcode 21) failed: the notice board fell over", true },
     };
 }
 
@@ -64,9 +61,6 @@ class MessageFaults : public ::testing::TestWithParam<TMessageFault> { };
 TEST_P(MessageFaults, DropTheRestOfTheirPacketOnly)
 {
     LiveLoginFixture f(peers::EPeerCompression::ContinuousStream);
-    if (GetParam().throwingAdviceHandler)
-        QObject::connect(f.stack->queue.get(), &quarn::protocol::TProtocolMessageQueue::receivedLoginAdviceMessage,
-            [](const GameserverMessageLoginAdvice&) { throw std::runtime_error("the notice board fell over"); });
     ASSERT_NO_FATAL_FAILURE(logInForFaults(f));
 
     quarn::testsupport::TLogMessageCollector critical;
@@ -89,6 +83,35 @@ TEST_P(MessageFaults, DropTheRestOfTheirPacketOnly)
 
 INSTANTIATE_TEST_SUITE_P(BadServerInput, MessageFaults, ::testing::ValuesIn(messageFaults()),
     [](const ::testing::TestParamInfo<TMessageFault>& info) { return std::string(info.param.name); });
+
+TEST(BadServerInput, AHandlerThatRefusesAMessageCostsThatMessageOnly)
+{
+    LiveLoginFixture f(peers::EPeerCompression::ContinuousStream);
+    QObject::connect(f.stack->queue.get(), &quarn::protocol::TProtocolMessageQueue::receivedLoginAdviceMessage,
+        [](const GameserverMessageLoginAdvice&) { throw std::runtime_error("the notice board fell over"); });
+    ASSERT_NO_FATAL_FAILURE(logInForFaults(f));
+
+    quarn::testsupport::TLogMessageCollector critical;
+    const QByteArray packet
+        = peers::pendingStateEntered() + peers::loginAdvice("The ferry leaves at dawn.") + peers::worldEntered();
+    f.world.send(packet);
+    f.world.send(peers::playerDataBasic(true, 1700000000, 3, { 5 }));
+    ASSERT_TRUE(f.tickUntil([&] { return f.hasEvent("PlayerDataBasic"); }));
+    f.stack->tick();
+
+    EXPECT_EQ(f.stack->events,
+        QStringList(
+            { "LoginSuccess:195948557", "PendingStateEntered", "WorldEntered", "PlayerDataBasic:1,1700000000,3" }));
+    ASSERT_EQ(critical.messages().size(), 1) << critical.text().toStdString();
+    const QString line = critical.messages().front();
+    EXPECT_TRUE(line.startsWith("Error while processing network packet")) << line.toStdString();
+    EXPECT_TRUE(line.contains("a handler of GAMESERVER_MESSAGE_TYPE_LOGINADVICE (opcode 21) failed: the notice board "
+                              "fell over"))
+        << line.toStdString();
+    EXPECT_TRUE(line.contains(QString::fromLatin1(packet.toBase64()))) << "the packet's plain bytes";
+    EXPECT_TRUE(f.stack->errors.isEmpty());
+    EXPECT_EQ(f.stack->disconnects, 0);
+}
 
 struct TTransportFault {
     const char* name;

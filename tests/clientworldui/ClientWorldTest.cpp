@@ -22,6 +22,7 @@
 #include "TTestWorldCharacterInfo.h"
 #include "TTestWorldDescription.h"
 #include "TTestWorldServer.h"
+#include "appearances/ColorTables.h"
 #include "appearances/EAppearanceKind.h"
 #include "appearances/EFrameGroup.h"
 #include "appearances/TAppearanceType.h"
@@ -133,6 +134,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTranslator>
 
@@ -418,7 +420,7 @@ protected:
             wallClock.restart();
         });
         clockFollower.start(5);
-        syntheticassets::TSyntheticInstallation::writeTo(bench.installation.basePath());
+        syntheticassets::TSyntheticInstallation::writeTo(bench.installation.basePath(), 0, picturedAssets);
         bench.installation.writeFile("conf/config.ini",
             QStringLiteral("[URLS]\nloginWebService=%1\nclientWebService=%2\n")
                 .arg(world->loginUrl().toString(), world->clientWebServiceUrl().toString())
@@ -820,6 +822,62 @@ protected:
         ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_talk")));
     }
 
+    // Opens the depot locker's window from its menu, the depot search from that window, and closes the locker's
+    // window once the column has room; `widget` is the depot search, `column` the sidebar column that holds it.
+    void openDepotSearchFromTheLocker(QQuickItem*& widget, QQuickItem*& column)
+    {
+        // The locker stands at (1001, 996, 7), three fields above the player and one to the left, clear of the roof
+        // east of it.
+        QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-1, -3).center());
+        ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_open_new_window")));
+        QQuickItem* search = nullptr;
+        ASSERT_TRUE(waitUntil(
+            [&] { return (search = findShownItem(window->contentItem(), QStringLiteral("containerSearchButton"))); },
+            10000))
+            << worldLogText();
+        ASSERT_NO_FATAL_FAILURE(clickItem(search));
+        ASSERT_TRUE(
+            waitUntil([&] { return (widget = findShownItem(window->contentItem(), "depotSearchWidget")); }, 10000))
+            << worldLogText();
+        EXPECT_TRUE(worldLog.contains("depot search opened")) << worldLogText();
+        // The locker's window makes room for the widget. The widget joins the column at its top and lies over the
+        // locker's window until the column has laid its widgets out anew; when the column is full it scrolls to the
+        // widget, its newest, and the player scrolls back up to the locker's window. The close button is clicked once
+        // nothing covers it. The new layout may make the widget's item anew: it is looked up again once the window is
+        // gone.
+        QQuickItem* locker = findShownItem(window->contentItem(), QStringLiteral("containerWindow"));
+        ASSERT_NE(locker, nullptr);
+        QQuickItem* lockerClose = findShownItem(locker, QStringLiteral("sidebarWidgetCloseButton"));
+        ASSERT_NE(lockerClose, nullptr);
+        column = locker;
+        while (column && column->objectName() != QStringLiteral("sidebarLowerView"))
+            column = column->parentItem();
+        ASSERT_NE(column, nullptr);
+        QQuickItem* scrollBar = dialogtest::findItems(column, QStringLiteral("sidebarLowerScrollBar")).value(0);
+        ASSERT_NE(scrollBar, nullptr);
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                // A click at the top of the column's scroll bar scrolls it to its start.
+                if (scrollBar->isVisible() && column->property("contentY").toReal() > 0)
+                    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                        scrollBar->mapToScene(QPointF(scrollBar->width() / 2, 1)).toPoint());
+                QQuickItem* top = topmostItemAtCentreOf(lockerClose);
+                return top == lockerClose || lockerClose->isAncestorOf(top);
+            },
+            10000))
+            << openContainerWindowsText();
+        ASSERT_NO_FATAL_FAILURE(clickItem(lockerClose));
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                widget = findShownItem(window->contentItem(), "depotSearchWidget");
+                return !findShownItem(window->contentItem(), QStringLiteral("containerWindow")) && widget;
+            },
+            10000))
+            << openContainerWindowsText() << worldLogText();
+        // The widget came while the pointer rested on the locker's window: the column shows it once the pointer leaves.
+        QTest::mouseMove(window, mapArea.center().toPoint());
+    }
+
     // Tamsin enters the world, opens the social dialog with the key this installation binds to it (no default hotkey
     // opens it) and clicks the tab whose caption has the id `captionId`.
     void openSocialTabAsTamsin(const char* captionId)
@@ -905,6 +963,8 @@ protected:
         return spriteColours(*client->getAppearancesManager(), kind, id, group);
     }
 
+    // The installation draws its sprites as the pictures a player sees, not in flat colours.
+    bool picturedAssets = false;
     QTranslator english;
     std::unique_ptr<testworld::TTestWorldServer> world;
     QStringList worldLog;
@@ -1054,6 +1114,8 @@ TEST_F(ClientWorldTest, TheStartScreenAndTheCharacterListShowEnglishWords)
 
 TEST_F(ClientWorldTest, TheStartScreenListsTheWorldsEventAndAClickOpensTheCalendarAtThisMonth)
 {
+    // The boosted creature's tooltip names it in words.
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     // The world dates its events from today: the client's clock shows today too, as a player's does.
     bench.clock->setNanoseconds(QDateTime::currentMSecsSinceEpoch() * 1000000);
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
@@ -1064,30 +1126,48 @@ TEST_F(ClientWorldTest, TheStartScreenListsTheWorldsEventAndAClickOpensTheCalend
     // The seasonal fog is held apart: only the festival is listed.
     ASSERT_TRUE(waitUntil([&] { return current->property("count").toInt() == 1; }, 20000)) << worldLogText();
 
-    // Today's boosted creature and boss, which the world's client web service names, are shown by name.
+    // Today's boosted creature and boss, which the world's client web service names, walk under their kinds: each
+    // picture is drawn, and its tooltip names the creature; no question mark is left.
     QQuickItem* boostedBox = gameWindow->findChild<QQuickItem*>(QStringLiteral("boostedBox"));
     ASSERT_NE(boostedBox, nullptr);
-    QStringList boostedTexts;
-    const auto boostedName = [&](const QString& name) -> QQuickItem* {
-        std::map<QString, QQuickItem*> shown;
-        collectShownTexts(boostedBox, shown);
-        boostedTexts.clear();
-        QQuickItem* named = nullptr;
-        for (const auto& [text, item] : shown) {
-            boostedTexts << text;
-            if (text.endsWith(": " + name))
-                named = item;
-        }
-        return named;
+    const auto shownNamed = [&](const QString& name) {
+        QList<QQuickItem*> shown;
+        for (QQuickItem* item : dialogtest::findItems(boostedBox, name))
+            if (item->isVisible())
+                shown << item;
+        return shown;
     };
+    const auto pictureArea = [](QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+    };
+    QList<QQuickItem*> pictures;
     ASSERT_TRUE(waitUntil(
-        [&] { return boostedName(QStringLiteral("Cinder Toad")) && boostedName(QStringLiteral("Hollow King Aldren")); },
+        [&] {
+            pictures = shownNamed(QStringLiteral("boostedPicture"));
+            if (pictures.size() != 2)
+                return false;
+            const QImage shown = window->grabWindow();
+            return std::all_of(pictures.begin(), pictures.end(),
+                [&](QQuickItem* picture) { return pixelsOffBackground(shown, picture) > 50; });
+        },
         10000))
-        << "shown: " << boostedTexts.join(", ").toStdString() << "\n"
+        << pictures.size() << " pictures\n"
         << worldLogText();
     EXPECT_TRUE(worldLog.contains(QStringLiteral("client web service: boostedcreature")));
-    QTest::qWait(100);
-    EXPECT_GT(pixelsOffBackground(window->grabWindow(), boostedName(QStringLiteral("Cinder Toad"))), 20);
+    EXPECT_TRUE(shownNamed(QStringLiteral("boostedUnknown")).isEmpty());
+    const QRect creatureArea = pictureArea(pictures[0]);
+    EXPECT_GE(creatureArea.width(), 48) << "a picture, not a text's height";
+    // Both walk on the spot: their outfits show the moving sequence, animated.
+    for (QQuickItem* picture : pictures) {
+        EXPECT_TRUE(picture->property("animated").toBool());
+        const QObject* race = picture->property("race").value<QObject*>();
+        ASSERT_NE(race, nullptr);
+        EXPECT_TRUE(race->property("moving").toBool());
+    }
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("boosted.png")));
+    EXPECT_EQ(hoverForToolTip(pictures[0]), QStringLiteral("Today's boosted creature: Cinder Toad"));
+    EXPECT_EQ(hoverForToolTip(pictures[1]), QStringLiteral("Today's boosted boss: Hollow King Aldren"));
+    QTest::mouseMove(window, QPoint(5, 5));
 
     ASSERT_NO_FATAL_FAILURE(clickItem(calendarBox));
     const auto calendar = client->getCalendarDialogController();
@@ -1624,8 +1704,8 @@ TEST_F(ClientWorldTest, TheOutfitDialogOpensFromTheWorldAndThePlayerWearsTheChos
     EXPECT_TRUE(waitUntil([&] { return window->grabWindow().copy(previewArea) != worn; }, 10000))
         << "the preview changes to the chosen outfit";
 
-    // The head takes the sixth colour of the table. (The synthetic colour layers carry no part's mask, so the
-    // preview's picture does not change with the colour.)
+    // The head takes the sixth colour of the table. (The flat installation's colour layers carry no part's mask, so
+    // the preview's picture does not change with the colour here; the next step picks colours with the pictures.)
     ASSERT_NO_FATAL_FAILURE(
         clickItem(dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitDialogColourPart0")).value(0)));
     ASSERT_NO_FATAL_FAILURE(
@@ -1645,12 +1725,20 @@ TEST_F(ClientWorldTest, TheOutfitDialogOpensFromTheWorldAndThePlayerWearsTheChos
         ASSERT_NE(caption, nullptr);
         EXPECT_FALSE(caption->property("truncated").toBool()) << parts.at(part).toStdString();
     }
+    // The world's legs colour (30) comes back after the try with the next one.
+    const uint8_t worldLegs = current->getOutfitColor()->getLegsColorIndex();
     ASSERT_NO_FATAL_FAILURE(
         clickItem(dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitDialogColourPart2")).value(0)));
     ASSERT_NO_FATAL_FAILURE(
-        clickItem(dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitDialogColour7")).value(0)));
-    EXPECT_EQ(current->getOutfitColor()->getLegsColorIndex(), 7);
+        clickItem(dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitDialogColour%1").arg(worldLegs + 1))
+                      .value(0)));
+    EXPECT_EQ(current->getOutfitColor()->getLegsColorIndex(), worldLegs + 1);
     EXPECT_EQ(current->getOutfitColor()->getHeadColorIndex(), 5);
+    ASSERT_NO_FATAL_FAILURE(clickItem(
+        dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitDialogColour%1").arg(worldLegs)).value(0)));
+    EXPECT_EQ(current->getOutfitColor()->getLegsColorIndex(), worldLegs);
+    ASSERT_NO_FATAL_FAILURE(
+        clickItem(dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitDialogColourPart0")).value(0)));
 
     // Saved as a new preset of the character.
     ASSERT_NO_FATAL_FAILURE(
@@ -1699,6 +1787,51 @@ TEST_F(ClientWorldTest, TheOutfitDialogOpensFromTheWorldAndThePlayerWearsTheChos
         = QJsonDocument::fromJson(file.readAll()).object().value("customiseCharacterPresets").toArray();
     ASSERT_EQ(presets.size(), 1);
     EXPECT_EQ(presets[0].toObject().value("outfit").toObject().value("id").toInt(), 35);
+}
+
+// With the pictures a player sees, the outfit dialog's preview shows the colours the player picks: each of the four
+// parts, picked by its button and a click on the colour table, turns its part of the worn figure that colour.
+TEST_F(ClientWorldTest, TheOutfitDialogsPreviewShowsEachChosenColour)
+{
+    picturedAssets = true;
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(
+        enterWorldAndPress(QStringLiteral("RequestOutfitsFromServer"), QKeySequence("Ctrl+Shift+U")));
+    const auto dialog = client->getSelectOutfitDialogController();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntilShown(*dialog)) << worldLogText();
+    QQuickItem* preview = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitDialogPreview")).value(0);
+    ASSERT_NE(preview, nullptr);
+    const QRect previewArea = preview->mapRectToScene(QRectF(0, 0, preview->width(), preview->height())).toRect();
+    const auto previewPixelsIn = [&](int colourIndex) {
+        const QImage shown = window->grabWindow();
+        return pixelsIn(shown, previewArea, { appearances::getOutfitColor(colourIndex).rgb() });
+    };
+
+    // Vivid colours that the worn outfit (the world's 10, 20, 30, 40) does not show: orange, green, blue, violet.
+    struct TPick {
+        int part;
+        int colourIndex;
+        // The fewest pixels of the part at the preview's size: the boots and belt are small.
+        int pixels;
+    };
+    for (const TPick pick : { TPick { 0, 79, 40 }, TPick { 1, 84, 100 }, TPick { 2, 89, 40 }, TPick { 3, 92, 15 } }) {
+        SCOPED_TRACE(testing::Message() << "part " << pick.part << " colour " << pick.colourIndex);
+        EXPECT_LT(previewPixelsIn(pick.colourIndex), 3) << "not shown before it is picked";
+        ASSERT_NO_FATAL_FAILURE(clickItem(dialogtest::findItems(
+            dialog->getQmlItem(), QStringLiteral("outfitDialogColourPart") + QString::number(pick.part))
+                                              .value(0)));
+        ASSERT_NO_FATAL_FAILURE(clickItem(dialogtest::findItems(
+            dialog->getQmlItem(), QStringLiteral("outfitDialogColour") + QString::number(pick.colourIndex))
+                                              .value(0)));
+        EXPECT_TRUE(waitUntil([&] { return previewPixelsIn(pick.colourIndex) >= pick.pixels; }, 10000))
+            << previewPixelsIn(pick.colourIndex) << " pixels";
+    }
+    window->grabWindow()
+        .copy(previewArea)
+        .save(
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("outfit-dialog-preview-colours.png")));
 }
 
 // The stack of 37 coins two fields south of the player is dragged one field east: with Ctrl on the drop the amount
@@ -2649,6 +2782,39 @@ TEST_F(ClientWorldTest, TheGameScreenShowsTheCharactersStatusAndADeathAsksHowToG
         << worldLogText();
     EXPECT_EQ(death->getQmlItem(), nullptr);
     EXPECT_TRUE(isInGame());
+}
+
+// A spell the character knows, typed into the chat line and sent with Return, is cast in the world: the world logs
+// it and its cooldowns reach the cooldown bar, where the spell's own icon joins the nine groups and the spell and
+// its group (support, the third of the groups) are cooling down.
+TEST_F(ClientWorldTest, ASpellSaidInTheChatCoolsDownOnTheCooldownBar)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    QQuickItem* cooldownBar = client->getGameWindowController()->cooldownBarItem();
+    ASSERT_NE(cooldownBar, nullptr);
+    const auto cooling = [&] {
+        QStringList shown;
+        for (QQuickItem* icon : dialogtest::findItems(cooldownBar, QStringLiteral("cooldownIcon")))
+            shown << (icon->property("fraction").toDouble() > 0 ? QStringLiteral("cooling") : QStringLiteral("idle"));
+        return shown;
+    };
+    ASSERT_TRUE(waitUntil([&] { return cooling() == QVector<QString>(9, QStringLiteral("idle")).toList(); }, 10000))
+        << cooling().join(' ').toStdString();
+    QQuickItem* input = gameWindow->findChild<QQuickItem*>(QStringLiteral("chatInput"));
+    ASSERT_NE(input, nullptr);
+    QTest::qWait(gamewindow::TChatController::tabActivationDelayMs);
+    ASSERT_NO_FATAL_FAILURE(clickItem(input));
+    typeText(QStringLiteral("utevo lux"));
+    QTest::keyClick(window, Qt::Key_Return);
+    const QStringList expected { QStringLiteral("idle"), QStringLiteral("idle"), QStringLiteral("cooling"),
+        QStringLiteral("idle"), QStringLiteral("idle"), QStringLiteral("idle"), QStringLiteral("idle"),
+        QStringLiteral("idle"), QStringLiteral("idle"), QStringLiteral("cooling") };
+    // Two seconds of cooldown, which the bar shows while they run.
+    EXPECT_TRUE(waitUntil([&] { return cooling() == expected; }, 5000)) << cooling().join(' ').toStdString() << "\n"
+                                                                        << worldLogText();
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("cooldown.png")));
+    EXPECT_TRUE(worldLog.contains(QStringLiteral("cast spell 10: utevo lux"))) << worldLogText();
 }
 
 // Alt+S and Ctrl+P open the skills and the VIP list with the world's values; a VIP's login lights its row. Alt+L opens
@@ -4307,56 +4473,9 @@ TEST_F(ClientWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFrom
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_NO_FATAL_FAILURE(waitForStartField());
 
-    // The locker stands at (1001, 996, 7), three fields above the player and one to the left, clear of the roof east
-    // of it.
-    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-1, -3).center());
-    ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_open_new_window")));
-    QQuickItem* search = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] { return (search = findShownItem(window->contentItem(), QStringLiteral("containerSearchButton"))); },
-        10000))
-        << worldLogText();
-    ASSERT_NO_FATAL_FAILURE(clickItem(search));
     QQuickItem* widget = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (widget = findShownItem(window->contentItem(), "depotSearchWidget")); }, 10000))
-        << worldLogText();
-    EXPECT_TRUE(worldLog.contains("depot search opened")) << worldLogText();
-    // The locker's window makes room for the widget. The widget joins the column at its top and lies over the
-    // locker's window until the column has laid its widgets out anew; when the column is full it scrolls to the
-    // widget, its newest, and the player scrolls back up to the locker's window. The close button is clicked once
-    // nothing covers it. The new layout may make the widget's item anew: it is looked up again once the window is
-    // gone.
-    QQuickItem* locker = findShownItem(window->contentItem(), QStringLiteral("containerWindow"));
-    ASSERT_NE(locker, nullptr);
-    QQuickItem* lockerClose = findShownItem(locker, QStringLiteral("sidebarWidgetCloseButton"));
-    ASSERT_NE(lockerClose, nullptr);
-    QQuickItem* column = locker;
-    while (column && column->objectName() != QStringLiteral("sidebarLowerView"))
-        column = column->parentItem();
-    ASSERT_NE(column, nullptr);
-    QQuickItem* scrollBar = dialogtest::findItems(column, QStringLiteral("sidebarLowerScrollBar")).value(0);
-    ASSERT_NE(scrollBar, nullptr);
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            // A click at the top of the column's scroll bar scrolls it to its start.
-            if (scrollBar->isVisible() && column->property("contentY").toReal() > 0)
-                QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
-                    scrollBar->mapToScene(QPointF(scrollBar->width() / 2, 1)).toPoint());
-            QQuickItem* top = topmostItemAtCentreOf(lockerClose);
-            return top == lockerClose || lockerClose->isAncestorOf(top);
-        },
-        10000))
-        << openContainerWindowsText();
-    ASSERT_NO_FATAL_FAILURE(clickItem(lockerClose));
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            widget = findShownItem(window->contentItem(), "depotSearchWidget");
-            return !findShownItem(window->contentItem(), QStringLiteral("containerWindow")) && widget;
-        },
-        10000))
-        << openContainerWindowsText() << worldLogText();
-    // The widget came while the pointer rested on the locker's window: the column shows it once the pointer leaves.
-    QTest::mouseMove(window, mapArea.center().toPoint());
+    QQuickItem* column = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openDepotSearchFromTheLocker(widget, column));
 
     // "All" lists every type the depot search offers, the coins among them.
     const auto listedTypes = [&] {
@@ -4401,7 +4520,8 @@ TEST_F(ClientWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFrom
         5000))
         << "the found type is shown: it lies at " << coinsCentre.x() << "," << coinsCentre.y() << ", the widget at "
         << widgetArea.x() << "," << widgetArea.y() << " " << widgetArea.width() << "x" << widgetArea.height();
-    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, coinsCentre.toPoint());
+    // One click on the found type searches it.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, coinsCentre.toPoint());
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains("depot search type 3031"); }, 10000)) << worldLogText();
 
     // Two stacks of 100 coins in the depot, 500 in the stash and 5 in the inbox.
@@ -4508,6 +4628,96 @@ TEST_F(ClientWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFrom
     for (int slot = 0; slot < 2; ++slot)
         EXPECT_GT(pixelsOffBackground(inBackpack, containerSlots(backpack).at(slot)), 40)
             << "the stack is drawn in the backpack: " << slot;
+}
+
+// "All" lists every object type that can be searched, each with what the depot, the stash and the inbox hold of it;
+// a name finds the torch, and once the name is cleared "All" shows again. One click on a type searches it, and the
+// place shown is one that holds it.
+TEST_F(ClientWorldTest, TheDepotSearchListsEveryHeldTypeWithItsCountAndShowsThePlaceThatHoldsTheFoundOne)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    window->resize(1280, 1024);
+    bench.placeholder->setSize(QSize(1280, 1024));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    QQuickItem* widget = nullptr;
+    QQuickItem* column = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openDepotSearchFromTheLocker(widget, column));
+
+    // The listed types and the count each shows (the stack's text, empty for a single piece).
+    const auto listed = [&] {
+        std::map<int, QString> types;
+        for (QQuickItem* item : dialogtest::findItems(widget, QStringLiteral("marketItem")))
+            if (item->isVisible() && !item->childItems().isEmpty())
+                types[item->property("typeId").toInt()] = item->childItems()
+                                                              .at(0)
+                                                              ->property("alternativeSlotString")
+                                                              .toString()
+                                                              .split(QChar(0x9c))
+                                                              .value(0);
+        return types;
+    };
+    QQuickItem* all = nullptr;
+    for (QQuickItem* category : dialogtest::findItems(widget, QStringLiteral("marketCategory")))
+        if (category->isVisible() && category->property("text").toString() == qtTrId("market_category_all"))
+            all = category;
+    ASSERT_NE(all, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickItem(all));
+    // The depot holds 100 gold coins, a torch and a backpack, the stash 500 gold coins and 3 torches, the inbox 5
+    // gold coins and a journal.
+    const std::map<int, QString> held { { 3031, "605" }, { 2921, "4" }, { 2854, "" }, { 3508, "" } };
+    const auto holdsAll = [&] {
+        const std::map<int, QString> shown = listed();
+        for (const auto& [type, count] : held)
+            if (shown.count(type) == 0 || shown.at(type) != count)
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(waitUntil(holdsAll, 5000)) << "shown: " << [&] {
+        QStringList shown;
+        for (const auto& [type, count] : listed())
+            shown << QStringLiteral("%1=%2").arg(type).arg(count);
+        return shown.join(' ').toStdString();
+    }();
+
+    QQuickItem* nameField = findShownItem(widget, QStringLiteral("marketNameFilter"));
+    ASSERT_NE(nameField, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickItem(nameField));
+    typeText(QStringLiteral("torch"));
+    EXPECT_TRUE(waitUntil([&] { return listed() == std::map<int, QString> { { 2921, "4" } }; }, 5000));
+    for (int typed = 0; typed < 5; ++typed)
+        QTest::keyClick(window, Qt::Key_Backspace);
+    EXPECT_TRUE(waitUntil(holdsAll, 5000)) << "the cleared name shows All again";
+
+    // The journal lies in the inbox only: found by its name, one click searches it and the inbox shows.
+    typeText(QStringLiteral("journal"));
+    QQuickItem* journal = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QQuickItem* item : dialogtest::findItems(widget, QStringLiteral("marketItem")))
+                if (item->isVisible() && item->property("typeId").toInt() == 3508)
+                    journal = item;
+            return journal != nullptr;
+        },
+        5000));
+    ASSERT_GE(journal->childItems().size(), 2);
+    QQuickItem* journalName = journal->childItems().at(1);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QPointF centre
+                = journalName->mapToScene(QPointF(journalName->width() / 2, journalName->height() / 2));
+            return column->mapRectToScene(QRectF(0, 0, column->width(), column->height())).contains(centre);
+        },
+        5000))
+        << "the journal's row is in view";
+    ASSERT_NO_FATAL_FAILURE(clickItem(journalName));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("depot search type 3508"); }, 10000)) << worldLogText();
+    const auto placeName = [&] {
+        QQuickItem* text = findShownItem(widget, QStringLiteral("depotSearchLocationName"));
+        return text ? text->property("text").toString() : QString();
+    };
+    EXPECT_TRUE(waitUntil([&] { return placeName() == "Inbox: 1 piece"; }, 10000)) << placeName().toStdString();
 }
 
 // Greeting Orla Fenwick opens no trade; asked to trade, she opens her goods in the sidebar, in English, with the
@@ -5022,6 +5232,75 @@ TEST_F(ClientWorldTest, TheHuntingSessionAnalyserListsTheScriptedKills)
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("hunting-session.png")));
 }
 
+// The party the world's hunt forms has hunted for 41 minutes when its figures first come: the party hunt analyser,
+// opened from the analytics selector with clicks, says so beside the loot it shows. The progress analyser's gauge
+// tells in its tooltip that it is the experience per hour against a target.
+TEST_F(ClientWorldTest, ThePartyHuntAnalyserShowsHowLongThePartyHuntedAndTheProgressGaugeSaysWhatItIs)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    // The party's session began before now on the wall clock: the client's clock shows today, as a player's does.
+    bench.clock->setNanoseconds(QDateTime::currentMSecsSinceEpoch() * 1000000);
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    // No default hotkey opens the selector: this installation binds one.
+    bindHotkey(QStringLiteral("ToggleAnalyticsSelectorWidget"), QKeySequence("Ctrl+Shift+Y"));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto widgets = client->getSidebarWidgetsManager();
+    QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier);
+    // Clicks the selector's button of that name and waits for its widget.
+    const auto openFromSelector = [&](const QString& buttonName, config::EWidgetType kind) {
+        QQuickItem* button = nullptr;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                const auto* selector = widgets->openWidget(config::EWidgetType::ANALYTICS_SELECTOR);
+                button = selector && selector->widgetQuickItem()
+                    ? findShownItem(selector->widgetQuickItem(), buttonName)
+                    : nullptr;
+                return button != nullptr;
+            },
+            10000));
+        if (button)
+            clickItem(button);
+        gamewindow::TSidebarWidgetControllerBase* widget = nullptr;
+        EXPECT_TRUE(waitUntil([&] { return (widget = widgets->openWidget(kind)) != nullptr; }, 5000));
+        QTest::mouseMove(window, mapArea.center().toPoint());
+        return widget;
+    };
+    gamewindow::TSidebarWidgetControllerBase* party
+        = openFromSelector(QStringLiteral("partyHuntAnalyserButtonClicked"), config::EWidgetType::PARTY_HUNT_ANALYSER);
+    ASSERT_NE(party, nullptr);
+    const QRegularExpression fortyOddMinutes(QStringLiteral("^00:4[1-9]h$"));
+    QQuickItem* session = nullptr;
+    const auto shownTexts = [&] {
+        std::map<QString, QQuickItem*> texts;
+        collectShownTexts(party->widgetQuickItem(), texts);
+        QStringList shown;
+        session = nullptr;
+        for (const auto& [text, item] : texts) {
+            shown << text;
+            if (fortyOddMinutes.match(text).hasMatch())
+                session = item;
+        }
+        return shown;
+    };
+    ASSERT_TRUE(waitUntil([&] { return !shownTexts().isEmpty() && session; }, 20000))
+        << shownTexts().join(", ").toStdString() << "\n"
+        << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), session) > 10; }, 5000))
+        << "the session's length is drawn";
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("party-hunt.png")));
+
+    gamewindow::TSidebarWidgetControllerBase* progress
+        = openFromSelector(QStringLiteral("progressAnalyserButtonClicked"), config::EWidgetType::XP_ANALYSER);
+    ASSERT_NE(progress, nullptr);
+    QQuickItem* gauge = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (gauge = findShownItem(progress->widgetQuickItem(), QStringLiteral("progressGauge"))); }, 10000));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Current experience per hour: [0-9,]+\nTarget: [0-9,]+ XP/h$"))
+                    .match(hoverForToolTip(gauge))
+                    .hasMatch())
+        << shownToolTipText().toStdString();
+}
+
 // The imbuement tracker's hotkey opens the tracker, which switches the world's reports on: the worn sword is listed
 // with its imbuement, which counts down between the reports; closing the tracker switches the reports off.
 TEST_F(ClientWorldTest, TheImbuementTrackerListsTheWornImbuementsAndCountsTheRunningOneDown)
@@ -5497,7 +5776,8 @@ TEST_F(ClientWorldTest, AStoreSearchKeepsItsWordAndAGiftShowsInTheOpenHistoryWit
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(gift, "transferCreditsRecipient")));
     typeText("Orla Fenwick");
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(gift, "transferCreditsButton")));
-    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("store transfer"); }, 10000)) << worldLogText();
+    ASSERT_TRUE(waitUntil([&] { return !worldLog.filter(QStringLiteral("store transfer")).isEmpty(); }, 10000))
+        << worldLogText();
     EXPECT_TRUE(waitUntil([&] { return worldLog.contains("store history page 0"); }, 10000)) << worldLogText();
     QQuickItem* received = nullptr;
     ASSERT_TRUE(waitUntil(
@@ -5588,8 +5868,19 @@ TEST_F(ClientWorldTest, TheSkillWheelKeyOpensTheWorldsWheelAndAFilledCentreTileI
         10000))
         << gamewindowuitest::pixelsNear(picture, edge, quarterColour, 3) << " pixels filled, " << filledShare
         << " expected";
-    // Resting on the tile names what it holds: its points and what it grants.
-    const QString tileTip = hoverForToolTip(tile);
+    // Resting on the tile names what it holds: its points and what it grants. The filled tile is drawn by a new
+    // record's delegate.
+    QQuickItem* filledTile = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QQuickItem* each :
+                dialogtest::findItems(wheel->getQmlItem(), QStringLiteral("skillWheelTile%1").arg(centreTile)))
+                if (each->isVisible() && each->parentItem() && each->x() > 0)
+                    filledTile = each;
+            return filledTile != nullptr;
+        },
+        5000));
+    const QString tileTip = hoverForToolTip(filledTile);
     EXPECT_TRUE(tileTip.startsWith(
         QStringLiteral("%1 / %2 points").arg(points[centreTile]).arg(::skillwheel::tileTable[centreTile].maxPoints)))
         << tileTip.toStdString();
@@ -5660,8 +5951,8 @@ TEST_F(ClientWorldTest, TenQuickClicksOnASkillWheelTilesPlusAddTenPoints)
     EXPECT_TRUE(waitUntil([&] { return wheel->getGridState().distribution.points == points; }, 5000))
         << "tile " << centreTile << " holds " << wheel->getGridState().distribution.points[centreTile];
     EXPECT_EQ(wheel->getSpentSkillPoints(), spentBefore + 10);
-    EXPECT_EQ(spentText->property("text").toString(),
-        QString(shownBefore).replace(QString::number(spentBefore), QString::number(spentBefore + 10)));
+    EXPECT_EQ(spentText->property("text").toString().toStdString(),
+        QString(shownBefore).replace(QString::number(spentBefore), QString::number(spentBefore + 10)).toStdString());
 
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(wheel->getQmlItem(), QStringLiteral("okButton"))));
     QStringList sent;
@@ -6021,16 +6312,16 @@ TEST_F(ClientWorldTest, OnATournamentWorldThePickedRewardItemsAreClaimedAndTheDi
         << worldLogText();
     ASSERT_NO_FATAL_FAILURE(clickTab(findShownItem(window->contentItem(), "tournamentTabBar"), 2));
     QQuickItem* panel = nullptr;
-    QList<QQuickItem*> slots;
+    QList<QQuickItem*> itemSlots;
     ASSERT_TRUE(waitUntil(
         [&] {
             panel = findShownItem(window->contentItem(), "tournamentRegularCharacterPanel");
-            slots = panel ? dialogtest::findItems(panel, QStringLiteral("tournamentCharacterRewardSlot"))
+            itemSlots = panel ? dialogtest::findItems(panel, QStringLiteral("tournamentCharacterRewardSlot"))
                           : QList<QQuickItem*>();
-            return slots.size() == 12 && slots.front()->width() > 0;
+            return itemSlots.size() == 12 && itemSlots.front()->width() > 0;
         },
         10000));
-    std::sort(slots.begin(), slots.end(), [](QQuickItem* a, QQuickItem* b) {
+    std::sort(itemSlots.begin(), itemSlots.end(), [](QQuickItem* a, QQuickItem* b) {
         return std::make_pair(a->mapToScene(QPointF()).y(), a->mapToScene(QPointF()).x())
             < std::make_pair(b->mapToScene(QPointF()).y(), b->mapToScene(QPointF()).x());
     });
@@ -6040,16 +6331,16 @@ TEST_F(ClientWorldTest, OnATournamentWorldThePickedRewardItemsAreClaimedAndTheDi
     // The world's items to claim: a gold coin (1), a backpack (2) and a sword (255). The sword picked and left again,
     // then the coin and the backpack picked.
     QTest::qWait(200);
-    ASSERT_NO_FATAL_FAILURE(clickItem(slots.at(2)));
+    ASSERT_NO_FATAL_FAILURE(clickItem(itemSlots.at(2)));
     ASSERT_TRUE(waitUntil([&] { return claim->isEnabled(); }, 5000));
-    ASSERT_NO_FATAL_FAILURE(clickItem(slots.at(2)));
+    ASSERT_NO_FATAL_FAILURE(clickItem(itemSlots.at(2)));
     ASSERT_TRUE(waitUntil([&] { return !claim->isEnabled(); }, 5000));
-    ASSERT_NO_FATAL_FAILURE(clickItem(slots.at(0)));
-    ASSERT_NO_FATAL_FAILURE(clickItem(slots.at(1)));
+    ASSERT_NO_FATAL_FAILURE(clickItem(itemSlots.at(0)));
+    ASSERT_NO_FATAL_FAILURE(clickItem(itemSlots.at(1)));
     ASSERT_TRUE(waitUntil([&] { return claim->isEnabled(); }, 5000));
-    EXPECT_TRUE(slots.at(0)->property("picked").toBool());
-    EXPECT_TRUE(slots.at(1)->property("picked").toBool());
-    EXPECT_FALSE(slots.at(2)->property("picked").toBool());
+    EXPECT_TRUE(itemSlots.at(0)->property("picked").toBool());
+    EXPECT_TRUE(itemSlots.at(1)->property("picked").toBool());
+    EXPECT_FALSE(itemSlots.at(2)->property("picked").toBool());
     ASSERT_NO_FATAL_FAILURE(clickItem(claim));
     QQuickItem* yes = nullptr;
     ASSERT_TRUE(waitUntil(
@@ -6145,7 +6436,15 @@ TEST_F(ClientWorldTest, TheHotkeysPageListsTheActionsAndAKeyRecordedThereOpensTh
         << "the default key of the logout stands beside its action: " << rowTexts().join('\n').toStdString();
     window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("hotkeys.png")));
 
-    // The filter field has the focus: typing narrows the rows to the locate options.
+    // The filter field has the focus: typing narrows the rows, to the frame-rate indicator's with its default key
+    // (which the README names), then, the field emptied again, to the locate options.
+    typeText(QStringLiteral("Frame Rate"));
+    ASSERT_TRUE(waitUntil(
+        [&] { return rowTexts() == QStringList { QStringLiteral("Show/Hide Frame Rate and Lag|Alt+F8|") }; }, 5000))
+        << rowTexts().join('\n').toStdString();
+    for (int i = 0; i < QStringLiteral("Frame Rate").size(); ++i)
+        QTest::keyClick(window, Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return rowTexts().size() > 5; }, 5000)) << rowTexts().join('\n').toStdString();
     typeText(QStringLiteral("Open Locate"));
     ASSERT_TRUE(waitUntil([&] { return rowTexts() == QStringList { QStringLiteral("Open Locate Options||") }; }, 5000))
         << rowTexts().join('\n').toStdString();
@@ -6411,6 +6710,49 @@ TEST_F(ClientWorldTest, HiInTheLocalChatGreetsTheNpcWhoseBubbleShows)
         shown.save(QDir(QCoreApplication::applicationDirPath()).filePath("npc-greeting-bubble.png"));
         EXPECT_GT(pixelsOffBackground(shown, bubble), 50) << "drawn";
     }
+}
+
+// The loot of each creature the world's hunt kills reaches the chat as a player sees it: a click on the Server Log
+// tab shows the world's loot message, the objects named without their codes, and the line is drawn.
+TEST_F(ClientWorldTest, TheLootOfAKillShowsInTheServerLogTab)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto chat = client->getChatController();
+    ASSERT_TRUE(chat);
+    QQuickItem* serverLogTab = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QQuickItem* name : dialogtest::findItems(gameWindow, QStringLiteral("chatTabName")))
+                if (name->isVisible() && name->property("text").toString() == QStringLiteral("Server Log"))
+                    serverLogTab = name;
+            return serverLogTab != nullptr;
+        },
+        10000));
+    QTest::qWait(gamewindow::TChatController::tabActivationDelayMs);
+    ASSERT_NO_FATAL_FAILURE(clickItem(serverLogTab));
+    ASSERT_TRUE(
+        waitUntil([&] { return chat->getPrimaryView().getChannelName() == QStringLiteral("Server Log"); }, 5000))
+        << chat->getPrimaryView().getChannelName().toStdString();
+    const QString loot = QStringLiteral("Loot of a mossback rat: a stamped letter, 7 gold coins.");
+    // The line of the shown chat whose plain text is the loot message.
+    const auto lootLine = [&]() -> QQuickItem* {
+        for (QQuickItem* line : dialogtest::findItems(gameWindow, QStringLiteral("chatLine"))) {
+            QTextDocument text;
+            text.setHtml(line->property("text").toString());
+            if (line->isVisible() && text.toPlainText().contains(loot))
+                return line;
+        }
+        return nullptr;
+    };
+    QQuickItem* line = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (line = lootLine()) != nullptr; }, 20000)) << worldLogText();
+    EXPECT_FALSE(worldLog.filter(QStringLiteral("kill mossback rat")).isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), line) > 50; }, 5000))
+        << "the loot line is drawn";
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("loot-message.png")));
 }
 
 // The player data and the skills widget show the character's own figures, those the world names for his level:

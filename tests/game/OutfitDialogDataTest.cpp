@@ -107,6 +107,8 @@ TEST(SelectOutfitDialogData, ModesAndTheirFields)
     EXPECT_EQ(configure.socketTypeId, 4400);
     EXPECT_TRUE(configure.showSocket);
     EXPECT_EQ(configure.lookDirection, 1);
+    socket.set_direction(static_cast<ECreatureDirection>(9));
+    EXPECT_EQ(TSelectOutfitDialogData(message).lookDirection, 2) << "a direction the client does not know: south";
 
     message.set_window_mode(static_cast<EOutfitWindowMode>(6));
     EXPECT_THROW(TSelectOutfitDialogData { message }, std::runtime_error);
@@ -166,6 +168,8 @@ TEST(ConfigureBossPodiumData, WithoutAConfigurationAllIsZero)
     EXPECT_EQ(data.podiumTypeId, 0);
     EXPECT_FALSE(data.showSocket || data.showOutfit);
     EXPECT_EQ(data.lookDirection, 0) << "the absent record's default, not the member's 2";
+    message.mutable_podium_configuration()->set_direction(static_cast<ECreatureDirection>(4));
+    EXPECT_EQ(TConfigureBossPodiumData(message).lookDirection, 2) << "a direction the client does not know: south";
 }
 
 } // namespace

@@ -342,6 +342,19 @@ TEST_F(GameProtocolInspection, PlayerListsEmptyListsAndBadPositions)
     EXPECT_TRUE(objectLists.empty());
 }
 
+TEST_F(GameProtocolInspection, AKindOrWindowTheClientDoesNotKnowShowsNothing)
+{
+    for (const auto& [kind, window] : { std::pair { 2, 0 }, std::pair { 0, 5 }, std::pair { 1, 5 } }) {
+        GameserverMessageInspectionList message;
+        message.set_inspect_type(static_cast<EInspectType>(kind));
+        message.set_inspect_window(static_cast<EInspectWindow>(window));
+        *message.add_inspected_objects() = stack(3031, 2);
+        handler.handleInspectionListMessage(message);
+        EXPECT_TRUE(objectLists.empty()) << kind << " " << window;
+        EXPECT_TRUE(playerLists.empty()) << kind << " " << window;
+    }
+}
+
 TEST_F(GameProtocolMessageHandler, OutfitMemorialIsCopiedWholeInOrder)
 {
     QSignalSpy memorials(&handler, &TGameProtocolMessageHandler::requestOpenOutfitMemorialDialog);

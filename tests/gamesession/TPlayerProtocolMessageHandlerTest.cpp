@@ -350,6 +350,18 @@ TEST_F(PlayerProtocolMessageHandler, SnapBackAndStopHaltThePlayersCreature)
     EXPECT_EQ(halted.count(), 2);
 }
 
+TEST_F(PlayerProtocolMessageHandler, ASnapBackInADirectionTheClientDoesNotKnowKeepsTheDirection)
+{
+    const std::shared_ptr<creatures::TCreature> creature = addPlayerCreature();
+    creature->setLookDirection(1);
+    QSignalSpy halted(creature.get(), &creatures::TCreature::positionWasUpdated);
+    GameserverMessageSnapBack snapBack;
+    snapBack.set_direction(static_cast<ECreatureDirection>(4));
+    handler.handleSnapBackMessage(snapBack);
+    EXPECT_EQ(creature->getLookDirection(), 1);
+    EXPECT_EQ(halted.count(), 1) << "the player is still halted";
+}
+
 TEST_F(PlayerProtocolMessageHandler, DialogDataIsStoredThenAnnounced)
 {
     QSignalSpy outfitShown(&handler, &TPlayerProtocolMessageHandler::showSelectOutfitDialog);

@@ -10,6 +10,7 @@
 #include "network/TProtocolServerPacketProcessor.h"
 #include "network/TUnencryptedRawMessageStream.h"
 #include "network/TUnknownGameserverException.h"
+#include "protocol/TGameserverMessageHandlerException.h"
 #include "protocol/TProtobufClientMessageTranslator.h"
 #include "protocol/TProtobufObjectPositionHelper.h"
 #include "protocol/TProtobufServerMessageTranslator.h"
@@ -129,19 +130,32 @@ TEST_F(ServerProcessors, StoppingFromAHandlerSkipsTheRestAndEveryLaterPacket)
     EXPECT_TRUE(packetProcessor->isStopped());
 }
 
-TEST_F(ServerProcessors, AThrowingHandlerIsNamedInTheLogLine)
+TEST_F(ServerProcessors, AThrowingHandlerCostsItsMessageOnlyAndIsNamedInTheLogLine)
 {
     build(true);
     QObject::connect(queue.get(), &TProtocolMessageQueue::receivedPingBackMessage,
         [](const GameserverMessagePingBack&) { throw std::runtime_error("tide table is empty"); });
+    std::vector<EGameserverMessageType> handled;
+    QObject::connect(queue.get(), &TProtocolMessageQueue::receivedPendingStateEnteredMessage,
+        [&handled](const GameserverMessagePendingStateEntered&) {
+            handled.push_back(GAMESERVER_MESSAGE_TYPE_PENDINGSTATEENTERED);
+        });
     TLogCapture log;
-    EXPECT_THROW(packetProcessor->processPacket(packet(ThreeMessages)), std::runtime_error);
-    EXPECT_EQ(received.size(), 2u) << "the generic signal comes first, the rest of the packet is dropped";
+    try {
+        packetProcessor->processPacket(packet(ThreeMessages));
+        FAIL() << "the refusal is passed on after the packet";
+    } catch (const TGameserverMessageHandlerException& error) {
+        EXPECT_EQ(error.messageType(), GAMESERVER_MESSAGE_TYPE_PINGBACK);
+    }
+    EXPECT_EQ(received.size(), 3u) << "the message after the refused one is delivered";
+    EXPECT_EQ(handled, std::vector { GAMESERVER_MESSAGE_TYPE_PENDINGSTATEENTERED });
     ASSERT_EQ(log.lines(QtCriticalMsg).size(), 1);
     EXPECT_TRUE(log.lines(QtCriticalMsg)
                     .front()
                     .contains("a handler of GAMESERVER_MESSAGE_TYPE_PINGBACK (opcode 30) failed: tide table is empty"));
     EXPECT_EQ(stream->size(), 0);
+    packetProcessor->processPacket(packet(QByteArray::fromHex("1d")));
+    EXPECT_EQ(received.size(), 4u);
 }
 
 TEST(UnknownGameserverException, CopiesKeepTheOpcodeAndText)

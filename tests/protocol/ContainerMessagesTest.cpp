@@ -257,8 +257,6 @@ TEST(ContainerMessages, DepotSearchAndInspectionDecodeTheirBytesExactly)
 TEST(ContainerMessages, RefuseUndeclaredValuesAndCountsBeyondTheBytes)
 {
     expectMalformed({
-        { "inspecting something that is neither object nor player", "76 02 00 00000000 00",
-            "GAMESERVER_MESSAGE_TYPE_INSPECTIONLIST (opcode 118): value 2 is not declared in EInspectType" },
         { "a stash count beyond the bytes", "29 FFFF 0000",
             "GAMESERVER_MESSAGE_TYPE_STASH (opcode 41): 65535 entries of at least 6 bytes do not fit in the 2 bytes "
             "left" },

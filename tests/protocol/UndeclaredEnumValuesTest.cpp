@@ -4,14 +4,17 @@
 
 #include "TranslatorTestSupport.h"
 
+#include "protobuf/server_balances.pb.h"
 #include "protobuf/server_blessings.pb.h"
 #include "protobuf/server_bosstiary.pb.h"
+#include "protobuf/server_character_info.pb.h"
 #include "protobuf/server_chat.pb.h"
 #include "protobuf/server_combat.pb.h"
 #include "protobuf/server_containers.pb.h"
 #include "protobuf/server_creatures.pb.h"
 #include "protobuf/server_cyclopedia_map.pb.h"
 #include "protobuf/server_dialogs.pb.h"
+#include "protobuf/server_forge.pb.h"
 #include "protobuf/server_friends.pb.h"
 #include "protobuf/server_market.pb.h"
 #include "protobuf/server_player.pb.h"
@@ -19,8 +22,11 @@
 #include "protobuf/server_skillwheel.pb.h"
 #include "protobuf/server_store.pb.h"
 #include "protobuf/server_teamfinder_highscores.pb.h"
+#include "protobuf/server_worldmap.pb.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace quarn::protocol::tests {
 namespace {
@@ -66,6 +72,115 @@ const TTranslationTable undeclaredEnumValuesAreStoredAsTheyCameRows([] {
                 next.set_level(20);
                 next.set_vocation(VOCATION_PALADIN);
                 next.set_status(TEAM_FINDER_STATUS_REQUEST);
+            } },
+        { "a team of status 9, and the status of the team after it",
+            "2D 00 0200 01000000 0100 61 0A00 1400 03 0500 0200 10000000 00 09 "
+            "02000000 0100 62 0A00 1400 03 0500 0200 10000000 00 01",
+            [](GameserverMessage& m) {
+                auto& member = expectPayload<GameserverMessageTeamFinderTeamMember>(
+                    m, GAMESERVER_MESSAGE_TYPE_TEAMFINDERTEAMMEMBER);
+                member.set_info_type(TEAM_FINDER_SEVER_INFO_DATA);
+                for (const auto& [id, leader, status] : { std::tuple { 1u, "a", undeclared<ETeamFinderStatus>(9) },
+                         std::tuple { 2u, "b", TEAM_FINDER_STATUS_REQUEST } }) {
+                    auto& team = *member.add_teams();
+                    team.set_team_id(id);
+                    team.set_leader_name(leader);
+                    auto& settings = *team.mutable_settings();
+                    settings.set_min_level(10);
+                    settings.set_max_level(20);
+                    settings.set_needed_vocations(3);
+                    settings.set_team_size(5);
+                    settings.set_free_slots(2);
+                    settings.set_start_time(16);
+                    settings.mutable_activity()->set_activity_type(TEAM_FINDER_ACTIVTY_NOTEAM);
+                    team.set_status(status);
+                }
+            } },
+        { "a new creature facing a fifth way, of skull, party, guild and speech flags beyond theirs",
+            "03 00000000 0B000010 01 0300 410042 50 09 0000 0000 8100 00000000 00 00 6400 00 09 0C 09 01 09 10 01 00",
+            [](GameserverMessage& m) {
+                auto& creature = *expectPayload<GameserverMessageCreatureData>(m, GAMESERVER_MESSAGE_TYPE_CREATUREDATA)
+                                      .mutable_creature();
+                creature.set_creature_id(0x1000000B);
+                creature.set_creature_type(CREATURE_TYPE_MONSTER);
+                creature.set_name("A");
+                creature.set_health_percent(80);
+                creature.set_direction(undeclared<ECreatureDirection>(9));
+                creature.mutable_outfit()->set_outfit_id(0);
+                creature.mutable_mount()->set_outfit_id(129);
+                creature.set_light_intensity(0);
+                creature.set_light_color(0);
+                creature.set_speed(100);
+                creature.set_other_icons_included(true);
+                creature.set_player_killer_flag(undeclared<EPlayerKillerFlag>(9));
+                creature.set_party_flag(undeclared<EPartyFlag>(12));
+                creature.set_guild_flag(undeclared<EGuildFlag>(9));
+                creature.set_npc_speech_flag(undeclared<ENpcSpeechFlag>(9));
+                creature.set_mark_color(16);
+                creature.set_inspection_state(1);
+                creature.set_unpassable(false);
+            } },
+        { "a skull 9", "90 0A000010 09",
+            [](GameserverMessage& m) {
+                auto& creature
+                    = *expectPayload<GameserverMessageCreatureSkull>(m, GAMESERVER_MESSAGE_TYPE_CREATURESKULL)
+                           .mutable_creature();
+                creature.set_replaced_creature_id(0x1000000A);
+                creature.set_creature_id(0x1000000A);
+                creature.set_player_killer_flag(undeclared<EPlayerKillerFlag>(9));
+            } },
+        { "a party flag 12", "91 0A000010 0C",
+            [](GameserverMessage& m) {
+                auto& creature
+                    = *expectPayload<GameserverMessageCreatureParty>(m, GAMESERVER_MESSAGE_TYPE_CREATUREPARTY)
+                           .mutable_creature();
+                creature.set_replaced_creature_id(0x1000000A);
+                creature.set_creature_id(0x1000000A);
+                creature.set_party_flag(undeclared<EPartyFlag>(12));
+            } },
+        { "a snap back in a fifth direction", "B5 04",
+            [](GameserverMessage& m) {
+                expectPayload<GameserverMessageSnapBack>(m, GAMESERVER_MESSAGE_TYPE_SNAPBACK)
+                    .set_direction(undeclared<ECreatureDirection>(4));
+            } },
+        { "a show-off socket facing a fifth way, and its floor flag", "6A 6400 6500 07 01 BC0B 0000 0000 0000 09 01",
+            [](GameserverMessage& m) {
+                auto& created = expectPayload<GameserverMessageCreateOnMap>(m, GAMESERVER_MESSAGE_TYPE_CREATEONMAP);
+                setCoordinate(*created.mutable_position(), 100, 101, 7);
+                created.set_stack_position(1);
+                created.mutable_object()->set_type_id(ShowOffSocketType);
+                auto& socket = *created.mutable_object()->MutableExtension(show_off_socket_object);
+                socket.mutable_outfit();
+                socket.mutable_mount();
+                socket.set_direction(undeclared<ECreatureDirection>(9));
+                socket.set_show_floor(true);
+            } },
+        { "an inspection of kind 2 for window 5, read as objects", "76 02 05 00000000 01 0300 616263 6400 00 00",
+            [](GameserverMessage& m) {
+                auto& list = expectPayload<GameserverMessageInspectionList>(m, GAMESERVER_MESSAGE_TYPE_INSPECTIONLIST);
+                list.set_inspect_type(undeclared<EInspectType>(2));
+                list.set_inspect_window(undeclared<EInspectWindow>(5));
+                list.set_player_id(0);
+                auto& entry = *list.add_inspected_objects();
+                entry.set_name("abc");
+                entry.mutable_object()->set_type_id(100);
+            } },
+        { "an exaltation result of action 9, and the objects and bonus after it", "8A 09 01 6400 6500 00",
+            [](GameserverMessage& m) {
+                auto& result
+                    = expectPayload<GameserverMessageExaltationResult>(m, GAMESERVER_MESSAGE_TYPE_EXALTATIONRESULT);
+                result.set_action(undeclared<EExaltationAction>(9));
+                result.set_success(true);
+                result.mutable_input_object()->set_type_id(100);
+                result.mutable_result_object()->set_type_id(101);
+                result.set_fusion_bonus(EXALTATION_FUSION_BONUS_NONE);
+            } },
+        { "a balance of resource 3, an unsigned double word", "EE 03 0500000000000000",
+            [](GameserverMessage& m) {
+                auto& balance
+                    = expectPayload<GameserverMessageResourceBalance>(m, GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE);
+                balance.set_resource_type(undeclared<EResource>(3));
+                balance.set_amount(5);
             } },
         { "a buddy of status 9, and its groups", "D2 05000000 0100 61 0100 64 07000000 01 09 02 01 02",
             [](GameserverMessage& m) {

@@ -641,8 +641,6 @@ TEST(WorldMessages, RefuseMalformedMaps)
             "bytes left" },
         { "a fourth kind of sound trigger", "85 03",
             "GAMESERVER_MESSAGE_TYPE_SOUNDTRIGGER (opcode 133): value 3 is not declared in ESoundTriggerType" },
-        { "a fifth direction", "B5 04",
-            "GAMESERVER_MESSAGE_TYPE_SNAPBACK (opcode 181): value 4 is not declared in ECreatureDirection" },
         { "a graphical effects stream without its end", "83 6400 6400 07 030A",
             "GAMESERVER_MESSAGE_TYPE_GRAPHICALEFFECTS (opcode 131): not enough bytes (1) available at position 8" },
     });

@@ -326,6 +326,8 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
         { world(R"(,"events":[{"do":"looted","text":"nothing"}])"), "\"loot\" holds 1 to 1 objects" },
         { world(R"(,"events":[{"do":"wasted","type":101}])"), "wasted type 101 is not among" },
         { world(R"(,"events":[{"do":"partyHunt","seconds":5}])"), "a party hunt has 1 to 255 members" },
+        { world(R"(,"spells":[{"id":10,"words":"utevo lux","cooldown":2000}])"), "needs its \"id\" and \"group\"" },
+        { world(R"(,"spells":[{"id":10,"words":"utevo lux","group":11}])"), "\"group\" is 11, outside 1 to 10" },
         { world(R"(,"news":{"entries":[{"id":1,"category":"SUPPORT","headline":"a","message":"b"},)"
                 R"({"id":1,"category":"SUPPORT","headline":"c","message":"d"}]})"),
             "news entry 1 is listed twice" },
@@ -971,6 +973,12 @@ TEST_F(TestWorldDefaultSession, SendsTheScriptedHuntingFiguresAndAnswersTheMarke
             ASSERT_EQ(kill.objects_size(), loot.size());
             for (int i = 0; i < loot.size(); ++i)
                 EXPECT_EQ(kill.objects(i).type_id(), static_cast<uint32_t>(loot[i].toObject().value("id").toInt()));
+            // The loot message that the chat shows names the same objects, each coded with its type.
+            const auto message = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE, *index);
+            ASSERT_TRUE(message);
+            const auto& lootMessage = payloadOf<GameserverMessageMessage>(client, *message);
+            EXPECT_EQ(lootMessage.mode(), CHATMESSAGE_MODE_LOOT);
+            EXPECT_EQ(lootMessage.text(), "Loot of a mossback rat: a {3506|stamped letter}, 7 {3031|gold coins}.");
         } else if (kind == "impact") {
             const auto& impact = payloadOf<GameserverMessageImpactTracking>(client, *index);
             impactKinds.insert(impact.impact_type());
@@ -994,6 +1002,14 @@ TEST_F(TestWorldDefaultSession, SendsTheScriptedHuntingFiguresAndAnswersTheMarke
             ASSERT_EQ(party.member_names_size(), members.size());
             EXPECT_EQ(party.leader_id(), server->playerId()) << "the player leads";
             EXPECT_EQ(party.member_names(0).name(), "Tamsin Oakhollow");
+            // The party had hunted for the event's seconds; the player's shield shows him leading it before that.
+            EXPECT_NEAR(party.session_duration(), event.value("seconds").toInt(), 1);
+            const auto shield = client.waitFor(GAMESERVER_MESSAGE_TYPE_CREATUREPARTY);
+            ASSERT_TRUE(shield);
+            EXPECT_LT(*shield, *index);
+            const auto& leader = payloadOf<GameserverMessageCreatureParty>(client, *shield).creature();
+            EXPECT_EQ(leader.creature_id(), server->playerId());
+            EXPECT_EQ(leader.party_flag(), PARTY_FLAG_LEADER_SHARED_EXPERIENCE_ACTIVE);
             for (int i = 0; i < members.size(); ++i) {
                 const QJsonObject member = members[i].toObject();
                 EXPECT_EQ(party.member_stats(i).character_id(), party.member_names(i).character_id());
@@ -1027,6 +1043,7 @@ TEST_F(TestWorldDefaultSession, SendsTheScriptedHuntingFiguresAndAnswersTheMarke
     ASSERT_TRUE(reset) << log.join('\n').toStdString();
     const auto& zeroed = payloadOf<GameserverMessagePartyHuntAnalyser>(client, *reset);
     ASSERT_GT(zeroed.member_stats_size(), 0);
+    EXPECT_LE(zeroed.session_duration(), 1u) << "a reset starts the party's session anew";
     for (const auto& member : zeroed.member_stats())
         EXPECT_EQ(member.damage() + member.healing(), 0u);
     client.send(QByteArray::fromHex("2b0101"));
@@ -2247,6 +2264,64 @@ TEST_F(TestWorldDefaultSession, EchoesTalkOpensChannelsAndAnswersAsItsNpcAndPlay
     ASSERT_TRUE(next);
     EXPECT_EQ(payloadOf<GameserverMessageTalk>(client, *next).text(), "anyone?");
     EXPECT_TRUE(log.contains("leave channel 5"));
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+// Words of a spell the character knows, said aloud, cast it as a real server would: the words come back as the
+// spell's talk and the spell and its group cool down for the times the world gives them. Words of a spell the
+// character has not learnt, and a whisper of known words, are only talk.
+TEST_F(TestWorldDefaultSession, CastsASpellTheCharacterKnowsWhenItsWordsAreSaid)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE));
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    // What follows a said text up to the next talk or the end: each message as a line.
+    const auto answerTo = [&](uint8_t mode, const QString& text) {
+        const size_t before = client.messages.size();
+        client.send(TPeerMessageBytes(0x96).u8(mode).string(text));
+        // The player's own words, not the NPC's welcome that may come meanwhile.
+        auto talk = client.waitFor(GAMESERVER_MESSAGE_TYPE_TALK, before);
+        while (talk && payloadOf<GameserverMessageTalk>(client, *talk).speaker_name() != "Tamsin Oakhollow")
+            talk = client.waitFor(GAMESERVER_MESSAGE_TYPE_TALK, *talk + 1);
+        QStringList lines;
+        if (!talk)
+            return lines;
+        const auto& said = payloadOf<GameserverMessageTalk>(client, *talk);
+        lines << QString("talk %1 %2").arg(said.mode()).arg(QString::fromStdString(said.text()));
+        // The cooldowns come in the talk's packet; a short wait shows that nothing more follows.
+        quarn::testsupport::settleTimers(300);
+        for (size_t index = *talk + 1; index < client.messages.size(); ++index) {
+            const auto type = client.messages[index]->message_type();
+            if (type == GAMESERVER_MESSAGE_TYPE_SPELLDELAY) {
+                const auto& delay = payloadOf<GameserverMessageSpellDelay>(client, index);
+                lines << QString("spell %1 for %2").arg(delay.spell_id()).arg(delay.delay());
+            } else if (type == GAMESERVER_MESSAGE_TYPE_SPELLGROUPDELAY) {
+                const auto& delay = payloadOf<GameserverMessageSpellGroupDelay>(client, index);
+                lines << QString("group %1 for %2").arg(delay.spell_group()).arg(delay.delay());
+            }
+        }
+        return lines;
+    };
+    const struct {
+        uint8_t mode;
+        const char* text;
+        QStringList answer;
+    } cases[] = {
+        { 1, "utevo lux", { "talk 9 utevo lux", "spell 10 for 2000", "group 3 for 2000" } },
+        // The longest words that the character knows: "exura infir ico", not "exura" (which Tamsin has not learnt).
+        { 1, "Exura Infir Ico", { "talk 9 Exura Infir Ico", "spell 175 for 1000", "group 2 for 1000" } },
+        { 1, "exiva Orla Fenwick", { "talk 9 exiva Orla Fenwick", "spell 20 for 2000", "group 3 for 2000" } },
+        { 1, "exura", { "talk 1 exura" } },
+        { 1, "utevo luxe", { "talk 1 utevo luxe" } },
+        { 2, "utevo lux", { "talk 2 utevo lux" } },
+    };
+    for (const auto& exchange : cases) {
+        SCOPED_TRACE(exchange.text);
+        EXPECT_EQ(answerTo(exchange.mode, exchange.text), exchange.answer) << log.join('\n').toStdString();
+    }
+    EXPECT_EQ(log.filter("cast spell"),
+        (QStringList {
+            "cast spell 10: utevo lux", "cast spell 175: Exura Infir Ico", "cast spell 20: exiva Orla Fenwick" }));
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 

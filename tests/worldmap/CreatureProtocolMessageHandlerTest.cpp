@@ -120,6 +120,84 @@ TEST_F(TCreatureProtocolMessageHandlerTest, EveryPresentFieldIsApplied)
     EXPECT_EQ(creature->getPermanentMarkColour().alpha(), 0);
 }
 
+TEST_F(TCreatureProtocolMessageHandlerTest, FlagsAndDirectionsTheClientDoesNotKnowAreNoneAndThePreviousDirection)
+{
+    auto known = newCreature(30);
+    known.set_creature_type(protocol::CREATURE_TYPE_PLAYER);
+    known.set_direction(protocol::CREATURE_DIRECTION_EAST);
+    known.set_player_killer_flag(protocol::PLAYER_KILLER_FLAG_AGGRESSOR);
+    known.set_party_flag(protocol::PARTY_FLAG_LEADER);
+    known.set_guild_flag(protocol::GUILD_FLAG_WAR_ENEMY);
+    known.set_npc_speech_flag(protocol::NPC_SPEECH_FLAG_TRADER);
+    known.mutable_outfit()->set_outfit_id(21);
+    handler.handleCreatureDataMessage(carrying<protocol::GameserverMessageCreatureData>(known));
+    const auto creature = world.creatures->getCreature(30);
+    ASSERT_NE(creature, nullptr);
+    ASSERT_EQ(creature->getPlayerKillerMark(), 3);
+
+    auto unknown = update(30);
+    unknown.set_direction(static_cast<protocol::ECreatureDirection>(9));
+    unknown.set_player_killer_flag(static_cast<protocol::EPlayerKillerFlag>(9));
+    unknown.set_party_flag(static_cast<protocol::EPartyFlag>(12));
+    unknown.set_guild_flag(static_cast<protocol::EGuildFlag>(9));
+    unknown.set_npc_speech_flag(static_cast<protocol::ENpcSpeechFlag>(200));
+    unknown.set_health_percent(40);
+    handler.handleCreatureDataMessage(carrying<protocol::GameserverMessageCreatureData>(unknown));
+    EXPECT_EQ(creature->getHealthPercent(), 40) << "the rest of the record is applied";
+    EXPECT_EQ(creature->getLookDirection(), 1);
+    EXPECT_EQ(creature->getPlayerKillerMark(), 0);
+    EXPECT_EQ(creature->getPartyFlag(), 0);
+    EXPECT_FALSE(creature->isPartyLeader());
+    EXPECT_EQ(creature->getGuildFlag(), 0);
+    EXPECT_EQ(creature->getNpcSpeechCategory(), 0);
+
+    // A new creature facing an unknown way faces the default way.
+    auto fresh = newCreature(31);
+    fresh.set_direction(static_cast<protocol::ECreatureDirection>(4));
+    handler.handleCreatureDataMessage(carrying<protocol::GameserverMessageCreatureData>(fresh));
+    ASSERT_NE(world.creatures->getCreature(31), nullptr);
+    EXPECT_EQ(world.creatures->getCreature(31)->getLookDirection(), 0);
+}
+
+TEST_F(TCreatureProtocolMessageHandlerTest, ARefusedRecordLeavesTheCreatureStorageAsItWas)
+{
+    auto replaced = newCreature(40);
+    replaced.set_health_percent(90);
+    handler.handleCreatureDataMessage(carrying<protocol::GameserverMessageCreatureData>(replaced));
+    const auto before = world.creatures->getCreature(40);
+    ASSERT_NE(before, nullptr);
+
+    // A new player of vocation 5 replacing creature 40, a new monster with creature icon 9, and an
+    // update of creature 40 with a player icon 23.
+    auto unknownVocation = newCreature(41, 40);
+    unknownVocation.set_creature_type(protocol::CREATURE_TYPE_PLAYER);
+    unknownVocation.set_name("Wenlo Brisk");
+    unknownVocation.set_party_flag(protocol::PARTY_FLAG_MEMBER_SHARED_EXPERIENCE_ACTIVE);
+    unknownVocation.mutable_outfit()->set_outfit_id(21);
+    unknownVocation.set_vocation(static_cast<protocol::EVocation>(5));
+    auto unknownIcon = newCreature(42);
+    unknownIcon.set_creature_type(protocol::CREATURE_TYPE_MONSTER);
+    unknownIcon.set_other_icons_included(true);
+    unknownIcon.add_other_icons()->set_creature_icon(static_cast<protocol::ECreatureIcon>(9));
+    auto unknownUpdate = update(40);
+    unknownUpdate.set_health_percent(10);
+    unknownUpdate.set_other_icons_included(true);
+    unknownUpdate.add_other_icons()->set_player_icon(static_cast<protocol::EPlayerIcon>(23));
+    for (const auto& record : { unknownVocation, unknownIcon, unknownUpdate }) {
+        EXPECT_THROW(handler.handleCreatureDataMessage(carrying<protocol::GameserverMessageCreatureData>(record)),
+            std::runtime_error)
+            << record.creature_id();
+        EXPECT_THROW(handler.checkCreatureData(record), std::runtime_error) << record.creature_id();
+        EXPECT_EQ(world.creatures->getCreatures().size(), 1u) << record.creature_id();
+        EXPECT_EQ(world.creatures->getCreature(40), before) << "the replaced creature stays";
+        EXPECT_EQ(world.creatures->getCreature(41), nullptr);
+        EXPECT_EQ(world.creatures->getCreature(42), nullptr);
+        EXPECT_EQ(before->getHealthPercent(), 90);
+        EXPECT_TRUE(before->getIcons().empty());
+    }
+    EXPECT_NO_THROW(handler.checkCreatureData(replaced));
+}
+
 TEST_F(TCreatureProtocolMessageHandlerTest, ValuesWithoutAClientCounterpartAreRejected)
 {
     EXPECT_EQ(creatures::convertProtocolVocation(4), 4);

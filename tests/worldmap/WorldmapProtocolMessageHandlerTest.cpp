@@ -108,8 +108,8 @@ TEST_F(TWorldmapProtocolMessageHandlerTest, SkipCountsMustAddUpToTheVolume)
             EXPECT_NO_THROW(model.mapHandler->handleFullMapMessage(message));
         else
             EXPECT_THROW(model.mapHandler->handleFullMapMessage(message), std::runtime_error) << difference;
-        // Every record is applied before the count is checked.
-        EXPECT_EQ(model.storage->getFields().size(), 10u) << difference;
+        // The count is checked before any record is applied: a refused map leaves no field behind.
+        EXPECT_EQ(model.storage->getFields().size(), difference == 0 ? 10u : 0u) << difference;
     }
     try {
         TWorldModel model;
@@ -232,6 +232,28 @@ TEST_F(TWorldmapProtocolMessageHandlerTest, CreaturesEnterFieldsThroughTheirReco
     creature->setListed();
     world.mapHandler->handleFullMapMessage(groundMap({ 100, 100, 7 }));
     EXPECT_FALSE(creature->isListed());
+}
+
+TEST_F(TWorldmapProtocolMessageHandlerTest, AMapWithACreatureTheClientCannotTakeChangesNothing)
+{
+    world.mapHandler->handleFullMapMessage(groundMap({ 100, 100, 7 }));
+    const auto fieldsBefore = world.storage->getFields().size();
+    auto area = groundArea(18 * 14 * 8);
+    *area.mutable_field_data()->mutable_fields()->mutable_fields(0)->add_objects() = creatureRecord(78, 0);
+    auto record = creatureRecord(79, 0);
+    record.MutableExtension(protocol::creature_data)->set_vocation(static_cast<protocol::EVocation>(5));
+    *area.mutable_field_data()->mutable_fields()->mutable_fields(8 * 14 + 6)->add_objects() = record;
+    EXPECT_THROW(world.mapHandler->handleFullMapMessage(fullMap({ 101, 100, 7 }, area)), std::runtime_error);
+    EXPECT_EQ(world.creatures->getCreature(78), nullptr) << "the creature before the refused one is not made";
+    EXPECT_EQ(world.creatures->getCreature(79), nullptr);
+    EXPECT_EQ(world.storage->getFields().size(), fieldsBefore);
+    EXPECT_EQ(world.viewport->getCenterField(), TWorldMapCoordinate(100, 100, 7)) << "the centre stays";
+
+    protocol::GameserverMessageRightColumn column;
+    *column.mutable_map_area() = area;
+    EXPECT_THROW(world.mapHandler->handleRightColumnMessage(column), std::runtime_error);
+    EXPECT_EQ(world.creatures->getCreature(78), nullptr);
+    EXPECT_EQ(world.viewport->getCenterField(), TWorldMapCoordinate(100, 100, 7));
 }
 
 TEST_F(TWorldmapProtocolMessageHandlerTest, LightAndTimeReachTheAmbientLightStorage)

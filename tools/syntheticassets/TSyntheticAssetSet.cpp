@@ -30,12 +30,15 @@ void noFlags(AppearanceFlags&)
 {
 }
 
+// A tradeable object has its cyclopedia entry too: the lists that count by cyclopedia entry (the depot search's)
+// find it.
 void setMarket(AppearanceFlags& flags, shared::ITEM_CATEGORY category, uint32_t objectId)
 {
     auto* market = flags.mutable_market();
     market->set_category(category);
     market->set_trade_as_object_id(objectId);
     market->set_show_as_object_id(objectId);
+    flags.mutable_cyclopediaitem()->set_cyclopedia_type(objectId);
 }
 
 void setCoin(AppearanceFlags& flags, uint32_t coinId)
@@ -99,7 +102,6 @@ const TAppearanceEntry Objects[] = {
             flags.set_take(true);
             flags.mutable_clothes()->set_slot(3);
             setMarket(flags, shared::ITEM_CATEGORY_CONTAINERS, 2854);
-            flags.mutable_cyclopediaitem()->set_cyclopedia_type(2854);
             auto* trader = flags.add_npcsaledata();
             trader->set_name("Synthetic Trader");
             trader->set_location("Harrowmere");
@@ -127,6 +129,7 @@ const TAppearanceEntry Objects[] = {
             flags.set_take(true);
             flags.set_usable(true);
             flags.mutable_default_action()->set_action(shared::PLAYER_ACTION_USE);
+            setMarket(flags, shared::ITEM_CATEGORY_TOOLS, 2921);
         } },
     { TSyntheticAssetSet::GoldCoinId, "gold coin", 4, 2, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
         [](AppearanceFlags& flags) { setCoin(flags, TSyntheticAssetSet::GoldCoinId); } },
@@ -153,7 +156,6 @@ const TAppearanceEntry Objects[] = {
             setMarket(flags, shared::ITEM_CATEGORY_SWORDS, 3300);
             flags.mutable_market()->add_restrict_to_vocation(shared::VOCATION_KNIGHT);
             flags.mutable_market()->set_minimum_level(20);
-            flags.mutable_cyclopediaitem()->set_cyclopedia_type(3300);
             flags.mutable_upgradeclassification()->set_upgrade_classification(1);
         } },
     { TSyntheticAssetSet::StampedLetterId, "stamped letter", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
@@ -166,6 +168,7 @@ const TAppearanceEntry Objects[] = {
             flags.set_take(true);
             flags.mutable_write()->set_max_text_length(1000);
             flags.mutable_default_action()->set_action(shared::PLAYER_ACTION_USE);
+            setMarket(flags, shared::ITEM_CATEGORY_OTHERS, TSyntheticAssetSet::WritableBookId);
         } },
     { TSyntheticAssetSet::StandardRewardChestId, "reward chest", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
         [](AppearanceFlags& flags) {

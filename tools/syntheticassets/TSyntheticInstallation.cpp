@@ -338,9 +338,26 @@ QString TSyntheticInstallation::compareDecodedSpritesheet(const QImage& decoded,
 {
     if (decoded.size() != QSize(SheetSide, SheetSide))
         return QString("%1: size %2x%3").arg(spritesheet.fileName).arg(decoded.width()).arg(decoded.height());
-    const QImage plain = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QSize size = spriteSize(spritesheet.spriteType);
     const int columns = SheetSide / size.width();
+    if (spritesheet.pictured) {
+        // Pictures are opaque on transparent ground, which PNG keeps exactly: the decoded sheet is the drawn one.
+        const QImage drawn = spritesheetImage(spritesheet);
+        const QImage plain = decoded.convertToFormat(drawn.format());
+        for (int y = 0; y < SheetSide; ++y)
+            for (int x = 0; x < SheetSide; ++x)
+                if (plain.pixel(x, y) != drawn.pixel(x, y))
+                    return QString("%1: sprite %2 is #%3 at (%4, %5), drawn #%6")
+                        .arg(spritesheet.fileName)
+                        .arg(spritesheet.firstSpriteId
+                            + static_cast<uint32_t>((y / size.height()) * columns + x / size.width()))
+                        .arg(plain.pixel(x, y), 8, 16, QChar('0'))
+                        .arg(x % size.width())
+                        .arg(y % size.height())
+                        .arg(drawn.pixel(x, y), 8, 16, QChar('0'));
+        return QString();
+    }
+    const QImage plain = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (uint32_t spriteId = spritesheet.firstSpriteId; spriteId <= spritesheet.lastSpriteId; ++spriteId) {
         const int cell = static_cast<int>(spriteId - spritesheet.firstSpriteId);
         const QPoint centre(

@@ -9,8 +9,9 @@
 // Cells after a sheet's last sprite are transparent (black in BMP sheets).
 //
 // A pictured installation (for playing, where a screenshot should be readable) draws each sprite as a simple picture of
-// what it is instead (TSyntheticSpritePainter), opaque, in the same colour, which covers the middle of the cell; its
-// sheets are all PNG, as only PNG keeps the transparency around the pictures.
+// what it is instead (TSyntheticSpritePainter), opaque: an object, effect or missile in the same colour, which covers
+// the middle of the cell, a creature in its outfit's own colours; its sheets are all PNG, as only PNG keeps the
+// transparency around the pictures.
 
 #include <QByteArray>
 #include <QImage>
@@ -46,13 +47,14 @@ public:
     static std::vector<TSpritesheet> spritesheets(int additionalSpritesheets = 0, bool pictured = false);
     // The colour of a sprite's cell as the formula above gives it (not premultiplied).
     static QRgb spriteColor(uint32_t spriteId, bool bmp);
-    // The colour a sheet draws the sprite in: the formula's, opaque on pictured sheets.
+    // The colour a sheet draws the sprite in: the formula's, opaque on pictured sheets (where creatures are drawn in
+    // their outfit's colours instead).
     static QRgb spriteColor(uint32_t spriteId, const TSpritesheet& spritesheet);
     static QImage spritesheetImage(const TSpritesheet& spritesheet);
     // The bytes of the sheet's file as stored (packed when the sheet is).
     static QByteArray spritesheetFile(const TSpritesheet& spritesheet);
-    // Compares a decoded sheet (any format) with the sheet's colours at the centre of every sprite cell;
-    // an empty text when all match, else a description of the first difference.
+    // Compares a decoded sheet (any format) with the sheet's colours at the centre of every sprite cell, or a pictured
+    // sheet with its pictures pixel by pixel; an empty text when all match, else a description of the first difference.
     static QString compareDecodedSpritesheet(const QImage& decoded, const TSpritesheet& spritesheet);
     // The bytes a packed file holds: the packed-buffer header around the payload of the codec (4 or 5).
     static QByteArray pack(const QByteArray& plain, int codec);

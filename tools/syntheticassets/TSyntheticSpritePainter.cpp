@@ -5,6 +5,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 namespace quarn::syntheticassets {
 
 namespace {
@@ -144,14 +148,6 @@ QPainterPath silhouette(EShape shape)
             rectangle(0.10, 0.20, 0.80, 0.26, 0.12));
     case EShape::Shard:
         return polygon({ { 0.50, 0.06 }, { 0.66, 0.40 }, { 0.58, 0.92 }, { 0.42, 0.92 }, { 0.34, 0.40 } });
-    case EShape::Creature:
-        // Outfits are 64-pixel cells drawn up and left of their field: the figure stands in the lower right.
-        return ellipse(0.46, 0.10, 0.30, 0.30)
-            .united(rectangle(0.38, 0.36, 0.46, 0.36, 0.10))
-            .united(rectangle(0.42, 0.70, 0.14, 0.26, 0.05))
-            .united(rectangle(0.66, 0.70, 0.14, 0.26, 0.05))
-            .united(rectangle(0.28, 0.40, 0.12, 0.28, 0.05))
-            .united(rectangle(0.82, 0.40, 0.12, 0.28, 0.05));
     case EShape::Spark:
         return polygon({ { 0.50, 0.04 }, { 0.60, 0.40 }, { 0.96, 0.50 }, { 0.60, 0.60 }, { 0.50, 0.96 },
             { 0.40, 0.60 }, { 0.04, 0.50 }, { 0.40, 0.40 } });
@@ -163,18 +159,16 @@ QPainterPath silhouette(EShape shape)
     case EShape::Item:
     case EShape::Ground:
     case EShape::Wall:
+    case EShape::Creature:
         break;
     }
     return rectangle(0.30, 0.34, 0.40, 0.40, 0.08);
 }
 
-// Inner lines that say what the picture is: the creature's eyes, the book's spine, the chest's lock.
+// Inner lines that say what the picture is: the book's spine, the chest's lock.
 QPainterPath details(EShape shape)
 {
     switch (shape) {
-    case EShape::Creature:
-        return ellipse(0.54, 0.20, 0.05, 0.05).united(ellipse(0.64, 0.20, 0.05, 0.05)).united(
-            rectangle(0.38, 0.58, 0.46, 0.03));
     case EShape::Book:
         return rectangle(0.26, 0.16, 0.03, 0.70).united(rectangle(0.38, 0.30, 0.32, 0.03));
     case EShape::Chest:
@@ -190,8 +184,195 @@ QPainterPath details(EShape shape)
     }
 }
 
-void paintGround(QPainter& painter, const QRect& cell, const QColor& colour)
+// The parts of a creature. The first four take the outfit's head, torso, legs and detail colours where the outfit is
+// colourable; the others keep their own colours.
+enum class ERegion { Head, Torso, Legs, Detail, Skin, Eyes, Horn };
+constexpr int RegionCount = 7;
+
+struct TPart {
+    ERegion region;
+    QPainterPath shape;
+};
+
+// The mask colours of the four colourable parts, as the client reads a colour layer.
+constexpr QRgb maskColours[] = { 0xffffff00, 0xffff0000, 0xff00ff00, 0xff0000ff };
+
+// Outfits are 64-pixel cells drawn up and left of their field: every figure stands in the lower right, around the
+// vertical line at this x, and faces east as drawn; west mirrors it at that line.
+constexpr qreal figureMiddle = 0.61;
+
+QPainterPath mirrored(const QPainterPath& unit)
 {
+    return QTransform(-1, 0, 0, 1, 2 * figureMiddle, 0).map(unit);
+}
+
+QPainterPath moved(const QPainterPath& unit, qreal dx, qreal dy)
+{
+    return QTransform::fromTranslate(dx, dy).map(unit);
+}
+
+// How far a walking step moves the front and the back limbs: standing still, then one and the other foot forward.
+qreal stride(uint32_t step)
+{
+    return step == 0 ? 0.0 : (step == 1 ? 0.04 : -0.04);
+}
+
+enum ECreatureDirection : uint32_t { North = 0, East = 1, South = 2, West = 3 };
+
+// A person: hair, a tunic with sleeves, trousers, boots and a belt; the face and hands bare. The first add-on is a
+// hat with a feather, the second a staff with a stone.
+std::vector<TPart> personParts(uint32_t direction, uint32_t addOn, uint32_t step)
+{
+    const qreal swing = stride(step);
+    const bool side = direction == East || direction == West;
+    std::vector<TPart> parts;
+    if (addOn == 1) {
+        parts.push_back(
+            { ERegion::Detail, rectangle(0.46, 0.10, 0.30, 0.04).united(rectangle(0.52, 0.02, 0.18, 0.09)) });
+        parts.push_back({ ERegion::Skin, polygon({ { 0.70, 0.04 }, { 0.80, 0.00 }, { 0.74, 0.09 } }) });
+        return parts;
+    }
+    if (addOn == 2) {
+        parts.push_back({ ERegion::Horn, rectangle(0.88, 0.22, 0.04, 0.74) });
+        parts.push_back({ ERegion::Detail, ellipse(0.86, 0.14, 0.08, 0.09) });
+        return parts;
+    }
+    if (side) {
+        // One leg before the other, one arm swinging over the tunic.
+        parts.push_back({ ERegion::Legs, rectangle(0.52 - swing, 0.70, 0.10, 0.22) });
+        parts.push_back({ ERegion::Detail, rectangle(0.51 - swing, 0.90, 0.14, 0.06) });
+        parts.push_back({ ERegion::Legs, rectangle(0.60 + swing, 0.70, 0.10, 0.22) });
+        parts.push_back({ ERegion::Detail, rectangle(0.59 + swing, 0.90, 0.14, 0.06) });
+        parts.push_back({ ERegion::Torso, rectangle(0.48, 0.40, 0.26, 0.32, 0.04) });
+        parts.push_back({ ERegion::Detail, rectangle(0.48, 0.62, 0.26, 0.04) });
+        parts.push_back({ ERegion::Torso, rectangle(0.57 + swing, 0.42, 0.08, 0.22, 0.03) });
+        parts.push_back({ ERegion::Skin, ellipse(0.57 + swing, 0.62, 0.08, 0.06) });
+        parts.push_back({ ERegion::Skin, ellipse(0.50, 0.14, 0.22, 0.24).united(ellipse(0.70, 0.24, 0.05, 0.05)) });
+        parts.push_back(
+            { ERegion::Head, ellipse(0.49, 0.11, 0.24, 0.12).united(rectangle(0.49, 0.16, 0.10, 0.16, 0.03)) });
+        parts.push_back({ ERegion::Eyes, rectangle(0.65, 0.23, 0.03, 0.04) });
+        return parts;
+    }
+    parts.push_back({ ERegion::Legs, rectangle(0.49, 0.70 - swing, 0.10, 0.22) });
+    parts.push_back({ ERegion::Detail, rectangle(0.48, 0.90 - swing, 0.12, 0.06) });
+    parts.push_back({ ERegion::Legs, rectangle(0.63, 0.70 + swing, 0.10, 0.22) });
+    parts.push_back({ ERegion::Detail, rectangle(0.62, 0.90 + swing, 0.12, 0.06) });
+    parts.push_back({ ERegion::Torso, rectangle(0.37, 0.42 + swing, 0.08, 0.22, 0.03) });
+    parts.push_back({ ERegion::Torso, rectangle(0.77, 0.42 - swing, 0.08, 0.22, 0.03) });
+    parts.push_back({ ERegion::Skin, ellipse(0.37, 0.62 + swing, 0.08, 0.06) });
+    parts.push_back({ ERegion::Skin, ellipse(0.77, 0.62 - swing, 0.08, 0.06) });
+    parts.push_back({ ERegion::Torso, rectangle(0.44, 0.40, 0.34, 0.32, 0.05) });
+    parts.push_back({ ERegion::Detail, rectangle(0.44, 0.62, 0.34, 0.04) });
+    parts.push_back({ ERegion::Skin, ellipse(0.50, 0.14, 0.22, 0.24) });
+    if (direction == North) {
+        parts.push_back({ ERegion::Head, ellipse(0.49, 0.11, 0.24, 0.26) });
+        return parts;
+    }
+    parts.push_back({ ERegion::Head, ellipse(0.49, 0.11, 0.24, 0.10) });
+    parts.push_back({ ERegion::Eyes, rectangle(0.55, 0.24, 0.03, 0.04).united(rectangle(0.64, 0.24, 0.03, 0.04)) });
+    return parts;
+}
+
+// A winged, horned brute: wings behind it, a broad body on heavy legs, glowing eyes.
+std::vector<TPart> bruteParts(uint32_t direction, uint32_t, uint32_t step)
+{
+    const qreal swing = stride(step);
+    // The wings beat with the steps.
+    const qreal beat = step == 0 ? 0.0 : (step == 1 ? -0.05 : 0.03);
+    std::vector<TPart> parts;
+    const QPainterPath wing = polygon({ { 0.50, 0.44 }, { 0.30, 0.14 + beat }, { 0.22, 0.30 + beat }, { 0.28, 0.62 } });
+    const QPainterPath horn = polygon({ { 0.53, 0.20 }, { 0.46, 0.02 }, { 0.58, 0.16 } });
+    if (direction == East || direction == West) {
+        parts.push_back({ ERegion::Detail, moved(wing, 0.04, 0) });
+        parts.push_back({ ERegion::Legs, rectangle(0.50 - swing, 0.68, 0.12, 0.24, 0.03) });
+        parts.push_back({ ERegion::Legs, rectangle(0.60 + swing, 0.68, 0.12, 0.24, 0.03) });
+        parts.push_back({ ERegion::Horn,
+            rectangle(0.58 + swing, 0.92, 0.16, 0.04).united(rectangle(0.48 - swing, 0.92, 0.16, 0.04)) });
+        parts.push_back({ ERegion::Torso, ellipse(0.44, 0.36, 0.34, 0.38) });
+        parts.push_back(
+            { ERegion::Head, ellipse(0.54, 0.14, 0.24, 0.24).united(rectangle(0.70, 0.26, 0.10, 0.08, 0.03)) });
+        parts.push_back({ ERegion::Horn, moved(horn, 0.06, 0) });
+        parts.push_back({ ERegion::Eyes, rectangle(0.70, 0.21, 0.05, 0.03) });
+        return parts;
+    }
+    parts.push_back({ ERegion::Detail, wing.united(mirrored(wing)) });
+    parts.push_back({ ERegion::Legs, rectangle(0.47, 0.68 - swing, 0.12, 0.24, 0.03) });
+    parts.push_back({ ERegion::Legs, rectangle(0.63, 0.68 + swing, 0.12, 0.24, 0.03) });
+    parts.push_back(
+        { ERegion::Horn, rectangle(0.46, 0.92 - swing, 0.14, 0.04).united(rectangle(0.62, 0.92 + swing, 0.14, 0.04)) });
+    parts.push_back({ ERegion::Torso, ellipse(0.42, 0.36, 0.38, 0.38) });
+    parts.push_back({ ERegion::Head, ellipse(0.49, 0.14, 0.24, 0.24) });
+    parts.push_back({ ERegion::Horn, horn.united(mirrored(horn)) });
+    if (direction == South)
+        parts.push_back({ ERegion::Eyes, rectangle(0.54, 0.23, 0.05, 0.03).united(rectangle(0.63, 0.23, 0.05, 0.03)) });
+    return parts;
+}
+
+// A rat: a low furry body on four short legs, ears, a pointed snout and a long bare tail.
+std::vector<TPart> ratParts(uint32_t direction, uint32_t, uint32_t step)
+{
+    const qreal swing = stride(step) / 2;
+    std::vector<TPart> parts;
+    if (direction == East || direction == West) {
+        parts.push_back({ ERegion::Detail,
+            polygon(
+                { { 0.40, 0.76 }, { 0.30, 0.74 }, { 0.24, 0.62 }, { 0.26, 0.60 }, { 0.32, 0.70 }, { 0.40, 0.72 } }) });
+        for (const qreal x : { 0.44, 0.54, 0.66, 0.76 }) {
+            const qreal offset = (x == 0.44 || x == 0.66) ? swing : -swing;
+            parts.push_back({ ERegion::Legs, rectangle(x + offset, 0.82, 0.06, 0.12, 0.02) });
+        }
+        parts.push_back({ ERegion::Torso, ellipse(0.38, 0.60, 0.46, 0.26) });
+        parts.push_back({ ERegion::Head,
+            ellipse(0.72, 0.58, 0.18, 0.18).united(polygon({ { 0.86, 0.62 }, { 0.98, 0.72 }, { 0.86, 0.76 } })) });
+        parts.push_back({ ERegion::Detail, ellipse(0.74, 0.51, 0.08, 0.10).united(ellipse(0.95, 0.70, 0.03, 0.03)) });
+        parts.push_back({ ERegion::Eyes, rectangle(0.83, 0.63, 0.03, 0.03) });
+        return parts;
+    }
+    parts.push_back({ ERegion::Detail,
+        direction == North ? rectangle(0.60, 0.84, 0.03, 0.14)
+                           : polygon({ { 0.76, 0.82 }, { 0.90, 0.78 }, { 0.94, 0.66 }, { 0.96, 0.67 }, { 0.92, 0.81 },
+                               { 0.76, 0.85 } }) });
+    parts.push_back({ ERegion::Legs, rectangle(0.49, 0.82 + swing, 0.07, 0.12, 0.02) });
+    parts.push_back({ ERegion::Legs, rectangle(0.66, 0.82 - swing, 0.07, 0.12, 0.02) });
+    parts.push_back({ ERegion::Torso, ellipse(0.44, 0.58, 0.34, 0.30) });
+    parts.push_back({ ERegion::Detail, ellipse(0.47, 0.45, 0.09, 0.10).united(ellipse(0.67, 0.45, 0.09, 0.10)) });
+    parts.push_back({ ERegion::Head, ellipse(0.50, 0.50, 0.22, 0.20) });
+    if (direction == South) {
+        parts.push_back({ ERegion::Eyes, rectangle(0.55, 0.57, 0.03, 0.03).united(rectangle(0.64, 0.57, 0.03, 0.03)) });
+        parts.push_back({ ERegion::Detail, ellipse(0.595, 0.64, 0.03, 0.03) });
+    }
+    return parts;
+}
+
+// Each outfit of the set as a creature of its own: its figure and the colours of its parts. A colourable outfit's
+// own colours stand for its four colourable parts only where it is drawn without its colour layer; its picture
+// paints them white, which the outfit colours tint.
+struct TCreatureLook {
+    uint32_t outfitId;
+    std::vector<TPart> (*parts)(uint32_t direction, uint32_t addOn, uint32_t step);
+    QRgb colours[RegionCount];
+};
+
+const TCreatureLook creatureLooks[] = {
+    { 21, ratParts, { 0xff8a7560, 0xff7a6450, 0xff5a4838, 0xffd89a9a, 0xffd89a9a, 0xff101010, 0xffd89a9a } },
+    { 35, bruteParts, { 0xffffffff, 0xffffffff, 0xffffffff, 0xffffffff, 0xffb04030, 0xffffd040, 0xffe8dcc0 } },
+    { 128, personParts, { 0xffffffff, 0xffffffff, 0xffffffff, 0xffffffff, 0xffe0b088, 0xff202020, 0xff8a5a2a } },
+};
+
+const TCreatureLook* creatureLook(uint32_t outfitId)
+{
+    for (const TCreatureLook& look : creatureLooks)
+        if (look.outfitId == outfitId)
+            return &look;
+    return nullptr;
+}
+
+void paintGround(QPainter& painter, const QRect& cell, const QColor& sprite)
+{
+    // Ground is dark and muted whatever the sprite's colour, so that the bright texts over the map (a green look, a
+    // yellow speech, the names) read on it.
+    const QColor colour = QColor::fromHsv(
+        sprite.hsvHue(), std::min(sprite.hsvSaturation(), 140), std::min(sprite.value(), 84), sprite.alpha());
     painter.fillRect(cell, colour);
     // Tufts of a darker shade, away from the cell's middle and corners.
     painter.setPen(QPen(colour.darker(135), 1));
@@ -228,6 +409,27 @@ TSyntheticSpritePainter::TSyntheticSpritePainter()
     const auto set = TSyntheticAssetSet::appearances();
     learn(m_shapes, set.object(), objectShape);
     learn(m_shapes, set.outfit(), [](uint32_t) { return EShape::Creature; });
+    // A sprite's place in its frame group: layer, then pattern x, y and z, then phase.
+    for (const auto& outfit : set.outfit())
+        for (const auto& group : outfit.frame_group()) {
+            const auto& info = group.sprite_info();
+            const uint32_t layers = std::max(1u, info.layers());
+            const uint32_t width = std::max(1u, info.pattern_width());
+            const uint32_t height = std::max(1u, info.pattern_height());
+            const uint32_t depth = std::max(1u, info.pattern_depth());
+            const bool moving = group.fixed_frame_group() == protobuf::appearances::FIXED_FRAME_GROUP_OUTFIT_MOVING;
+            for (int index = 0; index < info.sprite_id_size(); ++index) {
+                const auto i = static_cast<uint32_t>(index);
+                TCreaturePose pose;
+                pose.outfitId = outfit.id();
+                pose.colourable = layers > 1;
+                pose.mask = i % layers == 1;
+                pose.direction = (i / layers) % width;
+                pose.addOn = (i / layers / width) % height;
+                pose.step = moving ? 1 + i / (layers * width * height * depth) % 2 : 0;
+                m_poses[info.sprite_id(index)] = pose;
+            }
+        }
     learn(m_shapes, set.effect(), [](uint32_t) { return EShape::Spark; });
     learn(m_shapes, set.missile(), [](uint32_t id) { return id == arrowMissileId ? EShape::Arrow : EShape::Orb; });
 }
@@ -250,6 +452,11 @@ void TSyntheticSpritePainter::paint(QPainter& painter, uint32_t spriteId, const 
         paintWall(painter, cell, body);
         return;
     }
+    const auto pose = m_poses.find(spriteId);
+    if (pose != m_poses.end()) {
+        paintCreature(painter, pose->second, cell);
+        return;
+    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(body.darker(260), 1));
@@ -258,6 +465,33 @@ void TSyntheticSpritePainter::paint(QPainter& painter, uint32_t spriteId, const 
     painter.setPen(Qt::NoPen);
     painter.setBrush(body.darker(170));
     painter.drawPath(inCell(cell, details(shape)));
+    painter.restore();
+}
+
+void TSyntheticSpritePainter::paintCreature(QPainter& painter, const TCreaturePose& pose, const QRect& cell) const
+{
+    const TCreatureLook* look = creatureLook(pose.outfitId);
+    if (!look)
+        return;
+    const uint32_t drawn = pose.direction == West ? East : pose.direction;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setClipRect(cell);
+    for (const TPart& part : look->parts(drawn, pose.addOn, pose.step)) {
+        const QPainterPath shape = inCell(cell, pose.direction == West ? mirrored(part.shape) : part.shape);
+        const auto region = static_cast<size_t>(part.region);
+        if (pose.mask) {
+            // The colour layer: the part's mask colour, or white where a part keeps its own colour.
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor::fromRgba(region < std::size(maskColours) ? maskColours[region] : 0xffffffff));
+        } else {
+            const QColor colour = QColor::fromRgba(look->colours[region]);
+            painter.setPen(
+                QPen(pose.colourable && region < std::size(maskColours) ? QColor(72, 64, 56) : colour.darker(220), 1));
+            painter.setBrush(colour);
+        }
+        painter.drawPath(shape);
+    }
     painter.restore();
 }
 

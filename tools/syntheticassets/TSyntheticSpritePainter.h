@@ -1,8 +1,10 @@
 #pragma once
 // Draws the sprites of the synthetic set as simple pictures of what they are, so a screenshot of the test world can
-// be read: ground, a brick wall, a disc for a coin, a bag, a creature with head and body, a spark for an effect. Each
-// picture is drawn in its sprite's own colour, which covers the middle of its cell, so the sprite id can still be read
-// from the colour as on the flat sheets.
+// be read: ground, a brick wall, a disc for a coin, a bag, a spark for an effect, and each outfit as a creature of its
+// own kind. An object's, effect's or missile's picture is drawn in its sprite's own colour, which covers the middle of
+// its cell, so the sprite id can still be read from the colour as on the flat sheets. A creature keeps its outfit's
+// colours in every direction and animation phase, so the player can tell creatures apart and follow one while it
+// walks; a colourable outfit's second layer is the mask that says which part takes which of the four outfit colours.
 
 #include <QRect>
 #include <QRgb>
@@ -27,7 +29,21 @@ public:
     void paint(QPainter& painter, uint32_t spriteId, const QRect& cell, QRgb colour) const;
 
 private:
+    // Where a creature's sprite stands in its outfit: its outfit, pattern cell, layer and walking step (0 standing,
+    // then 1 and 2).
+    struct TCreaturePose {
+        uint32_t outfitId = 0;
+        uint32_t direction = 0;
+        uint32_t addOn = 0;
+        bool colourable = false;
+        bool mask = false;
+        uint32_t step = 0;
+    };
+
+    void paintCreature(QPainter& painter, const TCreaturePose& pose, const QRect& cell) const;
+
     std::map<uint32_t, EShape> m_shapes;
+    std::map<uint32_t, TCreaturePose> m_poses;
 };
 
 } // namespace quarn::syntheticassets

@@ -175,6 +175,7 @@ public:
         readEventSchedule(root.value("eventSchedule").toArray());
         m_world.boostedCreature = static_cast<uint32_t>(integerIn(root, "boostedCreature", 0, 0, 65535));
         readMarketPrices(root.value("marketPrices").toArray());
+        readSpells(root.value("spells").toArray());
         readForge(root.value("forge").toObject());
         readMarket(root.value("market").toObject());
         readStore(root.value("store").toObject());
@@ -264,6 +265,20 @@ private:
         m_world.accounts.append(account);
     }
 
+    // The four outfit colours ("colours": head, torso, legs, detail), when the object gives them.
+    static void readOutfitColours(const QJsonObject& object, const QString& name, std::array<uint8_t, 4>& colours)
+    {
+        const QJsonArray given = object.value("colours").toArray();
+        if (!given.isEmpty() && given.size() != int(colours.size()))
+            failDescription(QString("the outfit of %1 needs four colours").arg(name));
+        for (int colour = 0; colour < given.size(); ++colour) {
+            const int index = given.at(colour).toInt(-1);
+            if (index < 0 || index > 132)
+                failDescription(QString("a colour of %1 is no outfit colour").arg(name));
+            colours[size_t(colour)] = static_cast<uint8_t>(index);
+        }
+    }
+
     static TFriendsCharacterDescription readFriendsCharacter(const QJsonObject& object)
     {
         TFriendsCharacterDescription character;
@@ -274,15 +289,7 @@ private:
         character.vocation = object.value("vocation").toString("None");
         character.level = static_cast<uint16_t>(integerIn(object, "level", 1, 1, 65535));
         character.outfit = static_cast<uint16_t>(integerIn(object, "outfit", 128, 1, 65535));
-        const QJsonArray colours = object.value("colours").toArray();
-        if (!colours.isEmpty() && colours.size() != int(character.colours.size()))
-            failDescription(QString("the outfit of %1 needs four colours").arg(character.name));
-        for (int colour = 0; colour < colours.size(); ++colour) {
-            const int index = colours.at(colour).toInt(-1);
-            if (index < 0 || index > 132)
-                failDescription(QString("a colour of %1 is no outfit colour").arg(character.name));
-            character.colours[size_t(colour)] = static_cast<uint8_t>(index);
-        }
+        readOutfitColours(object, character.name, character.colours);
         character.addOns = static_cast<uint8_t>(integerIn(object, "addons", 0, 0, 3));
         character.group = static_cast<uint8_t>(integerIn(object, "group", 0, 0, 3));
         character.sent = object.value("sent").toBool(false);
@@ -397,6 +404,7 @@ private:
         creature.outfit = static_cast<uint16_t>(integerIn(object, "outfit", 0, 1, 65535));
         if (creature.outfit == 0)
             failDescription(QString("%1 has no outfit").arg(creature.name));
+        readOutfitColours(object, creature.name, creature.colours);
         creature.start = positionIn(object, "start");
         creature.roam = integerIn(object, "roam", 0, 0, 50);
         if (object.contains("walks")) {
@@ -907,6 +915,23 @@ private:
         }
     }
 
+    void readSpells(const QJsonArray& spells)
+    {
+        for (const QJsonValue value : spells) {
+            const QJsonObject object = value.toObject();
+            TSpellDescription spell;
+            spell.id = static_cast<uint16_t>(integerIn(object, "id", 0, 1, 65535));
+            spell.words = requiredText(object, "words");
+            // The spell groups that cool down: attack 1 to the bursts of nature 10.
+            spell.group = static_cast<uint8_t>(integerIn(object, "group", 0, 1, 10));
+            spell.cooldown = static_cast<uint32_t>(integerIn(object, "cooldown", 0, 0, 3600000));
+            spell.groupCooldown = static_cast<uint32_t>(integerIn(object, "groupCooldown", 0, 0, 3600000));
+            if (spell.id == 0 || spell.group == 0)
+                failDescription(QString("the spell \"%1\" needs its \"id\" and \"group\"").arg(spell.words));
+            m_world.spells.append(spell);
+        }
+    }
+
     void readHouses(const QJsonArray& houses)
     {
         for (const QJsonValue value : houses) {
@@ -1131,6 +1156,7 @@ private:
                 static_cast<uint16_t>(integerIn(monster, "race", 0, 1, 65535)),
                 static_cast<uint16_t>(integerIn(monster, "outfit", 0, 1, 65535)),
                 static_cast<uint8_t>(integerIn(monster, "difficulty", 0, 0, 5)) };
+            readOutfitColours(monster, entry.name, entry.colours);
             if (!races.insert(entry.raceId).second)
                 failDescription(QString("prey race %1 is listed twice").arg(entry.raceId));
             described.monsters.append(entry);

@@ -210,6 +210,8 @@ struct TCreatureDescription {
     // 0 another player, 1 monster, 2 NPC.
     uint8_t type = 1;
     uint16_t outfit = 0;
+    // Head, torso, legs and detail, as outfit colour indices.
+    std::array<uint8_t, 4> colours { 10, 20, 30, 40 };
     TTestWorldPosition start;
     // How far it walks from its start, in fields along each axis; 0 keeps it in place.
     int roam = 0;
@@ -260,6 +262,16 @@ struct TVipGroupDescription {
     bool editable = true;
 };
 
+// A spell the world knows by its words: the character who knows it casts it by saying them, which starts the
+// cooldowns of the spell and of its group.
+struct TSpellDescription {
+    uint16_t id = 0;
+    QString words;
+    uint8_t group = 0;
+    uint32_t cooldown = 0;
+    uint32_t groupCooldown = 0;
+};
+
 // A member of the player's hunting party as the party's analyser shows it; the player's own figures have no name.
 struct TPartyMemberFigures {
     QString name;
@@ -285,11 +297,11 @@ struct TScriptEvent {
     // `typeId` cools down for `value` ms; VipLogin: the VIP named `speaker` logs in; Modal: a server modal dialog.
     // The hunting figures:
     // Experience: the player gains `value` experience; Kill: the creature `speaker` in the look type `typeId` dies
-    // and leaves `things`; Impact: `value` hit points of the kind `typeId` (0 healing, 1 damage dealt, 2 damage
-    // taken from `speaker`) of the damage type `color`; Looted and Wasted: the player loots the first of `things`
-    // (named as its type), or uses up an object of the type `typeId`; PartyHunt: the party's figures, the player
-    // leading. The bosstiary: BossTracking: the boss tracker's list `trackedBosses`; BosstiaryHighlight: the bosstiary
-    // button lights up for the boss `value` (0 puts it out). PlayerStates: the player is in the states of
+    // and leaves `things`, which its loot message names; Impact: `value` hit points of the kind `typeId` (0 healing, 1
+    // damage dealt, 2 damage taken from `speaker`) of the damage type `color`; Looted and Wasted: the player loots the
+    // first of `things` (named as its type), or uses up an object of the type `typeId`; PartyHunt: the party's figures,
+    // the player leading. The bosstiary: BossTracking: the boss tracker's list `trackedBosses`; BosstiaryHighlight: the
+    // bosstiary button lights up for the boss `value` (0 puts it out). PlayerStates: the player is in the states of
     // `playerStates` (bit n for state n); RestingArea: the player enters a resting area (`value` 1) or leaves it (0),
     // its bonus active with `color` 1 and described by `text`.
     enum class EAction {
@@ -552,6 +564,8 @@ struct TPreyMonsterDescription {
     uint16_t lookType = 0;
     // 0 harmless to 5 challenging.
     uint8_t difficulty = 0;
+    // Head, torso, legs and detail, as outfit colour indices.
+    std::array<uint8_t, 4> colours {};
 };
 enum class EPreySlotKind { Locked, Inactive, Active, Grid, Bestiary };
 struct TPreySlotDescription {
@@ -792,6 +806,8 @@ struct TTestWorldDescription {
     QList<TCreatureDescription> creatures;
     QList<TChannelDescription> channels;
     QList<TOnlinePlayerDescription> onlinePlayers;
+    // The spells a character may cast, among those it knows.
+    QList<TSpellDescription> spells;
     // The VIP list every character starts with, its groups and how many more groups a player may make.
     QList<TVipDescription> vips;
     QList<TVipGroupDescription> vipGroups;

@@ -186,17 +186,27 @@ QString TTestWorldInventory::look(const TTestWorldPosition& at, uint16_t typeId)
     // A ground is named as a mass: "You see grass."
     if (type != m_description.types.end() && type->second.kind == EThingKind::Ground)
         return QString("You see %1.").arg(name);
-    if (isCumulative(typeId) && thing->count > 1) {
-        const bool sibilant = name.endsWith("s") || name.endsWith("x") || name.endsWith("ch") || name.endsWith("sh");
-        return QString("You see %1 %2%3.").arg(thing->count).arg(name, sibilant ? "es" : "s");
-    }
-    return QString("You see %1.").arg(withArticle(name));
+    return QString("You see %1.").arg(countedName(name, isCumulative(typeId) ? thing->count : 1));
 }
 
 QString TTestWorldInventory::withArticle(const QString& name)
 {
+    return countedName(name, 1);
+}
+
+QString TTestWorldInventory::countedName(const QString& name, int count, uint16_t codedTypeId)
+{
+    QString noun = name;
+    if (count > 1) {
+        const bool sibilant = name.endsWith("s") || name.endsWith("x") || name.endsWith("ch") || name.endsWith("sh");
+        noun += sibilant ? "es" : "s";
+    }
+    if (codedTypeId != 0)
+        noun = QString("{%1|%2}").arg(codedTypeId).arg(noun);
+    if (count > 1)
+        return QString("%1 %2").arg(count).arg(noun);
     const bool vowel = !name.isEmpty() && QStringLiteral("aeiou").contains(name.front().toLower());
-    return (vowel ? "an " : "a ") + name;
+    return (vowel ? "an " : "a ") + noun;
 }
 
 std::optional<TThing> TTestWorldInventory::splitOff(TThing& taken, uint8_t amount) const

@@ -75,6 +75,9 @@ public:
     QString look(const TTestWorldPosition& at, uint16_t typeId) const;
     // A name with its indefinite article.
     static QString withArticle(const QString& name);
+    // A number of objects of one name as the world's texts give it: "a torch", "7 gold coins". With a type id the
+    // name is coded with it ("7 {3031|gold coins}"), as loot messages name objects for the client to colour.
+    static QString countedName(const QString& name, int count, uint16_t codedTypeId = 0);
 
 private:
     // A place the client names: a map field, an inventory slot or a slot of an open container.

@@ -104,7 +104,10 @@ QByteArray TTestWorldPrey::preySlot(uint8_t slot) const
     const TPreySlotDescription& described = m_slots[slot];
     const auto monster = [this](peers::TPeerMessageBytes& message, int index) {
         const TPreyMonsterDescription& entry = m_description.monsters[index];
-        message.string(entry.name).u16(entry.lookType).u8(0).u8(0).u8(0).u8(0).u8(0);
+        message.string(entry.name).u16(entry.lookType);
+        for (const uint8_t colour : entry.colours)
+            message.u8(colour);
+        message.u8(0);
     };
     peers::TPeerMessageBytes message(ServerPreyData);
     message.u8(slot);

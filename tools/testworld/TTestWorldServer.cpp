@@ -127,6 +127,7 @@ constexpr uint8_t YellMode = 3;
 constexpr uint8_t PrivateFromMode = 4;
 constexpr uint8_t PrivateToMode = 5;
 constexpr uint8_t ChannelMode = 7;
+constexpr uint8_t SpellMode = 9;
 constexpr uint8_t NpcFromStartBlockMode = 10;
 constexpr uint8_t NpcFromMode = 11;
 constexpr uint8_t NpcToMode = 12;
@@ -135,7 +136,10 @@ constexpr uint8_t GamemasterPrivateToMode = 16;
 constexpr uint8_t LoginMode = 17;
 constexpr uint8_t FailureMode = 21;
 constexpr uint8_t LookMode = 22;
+constexpr uint8_t LootMode = 31;
 constexpr uint8_t ReportMode = 38;
+// The party shield of a party's leader who shares its experience.
+constexpr uint8_t LeaderSharingExperience = 6;
 constexpr uint8_t AmbienceStreamTrigger = 0;
 constexpr uint8_t MusicTemplateTrigger = 1;
 // The player's own private channel: players' channels have ids from 10 to 9999.
@@ -303,6 +307,7 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
         creature.id = FirstCreatureId + static_cast<uint32_t>(i);
         creature.name = description.name;
         creature.lookType = description.outfit;
+        creature.colours = description.colours;
         creature.speed = 110;
         creature.type = description.type;
         creature.lightIntensity = description.lightIntensity;
@@ -934,6 +939,8 @@ void TTestWorldServer::enterWorld()
     player.lightColor = 215;
     m_map.addCreature(player, m_playerPosition);
     m_known.clear();
+    // The character enters in no party: the script's party hunt forms one anew.
+    m_partySessionStart = 0;
     log(QString("enter world: %1 at %2").arg(m_character->name, m_playerPosition.toString()));
     const auto reached = m_reachedFigures.find(m_character->name);
     m_playerFigures
@@ -1603,6 +1610,16 @@ void TTestWorldServer::talk(uint8_t mode, uint16_t channelId, const QString& rec
     case SayMode:
     case WhisperMode:
     case YellMode:
+        // Words of a spell the character knows, said aloud, cast it: the spell and its group cool down.
+        if (const TSpellDescription* spell = mode == SayMode ? spellSaidIn(text) : nullptr) {
+            log(QString("cast spell %1: %2").arg(spell->id).arg(text));
+            send(peers::talkAt(m_nextStatementId++, m_character->name, level, SpellMode,
+                     static_cast<uint16_t>(m_playerPosition.x), static_cast<uint16_t>(m_playerPosition.y),
+                     static_cast<uint8_t>(m_playerPosition.z), text)
+                + peers::spellCooldown(spell->id, spell->cooldown)
+                + peers::spellGroupCooldown(spell->group, spell->groupCooldown));
+            break;
+        }
         log(QString("talk %1: %2").arg(mode).arg(text));
         send(peers::talkAt(m_nextStatementId++, m_character->name, level, mode,
             static_cast<uint16_t>(m_playerPosition.x), static_cast<uint16_t>(m_playerPosition.y),
@@ -1636,6 +1653,19 @@ void TTestWorldServer::talk(uint8_t mode, uint16_t channelId, const QString& rec
         log(QString("talk of mode %1 not answered").arg(mode));
         break;
     }
+}
+
+const TSpellDescription* TTestWorldServer::spellSaidIn(const QString& text) const
+{
+    const QString said = text.trimmed();
+    const TSpellDescription* found = nullptr;
+    for (const TSpellDescription& spell : m_description.spells) {
+        const bool saysIt = said.compare(spell.words, Qt::CaseInsensitive) == 0
+            || said.startsWith(spell.words + ' ', Qt::CaseInsensitive);
+        if (saysIt && m_character->spells.contains(spell.id) && (!found || spell.words.size() > found->words.size()))
+            found = &spell;
+    }
+    return found;
 }
 
 const TCreatureDescription* TTestWorldServer::npcInHearing(uint32_t* creatureId) const
@@ -1904,10 +1934,23 @@ void TTestWorldServer::runHuntingEvent(const TScriptEvent& event)
         send(peers::xpChanged(event.value, event.value) + peers::playerDataCurrent(m_playerFigures));
         log(QString("experience %1").arg(event.value));
         break;
-    case EAction::Kill:
-        send(peers::killTracking(event.speaker, static_cast<uint16_t>(event.typeId), things));
+    case EAction::Kill: {
+        // The loot message names what the corpse holds, each name coded with its type for the client to colour.
+        QStringList loot;
+        for (const TThing& thing : event.things) {
+            const auto type = m_description.types.find(thing.typeId);
+            if (type != m_description.types.end() && !type->second.name.isEmpty())
+                loot << TTestWorldInventory::countedName(
+                    type->second.name, type->second.kind == EThingKind::Cumulative ? thing.count : 1, thing.typeId);
+        }
+        send(peers::killTracking(event.speaker, static_cast<uint16_t>(event.typeId), things)
+            + peers::textMessage(LootMode,
+                QString("Loot of %1: %2.")
+                    .arg(TTestWorldInventory::withArticle(event.speaker),
+                        loot.isEmpty() ? QStringLiteral("nothing") : loot.join(", "))));
         log(QString("kill %1 with %2 objects").arg(event.speaker).arg(things.size()));
         break;
+    }
     case EAction::Impact:
         send(peers::impactTracking(static_cast<uint8_t>(event.typeId), static_cast<uint32_t>(event.value),
             static_cast<uint8_t>(event.color), event.speaker));
@@ -1934,14 +1977,26 @@ void TTestWorldServer::runHuntingEvent(const TScriptEvent& event)
                 figures.gain, figures.waste, figures.damage, figures.healing });
         }
         m_partyMembers = members;
-        m_partySessionSeconds = static_cast<uint32_t>(event.value);
-        send(peers::partyHuntAnalyser(m_partySessionSeconds, 0, members));
+        // The first figures form the party, the player leading and sharing experience, which had hunted `value`
+        // seconds by then; its session runs on from there.
+        if (m_partySessionStart == 0) {
+            m_partySessionStart = QDateTime::currentSecsSinceEpoch() - event.value;
+            send(peers::creatureParty(m_playerId, LeaderSharingExperience));
+        }
+        send(peers::partyHuntAnalyser(partySessionSeconds(), 0, members));
         log(QString("party hunt of %1").arg(members.size()));
         break;
     }
     default:
         break;
     }
+}
+
+uint32_t TTestWorldServer::partySessionSeconds() const
+{
+    return m_partySessionStart == 0
+        ? 0
+        : static_cast<uint32_t>(std::max<qint64>(0, QDateTime::currentSecsSinceEpoch() - m_partySessionStart));
 }
 
 bool TTestWorldServer::handleHuntingMessage(uint8_t opcode, peers::TPeerFieldReader& reader)
@@ -1985,10 +2040,11 @@ bool TTestWorldServer::handleHuntingMessage(uint8_t opcode, peers::TPeerFieldRea
         if (action == PartyHuntReset) {
             for (peers::TPeerPartyMember& member : m_partyMembers)
                 member = { member.id, member.name, 0, 0, 0, 0 };
-            m_partySessionSeconds = 0;
-            send(peers::partyHuntAnalyser(m_partySessionSeconds, 0, m_partyMembers));
+            if (m_partySessionStart != 0)
+                m_partySessionStart = QDateTime::currentSecsSinceEpoch();
+            send(peers::partyHuntAnalyser(partySessionSeconds(), 0, m_partyMembers));
         } else if (action == PartyHuntSetPriceMode) {
-            send(peers::partyHuntAnalyser(m_partySessionSeconds, priceMode, m_partyMembers));
+            send(peers::partyHuntAnalyser(partySessionSeconds(), priceMode, m_partyMembers));
         }
         return true;
     }

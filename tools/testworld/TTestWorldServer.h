@@ -146,6 +146,11 @@ private:
     // Ends the attack when its target is no longer in the player's view.
     void checkAttackTargetInView();
     void answerAsNpc(const QString& text);
+    // The spell of the world's that the character knows whose words the text is or begins with (the longest such
+    // words), or none.
+    const TSpellDescription* spellSaidIn(const QString& text) const;
+    // How long the party has hunted, in whole seconds.
+    uint32_t partySessionSeconds() const;
     // Moves `amount` of a thing from one map field to another (all of it for 0) and shows both fields' change.
     QByteArray moveOnMap(const TTestWorldPosition& from, uint16_t typeId, const TTestWorldPosition& to, uint8_t amount);
     // The inspection of the object on top of a map field, as the world describes its type.
@@ -206,7 +211,8 @@ private:
     std::vector<std::unique_ptr<QTimer>> m_eventTimers;
     // The party hunt the world sent last: a reset answers with its members at zero, a price mode with its figures.
     QList<testsupport::peers::TPeerPartyMember> m_partyMembers;
-    uint32_t m_partySessionSeconds = 0;
+    // When the party's hunting session began, in seconds since 1970; 0 while the player hunts in no party.
+    qint64 m_partySessionStart = 0;
     // Creature ids with the index of their description.
     QList<std::pair<uint32_t, int>> m_roamingCreatures;
     std::mt19937 m_random;

@@ -100,6 +100,7 @@ TDepotSearchWidgetController::TDepotSearchWidgetController(
         &TDepotSearchWidgetController::showLockerOnlyChanged);
     connect(&m_searchList, &TAppearanceTypeListModelSortFilterProxy::showLockerOnlyChanged, this,
         &TDepotSearchWidgetController::saveWidgetOptions);
+    m_filters.forwardChangesTo(this);
     // Visible with the focus in its name field, as the player opened it to type.
     show();
 }
@@ -153,10 +154,7 @@ void TDepotSearchWidgetController::setGameSession(std::shared_ptr<game::IGameSes
         m_searchList.typeListModel().setElements({});
         m_searchList.invalidate();
     }
-    m_enableTierAndClassificationSelection = false;
-    emit enableTierAndClassificationSelectionChanged();
-    emit availableClassificationsChanged();
-    emit availableTiersChanged();
+    m_filters.setGameSession(session);
     onDetailListChanged();
 }
 
@@ -214,112 +212,28 @@ bool TDepotSearchWidgetController::isAppearanceAllowedToRetrieve() const
     return !appearances->getAppearanceType(appearances::EAppearanceKind::OBJECT, m_detailList->getTypeId()).container;
 }
 
-void TDepotSearchWidgetController::setEnableTierSelection(bool enable)
-{
-    m_enableTierSelection = enable;
-    emit enableTierSelectionChanged();
-}
-
-void TDepotSearchWidgetController::setIndexOfSelectedTier(int index)
-{
-    m_indexOfSelectedTier = index;
-    emit indexOfSelectedTierChanged();
-}
-
-void TDepotSearchWidgetController::setIndexOfSelectedClassification(int index)
-{
-    m_indexOfSelectedClassification = index;
-    emit indexOfSelectedClassificationChanged();
-}
-
 void TDepotSearchWidgetController::setIndexOfSelectedNPC(int index)
 {
     m_indexOfSelectedNPC = index;
     emit indexOfSelectedNPCChanged();
 }
 
-QStringList TDepotSearchWidgetController::availableTiers() const
-{
-    return getTierFilterNames(m_enableTierAndClassificationSelection, classificationFilter(), gameSession());
-}
-
-QStringList TDepotSearchWidgetController::availableClassifications() const
-{
-    return getClassificationFilterNames(m_enableTierAndClassificationSelection, gameSession());
-}
-
-TAppearanceTypeListFilterCriterion TDepotSearchWidgetController::classificationFilter() const
-{
-    return getClassificationFilterFromIndex(
-        m_enableTierAndClassificationSelection, gameSession(), m_indexOfSelectedClassification);
-}
-
 TAppearanceTypeListFilter TDepotSearchWidgetController::buildFilter(
     bool filterByLevel, bool filterByVocation, bool onlyOneHandWeapons, bool onlyTwoHandWeapons) const
 {
-    const TAppearanceTypeListFilterCriterion classification = classificationFilter();
     TAppearanceTypeListFilterCriterion npc;
     // A trader index past the list (the names changed with the session) filters by no trader: the first entry's
     // text is no trader's name.
     if (m_indexOfSelectedNPC > 0 && m_indexOfSelectedNPC < m_availableNPCs.size())
         npc = { TAppearanceTypeListFilterCriterion::ModeValue, m_indexOfSelectedNPC,
             m_availableNPCs.at(m_indexOfSelectedNPC) };
-    return { filterByLevel, filterByVocation, onlyOneHandWeapons, onlyTwoHandWeapons, classification,
-        getTierFilterFromIndex(m_enableTierAndClassificationSelection, classification, gameSession(),
-            m_indexOfSelectedTier),
-        npc };
-}
-
-void TDepotSearchWidgetController::setSelectionState(bool enabled, int index)
-{
-    m_enableTierAndClassificationSelection = enabled;
-    m_enableTierSelection = enabled;
-    m_indexOfSelectedClassification = index;
-    m_indexOfSelectedTier = index;
-    emit enableTierAndClassificationSelectionChanged();
-    emit enableTierSelectionChanged();
-    emit availableClassificationsChanged();
-    emit availableTiersChanged();
-    emit indexOfSelectedClassificationChanged();
-    emit indexOfSelectedTierChanged();
+    return m_filters.buildFilter(filterByLevel, filterByVocation, onlyOneHandWeapons, onlyTwoHandWeapons, npc);
 }
 
 void TDepotSearchWidgetController::setUpTierAndClassification(int category)
 {
-    if (m_searchList.hasAvailableEntryInCategory(category)) {
-        if (category == m_lastCategory && m_enableTierAndClassificationSelection)
-            return;
-        setSelectionState(true, 0);
-    } else {
-        setSelectionState(false, -1);
-    }
+    m_filters.setUpForCategory(category, category == m_lastCategory);
     m_lastCategory = category;
-}
-
-void TDepotSearchWidgetController::applyCategoryFilter(
-    int category, const TAppearanceTypeListFilter& filter, bool showLockerOnly)
-{
-    if (m_searchList.categoryFilter() == category && m_searchList.filter() == filter
-        && m_searchList.showLockerOnly() == showLockerOnly && m_searchList.nameFilter().isEmpty())
-        return;
-    {
-        // The flag is taken over without its change signal; the blocker silences the list's own signals too.
-        const QSignalBlocker quiet(&m_searchList);
-        m_searchList.resetFilter();
-        m_searchList.setFilter({}, filter, showLockerOnly);
-        m_searchList.setCategoryFilter(category);
-    }
-    // Once more with the signals, so that the views show the new rows.
-    m_searchList.invalidate();
-}
-
-void TDepotSearchWidgetController::refilter(
-    const QString& name, const TAppearanceTypeListFilter& filter, bool showLockerOnly)
-{
-    if (name.isEmpty())
-        applyCategoryFilter(m_lastCategory, filter, showLockerOnly);
-    else
-        m_searchList.setFilter(name, filter, showLockerOnly);
 }
 
 void TDepotSearchWidgetController::requestCategorySelect(int Category, bool FilterByLevel, bool FilterByVocation,
@@ -327,7 +241,7 @@ void TDepotSearchWidgetController::requestCategorySelect(int Category, bool Filt
 {
     setUpTierAndClassification(Category);
     m_nameFilter.clear();
-    applyCategoryFilter(
+    m_filters.showCategory(
         Category, buildFilter(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons), ShowLockerOnly);
 }
 
@@ -336,8 +250,7 @@ void TDepotSearchWidgetController::requestNameSelect(QString Name, bool FilterBy
 {
     m_nameFilter = Name;
     m_lastCategory = -1;
-    if (m_indexOfSelectedClassification < 0)
-        setSelectionState(true, 0);
+    m_filters.setUpForName();
     m_searchList.setFilter(
         Name, buildFilter(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons), ShowLockerOnly);
 }
@@ -345,24 +258,17 @@ void TDepotSearchWidgetController::requestNameSelect(QString Name, bool FilterBy
 void TDepotSearchWidgetController::onClassificationFilterWasSelected(int Index, QString Name, bool FilterByLevel,
     bool FilterByVocation, bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons, bool ShowLockerOnly)
 {
-    setIndexOfSelectedClassification(Index);
-    const int mode = classificationFilter().mode;
-    const bool tiers
-        = mode == TAppearanceTypeListFilterCriterion::ModeAll || mode == TAppearanceTypeListFilterCriterion::ModeValue;
-    setEnableTierSelection(tiers);
-    m_indexOfSelectedTier = tiers ? 0 : -1;
-    emit availableTiersChanged();
-    emit indexOfSelectedTierChanged();
-    refilter(Name, buildFilter(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons),
-        ShowLockerOnly);
+    m_filters.chooseClassification(Index);
+    m_filters.showNameOrCategory(Name, m_lastCategory,
+        buildFilter(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons), ShowLockerOnly);
 }
 
 void TDepotSearchWidgetController::onTierFilterWasSelected(int Index, QString Name, bool FilterByLevel,
     bool FilterByVocation, bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons, bool ShowLockerOnly)
 {
     setIndexOfSelectedTier(Index);
-    refilter(Name, buildFilter(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons),
-        ShowLockerOnly);
+    m_filters.showNameOrCategory(Name, m_lastCategory,
+        buildFilter(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons), ShowLockerOnly);
 }
 
 void TDepotSearchWidgetController::onNpcFilterWasSelected(int Index, QString Name, bool FilterByLevel,
@@ -373,8 +279,8 @@ void TDepotSearchWidgetController::onNpcFilterWasSelected(int Index, QString Nam
         setUpTierAndClassification(depotSearchAllCategories);
         emit categoryListSelectionRequest(0);
     }
-    refilter(Name, buildFilter(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons),
-        ShowLockerOnly);
+    m_filters.showNameOrCategory(Name, m_lastCategory,
+        buildFilter(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons), ShowLockerOnly);
 }
 
 void TDepotSearchWidgetController::requestItemSelect(int TypeId, int Tier)

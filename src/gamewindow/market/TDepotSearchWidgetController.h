@@ -7,6 +7,7 @@
 #include "gamewindow/itemlists/TAppearanceInstanceListModel.h"
 #include "gamewindow/itemlists/TAppearanceTypeListFilter.h"
 #include "gamewindow/itemlists/TAppearanceTypeListModelSortFilterProxy.h"
+#include "gamewindow/itemlists/TClassificationAndTierSelection.h"
 #include "gamewindow/sidebar/TSidebarWidgetControllerWithFocusHandling.h"
 #include "input/ContextMenuTemplates.h"
 
@@ -86,15 +87,15 @@ public:
     QString totalCountInboxString() const;
     bool isAppearanceAllowedToRetrieve() const;
     bool showLockerOnly() const { return m_searchList.showLockerOnly(); }
-    bool enableTierAndClassificationSelection() const { return m_enableTierAndClassificationSelection; }
-    bool enableTierSelection() const { return m_enableTierSelection; }
-    void setEnableTierSelection(bool enable);
-    int indexOfSelectedTier() const { return m_indexOfSelectedTier; }
-    void setIndexOfSelectedTier(int index);
-    int indexOfSelectedClassification() const { return m_indexOfSelectedClassification; }
-    void setIndexOfSelectedClassification(int index);
-    QStringList availableTiers() const;
-    QStringList availableClassifications() const;
+    bool enableTierAndClassificationSelection() const { return m_filters.enableTierAndClassificationSelection(); }
+    bool enableTierSelection() const { return m_filters.enableTierSelection(); }
+    void setEnableTierSelection(bool enable) { m_filters.setEnableTierSelection(enable); }
+    int indexOfSelectedTier() const { return m_filters.indexOfSelectedTier(); }
+    void setIndexOfSelectedTier(int index) { m_filters.setIndexOfSelectedTier(index); }
+    int indexOfSelectedClassification() const { return m_filters.indexOfSelectedClassification(); }
+    void setIndexOfSelectedClassification(int index) { m_filters.setIndexOfSelectedClassification(index); }
+    QStringList availableTiers() const { return m_filters.availableTiers(); }
+    QStringList availableClassifications() const { return m_filters.availableClassifications(); }
     int indexOfSelectedNPC() const { return m_indexOfSelectedNPC; }
     void setIndexOfSelectedNPC(int index);
     QStringList availableNPCs() const { return m_availableNPCs; }
@@ -151,11 +152,7 @@ public slots:
 private:
     TAppearanceTypeListFilter buildFilter(
         bool filterByLevel, bool filterByVocation, bool onlyOneHandWeapons, bool onlyTwoHandWeapons) const;
-    TAppearanceTypeListFilterCriterion classificationFilter() const;
     void setUpTierAndClassification(int category);
-    void setSelectionState(bool enabled, int index);
-    void applyCategoryFilter(int category, const TAppearanceTypeListFilter& filter, bool showLockerOnly);
-    void refilter(const QString& name, const TAppearanceTypeListFilter& filter, bool showLockerOnly);
     input::TGameActionList slotActions(int location, int slotId) const;
     void updateHoverCursor();
     void showContextMenu(const input::TGameActionList& actions, const std::vector<int32_t>& menuTemplate,
@@ -172,11 +169,8 @@ private:
     uint8_t m_selectedTier = 0;
     int m_hoveredLocation = -1;
     int m_hoveredSlot = -1;
-    int m_indexOfSelectedClassification = -1;
-    int m_indexOfSelectedTier = -1;
+    TClassificationAndTierSelection m_filters { m_searchList };
     int m_indexOfSelectedNPC = 0;
-    bool m_enableTierAndClassificationSelection = false;
-    bool m_enableTierSelection = false;
     int m_lastCategory = -1;
     QString m_nameFilter;
     QStringList m_availableNPCs;

@@ -27,9 +27,6 @@ namespace quarn::market {
 
 namespace {
 
-using gamewindow::TAppearanceTypeListFilter;
-using gamewindow::TAppearanceTypeListFilterCriterion;
-
 const QUrl marketDialogUrl(QStringLiteral("qrc:/qml/market.qml"));
 constexpr int noCategory = -1;
 constexpr int potionsCategory = static_cast<int>(appearances::EObjectCategory::CATEGORY_POTIONS);
@@ -120,6 +117,7 @@ TMarketController::TMarketController(
             &TMarketController::onMarketOptionsChagend);
     connect(&m_itemList, &gamewindow::TAppearanceTypeListModelSortFilterProxy::showLockerOnlyChanged, this,
         &TMarketController::onShowLockerOnlyChanged);
+    m_filters.forwardChangesTo(this);
 }
 
 TMarketController::~TMarketController()
@@ -134,6 +132,7 @@ void TMarketController::setGameSession(std::shared_ptr<game::IGameSession> sessi
     m_playerData.reset();
     m_itemList.releaseDataSources();
     m_session = std::move(session);
+    m_filters.setGameSession(m_session);
     if (!m_session) {
         m_itemList.typeListModel().setElements({});
         m_itemList.invalidate();
@@ -163,13 +162,6 @@ void TMarketController::setGameSession(std::shared_ptr<game::IGameSession> sessi
     m_playerData = m_session->getPlayerData();
     giveItemListItsTypes();
     m_itemList.setDataSources(m_playerData, m_session->getItemPriceStorage(), {}, m_session->getMarketStorage());
-    m_enableTierAndClassificationSelection = false;
-    emit enableTierAndClassificationSelectionChanged();
-    emit enableTierSelectionChanged();
-    emit indexOfSelectedClassificationChanged();
-    emit indexOfSelectedTierChanged();
-    emit availableClassificationsChanged();
-    emit availableTiersChanged();
 }
 
 void TMarketController::giveItemListItsTypes()
@@ -188,15 +180,7 @@ void TMarketController::close()
         if (const auto handler = m_session->getMarketProtocolMessageHandler())
             handler->leaveMarket();
     TDialogControllerBase::close();
-    m_indexOfSelectedClassification = -1;
-    m_indexOfSelectedTier = -1;
-    m_enableTierAndClassificationSelection = false;
-    m_enableTierSelection = false;
-    emit indexOfSelectedClassificationChanged();
-    emit indexOfSelectedTierChanged();
-    emit enableTierAndClassificationSelectionChanged();
-    emit enableTierSelectionChanged();
-    emit availableClassificationsChanged();
+    m_filters.setSelectionEnabled(false, -1);
 }
 
 void TMarketController::closeDialog()
@@ -277,61 +261,6 @@ QVariant TMarketController::appearanceTypeListModel()
     return QVariant::fromValue<QObject*>(&m_itemList);
 }
 
-void TMarketController::setEnableTierSelection(bool enable)
-{
-    m_enableTierSelection = enable;
-    emit enableTierSelectionChanged();
-}
-
-void TMarketController::setIndexOfSelectedTier(int index)
-{
-    m_indexOfSelectedTier = index;
-    emit indexOfSelectedTierChanged();
-}
-
-void TMarketController::setIndexOfSelectedClassification(int index)
-{
-    m_indexOfSelectedClassification = index;
-    emit indexOfSelectedClassificationChanged();
-}
-
-QStringList TMarketController::availableTiers() const
-{
-    return gamewindow::getTierFilterNames(m_enableTierAndClassificationSelection, classificationFilter(), m_session);
-}
-
-QStringList TMarketController::availableClassifications() const
-{
-    return gamewindow::getClassificationFilterNames(m_enableTierAndClassificationSelection, m_session);
-}
-
-TAppearanceTypeListFilterCriterion TMarketController::classificationFilter() const
-{
-    return gamewindow::getClassificationFilterFromIndex(
-        m_enableTierAndClassificationSelection, m_session, m_indexOfSelectedClassification);
-}
-
-TAppearanceTypeListFilter TMarketController::buildFilter(
-    bool filterByLevel, bool filterByVocation, bool onlyOneHandWeapons, bool onlyTwoHandWeapons) const
-{
-    const TAppearanceTypeListFilterCriterion classification = classificationFilter();
-    return { filterByLevel, filterByVocation, onlyOneHandWeapons, onlyTwoHandWeapons, classification,
-        gamewindow::getTierFilterFromIndex(
-            m_enableTierAndClassificationSelection, classification, m_session, m_indexOfSelectedTier) };
-}
-
-void TMarketController::setSelectionEnabled(bool enabled, int index)
-{
-    m_enableTierAndClassificationSelection = enabled;
-    m_enableTierSelection = enabled;
-    m_indexOfSelectedClassification = index;
-    m_indexOfSelectedTier = index;
-    emit enableTierAndClassificationSelectionChanged();
-    emit enableTierSelectionChanged();
-    emit indexOfSelectedClassificationChanged();
-    emit indexOfSelectedTierChanged();
-}
-
 void TMarketController::clearDetailsAndOffers()
 {
     setItemProperty("itemDetailsModel", QString());
@@ -344,46 +273,18 @@ void TMarketController::clearDetailsAndOffers()
     }
 }
 
-void TMarketController::applyCategoryFilter(int category, const TAppearanceTypeListFilter& filter, bool showLockerOnly)
-{
-    if (m_itemList.categoryFilter() == category && m_itemList.filter() == filter
-        && m_itemList.showLockerOnly() == showLockerOnly && m_itemList.nameFilter().isEmpty())
-        return;
-    m_itemList.resetFilter();
-    m_itemList.setFilter({}, filter, showLockerOnly);
-    m_itemList.setCategoryFilter(category);
-}
-
-void TMarketController::applyFilters(const QString& name, const TAppearanceTypeListFilter& filter, bool showLockerOnly)
-{
-    if (name.isEmpty())
-        applyCategoryFilter(m_selectedCategory, filter, showLockerOnly);
-    else
-        m_itemList.setFilter(name, filter, showLockerOnly);
-}
-
 void TMarketController::onMarketCategorySelected(int CategoryIdentifier, bool FilterByLevel, bool FilterByVocation,
     bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons, bool ShowLockerOnly)
 {
     clearDetailsAndOffers();
-    if (m_itemList.hasAvailableEntryInCategory(CategoryIdentifier)) {
-        m_enableTierAndClassificationSelection = true;
-        emit enableTierAndClassificationSelectionChanged();
-        if (CategoryIdentifier != m_selectedCategory)
-            setSelectionEnabled(true, 0);
-    } else {
-        setSelectionEnabled(false, -1);
-    }
-    applyCategoryFilter(CategoryIdentifier,
-        buildFilter(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons), ShowLockerOnly);
+    m_filters.setUpForCategory(CategoryIdentifier, CategoryIdentifier == m_selectedCategory);
+    m_filters.showCategory(CategoryIdentifier,
+        m_filters.buildFilter(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons), ShowLockerOnly);
     reselect();
     if (CategoryIdentifier != m_selectedCategory) {
         m_selectedCategory = CategoryIdentifier;
         emit selectedCategoryChanged();
     }
-    emit enableTierAndClassificationSelectionChanged();
-    emit availableClassificationsChanged();
-    emit availableTiersChanged();
 }
 
 void TMarketController::onMarketFilterSelected(QString NameFilter, bool FilterByLevel, bool FilterByVocation,
@@ -392,32 +293,24 @@ void TMarketController::onMarketFilterSelected(QString NameFilter, bool FilterBy
     clearDetailsAndOffers();
     if (NameFilter.isEmpty())
         onMarketCategoryItemSelected(0, 0);
-    else if (m_indexOfSelectedClassification < 0)
-        setSelectionEnabled(true, 0);
+    else
+        m_filters.setUpForName();
     m_itemList.setFilter(NameFilter,
-        buildFilter(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons), ShowLockerOnly);
+        m_filters.buildFilter(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons), ShowLockerOnly);
     reselect();
     if (m_selectedCategory != noCategory) {
         m_selectedCategory = noCategory;
         emit selectedCategoryChanged();
     }
-    emit availableClassificationsChanged();
-    emit availableTiersChanged();
 }
 
 void TMarketController::onClassificationFilterWasSelected(int SelectedIndex, QString NameFilter, bool FilterByLevel,
     bool FilterByVocation, bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons, bool ShowLockerOnly)
 {
-    setIndexOfSelectedClassification(SelectedIndex);
-    const int mode = classificationFilter().mode;
-    const bool tiers
-        = mode == TAppearanceTypeListFilterCriterion::ModeValue || mode == TAppearanceTypeListFilterCriterion::ModeAll;
-    setEnableTierSelection(tiers);
-    setIndexOfSelectedTier(tiers ? 0 : -1);
-    emit availableTiersChanged();
+    m_filters.chooseClassification(SelectedIndex);
     clearDetailsAndOffers();
-    applyFilters(NameFilter, buildFilter(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons),
-        ShowLockerOnly);
+    m_filters.showNameOrCategory(NameFilter, m_selectedCategory,
+        m_filters.buildFilter(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons), ShowLockerOnly);
     reselect();
 }
 
@@ -426,8 +319,8 @@ void TMarketController::onTierFilterWasSelected(int SelectedIndex, QString NameF
 {
     setIndexOfSelectedTier(SelectedIndex);
     clearDetailsAndOffers();
-    applyFilters(NameFilter, buildFilter(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons),
-        ShowLockerOnly);
+    m_filters.showNameOrCategory(NameFilter, m_selectedCategory,
+        m_filters.buildFilter(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons), ShowLockerOnly);
     reselect();
 }
 

@@ -8,6 +8,7 @@
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/itemlists/TAppearanceTypeListFilter.h"
 #include "gamewindow/itemlists/TAppearanceTypeListModelSortFilterProxy.h"
+#include "gamewindow/itemlists/TClassificationAndTierSelection.h"
 #include "input/IGameAction.h"
 #include "input/TMarketItemKey.h"
 #include "market/MarketRecords.h"
@@ -65,15 +66,15 @@ public:
     bool showLockerOnly() const { return m_itemList.showLockerOnly(); }
     QList<QObject*> categories() const { return m_categories; }
     QVariant appearanceTypeListModel();
-    bool enableTierAndClassificationSelection() const { return m_enableTierAndClassificationSelection; }
-    bool enableTierSelection() const { return m_enableTierSelection; }
-    void setEnableTierSelection(bool enable);
-    int indexOfSelectedTier() const { return m_indexOfSelectedTier; }
-    void setIndexOfSelectedTier(int index);
-    int indexOfSelectedClassification() const { return m_indexOfSelectedClassification; }
-    void setIndexOfSelectedClassification(int index);
-    QStringList availableTiers() const;
-    QStringList availableClassifications() const;
+    bool enableTierAndClassificationSelection() const { return m_filters.enableTierAndClassificationSelection(); }
+    bool enableTierSelection() const { return m_filters.enableTierSelection(); }
+    void setEnableTierSelection(bool enable) { m_filters.setEnableTierSelection(enable); }
+    int indexOfSelectedTier() const { return m_filters.indexOfSelectedTier(); }
+    void setIndexOfSelectedTier(int index) { m_filters.setIndexOfSelectedTier(index); }
+    int indexOfSelectedClassification() const { return m_filters.indexOfSelectedClassification(); }
+    void setIndexOfSelectedClassification(int index) { m_filters.setIndexOfSelectedClassification(index); }
+    QStringList availableTiers() const { return m_filters.availableTiers(); }
+    QStringList availableClassifications() const { return m_filters.availableClassifications(); }
 
     gamewindow::TAppearanceTypeListModelSortFilterProxy& itemList() { return m_itemList; }
     gamewindow::TMessageDialogController& messageBox() { return m_messageBox; }
@@ -136,12 +137,6 @@ private:
 
     void giveItemListItsTypes();
     void clearDetailsAndOffers();
-    void setSelectionEnabled(bool enabled, int index);
-    gamewindow::TAppearanceTypeListFilterCriterion classificationFilter() const;
-    gamewindow::TAppearanceTypeListFilter buildFilter(
-        bool filterByLevel, bool filterByVocation, bool onlyOneHandWeapons, bool onlyTwoHandWeapons) const;
-    void applyCategoryFilter(int category, const gamewindow::TAppearanceTypeListFilter& filter, bool showLockerOnly);
-    void applyFilters(const QString& name, const gamewindow::TAppearanceTypeListFilter& filter, bool showLockerOnly);
     void reselect();
     void showOffers(const TMarketOfferList& offers, TDisplayOfferList& buy, TDisplayOfferList& sell,
         const char* buyProperty, const char* sellProperty);
@@ -154,6 +149,7 @@ private:
     std::shared_ptr<config::TClientOptions> m_options;
     QList<QObject*> m_categories;
     gamewindow::TAppearanceTypeListModelSortFilterProxy m_itemList;
+    gamewindow::TClassificationAndTierSelection m_filters { m_itemList };
     gamewindow::TMessageDialogController m_messageBox;
     std::shared_ptr<game::IGameSession> m_session;
     std::shared_ptr<game::TPlayerData> m_playerData;
@@ -166,10 +162,6 @@ private:
     TDisplayOfferList m_historySellOffers;
     TDisplayOfferList m_ownBuyOffers;
     TDisplayOfferList m_ownSellOffers;
-    int32_t m_indexOfSelectedClassification = -1;
-    int32_t m_indexOfSelectedTier = -1;
-    bool m_enableTierAndClassificationSelection = false;
-    bool m_enableTierSelection = false;
 };
 
 // The offer kind a QML offer view names: "buy" or "sell"; none for any other text.

@@ -1,6 +1,6 @@
 #include "gamewindow/social/TAccountCharactersModel.h"
 
-#include "gamewindow/social/AccountCharacterOutfitData.h"
+#include "gamewindow/social/AccountCharacterRoleData.h"
 
 namespace quarn::gamewindow {
 
@@ -16,9 +16,9 @@ QHash<int, QByteArray> TAccountCharactersModel::roleNames() const
 
 QVariant TAccountCharactersModel::dataForElement(const friends::TAccountCharacterListEntry& element, int role) const
 {
-    static_assert(Addon2Role - OutfitIDRole + 1 == accountCharacterOutfitFieldCount);
-    if (role >= OutfitIDRole && role <= Addon2Role)
-        return accountCharacterOutfitData(element, role - OutfitIDRole);
+    static_assert(Addon2Role - WorldRole + 1 == accountCharacterRoleCount);
+    if (role >= WorldRole && role <= Addon2Role)
+        return accountCharacterRoleData(element, role - WorldRole);
     switch (role) {
     case CharacterIDRole:
         return element.characterID;
@@ -30,12 +30,6 @@ QVariant TAccountCharactersModel::dataForElement(const friends::TAccountCharacte
         return element.isMainCharacter;
     case CharacterTitleRole:
         return element.characterTitle;
-    case WorldRole:
-        return element.world;
-    case VocationRole:
-        return element.vocation;
-    case LevelRole:
-        return element.level;
     case IsOnlineRole:
         return element.isOnline;
     default:

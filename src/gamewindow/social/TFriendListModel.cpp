@@ -1,6 +1,6 @@
 #include "gamewindow/social/TFriendListModel.h"
 
-#include "gamewindow/social/AccountCharacterOutfitData.h"
+#include "gamewindow/social/AccountCharacterRoleData.h"
 
 namespace quarn::gamewindow {
 
@@ -16,9 +16,9 @@ QHash<int, QByteArray> TFriendListModel::roleNames() const
 
 QVariant TFriendListModel::dataForElement(const friends::TFriendList::TFriendEntry& element, int role) const
 {
-    static_assert(OutfitSecondAddOnRole - OutfitIDRole + 1 == accountCharacterOutfitFieldCount);
-    if (role >= OutfitIDRole && role <= OutfitSecondAddOnRole)
-        return accountCharacterOutfitData(element, role - OutfitIDRole);
+    static_assert(OutfitSecondAddOnRole - WorldRole + 1 == accountCharacterRoleCount);
+    if (role >= WorldRole && role <= OutfitSecondAddOnRole)
+        return accountCharacterRoleData(element, role - WorldRole);
     switch (role) {
     case AccountIDRole:
         return static_cast<int>(element.accountID);
@@ -30,12 +30,6 @@ QVariant TFriendListModel::dataForElement(const friends::TFriendList::TFriendEnt
         return element.characterTitle;
     case FriendGroupRole:
         return static_cast<int>(element.friendGroup);
-    case WorldRole:
-        return element.world;
-    case VocationRole:
-        return element.vocation;
-    case LevelRole:
-        return element.level;
     default:
         return {};
     }

@@ -1,6 +1,7 @@
 #include "worldmap/handlers/TCreatureProtocolMessageHandler.h"
 
 #include "appearances/ColorTables.h"
+#include "appearances/ECreatureLookDirection.h"
 #include "minimap/TMinimapTileStorage.h"
 #include "worldmap/ProtocolCoordinates.h"
 
@@ -31,6 +32,32 @@ QColor colourOfIndex(uint32_t index)
 {
     return appearances::colorFromEightBitIndex(static_cast<uint8_t>(index));
 }
+
+// A flag the client only keeps and shows: one it does not know is no flag at all, so that nothing
+// draws, lists or offers anything for it.
+uint8_t declaredFlagOrNone(int value, bool (*isDeclared)(int))
+{
+    return isDeclared(value) ? static_cast<uint8_t>(value) : 0;
+}
+
+// The icons of a record as the client's, or a throw for one without a counterpart.
+std::vector<TCreatureOtherIcon> convertedIcons(const protocol::CreatureData& record, bool creatureIsPlayer)
+{
+    std::vector<TCreatureOtherIcon> icons;
+    for (const auto& icon : record.other_icons())
+        if (const auto converted = convertProtocolOtherIcon(icon.has_creature_icon(), icon.creature_icon(),
+                icon.has_player_icon(), icon.player_icon(), static_cast<uint16_t>(icon.count()), creatureIsPlayer))
+            icons.push_back(*converted);
+    return icons;
+}
+
+// Whether the creature is of the player kind once the record is applied.
+bool isPlayerTypeAfter(const protocol::CreatureData& record, const TCreature* creature)
+{
+    if (record.has_creature_type())
+        return record.creature_type() == TCreature::CreatureTypePlayer;
+    return !creature || creature->isOfPlayerType();
+}
 } // namespace
 
 uint8_t convertProtocolVocation(int vocation)
@@ -59,6 +86,16 @@ TCreatureProtocolMessageHandler::TCreatureProtocolMessageHandler(
 {
 }
 
+void TCreatureProtocolMessageHandler::checkCreatureData(const protocol::CreatureData& record) const
+{
+    const bool isNew = record.creature_id() != record.replaced_creature_id();
+    const std::shared_ptr<TCreature> known = isNew ? nullptr : m_creatureStorage->getCreature(record.creature_id());
+    if (record.has_vocation())
+        convertProtocolVocation(record.vocation());
+    if (record.has_other_icons_included())
+        convertedIcons(record, isPlayerTypeAfter(record, known.get()));
+}
+
 void TCreatureProtocolMessageHandler::updateOrCreateCreatureFromProtobuf(const protocol::CreatureData& record)
 {
     const uint32_t id = record.creature_id();
@@ -73,6 +110,8 @@ void TCreatureProtocolMessageHandler::updateOrCreateCreatureFromProtobuf(const p
             return;
         }
     } else {
+        // The creature it replaces stays until the new one is sure to be made.
+        checkCreatureData(record);
         m_creatureStorage->removeCreature(removeId);
         creature = m_creatureStorage->createCreature(id);
     }
@@ -86,32 +125,42 @@ void TCreatureProtocolMessageHandler::updateOrCreateCreatureFromProtobuf(const p
 
 void TCreatureProtocolMessageHandler::applyCreatureData(TCreature& creature, const protocol::CreatureData& record)
 {
+    // What has to be converted is converted first: a value without a counterpart refuses the
+    // record before anything of it is applied.
+    const std::optional<uint8_t> vocation
+        = record.has_vocation() ? std::optional(convertProtocolVocation(record.vocation())) : std::nullopt;
+    const std::vector<TCreatureOtherIcon> icons = record.has_other_icons_included()
+        ? convertedIcons(record, isPlayerTypeAfter(record, &creature))
+        : std::vector<TCreatureOtherIcon> {};
     if (record.has_name())
         creature.setName(QString::fromStdString(record.name()));
     if (record.has_health_percent())
         creature.setHealthPercent(static_cast<uint8_t>(record.health_percent()));
     if (record.has_mana_percent())
         creature.setManaPercent(static_cast<uint8_t>(record.mana_percent()));
+    // A direction the client does not know leaves the creature facing as it did.
     if (record.has_direction())
-        creature.setLookDirection(static_cast<uint8_t>(record.direction()));
+        creature.setLookDirection(static_cast<uint8_t>(appearances::lookDirectionOr(
+            record.direction(), static_cast<appearances::ECreatureLookDirection>(creature.getLookDirection()))));
     if (record.has_light_intensity())
         creature.setLight({ static_cast<uint8_t>(record.light_intensity()), colourOfIndex(record.light_color()) });
     if (record.has_speed())
         creature.setSpeed(static_cast<uint16_t>(record.speed()));
     if (record.has_player_killer_flag())
-        creature.setPlayerKillerMark(static_cast<uint8_t>(record.player_killer_flag()));
+        creature.setPlayerKillerMark(
+            declaredFlagOrNone(record.player_killer_flag(), &protocol::EPlayerKillerFlag_IsValid));
     if (record.has_party_flag())
-        creature.setPartyFlag(static_cast<uint8_t>(record.party_flag()));
+        creature.setPartyFlag(declaredFlagOrNone(record.party_flag(), &protocol::EPartyFlag_IsValid));
     if (record.has_inspection_state())
         creature.setInspectionState(static_cast<uint8_t>(record.inspection_state()));
     if (record.has_guild_flag())
-        creature.setGuildFlag(static_cast<uint8_t>(record.guild_flag()));
+        creature.setGuildFlag(declaredFlagOrNone(record.guild_flag(), &protocol::EGuildFlag_IsValid));
     if (record.has_creature_type())
         creature.setCreatureType(static_cast<uint8_t>(record.creature_type()));
     if (record.has_summoner_id())
         creature.setMasterId(record.summoner_id());
     if (record.has_npc_speech_flag())
-        creature.setNpcSpeechCategory(static_cast<uint8_t>(record.npc_speech_flag()));
+        creature.setNpcSpeechCategory(declaredFlagOrNone(record.npc_speech_flag(), &protocol::ENpcSpeechFlag_IsValid));
     if (record.has_unpassable())
         creature.setUnpassable(record.unpassable());
     if (record.has_mark_color()) {
@@ -122,15 +171,12 @@ void TCreatureProtocolMessageHandler::applyCreatureData(TCreature& creature, con
     }
     if (record.has_in_shared_experience_range())
         creature.setStatusFlag(record.in_shared_experience_range());
-    if (record.has_vocation())
-        creature.setVocation(convertProtocolVocation(record.vocation()));
+    if (vocation)
+        creature.setVocation(*vocation);
     if (record.has_other_icons_included()) {
         creature.clearIcons();
-        for (const auto& icon : record.other_icons())
-            if (const auto converted = convertProtocolOtherIcon(icon.has_creature_icon(), icon.creature_icon(),
-                    icon.has_player_icon(), icon.player_icon(), static_cast<uint16_t>(icon.count()),
-                    creature.isOfPlayerType()))
-                creature.addIcon(*converted);
+        for (const TCreatureOtherIcon& icon : icons)
+            creature.addIcon(icon);
     }
     applyOutfit(record, creature);
     applyMount(record, creature);

@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace quarn::minimap {
 class TMinimapTileStorage;
@@ -40,13 +41,18 @@ public:
         std::shared_ptr<appearances::TAppearanceInstanceFactory> appearanceInstanceFactory,
         std::shared_ptr<::shared::IClockService> clockService);
 
-    // Applies every present field in a fixed order; a value without a client counterpart
-    // throws and leaves the fields before it applied.
+    // Applies every present field in a fixed order. A vocation or icon without a client
+    // counterpart throws before anything is applied; a direction the client does not know
+    // leaves the creature's, and an unknown skull, party, guild or speech flag is none.
     virtual void applyCreatureData(TCreature& creature, const protobuf::protocol::CreatureData& record);
     virtual void applyOutfit(const protobuf::protocol::CreatureData& record, TCreature& creature);
     virtual void applyMount(const protobuf::protocol::CreatureData& record, TCreature& creature);
+    // Throws, as applying the record would, when it carries a value the client cannot convert;
+    // changes nothing. A message with several records checks them all before it applies one.
+    void checkCreatureData(const protobuf::protocol::CreatureData& record) const;
     // Creates a creature for a new id (after dropping the one it replaces) or updates a known
-    // one; a record for an unknown id is logged and dropped.
+    // one; a record for an unknown id is logged and dropped. A record that throws leaves the
+    // creature storage as it was.
     virtual void updateOrCreateCreatureFromProtobuf(const protobuf::protocol::CreatureData& record);
     // The explored map learns the two fields of every creature move (path finding avoids creatures).
     void setMinimapTileStorage(std::shared_ptr<minimap::TMinimapTileStorage> tileStorage);

@@ -62,6 +62,7 @@ void TWorldmapProtocolMessageHandler::onCentreChanged()
 
 void TWorldmapProtocolMessageHandler::handleFullMapMessage(const protocol::GameserverMessageFullMap& FullMapMessage)
 {
+    checkMapArea(FullMapMessage.map_area(), getFullMapVolume(coordinateOf(FullMapMessage.position())));
     m_centre = coordinateOf(FullMapMessage.position());
     m_worldMapViewport->setCenterField(m_centre);
     onCentreChanged();
@@ -72,7 +73,9 @@ void TWorldmapProtocolMessageHandler::handleFullMapMessage(const protocol::Games
 void TWorldmapProtocolMessageHandler::moveCentreAndReadArea(const protocol::MapArea& area, int32_t dx, int32_t dy,
     int32_t dz, TWorldMapCuboid (*volumeOfCentre)(const TWorldMapCoordinate&))
 {
-    m_centre = TWorldMapCoordinate(m_centre.x + dx, m_centre.y + dy, m_centre.z + dz);
+    const TWorldMapCoordinate centre(m_centre.x + dx, m_centre.y + dy, m_centre.z + dz);
+    checkMapArea(area, volumeOfCentre(centre));
+    m_centre = centre;
     onCentreChanged();
     readMapArea(area, volumeOfCentre(m_centre), m_centre.z > groundFloor);
 }
@@ -112,34 +115,19 @@ void TWorldmapProtocolMessageHandler::handleBottomFloorMessage(
 
 void TWorldmapProtocolMessageHandler::handleFieldDataMessage(const protocol::GameserverMessageFieldData& FieldDataMessage)
 {
-    readMapArea(FieldDataMessage.map_area(),
-        TWorldMapCuboid(coordinateOf(FieldDataMessage.position()), TWorldMapExtent(1, 1, 1)),
-        m_centre.z > groundFloor);
+    const TWorldMapCuboid volume(coordinateOf(FieldDataMessage.position()), TWorldMapExtent(1, 1, 1));
+    checkMapArea(FieldDataMessage.map_area(), volume);
+    readMapArea(FieldDataMessage.map_area(), volume, m_centre.z > groundFloor);
 }
 
-void TWorldmapProtocolMessageHandler::readMapArea(
-    const protocol::MapArea& area, const TWorldMapCuboid& volume, bool skyToGround)
+void TWorldmapProtocolMessageHandler::checkMapArea(const protocol::MapArea& area, const TWorldMapCuboid& volume) const
 {
     const int64_t expected = getMapAreaFieldCount(volume);
     int64_t index = 0;
     for (const auto& record : fieldsOf(area).fields()) {
-        // Beyond the volume a record has no field to go to; it is still counted so that the
-        // mismatch is reported.
-        if (index < expected) {
-            const auto coordinate = getMapAreaFieldCoordinate(volume, index, skyToGround);
-            if (const auto field = m_worldMapStorage->getOrCreateField(coordinate)) {
-                TWorldMapField::TInstances instances;
-                instances.reserve(static_cast<size_t>(record.objects_size()));
-                for (const auto& object : record.objects())
-                    if (auto instance = makeAppearanceInstanceFromProtocol(object, coordinate))
-                        instances.push_back(std::move(instance));
-                if (instances.empty())
-                    m_worldMapStorage->setField(coordinate, nullptr);
-                else
-                    field->setAppearanceInstances(instances);
-                reportFieldToMinimap(coordinate);
-            }
-        }
+        for (const auto& object : record.objects())
+            if (object.HasExtension(protocol::creature_data))
+                m_creatureProtocolMessageHandler->checkCreatureData(object.GetExtension(protocol::creature_data));
         index += 1 + int64_t { record.skip_count() };
     }
     if (index != expected)
@@ -148,6 +136,28 @@ void TWorldmapProtocolMessageHandler::readMapArea(
                 .arg(index)
                 .arg(expected)
                 .toStdString());
+}
+
+void TWorldmapProtocolMessageHandler::readMapArea(
+    const protocol::MapArea& area, const TWorldMapCuboid& volume, bool skyToGround)
+{
+    int64_t index = 0;
+    for (const auto& record : fieldsOf(area).fields()) {
+        const auto coordinate = getMapAreaFieldCoordinate(volume, index, skyToGround);
+        if (const auto field = m_worldMapStorage->getOrCreateField(coordinate)) {
+            TWorldMapField::TInstances instances;
+            instances.reserve(static_cast<size_t>(record.objects_size()));
+            for (const auto& object : record.objects())
+                if (auto instance = makeAppearanceInstanceFromProtocol(object, coordinate))
+                    instances.push_back(std::move(instance));
+            if (instances.empty())
+                m_worldMapStorage->setField(coordinate, nullptr);
+            else
+                field->setAppearanceInstances(instances);
+            reportFieldToMinimap(coordinate);
+        }
+        index += 1 + int64_t { record.skip_count() };
+    }
 }
 
 std::shared_ptr<appearances::TAppearanceInstance> TWorldmapProtocolMessageHandler::makeAppearanceInstanceFromProtocol(

@@ -64,6 +64,10 @@ private:
     void moveCentreAndReadArea(const protobuf::protocol::MapArea& area, int32_t dx, int32_t dy, int32_t dz,
         TWorldMapCuboid (*volumeOfCentre)(const TWorldMapCoordinate&));
     void onCentreChanged();
+    // Throws, before anything of the message is applied, when the area does not cover the
+    // volume's fields or holds a creature record the client cannot convert.
+    void checkMapArea(const protobuf::protocol::MapArea& area, const TWorldMapCuboid& volume) const;
+    // Fills the volume's fields from a checked area.
     void readMapArea(const protobuf::protocol::MapArea& area, const TWorldMapCuboid& volume, bool skyToGround);
     std::shared_ptr<appearances::TAppearanceInstance> makeAppearanceInstanceFromProtocol(
         const protobuf::protocol::AppearanceInstance& record, const TWorldMapCoordinate& coordinate);

@@ -10,6 +10,7 @@
 #include "gamewindow/charinfo/TAchievementInfoController.h"
 #include "gamewindow/cyclopedia/TBossSlotsCyclopediaContext.h"
 #include "gamewindow/inspection/TInspectObjectQMLData.h"
+#include "input/TGameActionOpenCyclopedia.h"
 #include "support/TIdTranslator.h"
 
 #include "../DialogTestSupport.h"
@@ -20,6 +21,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -412,6 +414,43 @@ TEST_F(CharacterInfoTab, TheDocumentLoadsEveryCategoryAndShowsDescriptionsAsPlai
         QCoreApplication::processEvents();
         EXPECT_NE(loader->property("item").value<QObject*>(), nullptr) << category;
     }
+}
+
+// One click on an object of the items page opens its information in the cyclopedia.
+TEST_F(CharacterInfoTab, OneClickOnAnItemOpensItsInformation)
+{
+    client::registerQmlComponentTypes();
+    QQuickWindow window;
+    window.resize(900, 600);
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/CharacterInfoDialog.qml")));
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    auto* page = qobject_cast<QQuickItem*>(object.get());
+    page->setParentItem(window.contentItem());
+    page->setSize({ 900, 600 });
+    page->setProperty("controller", QVariant::fromValue<QObject*>(&tab));
+    std::vector<std::shared_ptr<input::IGameAction>> published;
+    QObject::connect(&tab, &TCharacterInfoDialogController::publishGameAction,
+        [&](std::shared_ptr<input::IGameAction> action) { published.push_back(std::move(action)); });
+    tab.showDialogTab(T::ITEMS);
+    tab.setDialogCategory(TCharacterInfoDialogController::Items);
+    auto message = reply(pp::CHARACTERINFO_DATA_ITEMS);
+    auto* item = message.mutable_items()->mutable_inventory_items()->Add();
+    item->set_type_id(3120);
+    item->set_amount(2);
+    session->feed(message);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+
+    QQuickItem* picture = dialogtest::findItems(page, QStringLiteral("characterInfoItemPicture")).value(0);
+    ASSERT_NE(picture, nullptr);
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
+        picture->mapToScene(QPointF(picture->width() / 2, picture->height() / 2)).toPoint());
+    ASSERT_EQ(published.size(), 1u);
+    const auto open = std::dynamic_pointer_cast<input::TGameActionOpenCyclopedia>(published.front());
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->getObjectTypeId(), 3120);
 }
 
 } // namespace

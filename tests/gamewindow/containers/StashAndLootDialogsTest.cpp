@@ -4,6 +4,7 @@
 #include "gamewindow/containers/TManageLootContainerDialogController.h"
 #include "gamewindow/containers/TStashDialogController.h"
 
+#include "../DialogTestSupport.h"
 #include "../sidebar/BattleListTestSupport.h"
 
 #include "appearances/TAppearanceInstanceFactory.h"
@@ -25,10 +26,13 @@
 #include "quickloot/TQuickLootStorage.h"
 #include "shared/TFileSystemHelper.h"
 #include "shared/TQuarnFileSystemHelper.h"
+#include "support/EventLoopWait.h"
 
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -359,6 +363,29 @@ TEST_F(LootContainerDialogTest, OnlyTheDefaultAndRetrieveRowsAreFreeAndAssignmen
     ASSERT_EQ(published.count(), 2);
     EXPECT_EQ(publishedAt(published, 0)->getType(), 256);
     EXPECT_EQ(publishedAt(published, 1)->getType(), 257);
+}
+
+// The dialog's 26 categories do not fit its list: a scroll bar shows, and a click low on it brings the later ones into
+// view.
+TEST_F(LootContainerDialogTest, TheCategoriesShowAScrollBarThatScrollsThem)
+{
+    window.resize(900, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    dialog.showDialog();
+    ASSERT_NE(dialog.getQmlItem(), nullptr);
+    QCoreApplication::processEvents();
+    QQuickItem* rows = dialogtest::findItems(dialog.getQmlItem(), QStringLiteral("lootContainerRows")).value(0);
+    ASSERT_NE(rows, nullptr);
+    QQuickItem* bar = dialogtest::findItems(rows, QStringLiteral("lootContainerScrollBar")).value(0);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_GT(bar->width(), 0);
+    EXPECT_EQ(rows->property("contentY").toReal(), 0);
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
+        bar->mapToScene(QPointF(bar->width() / 2, bar->height() - 3)).toPoint());
+    EXPECT_TRUE(testsupport::waitUntil([&] { return rows->property("contentY").toReal() > 0; }))
+        << "the later categories come into view";
 }
 
 TEST_F(LootContainerDialogTest, APickedCorpseOrMapObjectIsRefused)

@@ -34,6 +34,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -431,6 +432,42 @@ TEST_F(TeamAssemblePage, TheDocumentFillsTheSharedExperienceLevelsAndCopiesItsFi
     }
     const QStringList shown = warnings.messages().filter(QRegularExpression("^(?!.*Invalid image provider)"));
     EXPECT_TRUE(shown.isEmpty()) << shown.join('\n').toStdString();
+}
+
+// What the player types into the level and size fields stays when the fields are copied: copying the first field
+// makes the others show the settings again.
+TEST_F(TeamAssemblePage, TypedLevelsAndTheTeamSizeAllReachTheSettings)
+{
+    client::registerQmlComponentTypes();
+    QQuickWindow window;
+    window.resize(900, 500);
+    const std::unique_ptr<QObject> created = createDocument(window);
+    ASSERT_TRUE(created);
+    auto* item = qobject_cast<QQuickItem*>(created.get());
+    page.showDialogTab();
+    window.show();
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto click = [&](const char* name) {
+        QQuickItem* field = dialogtest::findItems(item, name).value(0);
+        ASSERT_NE(field, nullptr) << name;
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
+            field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint());
+    };
+    struct TTyped {
+        const char* field;
+        const char* text;
+    };
+    for (const TTyped& typed : { TTyped { "teamAssembleMinLevel", "30" }, TTyped { "teamAssembleMaxLevel", "60" },
+             TTyped { "teamAssembleTeamSize", "5" } }) {
+        ASSERT_NO_FATAL_FAILURE(click(typed.field));
+        for (const char* key = typed.text; *key != '\0'; ++key)
+            QTest::keyClick(&window, *key);
+    }
+    QMetaObject::invokeMethod(item, "copyFieldsToSettings");
+    EXPECT_EQ(page.teamSettings()->getMinLevel(), "30");
+    EXPECT_EQ(page.teamSettings()->getMaxLevel(), "60");
+    EXPECT_EQ(page.teamSettings()->getTeamSize(), "5");
 }
 
 // Once a team is listed, the team frame tells which status each of its counts counts.

@@ -322,5 +322,33 @@ TEST_F(TeamJoinPage, TheDocumentListsTheTeamsWithPlainLeaderNames)
     EXPECT_TRUE(shown.isEmpty()) << shown.join('\n').toStdString();
 }
 
+// Every column of the teams table has its header, and the search field below the filters says what it is for.
+TEST_F(TeamJoinPage, EveryColumnHasAHeaderAndTheSearchFieldSaysWhatItIsFor)
+{
+    client::registerQmlComponentTypes();
+    QQuickWindow window;
+    window.resize(900, 500);
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/TeamJoinPage.qml")));
+    std::unique_ptr<QObject> created(component.beginCreate(engine.rootContext()));
+    ASSERT_TRUE(created) << component.errorString().toStdString();
+    created->setProperty("controller", QVariant::fromValue<QObject*>(&page));
+    component.completeCreate();
+    auto* item = qobject_cast<QQuickItem*>(created.get());
+    item->setParentItem(window.contentItem());
+    item->setSize({ 900, 500 });
+    page.showDialogTab();
+    session->storage->setTeams({ listedTeam(3, "Bo") });
+    QCoreApplication::processEvents();
+
+    const QList<QQuickItem*> headers = dialogtest::findItems(item, "teamJoinColumnHeader");
+    ASSERT_EQ(headers.size(), 6);
+    for (QQuickItem* header : headers)
+        EXPECT_FALSE(header->property("text").toString().isEmpty()) << "at x " << header->x();
+    EXPECT_EQ(headers[1]->property("text").toString(), qtTrId("level"));
+    QQuickItem* search = dialogtest::findItems(item, "teamJoinFilterName").value(0);
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->property("placeholderText").toString(), qtTrId("type_to_search_placeholder"));
+}
+
 } // namespace
 } // namespace quarn::gamewindow::tests

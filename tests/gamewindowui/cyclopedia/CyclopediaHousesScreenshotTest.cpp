@@ -20,6 +20,7 @@
 
 #include "../../gamewindow/DialogTestSupport.h"
 #include "../ScreenshotPixels.h"
+#include "../ShownToolTip.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -118,6 +119,26 @@ TEST(CyclopediaHousesWindow, ABrokenHouseShowsAnEmptyViewAndAPickedHouseDrawsIts
         if (name->property("text").toString() == "Market Street 1")
             marketStreet = name;
     ASSERT_NE(marketStreet, nullptr);
+    // Its figures read as every other figure of the program does, and its shop mark names itself under the pointer.
+    QQuickItem* markRow = marketStreet->parentItem();
+    ASSERT_NE(markRow, nullptr);
+    QStringList rowTexts;
+    for (QQuickItem* line : markRow->parentItem()->childItems())
+        rowTexts << line->property("text").toString();
+    EXPECT_TRUE(rowTexts.join('\n').contains(qtTrId("houses_details_label_rent") + QStringLiteral(" 1,000")))
+        << rowTexts.join('\n').toStdString();
+    QQuickItem* shopMark = nullptr;
+    for (QQuickItem* mark : markRow->childItems())
+        if (mark->objectName() == QLatin1String("houseRowMark") && mark->isVisible())
+            shopMark = mark;
+    ASSERT_NE(shopMark, nullptr);
+    EXPECT_EQ(shopMark->property("text").toString(), QStringLiteral("$"));
+    const QPoint onMark = shopMark->mapToScene(QPointF(shopMark->width() / 2, shopMark->height() / 2)).toPoint();
+    QTest::mouseMove(&window, onMark + QPoint(1, 0));
+    QTest::mouseMove(&window, onMark);
+    const auto shownToolTip = [&] { return gamewindowuitest::shownToolTipText(window); };
+    EXPECT_TRUE(testsupport::waitUntil([&] { return shownToolTip() == qtTrId("houses_house_is_shop_tooltip"); }))
+        << shownToolTip().toStdString();
     QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
         marketStreet->mapToScene(QPointF(marketStreet->width() / 2, marketStreet->height() / 2)).toPoint());
     EXPECT_TRUE(testsupport::waitUntil([&] { return tab->currentHouseId() == 10001U; }));

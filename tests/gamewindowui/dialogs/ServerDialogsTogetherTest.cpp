@@ -13,6 +13,8 @@
 #include "support/EventLoopWait.h"
 #include "support/TIdTranslator.h"
 
+#include "../../gamewindow/DialogTestSupport.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QQmlEngine>
@@ -142,11 +144,11 @@ TEST_F(ServerDialogsTogether, TheStoreButtonOfAnUnchargedBlessingSaysItBuysThatB
     QQuickItem* shown = blessingsDialog.getQmlItem();
     ASSERT_NE(shown, nullptr);
     ASSERT_TRUE(testsupport::waitUntil([&] { return shown->isVisible(); }));
+    // The adventurer's blessing is a line of the penalty text: the second tile is the blessing without charges.
     QQuickItem* tile = nullptr;
-    for (QQuickItem* each : shown->findChildren<QQuickItem*>(QStringLiteral("blessingTile2")))
-        tile = each;
-    ASSERT_NE(tile, nullptr) << "the third blessing has no charges";
-    QQuickItem* cart = tile->findChild<QQuickItem*>(QStringLiteral("storeButton"));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (tile = dialogtest::findItems(shown, QStringLiteral("blessingTile1")).value(0)) != nullptr; }));
+    QQuickItem* cart = dialogtest::findItems(tile, QStringLiteral("storeButton")).value(0);
     ASSERT_TRUE(cart && cart->isVisible());
     QTest::qWait(100);
     const QPoint centre = cart->mapToScene(QPointF(cart->width() / 2, cart->height() / 2)).toPoint();
@@ -162,8 +164,9 @@ TEST_F(ServerDialogsTogether, TheStoreButtonOfAnUnchargedBlessingSaysItBuysThatB
         return QString();
     };
     ASSERT_TRUE(testsupport::waitUntil([&] { return !(tip = toolTipText()).isEmpty(); }, 5000));
-    EXPECT_TRUE(tip.startsWith(QStringLiteral("blessings_dialog_buy_in_store_tooltip "))) << tip.toStdString();
-    EXPECT_FALSE(tip.contains(QStringLiteral("%1"))) << "the blessing's name is filled in: " << tip.toStdString();
+    // The tooltip's text with the blessing's name (its own id here) in its place.
+    EXPECT_TRUE(tip.startsWith(QStringLiteral("blessings_dialog_buy_in_store_tooltip blessing_spritual_shielding ")))
+        << tip.toStdString();
     save("blessing-store-button");
 }
 

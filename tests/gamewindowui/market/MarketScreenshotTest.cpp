@@ -134,5 +134,38 @@ TEST_F(MarketWindow, TheObjectListShowsTheDepotsWholeCount)
     }
 }
 
+// On the first open the classification and tier boxes, which offer nothing yet, name what they filter by; the
+// categories that do not fit show a scroll bar, and a click low on the bar brings the later ones into view.
+TEST_F(MarketWindow, TheFilterBoxesAreNamedAndTheCategoriesScrollByTheirBar)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
+    QCoreApplication::installTranslator(&english);
+    const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
+    QQuickItem* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    QCoreApplication::processEvents();
+
+    const auto shownText = [dialog](const char* box) {
+        QQuickItem* combo = dialogtest::findItems(dialog, QLatin1String(box)).value(0);
+        QQuickItem* content = combo ? combo->property("contentItem").value<QQuickItem*>() : nullptr;
+        return content ? content->property("text").toString() : QStringLiteral("no box");
+    };
+    EXPECT_EQ(shownText("marketClassification"), "Class: any");
+    EXPECT_EQ(shownText("marketTier"), "Tier: any");
+
+    QQuickItem* categories = dialogtest::findItems(dialog, QStringLiteral("marketCategoryList")).value(0);
+    ASSERT_NE(categories, nullptr);
+    QQuickItem* bar = dialogtest::findItems(categories, QStringLiteral("marketCategoryScrollBar")).value(0);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_GT(bar->width(), 0);
+    EXPECT_EQ(categories->property("contentY").toReal(), 0);
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
+        bar->mapToScene(QPointF(bar->width() / 2, bar->height() - 3)).toPoint());
+    EXPECT_TRUE(testsupport::waitUntil([&] { return categories->property("contentY").toReal() > 0; }))
+        << "the later categories come into view";
+}
+
 } // namespace
 } // namespace quarn::market::markettest

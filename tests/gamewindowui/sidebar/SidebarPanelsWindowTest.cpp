@@ -9,6 +9,7 @@
 #include "gamewindow/sidebar/TSidebarPanelsManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 
+#include "config/TButtonBarQMLOptionsPage.h"
 #include "game/TPremiumTimeStorage.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TMapWindowController.h"
@@ -17,15 +18,19 @@
 #include "../../gamewindow/GameWindowTestSupport.h"
 #include "../../gamewindow/sidebar/BattleListTestSupport.h"
 #include "../ScreenshotPixels.h"
+#include "../ShownToolTip.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "QuarnBuildPaths.h"
 
 using namespace quarn;
 using namespace quarn::gamewindow;
@@ -147,6 +152,58 @@ TEST_F(SidebarPanelsWindow, TheFirstColumnShowsThePanelsAndTheSecondTheRestoredL
     ASSERT_NE(maximize, nullptr);
     EXPECT_LE(caption->mapToItem(premiumPanel, QPointF(caption->property("contentWidth").toReal(), 0)).x(),
         maximize->mapToItem(premiumPanel, QPointF(0, 0)).x());
+}
+
+// Resting the pointer on a button of the bar shows a tooltip that names the window it opens as the options' Button
+// Bar page names the button, so that a player finds one window under one name.
+TEST_F(SidebarPanelsWindow, EveryButtonsTooltipNamesItsWindowAsTheOptionsPageDoes)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
+    QCoreApplication::installTranslator(&english);
+    fixture.engine.retranslate();
+    // Every button of the bar, those a fresh character does not show among them.
+    std::vector<int> everyButton;
+    for (int type = 0; type <= 24; ++type)
+        everyButton.push_back(type);
+    config::TButtonBarOptions options = fixture.options->getButtonBarOptions();
+    options.enabledButtons = everyButton;
+    fixture.options->setButtonBarOptions(options);
+    QQuickItem* buttonBar = panels->buttonBar().panelQuickItem();
+    ASSERT_NE(buttonBar, nullptr);
+    QQuickItem* grid = buttonBar->findChild<QQuickItem*>(QStringLiteral("buttonBarGrid"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->property("count").toInt() == 25; }));
+    QTest::qWait(100);
+
+    const auto shownToolTip = [&] { return gamewindowuitest::shownToolTipText(fixture.window); };
+    // The grid's cells, as the item tree holds them.
+    QList<QQuickItem*> cells { grid };
+    for (int index = 0; index < cells.size(); ++index)
+        cells << cells[index]->childItems();
+    int hovered = 0;
+    for (QQuickItem* cell : cells) {
+        const QVariant type = cell->property("buttonValue");
+        QQuickItem* button = cell->property("item").value<QQuickItem*>();
+        if (!type.isValid() || !button || !button->isEnabled()
+            || !button->objectName().startsWith(QLatin1String("buttonBarButton_")))
+            continue;
+        // Away first, so that the tooltip of the button before closes.
+        QTest::mouseMove(&fixture.window, QPoint(1, 1));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shownToolTip().isEmpty(); }, 3000));
+        const QPoint centre = panelSceneRect(button).center();
+        QTest::mouseMove(&fixture.window, centre + QPoint(1, 1));
+        QTest::mouseMove(&fixture.window, centre);
+        QString text;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !(text = shownToolTip()).isEmpty(); }, 5000))
+            << button->objectName().toStdString();
+        const QString name = config::TButtonBarQMLOptionsPage::buttonDisplayName(type.toInt());
+        EXPECT_TRUE(text.contains(name)) << button->objectName().toStdString() << ": the tooltip \""
+                                         << text.toStdString() << "\" does not name \"" << name.toStdString() << "\"";
+        ++hovered;
+    }
+    EXPECT_GE(hovered, 20);
+    QCoreApplication::removeTranslator(&english);
 }
 
 } // namespace

@@ -91,12 +91,12 @@ TEST_F(TournamentCharacterWindow, TheRegularCharacterIsShownBesideTheOfferToCrea
     ASSERT_NE(claim, nullptr);
     EXPECT_FALSE(claim->isEnabled()) << "no reward item picked yet";
     // A click on the second item picks it: framed in the highlight colour, and the claim button can claim it.
-    QList<QQuickItem*> pickable;
+    QList<QQuickItem*> itemSlots;
     for (QQuickItem* child : rewardSlots->childItems())
         if (child->objectName() == "tournamentCharacterRewardSlot")
-            pickable << child;
-    ASSERT_EQ(pickable.size(), 12);
-    QQuickItem* backpack = pickable.at(1);
+            itemSlots << child;
+    ASSERT_EQ(itemSlots.size(), 12);
+    QQuickItem* backpack = itemSlots.at(1);
     const QRect backpackArea = sceneRect(backpack);
     const QRgb highlight = QColor(QStringLiteral("#c8a040")).rgb();
     EXPECT_LT(pixelsNear(window.grabWindow(), backpackArea, highlight, 30), backpackArea.width());

@@ -153,7 +153,10 @@ void emptyFields(TPeerMessageBytes& message, int count)
 // The outfit, mount, light, speed and flags that both creature records share after the direction.
 void creatureLooks(TPeerMessageBytes& message, const TPeerPlayerCreature& creature, bool known)
 {
-    message.u16(creature.lookType).u8(10).u8(20).u8(30).u8(40).u8(0);
+    message.u16(creature.lookType);
+    for (const uint8_t colour : creature.colours)
+        message.u8(colour);
+    message.u8(0);
     message.u16(0).u8(creature.lightIntensity).u8(creature.lightColor).u16(creature.speed);
     // No icons, no skull, no party; a new creature also has its guild flag.
     message.u8(0).u8(0).u8(0);
@@ -265,6 +268,11 @@ QByteArray ambientLight(uint8_t intensity, uint8_t color)
 QByteArray creatureLight(uint32_t creatureId, uint8_t intensity, uint8_t color)
 {
     return TPeerMessageBytes(0x8D).u32(creatureId).u8(intensity).u8(color);
+}
+
+QByteArray creatureParty(uint32_t creatureId, uint8_t partyFlag)
+{
+    return TPeerMessageBytes(0x91).u32(creatureId).u8(partyFlag);
 }
 
 QByteArray creatureOutfit(uint32_t creatureId, uint16_t lookType, const std::array<uint8_t, 4>& colours, uint8_t addOns)

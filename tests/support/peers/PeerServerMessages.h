@@ -59,6 +59,8 @@ struct TPeerPlayerCreature {
     QString name;
     uint8_t health = 100;
     uint16_t lookType = 0;
+    // Head, torso, legs and detail, as outfit colour indices.
+    std::array<uint8_t, 4> colours { 10, 20, 30, 40 };
     uint16_t speed = 0;
     // 0 player, 1 monster, 2 NPC.
     uint8_t type = 0;
@@ -116,6 +118,8 @@ QByteArray snapBack(uint8_t direction);
 QByteArray clearTarget(uint32_t creatureId);
 QByteArray ambientLight(uint8_t intensity, uint8_t color);
 QByteArray creatureLight(uint32_t creatureId, uint8_t intensity, uint8_t color);
+// The party shield a creature shows: 0 none, 6 the leader sharing experience, and the protocol's other values.
+QByteArray creatureParty(uint32_t creatureId, uint8_t partyFlag);
 // A creature's new outfit (look type, colours head, torso, legs, detail, add-on bits), without a mount.
 QByteArray creatureOutfit(
     uint32_t creatureId, uint16_t lookType, const std::array<uint8_t, 4>& colours, uint8_t addOns);
