@@ -114,6 +114,9 @@ QuarnSidebarWidget {
             }
             onItemSelected: function(typeId, tier) { depotSearch.widgetController.requestItemSelect(typeId, tier); }
             onItemChosen: function(typeId, tier) { depotSearch.widgetController.requestItemChosen(typeId, tier); }
+            onItemClicked: function(typeId, tier, button, modifiers) {
+                depotSearch.widgetController.onSearchedItemClicked(typeId, tier, button, modifiers);
+            }
             onClassificationSelected: function(index) {
                 const a = depotSearch.filterArguments();
                 depotSearch.widgetController.onClassificationFilterWasSelected(index, nameFilter, a[0], a[1], a[2],

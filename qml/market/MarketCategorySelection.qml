@@ -28,6 +28,8 @@ Item {
     signal nameSelected(string name)
     signal itemSelected(int typeId, int tier)
     signal itemChosen(int typeId, int tier)
+    // Any click on an object type, for the menu or the action its button and keys ask for.
+    signal itemClicked(int typeId, int tier, int button, int modifiers)
     signal classificationSelected(int index)
     signal tierSelected(int index)
     signal traderSelected(int index)
@@ -52,6 +54,14 @@ Item {
             selection.itemChosen(itemList.currentItem.typeId, itemList.currentItem.tier);
         else
             selection.itemSelected(itemList.currentItem.typeId, itemList.currentItem.tier);
+    }
+    // Only the plain left click selects or chooses the type: the others ask for its menu or actions instead.
+    function clickItem(index, button, modifiers) {
+        const entry = itemList.itemAtIndex(index);
+        if (entry)
+            selection.itemClicked(entry.typeId, entry.tier, button, modifiers);
+        if (button === Qt.LeftButton && modifiers === Qt.NoModifier)
+            selectItem(index);
     }
     function focusNameField() { searchField.forceActiveFocus(); }
     // A name search leaves the chosen category; once the name is cleared the list shows that category again.
@@ -209,7 +219,7 @@ Item {
                     cumulativeCount: Math.max(1, model.cumulativeCount)
                     // The picture shows at most a full stack; the text tells the whole count.
                     alternativeSlotString: model.typeCount > 1 ? model.countString : ""
-                    onSlotClicked: selection.selectItem(index)
+                    onSlotClicked: selection.clickItem(index, button, modifiers)
                 }
                 QuarnText {
                     width: itemList.width - 40
@@ -220,8 +230,9 @@ Item {
                     color: itemList.currentIndex === index ? QuarnStyle.highlightColor : QuarnStyle.textColor
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: selection.selectItem(index)
-                        onDoubleClicked: if (!selection.chooseOnClick)
+                        acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
+                        onClicked: selection.clickItem(index, mouse.button, mouse.modifiers)
+                        onDoubleClicked: if (!selection.chooseOnClick && mouse.button === Qt.LeftButton)
                             selection.itemChosen(model.displayTypeID, model.upgradeTier)
                     }
                 }

@@ -656,5 +656,73 @@ TEST_F(ObjectsWorldTest, TheDepotSearchListsEveryHeldTypeWithItsCountAndShowsThe
     EXPECT_TRUE(waitUntil([&] { return placeName() == "Inbox: 1 piece"; }, 10000)) << placeName().toStdString();
 }
 
+// A right click on a listed type, on its picture or on its name, opens the type's menu and leaves the list: the type
+// is not searched. The torch's menu offers its cyclopedia page and the loot list, and once added it offers its
+// removal.
+TEST_F(ObjectsWorldTest, ARightClickOnAListedTypeOfTheDepotSearchOpensItsMenuWithoutSearchingIt)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    window->resize(1280, 1024);
+    bench.placeholder->setSize(QSize(1280, 1024));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    QQuickItem* widget = nullptr;
+    QQuickItem* column = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openDepotSearchFromTheLocker(widget, column));
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(widget, QStringLiteral("marketNameFilter"))));
+    typeText(QStringLiteral("torch"));
+    QQuickItem* torch = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QQuickItem* item : dialogtest::findItems(widget, QStringLiteral("marketItem")))
+                if (item->isVisible() && item->property("typeId").toInt() == 2921)
+                    torch = item;
+            return torch != nullptr;
+        },
+        5000));
+    ASSERT_GE(torch->childItems().size(), 2);
+    const QRectF columnArea = column->mapRectToScene(QRectF(0, 0, column->width(), column->height()));
+    const QString cyclopedia = qtTrId("context_open_in_cyclopedia");
+    const QString addToLootList = qtTrId("context_add_to_loot_blackwhitelist");
+    const QString removeFromLootList = qtTrId("context_remove_from_loot_blackwhitelist");
+    const struct {
+        const char* part;
+        int child;
+        QStringList offered;
+        QString chosen;
+    } clicks[] = {
+        { "picture", 0, { addToLootList, cyclopedia }, addToLootList },
+        { "name", 1, { cyclopedia, removeFromLootList }, QString() },
+    };
+    for (const auto& click : clicks) {
+        QQuickItem* part = torch->childItems().at(click.child);
+        QPointF centre;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                centre = part->mapToScene(QPointF(part->width() / 2, part->height() / 2));
+                return columnArea.contains(centre);
+            },
+            5000))
+            << "the torch's " << click.part << " is in view";
+        QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, centre.toPoint());
+        const std::map<QString, QQuickItem*> lines = drawnContextMenuLines(cyclopedia);
+        QStringList shown;
+        for (const auto& line : lines)
+            shown << line.first;
+        EXPECT_EQ(shown.join(" | ").toStdString(), click.offered.join(" | ").toStdString()) << click.part;
+        if (click.chosen.isEmpty())
+            QTest::keyClick(window, Qt::Key_Escape);
+        else if (lines.count(click.chosen) == 1)
+            ASSERT_NO_FATAL_FAILURE(clickItem(lines.at(click.chosen)));
+        EXPECT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "contextMenu") == nullptr; }, 5000))
+            << click.part;
+    }
+    QTest::qWait(300);
+    EXPECT_FALSE(worldLog.contains("depot search type")) << worldLogText();
+    EXPECT_NE(findShownItem(widget, QStringLiteral("marketItemList")), nullptr) << "the list of types stays";
+}
+
 } // namespace
 } // namespace quarn::client::tests
