@@ -44,7 +44,7 @@ Item {
         const widgets = [];
         for (let i = 0; i < lowerPane.children.length; ++i) {
             const widget = lowerPane.children[i];
-            if (fits(widget) && widget !== newestWidget)
+            if (fits(widget) && widget !== openedWidget)
                 widgets.push(widget);
         }
         while (overflow > 0) {
@@ -71,11 +71,11 @@ Item {
             tallest.maximizedContentHeight -= shrink;
             overflow -= shrink;
         }
-        if (overflow > 0 && newestWidget && fits(newestWidget)) {
+        if (overflow > 0 && openedWidget && fits(openedWidget)) {
             const shrink = Math.min(overflow,
-                newestWidget.maximizedContentHeight - newestWidget.leastOpenedContentHeight);
+                openedWidget.maximizedContentHeight - openedWidget.leastOpenedContentHeight);
             if (shrink > 0)
-                newestWidget.maximizedContentHeight -= shrink;
+                openedWidget.maximizedContentHeight -= shrink;
         }
     }
 
@@ -90,6 +90,9 @@ Item {
     // column shows its first widget, and while the restored widgets do not all fit, until the player scrolls, the sign
     // names the first one whose caption bar lies below the view, so that the player knows it is there.
     property Item newestWidget: null
+    // The widget the player placed last, from its placing until a second after the column showed it: the fitting
+    // spares it (fitWidgets). A change of the window's height fits every widget alike.
+    property Item openedWidget: null
     property Item waitingWidget: null
     property bool showsRestoredLayout: false
     readonly property Item firstWidgetBelowView: {
@@ -134,8 +137,9 @@ Item {
     }
     // After the player's layout was restored.
     function showFirstWidget() {
-        onApplyWindowBounds();
         newestWidget = null;
+        openedWidget = null;
+        onApplyWindowBounds();
         lowerView.contentY = 0;
         showsRestoredLayout = true;
     }
@@ -189,13 +193,20 @@ Item {
     Timer {
         id: revealTime
         interval: 1000
-        onTriggered: sidebar.newestWidget = null
+        onTriggered: {
+            if (sidebar.openedWidget === sidebar.newestWidget)
+                sidebar.openedWidget = null;
+            sidebar.newestWidget = null;
+        }
     }
 
     width: 176 + 2 * margin
     height: parent ? parent.height : 0
     readonly property int margin: 2
-    onHeightChanged: Qt.callLater(onApplyWindowBounds)
+    onHeightChanged: {
+        openedWidget = null;
+        Qt.callLater(onApplyWindowBounds);
+    }
 
     Image {
         anchors.fill: parent
@@ -278,9 +289,11 @@ Item {
             // A widget growing by its handle at the column's end keeps the handle in view.
             function keepLowerEndInView(widget) { sidebar.keepInView(widget, true); }
             onChildrenChanged: {
-                const placed = children.length > placedWidgets;
-                Qt.callLater(placed && !(sidebar.controller && sidebar.controller.restoringLayout)
-                    ? sidebar.showNewestWidget : sidebar.onApplyWindowBounds);
+                const placedByPlayer = children.length > placedWidgets
+                    && !(sidebar.controller && sidebar.controller.restoringLayout);
+                if (placedByPlayer)
+                    sidebar.openedWidget = children[children.length - 1];
+                Qt.callLater(placedByPlayer ? sidebar.showNewestWidget : sidebar.onApplyWindowBounds);
                 placedWidgets = children.length;
             }
         }

@@ -96,9 +96,11 @@ TEST_F(TAppearancesManagerTest, LoadsTheSyntheticAsset)
     EXPECT_TRUE(manager.getUseableAppearances()->isUseable(3462));
     EXPECT_EQ(manager.getUseableAppearances()->size(), 2u);
 
-    EXPECT_EQ(idsOf(manager.getMarketAppearanceTypes()), (std::vector<uint16_t> { 2854, 3031, 3035, 3043, 3300 }));
+    EXPECT_EQ(idsOf(manager.getMarketAppearanceTypes()),
+        (std::vector<uint16_t> { 2854, 2921, 3031, 3035, 3043, 3300, 3508 }));
     EXPECT_EQ(idsOf(manager.getNpcTradeAppearanceTypes()), (std::vector<uint16_t> { 2854 }));
-    EXPECT_EQ(idsOf(manager.getCyclopediaAppearanceTypes()), (std::vector<uint16_t> { 2854, 3300 }));
+    EXPECT_EQ(idsOf(manager.getCyclopediaAppearanceTypes()),
+        (std::vector<uint16_t> { 2854, 2921, 3031, 3035, 3043, 3300, 3508 }));
 
     // The lit torch burns down to the torch: both know each other.
     EXPECT_EQ(manager.getAppearanceType(EAppearanceKind::OBJECT, 2920).expireCounterpartTypeId, uint16_t(2921));
@@ -280,7 +282,7 @@ TEST_F(TAppearancesManagerTest, AFailedLoadLeavesTheManagerAsItWas)
     EXPECT_TRUE(manager.hasAppearanceType(EAppearanceKind::EFFECT, 13));
     EXPECT_FALSE(manager.getAppearanceType(EAppearanceKind::OBJECT, 3031).container);
     EXPECT_TRUE(manager.getSpecialAppearancesForProtocolParsing().isContainer(2854));
-    EXPECT_EQ(manager.getMarketAppearanceTypes().size(), 5u);
+    EXPECT_EQ(manager.getMarketAppearanceTypes().size(), 7u);
     EXPECT_FALSE(manager.getUseableAppearances()->isUseable(3031));
 }
 

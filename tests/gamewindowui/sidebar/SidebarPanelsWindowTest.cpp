@@ -184,9 +184,15 @@ TEST_F(SidebarPanelsWindow, EveryButtonsTooltipNamesItsWindowAsTheOptionsPageDoe
     int hovered = 0;
     for (QQuickItem* cell : cells) {
         const QVariant type = cell->property("buttonValue");
-        QQuickItem* button = cell->property("item").value<QQuickItem*>();
-        if (!type.isValid() || !button || !button->isEnabled()
-            || !button->objectName().startsWith(QLatin1String("buttonBarButton_")))
+        // The cell's button, itself or inside what the cell loaded around it.
+        QList<QQuickItem*> within { cell->property("item").value<QQuickItem*>() };
+        QQuickItem* button = nullptr;
+        for (int index = 0; index < within.size() && within[index] && !button; ++index) {
+            if (within[index]->objectName().startsWith(QLatin1String("buttonBarButton_")))
+                button = within[index];
+            within << within[index]->childItems();
+        }
+        if (!type.isValid() || !button || !button->isEnabled())
             continue;
         // Away first, so that the tooltip of the button before closes.
         QTest::mouseMove(&fixture.window, QPoint(1, 1));

@@ -242,6 +242,10 @@ TEST_F(SidebarWidgetsWindow, AWidgetOpenedInAFullColumnKeepsTheHeightItOpensWith
     };
     toggleSpellList();
     ASSERT_TRUE(waitUntil([&] { return widgets->openWidget(EWidgetType::SPELL_LIST) == nullptr; }, 5000));
+    // It opens again at its own first height, as for a character whose options hold none.
+    config::TSpellListSettings fresh = session->sidebarOptions->spellListWidgetOptions();
+    fresh.base = {};
+    session->sidebarOptions->setSpellListWidgetOptions(fresh);
     TSidebarController* column = fillFirstColumn();
     // The skills widget that fills the column keeps its height.
     QQuickItem* skills = widgets->openWidget(EWidgetType::SKILLS)->widgetQuickItem();

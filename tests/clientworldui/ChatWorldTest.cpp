@@ -1,0 +1,346 @@
+// The chat, the NPC talk and the server dialogs that come while the player types.
+// The client in a shown window against the local test world, driven by key and mouse as a player drives it.
+#include "ClientWorldTest.h"
+
+namespace quarn::client::tests {
+namespace {
+
+class ChatWorldTest : public ClientWorldTest { };
+
+// The chat window in the world: a typed line comes back from the world into the local chat, talking to Orla Fenwick
+// opens the NPC tab with her greeting and a keyword brings her answer, the world's private message arrives, and the
+// channel list opens the world's Trade channel, where a typed line comes back too.
+TEST_F(ChatWorldTest, ThePlayerTalksReceivesAPrivateMessageAndWritesInAChannel)
+{
+    // Orla stands within hearing of the player's start.
+    const QJsonObject description = builtInWorldForWindow(
+        { { "Orla Fenwick", QJsonObject { { "start", worldPosition(1001, 999, 7) }, { "roam", 0 } } } });
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto chat = client->getChatController();
+    ASSERT_TRUE(chat);
+    QQuickItem* input = gameWindow->findChild<QQuickItem*>(QStringLiteral("chatInput"));
+    ASSERT_NE(input, nullptr);
+    const auto viewShows = [&](gamewindow::TChatChannelController& view, const QString& text) {
+        for (int row = 0; row < view.rowCount(); ++row)
+            if (view.index(row).data(gamewindow::TChatChannelController::ChatTextRole).toString().contains(text))
+                return true;
+        return false;
+    };
+    const auto typeLine = [&](const QString& text) {
+        clickItem(input);
+        typeText(text);
+        QTest::keyClick(window, Qt::Key_Return);
+    };
+
+    ASSERT_NO_FATAL_FAILURE(typeLine(QStringLiteral("hello lanternfall")));
+    ASSERT_TRUE(
+        waitUntil([&] { return viewShows(chat->getPrimaryView(), QStringLiteral("hello lanternfall")); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.contains("talk 1: hello lanternfall")) << worldLogText();
+    // The line also shows as a speech bubble over the player.
+    EXPECT_GT(client->getCurrentGameSession()->getTextStorage()->getNumberOfSpeechBubbles(), 0);
+    EXPECT_TRUE(input->property("text").toString().isEmpty());
+
+    // "Talk" in Orla's menu opens the NPC tab with her greeting; a click on her keyword's link brings her answer.
+    const auto session = client->getCurrentGameSession();
+    ASSERT_NE(creatureNamed(QStringLiteral("Orla Fenwick")), 0u);
+    // Channels opened in the first two seconds of a session stay behind the current tab; a player talks later.
+    QTest::qWait(gamewindow::TChatController::tabActivationDelayMs);
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    ASSERT_NO_FATAL_FAILURE(talkToTheNpcBeside());
+    ASSERT_TRUE(waitUntil([&] { return viewShows(chat->getPrimaryView(), QStringLiteral("Well met")); }, 10000))
+        << chat->getPrimaryView().getChannelName().toStdString() << "\n"
+        << worldLogText();
+    EXPECT_TRUE(viewShows(chat->getPrimaryView(), QStringLiteral("<a href=\"traveller\"")));
+    std::optional<QPoint> keyword;
+    ASSERT_TRUE(waitUntil([&] { return (keyword = shownChatLink(QStringLiteral("traveller"))).has_value(); }, 5000))
+        << "the keyword's link is shown";
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, *keyword);
+    ASSERT_TRUE(
+        waitUntil([&] { return viewShows(chat->getPrimaryView(), QStringLiteral("Few come this way")); }, 10000))
+        << worldLogText();
+
+    // The world's private message, six seconds after the login.
+    const auto storage = session->getChatChannelStorage();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const auto& identifier : storage->getAllChatChannelIdentifiers()) {
+                const auto channel = storage->findChatChannel(identifier);
+                for (auto id = channel->getFirstEntryID(); id < channel->getAfterLastEntryID(); ++id)
+                    if (channel->getEntry(id).text.contains(QStringLiteral("Anyone selling lamp oil")))
+                        return true;
+            }
+            return false;
+        },
+        20000))
+        << worldLogText();
+
+    // The channel list offers the world's channels; Trade opens as the current tab.
+    ASSERT_NO_FATAL_FAILURE(clickItem(gameWindow->findChild<QQuickItem*>(QStringLiteral("chatOpenChannelListButton"))));
+    auto& dialog = chat->getOpenChannelDialog();
+    ASSERT_TRUE(waitUntil([&] { return dialog.getQmlItem() && dialog.getChannelNames().contains("Trade"); }, 10000))
+        << worldLogText();
+    std::map<QString, QQuickItem*> channels;
+    collectShownTexts(findShownItem(window->contentItem(), QStringLiteral("openChatChannelTable")), channels);
+    ASSERT_EQ(channels.count(QStringLiteral("Trade")), 1u);
+    ASSERT_NO_FATAL_FAILURE(clickItem(channels.at(QStringLiteral("Trade"))));
+    ASSERT_NO_FATAL_FAILURE(
+        clickItem(findShownItem(window->contentItem(), QStringLiteral("openChatChannelOpenButton"))));
+    ASSERT_TRUE(waitUntil([&] { return chat->getPrimaryView().getChannelName() == QStringLiteral("Trade"); }, 10000))
+        << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(typeLine(QStringLiteral("selling rope")));
+    ASSERT_TRUE(waitUntil([&] { return viewShows(chat->getPrimaryView(), QStringLiteral("selling rope")); }, 10000))
+        << worldLogText();
+
+    // The chat area shows the lines it holds.
+    QQuickItem* chatArea = gameWindow->findChild<QQuickItem*>(QStringLiteral("chat"));
+    ASSERT_NE(chatArea, nullptr);
+    QTest::qWait(200);
+    EXPECT_GT(pixelsOffBackground(window->grabWindow(), chatArea), 200);
+}
+
+// Right after a line was sent, Up in the empty chat line brings it back, and the empty line says so; once the line is
+// empty again by Down, the hint is gone and Up walks the player north.
+TEST_F(ChatWorldTest, TheEmptyChatLineSaysWhenUpBringsBackTheSentLineAndOtherwiseUpWalks)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    bench.clientOptions->setBoolOption(config::EClientOption::KeyboardDelayUseDefault, false);
+    bench.clientOptions->setIntOption(config::EClientOption::KeyboardDelayMs, 5000);
+    QQuickItem* input = gameWindow->findChild<QQuickItem*>(QStringLiteral("chatInput"));
+    ASSERT_NE(input, nullptr);
+    const QString hint = qtTrId("chat_input_up_recalls_hint");
+    ASSERT_NE(hint, QStringLiteral("chat_input_up_recalls_hint"));
+    ASSERT_NO_FATAL_FAILURE(clickItem(input));
+    EXPECT_TRUE(input->property("placeholderText").toString().isEmpty()) << "before anything is sent, Up walks";
+    typeText(QStringLiteral("lamps at dusk"));
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("talk 1: lamps at dusk"); }, 10000)) << worldLogText();
+    ASSERT_TRUE(waitUntil([&] { return input->property("text").toString().isEmpty(); }, 5000));
+    EXPECT_EQ(input->property("placeholderText").toString(), hint);
+
+    const int northSteps = worldLog.count("step north");
+    QTest::keyClick(window, Qt::Key_Up);
+    EXPECT_TRUE(waitUntil([&] { return input->property("text").toString() == "lamps at dusk"; }, 5000));
+    QTest::keyClick(window, Qt::Key_Down);
+    ASSERT_TRUE(waitUntil([&] { return input->property("text").toString().isEmpty(); }, 5000));
+    EXPECT_TRUE(input->property("placeholderText").toString().isEmpty()) << "the hint goes with the recall";
+    EXPECT_EQ(worldLog.count("step north"), northSteps) << "no step while Up and Down browsed the lines";
+
+    QTest::keyClick(window, Qt::Key_Up);
+    EXPECT_TRUE(waitUntil([&] { return worldLog.count("step north") == northSteps + 1; }, 10000)) << worldLogText();
+    EXPECT_TRUE(input->property("text").toString().isEmpty());
+    QTest::qWait(200);
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("chat-up.png")));
+}
+
+// A spell the character knows, typed into the chat line and sent with Return, is cast in the world: the world logs
+// it and its cooldowns reach the cooldown bar, where the spell's own icon joins the nine groups and the spell and
+// its group (support, the third of the groups) are cooling down.
+TEST_F(ChatWorldTest, ASpellSaidInTheChatCoolsDownOnTheCooldownBar)
+{
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    QQuickItem* cooldownBar = client->getGameWindowController()->cooldownBarItem();
+    ASSERT_NE(cooldownBar, nullptr);
+    const auto cooling = [&] {
+        QStringList shown;
+        for (QQuickItem* icon : dialogtest::findItems(cooldownBar, QStringLiteral("cooldownIcon")))
+            shown << (icon->property("fraction").toDouble() > 0 ? QStringLiteral("cooling") : QStringLiteral("idle"));
+        return shown;
+    };
+    ASSERT_TRUE(waitUntil([&] { return cooling() == QVector<QString>(9, QStringLiteral("idle")).toList(); }, 10000))
+        << cooling().join(' ').toStdString();
+    QQuickItem* input = gameWindow->findChild<QQuickItem*>(QStringLiteral("chatInput"));
+    ASSERT_NE(input, nullptr);
+    QTest::qWait(gamewindow::TChatController::tabActivationDelayMs);
+    ASSERT_NO_FATAL_FAILURE(clickItem(input));
+    typeText(QStringLiteral("utevo lux"));
+    QTest::keyClick(window, Qt::Key_Return);
+    const QStringList expected { QStringLiteral("idle"), QStringLiteral("idle"), QStringLiteral("cooling"),
+        QStringLiteral("idle"), QStringLiteral("idle"), QStringLiteral("idle"), QStringLiteral("idle"),
+        QStringLiteral("idle"), QStringLiteral("idle"), QStringLiteral("cooling") };
+    // Two seconds of cooldown, which the bar shows while they run.
+    EXPECT_TRUE(waitUntil([&] { return cooling() == expected; }, 5000)) << cooling().join(' ').toStdString() << "\n"
+                                                                        << worldLogText();
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("cooldown.png")));
+    EXPECT_TRUE(worldLog.contains(QStringLiteral("cast spell 10: utevo lux"))) << worldLogText();
+}
+
+// The world's dialog of three buttons comes every three seconds. The first finds nobody typing and takes the keys:
+// its buttons stand in the server's order on one row, and Escape answers with the button the server named for it.
+// One that comes while the player types in the chat leaves his line alone: he goes on typing and Return sends the
+// line, the dialog waiting unanswered until a click on it hands it the keys.
+TEST_F(ChatWorldTest, AServerDialogLeavesTheTypedLineAloneAndEscapeAnswersWithItsEscapeButton)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    QJsonObject description = builtInWorldForWindow();
+    QJsonArray events = description.value("events").toArray();
+    for (int i = 0; i < events.size(); ++i) {
+        QJsonObject event = events[i].toObject();
+        if (event.value("do").toString() != "modal")
+            continue;
+        event["after"] = 3000;
+        event["every"] = 3000;
+        event["buttons"] = QJsonArray { QJsonObject { { "label", "Gladly" }, { "id", 2 } },
+            QJsonObject { { "label", "Maybe later" }, { "id", 5 } },
+            QJsonObject { { "label", "Not now" }, { "id", 9 } } };
+        events[i] = event;
+    }
+    description["events"] = events;
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto sent = [&] { return worldLog.count(QStringLiteral("modal dialog 4071")); };
+    const auto answers = [&] { return worldLog.filter(QStringLiteral("modal dialog 4071 answered")); };
+    QQuickItem* dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = findShownItem(window->contentItem(), "serverModalDialog")); }, 20000))
+        << worldLogText();
+
+    QList<QQuickItem*> buttons;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            buttons = dialogtest::findItems(dialog, QStringLiteral("serverModalDialogButton"));
+            return buttons.size() == 3 && buttons.last()->x() > 0;
+        },
+        5000));
+    QStringList labels;
+    for (QQuickItem* button : buttons)
+        labels << button->property("text").toString();
+    EXPECT_EQ(labels, (QStringList { "Gladly", "Maybe later", "Not now" }));
+    const QRectF dialogArea = dialog->mapRectToScene(QRectF(0, 0, dialog->width(), dialog->height()));
+    for (int i = 0; i < buttons.size(); ++i) {
+        const QRectF area = buttons[i]->mapRectToScene(QRectF(0, 0, buttons[i]->width(), buttons[i]->height()));
+        EXPECT_TRUE(dialogArea.contains(area)) << labels[i].toStdString() << " lies inside the dialog";
+        EXPECT_EQ(area.top(), buttons[0]->mapToScene(QPointF(0, 0)).y()) << labels[i].toStdString() << " on one row";
+        if (i > 0) {
+            EXPECT_GT(area.left(), buttons[i - 1]->mapToScene(QPointF(buttons[i - 1]->width(), 0)).x())
+                << labels[i].toStdString() << " right of " << labels[i - 1].toStdString();
+        }
+    }
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("server-modal-dialog.png"));
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return answers().size() == 1; }, 10000)) << worldLogText();
+    EXPECT_EQ(answers().first(), "modal dialog 4071 answered: button 9, choice 5");
+
+    // The player types; a dialog that comes only now finds him typing.
+    QQuickItem* input = gameWindow->findChild<QQuickItem*>(QStringLiteral("chatInput"));
+    ASSERT_NE(input, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickItem(input));
+    typeText(QStringLiteral("the mill"));
+    const int sentBefore = sent();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            dialog = findShownItem(window->contentItem(), "serverModalDialog");
+            return dialog && sent() > sentBefore;
+        },
+        20000))
+        << worldLogText();
+    typeText(QStringLiteral(" bell"));
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("talk 1: the mill bell"); }, 10000)) << worldLogText();
+    EXPECT_EQ(answers().size(), 1) << "the dialog took none of the typing";
+    EXPECT_TRUE(input->property("text").toString().isEmpty());
+    ASSERT_TRUE((dialog = findShownItem(window->contentItem(), "serverModalDialog"))) << "it waits, unanswered";
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("server-modal-dialog-typing.png"));
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, QStringLiteral("dialogCaption"))));
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return answers().size() == 2; }, 10000)) << worldLogText();
+    EXPECT_EQ(answers().last(), "modal dialog 4071 answered: button 9, choice 5");
+}
+
+// Orla stands beside the start. "hi" said in the local chat greets her: her greeting comes in the NPC tab and as a
+// bubble on the map.
+TEST_F(ChatWorldTest, HiInTheLocalChatGreetsTheNpcWhoseBubbleShows)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow(
+        { { "Orla Fenwick", QJsonObject { { "start", worldPosition(1001, 999, 7) }, { "roam", 0 } } } })));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    const auto chat = client->getChatController();
+    ASSERT_TRUE(chat);
+    QQuickItem* input = gameWindow->findChild<QQuickItem*>(QStringLiteral("chatInput"));
+    ASSERT_NE(input, nullptr);
+    // Channels opened in the first two seconds of a session stay behind the current tab; a player talks later.
+    QTest::qWait(gamewindow::TChatController::tabActivationDelayMs);
+    ASSERT_NO_FATAL_FAILURE(clickItem(input));
+    typeText(QStringLiteral("hi"));
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("greet Orla Fenwick"); }, 10000)) << worldLogText();
+
+    const auto viewShows = [&](gamewindow::TChatChannelController& view, const QString& text) {
+        for (int row = 0; row < view.rowCount(); ++row)
+            if (view.index(row).data(gamewindow::TChatChannelController::ChatTextRole).toString().contains(text))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(waitUntil([&] { return viewShows(chat->getPrimaryView(), QStringLiteral("Well met")); }, 10000))
+        << chat->getPrimaryView().getChannelName().toStdString();
+    QQuickItem* overlay = gameWindow->findChild<QQuickItem*>(QStringLiteral("speechBubbleOvelay"));
+    ASSERT_NE(overlay, nullptr);
+    QQuickItem* bubble = nullptr;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            std::map<QString, QQuickItem*> texts;
+            collectShownTexts(overlay, texts);
+            for (const auto& [text, item] : texts)
+                if (text.contains(QStringLiteral("Orla Fenwick")) && text.contains(QStringLiteral("Well met")))
+                    bubble = item;
+            return bubble != nullptr;
+        },
+        10000))
+        << "her greeting hangs over her";
+    if (bubble) {
+        const QRectF area = bubble->mapRectToScene(QRectF(0, 0, bubble->width(), bubble->height()));
+        EXPECT_TRUE(mapArea.contains(area.center())) << "over the map";
+        QImage shown = window->grabWindow();
+        shown.save(QDir(QCoreApplication::applicationDirPath()).filePath("npc-greeting-bubble.png"));
+        EXPECT_GT(pixelsOffBackground(shown, bubble), 50) << "drawn";
+    }
+}
+
+// The loot of each creature the world's hunt kills reaches the chat as a player sees it: a click on the Server Log
+// tab shows the world's loot message, the objects named without their codes, and the line is drawn.
+TEST_F(ChatWorldTest, TheLootOfAKillShowsInTheServerLogTab)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    const auto chat = client->getChatController();
+    ASSERT_TRUE(chat);
+    QQuickItem* serverLogTab = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QQuickItem* name : dialogtest::findItems(gameWindow, QStringLiteral("chatTabName")))
+                if (name->isVisible() && name->property("text").toString() == QStringLiteral("Server Log"))
+                    serverLogTab = name;
+            return serverLogTab != nullptr;
+        },
+        10000));
+    QTest::qWait(gamewindow::TChatController::tabActivationDelayMs);
+    ASSERT_NO_FATAL_FAILURE(clickItem(serverLogTab));
+    ASSERT_TRUE(
+        waitUntil([&] { return chat->getPrimaryView().getChannelName() == QStringLiteral("Server Log"); }, 5000))
+        << chat->getPrimaryView().getChannelName().toStdString();
+    const QString loot = QStringLiteral("Loot of a mossback rat: a stamped letter, 7 gold coins.");
+    // The line of the shown chat whose plain text is the loot message.
+    const auto lootLine = [&]() -> QQuickItem* {
+        for (QQuickItem* line : dialogtest::findItems(gameWindow, QStringLiteral("chatLine"))) {
+            QTextDocument text;
+            text.setHtml(line->property("text").toString());
+            if (line->isVisible() && text.toPlainText().contains(loot))
+                return line;
+        }
+        return nullptr;
+    };
+    QQuickItem* line = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (line = lootLine()) != nullptr; }, 20000)) << worldLogText();
+    EXPECT_FALSE(worldLog.filter(QStringLiteral("kill mossback rat")).isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), line) > 50; }, 5000))
+        << "the loot line is drawn";
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("loot-message.png")));
+}
+
+} // namespace
+} // namespace quarn::client::tests

@@ -1,0 +1,291 @@
+// The map: creatures walking, clicks and keys that look, walk and fight, the minimap.
+// The client in a shown window against the local test world, driven by key and mouse as a player drives it.
+#include "ClientWorldTest.h"
+
+namespace quarn::client::tests {
+namespace {
+
+class MapWorldTest : public ClientWorldTest { };
+
+TEST_F(MapWorldTest, AMonsterWalksAcrossTheView)
+{
+    // The world's own monsters roam beyond the view of the second character: this one roams in the room beside the
+    // player.
+    QJsonObject description = builtInWorldForWindow();
+    QJsonArray creatures = description.value("creatures").toArray();
+    creatures.append(QJsonObject { { "name", "ember hound" }, { "kind", "monster" }, { "outfit", 35 },
+        { "start", worldPosition(1000, 1001, 7) }, { "roam", 2 } });
+    description.insert("creatures", creatures);
+    QJsonObject timing = description.value("timing").toObject();
+    timing.insert("creatureStepMs", 400);
+    description.insert("timing", timing);
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+
+    // The monster's own colours (no outfit colours of its own): where they are in two pictures tells where it is.
+    std::set<QRgb> hound = colours(appearances::EAppearanceKind::OUTFIT, 35, appearances::EFrameGroup::OUTFIT_IDLE);
+    const std::set<QRgb> moving
+        = colours(appearances::EAppearanceKind::OUTFIT, 35, appearances::EFrameGroup::OUTFIT_MOVING);
+    hound.insert(moving.begin(), moving.end());
+    ASSERT_FALSE(hound.empty());
+    const QRect view = mapArea.toRect();
+    const int minimumPixels = static_cast<int>(fieldSize * fieldSize / 8);
+    std::optional<QPointF> first;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            first = centreOfColours(window->grabWindow(), view, hound, minimumPixels);
+            return first.has_value();
+        },
+        10000))
+        << "the monster never showed";
+    // The first picture shows it in the room beside the player, at most two fields from its start.
+    const QPointF start = mapArea.center() + QPointF(-2 * fieldSize, 2 * fieldSize);
+    EXPECT_LE(std::abs(first->x() - start.x()), 2.6 * fieldSize);
+    EXPECT_LE(std::abs(first->y() - start.y()), 2.6 * fieldSize);
+    std::optional<QPointF> later;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            later = centreOfColours(window->grabWindow(), view, hound, minimumPixels);
+            return later.has_value() && QLineF(*first, *later).length() > fieldSize / 2;
+        },
+        15000))
+        << "the monster stayed at " << first->x() << "," << first->y() << "\n"
+        << worldLogText();
+}
+
+// The world's scripted fight reaches the hunting figures: with automatic loot tracking on, the first kill asks the
+// world for its market prices once, and after the logout the character's impact section holds the largest hit.
+TEST_F(MapWorldTest, TheScriptedFightAsksForMarketPricesOnceAndTheLargestHitIsStored)
+{
+    const QJsonObject description = builtInWorldForWindow();
+    int largestHit = 0;
+    int lastHitAfter = 0;
+    for (const QJsonValue value : description.value("events").toArray()) {
+        const QJsonObject event = value.toObject();
+        if (event.value("do").toString() == "impact" && event.value("kind").toString() == "damageDealt") {
+            largestHit = std::max(largestHit, event.value("value").toInt());
+            lastHitAfter = std::max(lastHitAfter, event.value("after").toInt());
+        }
+    }
+    ASSERT_GT(largestHit, 0) << "the world scripts hits";
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto tracking = std::dynamic_pointer_cast<cyclopedia::TItemTrackingStorage>(
+        client->getCurrentGameSession()->getCharacterConfigurationManager()->getItemTrackingStorage());
+    ASSERT_NE(tracking, nullptr);
+    tracking->setAutoTrackThreshold(1);
+
+    // The fight runs until every hit has come and a kill has asked for the prices.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return worldLog.contains(QStringLiteral("impact %1 of kind 1").arg(largestHit))
+                && worldLog.contains(QStringLiteral("market statistics"));
+        },
+        lastHitAfter + 15000))
+        << worldLogText();
+    const auto prices = client->getItemPriceStorage();
+    EXPECT_TRUE(waitUntil([&] { return prices->hasMarketPrices(); }, 5000));
+    // A later kill finds the prices and asks no more.
+    const int kills = worldLog.filter(QStringLiteral("kill ")).size();
+    ASSERT_TRUE(waitUntil([&] { return worldLog.filter(QStringLiteral("kill ")).size() > kills; }, 15000))
+        << worldLogText();
+
+    QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return isOnStartScreen() && selectionLists(2); }, 10000)) << worldLogText();
+    EXPECT_EQ(worldLog.count(QStringLiteral("market statistics")), 1) << worldLogText();
+    QDirIterator files(QDir(bench.installation.basePath()).filePath("characterdata"), { "impactanalyser.json" },
+        QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(files.hasNext()) << "the character's impact section was written";
+    QFile file(files.next());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QJsonDocument::fromJson(file.readAll()).object().value("maxDamageImpact").toInt(), largestHit);
+}
+
+TEST_F(MapWorldTest, ClicksOnTheMapLookAtTheClickedFieldAtEverySizeAndScaleAndAPlainClickWalksThere)
+{
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    const auto viewport = client->getCurrentGameSession()->getWorldMapViewport();
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    QQuickItem* pane = client->getGameWindowController()->mapWindowPane();
+    ASSERT_NE(pane, nullptr);
+
+    // Window sizes, map heights and antialiasing modes (the retro mode draws at a whole multiple and scales down).
+    struct TViewCase {
+        QSize window;
+        int mapHeight;
+        int antialiasing;
+    };
+    const std::vector<TViewCase> views { { { 1280, 800 }, 352, 2 }, { { 1600, 1000 }, 704, 0 },
+        { { 1000, 700 }, 300, 1 }, { { 1400, 900 }, 500, 2 } };
+    // Grass, the pile of things, a wall and grass far off on the other side: offsets from the player's field and
+    // the field each one is.
+    struct TFieldCase {
+        int dx;
+        int dy;
+        const char* field;
+    };
+    const std::vector<TFieldCase> fields { { -3, 0, "(999,999,7)" }, { 0, 2, "(1002,1001,7)" },
+        { -2, -2, "(1000,997,7)" }, { -5, 3, "(997,1002,7)" }, { 3, 3, "(1005,1002,7)" } };
+    std::set<double> scales;
+    for (const TViewCase& view : views) {
+        window->resize(view.window);
+        bench.placeholder->setSize(view.window);
+        bench.clientOptions->setIntOption(config::EClientOption::AntialiasingMode, view.antialiasing);
+        bench.clientOptions->setIntOption(config::EClientOption::MapWindowHeight, view.mapHeight);
+        QTest::qWait(300);
+        ASSERT_NO_FATAL_FAILURE(measureMap());
+        const double scale = pane->property("mapWindowScaleFactor").toDouble();
+        scales.insert(scale);
+        EXPECT_NEAR(mapArea.height(), 352 * scale, 1.0);
+        for (const TFieldCase& field : fields) {
+            const QString look = QStringLiteral("look at %1").arg(QLatin1String(field.field));
+            const auto looked = [&] {
+                return std::count_if(
+                    worldLog.begin(), worldLog.end(), [&](const QString& line) { return line.startsWith(look); });
+            };
+            const auto before = looked();
+            QTest::mouseClick(window, Qt::LeftButton, Qt::ShiftModifier, fieldArea(field.dx, field.dy).center());
+            EXPECT_TRUE(waitUntil([&] { return looked() == before + 1; }, 5000))
+                << "shift+click at " << field.dx << "," << field.dy << " with the map at " << scale << " in "
+                << view.window.width() << "x" << view.window.height() << "\n"
+                << worldLogText();
+        }
+    }
+    EXPECT_GE(scales.size(), 3u) << "the map was drawn at several scales";
+
+    // A plain left click on free grass walks there with the default mouse settings.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, fieldArea(-3, 0).center());
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return std::any_of(
+                worldLog.begin(), worldLog.end(), [](const QString& line) { return line.startsWith("path "); });
+        },
+        5000))
+        << worldLogText();
+    EXPECT_TRUE(
+        waitUntil([&] { return viewport->getCenterField() == worldmap::TWorldMapCoordinate(999, 999, 7); }, 10000));
+}
+
+TEST_F(MapWorldTest, ArrowKeysWalkThePlayerAndABlockedFieldSnapsHimBack)
+{
+    // A stone the server keeps walkers off, which the client's appearances let them onto: only the server's snap
+    // back stops the player there.
+    QJsonObject description = builtInWorldForWindow();
+    QJsonArray fields = description.value("fields").toArray();
+    fields.append(QJsonObject {
+        { "at", worldPosition(1004, 999, 7) }, { "things", QJsonArray { QJsonObject { { "id", 103 } } } } });
+    description.insert("fields", fields);
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    // A held arrow key walks on after the keyboard delay. On a loaded machine the test's release can come that late
+    // after its press, so the delay is set far beyond it: each click is then exactly one step.
+    bench.clientOptions->setBoolOption(config::EClientOption::KeyboardDelayUseDefault, false);
+    bench.clientOptions->setIntOption(config::EClientOption::KeyboardDelayMs, 5000);
+    const auto viewport = client->getCurrentGameSession()->getWorldMapViewport();
+    ASSERT_NE(viewport, nullptr);
+    const auto centreIs = [&](int x, int y) {
+        const auto centre = viewport->getCenterField();
+        return centre.x == x && centre.y == y && centre.z == 7;
+    };
+    ASSERT_TRUE(waitUntil([&] { return centreIs(1002, 999); }, 10000));
+    const std::set<QRgb> grass
+        = colours(appearances::EAppearanceKind::OBJECT, 100, appearances::EFrameGroup::OBJECT_INITIAL);
+
+    // Each arrow key is one step the server is asked for and answers; the second runs into the stone.
+    struct TStepCase {
+        const char* logged;
+        int xAfter;
+    };
+    const std::vector<TStepCase> steps { { "move (1002,999,7) -> (1003,999,7)", 1003 },
+        { "snap back at (1003,999,7), (1004,999,7) is blocked", 1003 } };
+    for (const TStepCase& step : steps) {
+        const int stepsAsked = worldLog.count("step east");
+        QTest::keyClick(window, Qt::Key_Right);
+        ASSERT_TRUE(waitUntil([&] { return worldLog.contains(step.logged); }, 10000)) << step.logged << "\n"
+                                                                                      << worldLogText();
+        EXPECT_EQ(worldLog.count("step east"), stepsAsked + 1) << step.logged;
+        // The view follows the player to his field, where his outfit covers the grass.
+        const QRect centreField = fieldArea(0, 0);
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                return centreIs(step.xAfter, 999)
+                    && pixelsIn(window->grabWindow(), centreField, grass)
+                    < centreField.width() * centreField.height() / 4;
+            },
+            5000))
+            << step.logged;
+        QTest::qWait(300);
+    }
+    EXPECT_FALSE(worldLog.contains("move (1003,999,7) -> (1004,999,7)")) << worldLogText();
+    EXPECT_TRUE(centreIs(1003, 999));
+}
+
+// The striker beside the start is used on something: a plain click on it starts the target selection, and a click
+// on the lit torch two fields east of it sends the use of the one on the other.
+TEST_F(MapWorldTest, AClickedStrikerPicksItsTargetAndIsUsedOnIt)
+{
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    const auto targets = client->getGameWindowController()->getTargetSelectionController();
+    ASSERT_NE(targets, nullptr);
+    ASSERT_FALSE(targets->isSelecting());
+
+    // The striker lies at (1001, 1000, 7), one field left of and below the player.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, fieldArea(-1, 1).center());
+    ASSERT_TRUE(waitUntil([&] { return targets->isSelecting(); }, 5000)) << worldLogText();
+    // The lit torch at (1004, 1000, 7).
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, fieldArea(2, 1).center());
+    const QString used = QStringLiteral("use 3462 at (1001,1000,7) with 2920 at (1004,1000,7)");
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains(used); }, 5000)) << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return !targets->isSelecting(); }, 5000));
+    EXPECT_EQ(worldLog.filter(QStringLiteral("use 3462")).size(), 1) << worldLogText();
+}
+
+// Ctrl+B opens the primary battle list with the creatures around the player; Space attacks the first attackable
+// creature in the list's order and Ctrl+Space the one before it; the list moves into a second column.
+// The minimap in the world: the fields the player has seen are explored in the tile the sprite resolver is handed,
+// and the marker the world places through its cyclopedia map data is kept with the player's markers.
+TEST_F(MapWorldTest, TheExploredFieldsReachTheMinimapAndTheWorldsMarkerIsKept)
+{
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    for (int step = 0; step < 2; ++step) {
+        QTest::keyClick(window, Qt::Key_Down);
+        QTest::qWait(400);
+    }
+    const auto markers = client->getMinimapMarkerStorage();
+    ASSERT_TRUE(waitUntil([&] { return markers->getMarker({ 1002, 1004, 7 }) != nullptr; }, 10000)) << worldLogText();
+    const auto marker = markers->getMarker({ 1002, 1004, 7 });
+    EXPECT_EQ(marker->icon, 6);
+    EXPECT_EQ(marker->description, QStringLiteral("Lamplighters' hall"));
+    EXPECT_TRUE(marker->lastModified.isValid());
+
+    const auto player = client->getCurrentGameSession()->getPlayerCreature().lock();
+    ASSERT_NE(player, nullptr);
+    const worldmap::TWorldMapCoordinate position = player->getPosition();
+    std::shared_ptr<minimap::TMinimapTile> tile;
+    int explored = 0;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            tile = client->getMinimapTileManager()->getTile(minimap::TMinimapTile::tileIdOf(position));
+            explored = 0;
+            for (int dy = -5; tile && dy <= 5; ++dy)
+                for (int dx = -7; dx <= 7; ++dx)
+                    if (tile->getColor({ position.x + dx, position.y + dy, position.z }) != QColor(0, 0, 0))
+                        ++explored;
+            return explored > 50;
+        },
+        10000))
+        << explored << " explored fields around the player";
+
+    // The sidebar's minimap panel stands in the first column and shows the world's marker beside the player.
+    auto* minimap = dynamic_cast<gamewindow::TMinimapController*>(client->getSidebarPanelsManager()->panel(0));
+    ASSERT_NE(minimap, nullptr);
+    ASSERT_NE(minimap->panelQuickItem(), nullptr);
+    EXPECT_TRUE(minimap->panelQuickItem()->isVisible());
+    EXPECT_EQ(minimap->panelQuickItem()->parentItem(), client->getSidebarManager()->sidebars().at(0)->upperPane());
+    ASSERT_NE(minimap->markerOverlay(), nullptr);
+    EXPECT_TRUE(waitUntil([&] { return minimap->markerOverlay()->shownMarker({ 1002, 1004, 7 }) != nullptr; }, 5000));
+}
+
+} // namespace
+} // namespace quarn::client::tests

@@ -1,0 +1,660 @@
+// Objects: dragging, containers, the journal, the stash and the depot search.
+// The client in a shown window against the local test world, driven by key and mouse as a player drives it.
+#include "ClientWorldTest.h"
+
+namespace quarn::client::tests {
+namespace {
+
+class ObjectsWorldTest : public ClientWorldTest { };
+
+// The stack of 37 coins two fields south of the player is dragged one field east: with Ctrl on the drop the amount
+// dialog asks, Return moves the whole stack, and the field's context menu inspects it as the world describes it.
+TEST_F(ObjectsWorldTest, ADraggedStackAsksForTheAmountAndItsInspectionShowsTheWorldsLines)
+{
+    // Bertram roams next to the stack, and his outfit would cover it: he stands still further west.
+    const QJsonObject description = builtInWorldForWindow(
+        { { "Bertram Quillsby", QJsonObject { { "start", worldPosition(1000, 1003, 7) }, { "roam", 0 } } } });
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    // The stack's field is drawn unlike the empty field east of it. Pictures are compared with themselves, not
+    // with sprite colours: the torches' light tints the fields around them.
+    const auto fieldPicture = [&](int dx, int dy) { return window->grabWindow().copy(fieldArea(dx, dy)); };
+    const auto mostlyUnlike = [](const QImage& a, const QImage& b) {
+        int unlike = 0;
+        for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+            for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+                unlike += a.pixel(x, y) != b.pixel(x, y);
+        return unlike > a.width() * a.height() * 3 / 4;
+    };
+    QImage stack;
+    QImage east;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            stack = fieldPicture(0, 2);
+            east = fieldPicture(1, 2);
+            return !stack.isNull() && mostlyUnlike(stack, east);
+        },
+        10000))
+        << "the stack is drawn before it is dragged";
+    const auto storage = client->getCurrentGameSession()->getWorldMapStorage();
+    ASSERT_NE(storage, nullptr);
+    const auto holdsCoins = [&](int x) {
+        const auto field = storage->getField(worldmap::TWorldMapCoordinate(x, 1001, 7));
+        return field
+            && std::any_of(field->getAppearanceInstances().begin(), field->getAppearanceInstances().end(),
+                [](const auto& instance) { return instance->getAppearanceType().id == 3031; });
+    };
+    ASSERT_TRUE(holdsCoins(1002));
+    ASSERT_FALSE(holdsCoins(1003));
+
+    const QPoint from = fieldArea(0, 2).center();
+    const QPoint to = fieldArea(1, 2).center();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 10; ++step) {
+        QTest::mouseMove(window, from + (to - from) * step / 10);
+        QTest::qWait(10);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::ControlModifier, to);
+    const auto amount = client->getSelectObjectAmountDialogController();
+    ASSERT_NE(amount, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return amount->getQmlItem() && amount->getQmlItem()->isVisible(); }, 5000))
+        << worldLogText();
+    EXPECT_EQ(amount->maxAmount(), 37u);
+    QTest::keyClick(window, Qt::Key_Return);
+    const QString moved = QStringLiteral("move 3031 from (1002,1001,7) to (1003,1001,7), 37");
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains(moved); }, 5000)) << worldLogText();
+    EXPECT_EQ(worldLog.filter(QStringLiteral("move 3031")).size(), 1) << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return holdsCoins(1003) && !holdsCoins(1002); }, 5000))
+        << "the client follows the move";
+    EXPECT_TRUE(waitUntil(
+        [&] { return mostlyUnlike(fieldPicture(1, 2), east) && mostlyUnlike(fieldPicture(0, 2), stack); }, 5000))
+        << "both fields are drawn anew";
+
+    // The context menu's inspect entry of the new field.
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, to);
+    ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_inspect_object")));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains(QStringLiteral("inspect 3031 at (1003,1001,7)")); }, 5000))
+        << worldLogText();
+    const auto inspection = client->getInspectObjectDialogController();
+    ASSERT_NE(inspection, nullptr);
+    QQuickItem* entry = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            entry = inspection->getQmlItem()
+                ? dialogtest::findItems(inspection->getQmlItem(), QStringLiteral("inspectObjectEntry")).value(0)
+                : nullptr;
+            return entry && entry->isVisible();
+        },
+        5000));
+    QQuickItem* name = dialogtest::findItems(entry, QStringLiteral("inspectObjectName")).value(0);
+    QQuickItem* lines = dialogtest::findItems(entry, QStringLiteral("inspectObjectInformation")).value(0);
+    ASSERT_TRUE(name && lines);
+    EXPECT_EQ(name->property("text").toString(), QStringLiteral("gold coin"));
+    const QString information = lines->property("text").toString();
+    for (const char* shown : { "Minted in:", "Lanternfall", "Weight:", "0.10 oz each" })
+        EXPECT_TRUE(information.contains(QLatin1String(shown))) << shown << " in " << information.toStdString();
+
+    // Drawn: the coins in the entry's picture and the lines' glyphs.
+    QQuickItem* picture = entry->childItems().value(0);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), picture) > 100; }, 5000))
+        << "the entry shows the inspected stack";
+    EXPECT_GT(pixelsOffBackground(window->grabWindow(), lines), 50) << "the world's lines are drawn";
+}
+
+// The weathered chest south-west of the start opens in a window beside the inventory panel; both draw their objects
+// in their sprites' colours. The torch dragged from the chest onto the backpack's slot goes into the backpack, and
+// the window's close button closes the chest at the world.
+TEST_F(ObjectsWorldTest, TheChestOpensInAWindowAndATorchDraggedOntoTheBackpackGoesIntoIt)
+{
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+
+    // The chest lies at (998, 1002, 7), four fields left of the player and three below; its context menu opens it.
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-4, 3).center());
+    ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_open_new_window")));
+    QString opened;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            opened = worldLog.filter(QStringLiteral("open weathered chest at (998,1002,7) as container ")).value(0);
+            return !opened.isEmpty();
+        },
+        10000))
+        << worldLogText();
+    const QString containerId = opened.section(' ', -1);
+    QQuickItem* chest = nullptr;
+    const auto typesIn = [&](QQuickItem* container) {
+        std::vector<int> types;
+        for (const auto& [slot, item] : containerSlots(container))
+            types.push_back(item->property("typeID").toInt());
+        return types;
+    };
+    const std::vector<int> chestContents { 3031, 2921, 3506, 0, 0, 0, 0, 0 };
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            chest = findShownItem(window->contentItem(), QStringLiteral("containerWindow"));
+            return chest && typesIn(chest) == chestContents;
+        },
+        10000));
+    QQuickItem* backpackSlot = findShownItem(window->contentItem(), QStringLiteral("inventorySlot3"));
+    ASSERT_NE(backpackSlot, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return backpackSlot->property("typeID").toInt() == 2854; }, 5000));
+
+    // Drawn: the middle of each object's slot in its sprites' colours. A sprite from a PNG sheet is half transparent,
+    // blended over what lies below it: the slot's own picture, which an empty slot shows, or the picture under an
+    // object of some value, which shows at the slot's edge.
+    QTest::qWait(100);
+    const QImage shown = window->grabWindow();
+    const auto middle = [](QQuickItem* item) {
+        const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        return QRectF(area.center() - QPointF(area.width() / 6, area.height() / 6), area.size() / 3).toRect();
+    };
+    const auto slotItems = containerSlots(chest);
+    const QRgb emptySlot = shown.pixel(middle(slotItems.at(5)).center());
+    const auto showsObject = [&](QQuickItem* slot, uint16_t typeId) {
+        const QRgb edge = shown.pixel(slot->mapToScene(QPointF(0, 0)).toPoint());
+        std::set<QRgb> drawn;
+        for (const auto& sprite : client->getAppearancesManager()
+                                      ->getAppearanceType(appearances::EAppearanceKind::OBJECT, typeId)
+                                      .getFrameGroupSpriteInfo(appearances::EFrameGroup::OBJECT_INITIAL)
+                                      .sprites) {
+            if (!sprite)
+                continue;
+            drawn.insert(syntheticassets::TSyntheticInstallation::spriteColor(sprite->spriteId, true) | 0xff000000u);
+            const QRgb translucent = syntheticassets::TSyntheticInstallation::spriteColor(sprite->spriteId, false);
+            const double alpha = qAlpha(translucent) / 255.0;
+            for (const QRgb under : { emptySlot, edge }) {
+                const auto blend
+                    = [&](int over, int below) { return static_cast<int>(over * alpha + below * (1 - alpha) + 0.5); };
+                drawn.insert(qRgb(blend(qRed(translucent), qRed(under)), blend(qGreen(translucent), qGreen(under)),
+                    blend(qBlue(translucent), qBlue(under))));
+            }
+        }
+        const QRect area = middle(slot);
+        return pixelsIn(shown, area, drawn) > area.width() * area.height() / 2;
+    };
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_TRUE(showsObject(slotItems.at(slot), static_cast<uint16_t>(chestContents[slot])))
+            << "chest slot " << slot;
+    EXPECT_TRUE(showsObject(backpackSlot, 2854)) << "the backpack on the inventory panel";
+
+    // The torch, dragged onto the backpack's slot.
+    const QPoint from = middle(slotItems.at(1)).center();
+    const QPoint to = middle(backpackSlot).center();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 10; ++step) {
+        QTest::mouseMove(window, from + (to - from) * step / 10);
+        QTest::qWait(10);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QStringList moves = worldLog.filter(QStringLiteral("move 2921 from "));
+            return moves.size() == 1 && moves.first().endsWith(QStringLiteral(" to (65535,3,0), 1"));
+        },
+        5000))
+        << worldLogText();
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return typesIn(chest) == std::vector<int> { 3031, 3506, 0, 0, 0, 0, 0, 0 };
+        },
+        5000))
+        << "the chest's window follows";
+    EXPECT_EQ(worldLog.filter(QStringLiteral("refused")).size(), 0) << worldLogText();
+
+    QQuickItem* close = findShownItem(chest, QStringLiteral("sidebarWidgetCloseButton"));
+    ASSERT_NE(close, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickItem(close));
+    EXPECT_TRUE(waitUntil([&] { return worldLog.contains(QStringLiteral("close container ") + containerId); }, 5000))
+        << worldLogText();
+    EXPECT_TRUE(waitUntil(
+        [&] { return findShownItem(window->contentItem(), QStringLiteral("containerWindow")) == nullptr; }, 5000));
+}
+
+// The backpack opens from its inventory slot and the coin satchel in it from its slot, on its first of four pages
+// ("previous" cannot be pressed there). On the second page the stack of ten coins, dragged into the backpack's empty
+// slot, is the one the world moves: its slots count over the whole satchel.
+TEST_F(ObjectsWorldTest, AStackDraggedFromTheSatchelsSecondPageIsTheOneThatMoves)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    QQuickItem* backpackSlot = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            backpackSlot = findShownItem(window->contentItem(), QStringLiteral("inventorySlot3"));
+            return backpackSlot && backpackSlot->property("typeID").toInt() == 2854;
+        },
+        10000));
+    const auto openFrom = [&](QQuickItem* slot, const QString& name) {
+        const QPointF centre = slot->mapToScene(QPointF(slot->width() / 2, slot->height() / 2));
+        QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, centre.toPoint());
+        ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_open_new_window"))) << name.toStdString();
+        ASSERT_TRUE(waitUntil([&] { return !worldLog.filter("open " + name + " at ").isEmpty(); }, 10000))
+            << worldLogText();
+    };
+    ASSERT_NO_FATAL_FAILURE(openFrom(backpackSlot, "backpack"));
+    QQuickItem* backpack = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            backpack = shownContainerWindow(window->contentItem(), "Backpack");
+            return backpack && containerSlots(backpack).size() == 8
+                && containerSlots(backpack).at(2)->property("typeID").toInt() == 2854;
+        },
+        10000));
+    ASSERT_NO_FATAL_FAILURE(openFrom(containerSlots(backpack).at(2), "coin satchel"));
+    const QString satchelId = worldLog.filter("open coin satchel at ").value(0).section(' ', -1);
+    QQuickItem* satchel = nullptr;
+    QQuickItem* pageText = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            satchel = shownContainerWindow(window->contentItem(), "Coin Satchel");
+            pageText = satchel ? findShownItem(satchel, QStringLiteral("containerPageText")) : nullptr;
+            return pageText && pageText->property("text").toString() == "Page 1 of 4";
+        },
+        10000))
+        << (pageText ? pageText->property("text").toString().toStdString() : std::string("no page text"));
+    QQuickItem* previous = findShownItem(satchel, QStringLiteral("containerPreviousPageButton"));
+    QQuickItem* next = findShownItem(satchel, QStringLiteral("containerNextPageButton"));
+    ASSERT_TRUE(previous && next);
+    EXPECT_FALSE(previous->isEnabled()) << "no page before the first";
+    EXPECT_TRUE(next->isEnabled());
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(next));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("seek in container " + satchelId + " from 8"); }, 10000))
+        << worldLogText();
+    const auto countIn = [](QQuickItem* slot) { return slot->property("cumulativeCount").toInt(); };
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return pageText->property("text").toString() == "Page 2 of 4"
+                && countIn(containerSlots(satchel).at(1)) == 10;
+        },
+        10000));
+    EXPECT_TRUE(previous->isEnabled());
+    QTest::qWait(100);
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("satchel-page-2-world.png")));
+
+    // The page's second slot holds the stack of ten; it goes into the backpack's first empty slot.
+    const auto centreOf
+        = [](QQuickItem* item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); };
+    const QPoint from = centreOf(containerSlots(satchel).at(1));
+    const QPoint to = centreOf(containerSlots(backpack).at(3));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 10; ++step) {
+        QTest::mouseMove(window, from + (to - from) * step / 10);
+        QTest::qWait(10);
+    }
+    // A dragged stack moves whole unless a key asks for an amount.
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
+    const QString backpackId = worldLog.filter("open backpack at ").value(0).section(' ', -1);
+    const QString moved = QString("move 3031 from (65535,%1,9) (9) to (65535,%2,3), 10")
+                              .arg(64 + satchelId.toInt())
+                              .arg(64 + backpackId.toInt());
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains(moved); }, 5000)) << worldLogText();
+    // The world puts the stack first into the backpack; the satchel's page closes up behind it.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return containerSlots(backpack).at(0)->property("typeID").toInt() == 3031
+                && countIn(containerSlots(backpack).at(0)) == 10 && countIn(containerSlots(satchel).at(1)) == 11;
+        },
+        5000));
+    EXPECT_EQ(worldLog.filter(QStringLiteral("refused")).size(), 0) << worldLogText();
+}
+
+// A plain click on the journal beside the start uses it (its type's default action): the world hands out its text,
+// the edit-text dialog shows the journal and takes the typed line, and Return sends it back.
+TEST_F(ObjectsWorldTest, UsingTheJournalOpensItsTextAndReturnSendsTheWrittenLine)
+{
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+
+    // The journal lies at (1003, 1000, 7), one field right of and below the player.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, fieldArea(1, 1).center());
+    QQuickItem* dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = findShownItem(window->contentItem(), "editTextDialog")); }, 10000))
+        << worldLogText();
+    const QStringList opened = worldLog.filter(QStringLiteral("edit text "));
+    ASSERT_EQ(opened.size(), 1) << worldLogText();
+    EXPECT_TRUE(opened.first().endsWith(QStringLiteral(": journal at (1003,1000,7)"))) << opened.first().toStdString();
+    const QString textId = opened.first().section(' ', 2, 2).chopped(1);
+
+    // The dialog is drawn on its frame.
+    QTest::qWait(100);
+    const QImage shown = window->grabWindow();
+    const QRect dialogArea = dialog->mapRectToScene(QRectF(0, 0, dialog->width(), dialog->height())).toRect();
+    EXPECT_GT(gamewindowuitest::pixelsNear(shown, dialogArea, qRgb(0x1c, 0x28, 0x38), 2),
+        dialogArea.width() * dialogArea.height() / 4);
+
+    // The typed line is drawn in the text area.
+    QQuickItem* area = findShownItem(dialog, "editTextArea");
+    ASSERT_NE(area, nullptr);
+    const int empty = pixelsOffBackground(shown, area);
+    typeText(QStringLiteral("low tide at dusk"));
+    EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), area) > empty + 50; }, 5000));
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil(
+        [&] { return worldLog.contains(QStringLiteral("text %1 written: low tide at dusk").arg(textId)); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "editTextDialog") == nullptr; }, 5000));
+}
+
+// The supply stash south-west of the start holds 500 coins and three torches. The retrieve dialog offers all 500
+// coins, and the world puts them into the backpack's five free slots; a torch then finds the backpack full, and the
+// world's refusal shows in a message box.
+TEST_F(ObjectsWorldTest, TheSupplyStashHandsOutAllItsCoinsAndShowsWhyATorchFindsNoRoom)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    // The stash stands at (996, 1001, 7), six fields left of and two below the player.
+    ASSERT_NO_FATAL_FAILURE(useOnField(-6, 2));
+    QQuickItem* stash = nullptr;
+    const auto slotOf = [&](int typeId) {
+        QQuickItem* found = nullptr;
+        if (QQuickItem* grid = stash ? findShownItem(stash, QStringLiteral("stashSlotGrid")) : nullptr)
+            for (QQuickItem* area : dialogtest::findItems(grid, QStringLiteral("containerSlotDropArea")))
+                if (area->parentItem()->isVisible() && area->parentItem()->property("typeID").toInt() == typeId)
+                    found = area->parentItem();
+        return found;
+    };
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            stash = findShownItem(window->contentItem(), QStringLiteral("stashDialog"));
+            return slotOf(3031) && slotOf(2921);
+        },
+        10000))
+        << worldLogText();
+    const auto amount = client->getSelectObjectAmountDialogController();
+    const auto retrieveAll = [&](int typeId, uint32_t stowed) {
+        QQuickItem* slot = slotOf(typeId);
+        ASSERT_NE(slot, nullptr);
+        QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier,
+            slot->mapToScene(QPointF(slot->width() / 2, slot->height() / 2)).toPoint());
+        ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_stash_open_retrieve_dialog")));
+        ASSERT_TRUE(waitUntil([&] { return amount->getQmlItem() && amount->getQmlItem()->isVisible(); }, 5000));
+        EXPECT_EQ(amount->maxAmount(), stowed);
+        QTest::keyClick(window, Qt::Key_Return);
+    };
+    ASSERT_NO_FATAL_FAILURE(retrieveAll(3031, 500));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("retrieve 500 of 3031 from the stash"); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return slotOf(3031) == nullptr; }, 10000)) << "the stash gave all its coins";
+    EXPECT_TRUE(worldLog.filter(QStringLiteral("refused")).isEmpty()) << worldLogText();
+
+    ASSERT_NO_FATAL_FAILURE(retrieveAll(2921, 3));
+    QQuickItem* message = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (message = findShownItem(window->contentItem(), QStringLiteral("messageDialogMessage"))); },
+        10000))
+        << worldLogText();
+    EXPECT_EQ(message->property("text").toString(), "You cannot put more objects in this container.");
+    QTest::qWait(100);
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("stash-refusal-world.png"));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(window->contentItem(), QStringLiteral("messageDialogButton"))));
+    EXPECT_TRUE(slotOf(2921) != nullptr) << "the torches stay in the stash";
+}
+
+// The depot locker north of the start offers the depot search in its window: the widget lists the types of depot,
+// stash and inbox (every one under "All"), a searched type shows where its pieces lie, each place named (the picture
+// is kept as depot-search.png), the retrieve button takes the depot's first stack into the backpack, and the other
+// stack, dragged onto the backpack, goes into it too.
+TEST_F(ObjectsWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFromTheDepot)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    // The widget's filters and list stand below the first column's panels: the window is as high as the screen.
+    window->resize(1280, 1024);
+    bench.placeholder->setSize(QSize(1280, 1024));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+
+    QQuickItem* widget = nullptr;
+    QQuickItem* column = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openDepotSearchFromTheLocker(widget, column));
+
+    // "All" lists every type the depot search offers, the coins among them.
+    const auto listedTypes = [&] {
+        std::set<int> types;
+        for (QQuickItem* item : dialogtest::findItems(widget, QStringLiteral("marketItem")))
+            if (item->isVisible())
+                types.insert(item->property("typeId").toInt());
+        return types;
+    };
+    QQuickItem* all = nullptr;
+    for (QQuickItem* category : dialogtest::findItems(widget, QStringLiteral("marketCategory")))
+        if (category->isVisible() && category->property("text").toString() == qtTrId("market_category_all"))
+            all = category;
+    ASSERT_NE(all, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickItem(all));
+    EXPECT_TRUE(waitUntil([&] { return listedTypes().count(3031) == 1; }, 5000)) << "All lists the coins";
+
+    // The gold coins, found by name and searched.
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(widget, QStringLiteral("marketNameFilter"))));
+    typeText(QStringLiteral("gold coin"));
+    QQuickItem* coins = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QQuickItem* item : dialogtest::findItems(widget, QStringLiteral("marketItem")))
+                if (item->isVisible() && item->property("typeId").toInt() == 3031)
+                    coins = item;
+            return coins != nullptr;
+        },
+        5000));
+    ASSERT_GE(coins->childItems().size(), 2);
+    QQuickItem* coinsName = coins->childItems().at(1);
+    // Once the list has laid the found type out.
+    QPointF coinsCentre;
+    QRectF widgetArea;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            coinsCentre = coinsName->mapToScene(QPointF(coinsName->width() / 2, coinsName->height() / 2));
+            widgetArea = widget->mapRectToScene(QRectF(0, 0, widget->width(), widget->height()));
+            return widgetArea.contains(coinsCentre)
+                && column->mapRectToScene(QRectF(0, 0, column->width(), column->height())).contains(coinsCentre);
+        },
+        5000))
+        << "the found type is shown: it lies at " << coinsCentre.x() << "," << coinsCentre.y() << ", the widget at "
+        << widgetArea.x() << "," << widgetArea.y() << " " << widgetArea.width() << "x" << widgetArea.height();
+    // One click on the found type searches it.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, coinsCentre.toPoint());
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("depot search type 3031"); }, 10000)) << worldLogText();
+
+    // Two stacks of 100 coins in the depot, 500 in the stash and 5 in the inbox.
+    const auto locationText = [&](int location) {
+        QQuickItem* button = findShownItem(widget, QStringLiteral("depotSearchLocation%1").arg(location));
+        return button ? button->property("text").toString() : QString();
+    };
+    const auto depotSlots = [&] {
+        QList<QQuickItem*> slotItems;
+        for (QQuickItem* slot : dialogtest::findItems(widget, QStringLiteral("depotSearchSlot")))
+            if (slot->isVisible())
+                slotItems << slot;
+        return slotItems;
+    };
+    ASSERT_TRUE(waitUntil([&] { return locationText(0) == "100" && depotSlots().size() == 2; }, 10000))
+        << locationText(0).toStdString();
+    EXPECT_EQ(locationText(1), "500");
+    EXPECT_EQ(locationText(2), "5");
+    QQuickItem* name = findShownItem(widget, QStringLiteral("depotSearchObjectName"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->property("text").toString(), "gold coin");
+    QTest::qWait(100);
+    const QImage shown = window->grabWindow();
+    shown.save(QDir(QCoreApplication::applicationDirPath()).filePath("depot-search.png"));
+    // The three places lie whole inside the widget, each told by its picture beside its count.
+    for (int location = 0; location < 3; ++location) {
+        QQuickItem* button = findShownItem(widget, QStringLiteral("depotSearchLocation%1").arg(location));
+        ASSERT_NE(button, nullptr) << location;
+        EXPECT_TRUE(widgetArea.contains(button->mapRectToScene(QRectF(0, 0, button->width(), button->height()))))
+            << location;
+        QQuickItem* icon = findShownItem(button, QStringLiteral("depotSearchLocationIcon"));
+        ASSERT_NE(icon, nullptr) << location;
+        EXPECT_GT(pixelsOffBackground(shown, icon), 20) << "the place's picture is drawn: " << location;
+    }
+    for (QQuickItem* slot : depotSlots())
+        EXPECT_GT(pixelsOffBackground(shown, slot), 40) << "a stack is drawn on its slot";
+    EXPECT_GT(pixelsOffBackground(shown, name), 20) << "the type's name is drawn";
+    // The chosen place is named below the three, with what it holds.
+    const auto placeName = [&] {
+        QQuickItem* text = findShownItem(widget, QStringLiteral("depotSearchLocationName"));
+        return text ? text->property("text").toString() : QString();
+    };
+    EXPECT_EQ(placeName(), "Depot: 100 pieces");
+    const struct {
+        int location;
+        QString named;
+    } places[] = { { 1, "Supply Stash: 500 pieces" }, { 2, "Inbox: 5 pieces" }, { 0, "Depot: 100 pieces" } };
+    for (const auto& place : places) {
+        ASSERT_NO_FATAL_FAILURE(
+            clickItem(findShownItem(widget, QStringLiteral("depotSearchLocation%1").arg(place.location))));
+        EXPECT_TRUE(waitUntil([&] { return placeName() == place.named; }, 5000)) << placeName().toStdString();
+    }
+    ASSERT_TRUE(waitUntil([&] { return depotSlots().size() == 2; }, 5000));
+
+    QQuickItem* retrieve = findShownItem(widget, QStringLiteral("depotSearchRetrieve"));
+    ASSERT_NE(retrieve, nullptr);
+    ASSERT_TRUE(retrieve->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(clickItem(retrieve));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("depot search retrieve 80 of 3031 from the depot"); }, 10000))
+        << worldLogText();
+    ASSERT_TRUE(waitUntil([&] { return locationText(0) == "20" && depotSlots().size() == 1; }, 10000))
+        << locationText(0).toStdString();
+
+    // The depot's other stack, dragged onto the backpack on the inventory panel, goes into the backpack.
+    QQuickItem* backpackSlot = findShownItem(window->contentItem(), QStringLiteral("inventorySlot3"));
+    ASSERT_NE(backpackSlot, nullptr);
+    const auto centreOf
+        = [](QQuickItem* item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); };
+    const QPoint from = centreOf(depotSlots().at(0));
+    const QPoint to = centreOf(backpackSlot);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 10; ++step) {
+        QTest::mouseMove(window, from + (to - from) * step / 10);
+        QTest::qWait(10);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
+    ASSERT_TRUE(waitUntil(
+        [&] { return worldLog.contains("depot search move 20 of 3031 from the depot to (65535,3,0)"); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return locationText(0) == "0" && depotSlots().isEmpty(); }, 10000))
+        << locationText(0).toStdString();
+    EXPECT_TRUE(worldLog.filter(QStringLiteral("refused")).isEmpty()) << worldLogText();
+
+    // The backpack's window, opened from its menu, shows both stacks first: the dragged one, then the retrieved one.
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, centreOf(backpackSlot));
+    ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_open_new_window")));
+    QQuickItem* backpack = nullptr;
+    const auto stackIn = [&](int slot) {
+        const auto slotItems = backpack ? containerSlots(backpack) : std::map<int, QQuickItem*> {};
+        const auto found = slotItems.find(slot);
+        return found == slotItems.end() || found->second->property("typeID").toInt() != 3031
+            ? 0
+            : found->second->property("cumulativeCount").toInt();
+    };
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            backpack = shownContainerWindow(window->contentItem(), "Backpack");
+            return stackIn(0) == 20 && stackIn(1) == 80;
+        },
+        10000))
+        << worldLogText();
+    QTest::qWait(100);
+    const QImage inBackpack = window->grabWindow();
+    for (int slot = 0; slot < 2; ++slot)
+        EXPECT_GT(pixelsOffBackground(inBackpack, containerSlots(backpack).at(slot)), 40)
+            << "the stack is drawn in the backpack: " << slot;
+}
+
+// "All" lists every object type that can be searched, each with what the depot, the stash and the inbox hold of it;
+// a name finds the torch, and once the name is cleared "All" shows again. One click on a type searches it, and the
+// place shown is one that holds it.
+TEST_F(ObjectsWorldTest, TheDepotSearchListsEveryHeldTypeWithItsCountAndShowsThePlaceThatHoldsTheFoundOne)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    window->resize(1280, 1024);
+    bench.placeholder->setSize(QSize(1280, 1024));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    QQuickItem* widget = nullptr;
+    QQuickItem* column = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openDepotSearchFromTheLocker(widget, column));
+
+    // The listed types and the count each shows (the stack's text, empty for a single piece).
+    const auto listed = [&] {
+        std::map<int, QString> types;
+        for (QQuickItem* item : dialogtest::findItems(widget, QStringLiteral("marketItem")))
+            if (item->isVisible() && !item->childItems().isEmpty())
+                types[item->property("typeId").toInt()] = item->childItems()
+                                                              .at(0)
+                                                              ->property("alternativeSlotString")
+                                                              .toString()
+                                                              .split(QChar(0x9c))
+                                                              .value(0);
+        return types;
+    };
+    QQuickItem* all = nullptr;
+    for (QQuickItem* category : dialogtest::findItems(widget, QStringLiteral("marketCategory")))
+        if (category->isVisible() && category->property("text").toString() == qtTrId("market_category_all"))
+            all = category;
+    ASSERT_NE(all, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickItem(all));
+    // The depot holds 100 gold coins, a torch and a backpack, the stash 500 gold coins and 3 torches, the inbox 5
+    // gold coins and a journal.
+    const std::map<int, QString> held { { 3031, "605" }, { 2921, "4" }, { 2854, "" }, { 3508, "" } };
+    const auto holdsAll = [&] {
+        const std::map<int, QString> shown = listed();
+        for (const auto& [type, count] : held)
+            if (shown.count(type) == 0 || shown.at(type) != count)
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(waitUntil(holdsAll, 5000)) << "shown: " << [&] {
+        QStringList shown;
+        for (const auto& [type, count] : listed())
+            shown << QStringLiteral("%1=%2").arg(type).arg(count);
+        return shown.join(' ').toStdString();
+    }();
+
+    QQuickItem* nameField = findShownItem(widget, QStringLiteral("marketNameFilter"));
+    ASSERT_NE(nameField, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickItem(nameField));
+    typeText(QStringLiteral("torch"));
+    EXPECT_TRUE(waitUntil([&] { return listed() == std::map<int, QString> { { 2921, "4" } }; }, 5000));
+    for (int typed = 0; typed < 5; ++typed)
+        QTest::keyClick(window, Qt::Key_Backspace);
+    EXPECT_TRUE(waitUntil(holdsAll, 5000)) << "the cleared name shows All again";
+
+    // The journal lies in the inbox only: found by its name, one click searches it and the inbox shows.
+    typeText(QStringLiteral("journal"));
+    QQuickItem* journal = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QQuickItem* item : dialogtest::findItems(widget, QStringLiteral("marketItem")))
+                if (item->isVisible() && item->property("typeId").toInt() == 3508)
+                    journal = item;
+            return journal != nullptr;
+        },
+        5000));
+    ASSERT_GE(journal->childItems().size(), 2);
+    QQuickItem* journalName = journal->childItems().at(1);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QPointF centre
+                = journalName->mapToScene(QPointF(journalName->width() / 2, journalName->height() / 2));
+            return column->mapRectToScene(QRectF(0, 0, column->width(), column->height())).contains(centre);
+        },
+        5000))
+        << "the journal's row is in view";
+    ASSERT_NO_FATAL_FAILURE(clickItem(journalName));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("depot search type 3508"); }, 10000)) << worldLogText();
+    const auto placeName = [&] {
+        QQuickItem* text = findShownItem(widget, QStringLiteral("depotSearchLocationName"));
+        return text ? text->property("text").toString() : QString();
+    };
+    EXPECT_TRUE(waitUntil([&] { return placeName() == "Inbox: 1 piece"; }, 10000)) << placeName().toStdString();
+}
+
+} // namespace
+} // namespace quarn::client::tests

@@ -1,0 +1,1019 @@
+// The sidebars: the button bar, the battle list, the layout and the widgets with the world's figures.
+// The client in a shown window against the local test world, driven by key and mouse as a player drives it.
+#include "ClientWorldTest.h"
+
+namespace quarn::client::tests {
+namespace {
+
+class SidebarWorldTest : public ClientWorldTest { };
+
+TEST_F(SidebarWorldTest, TheBattleListShowsTheCreaturesAroundAndTheAttackKeysFollowItsOrder)
+{
+    QJsonObject description = builtInWorldForWindow();
+    QJsonArray creatures = description.value("creatures").toArray();
+    creatures.append(QJsonObject { { "name", "bramble stoat" }, { "kind", "monster" }, { "outfit", 21 },
+        { "start", worldPosition(1004, 1000, 7) } });
+    creatures.append(QJsonObject {
+        { "name", "ashen newt" }, { "kind", "monster" }, { "outfit", 35 }, { "start", worldPosition(1000, 1001, 7) } });
+    description.insert("creatures", creatures);
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+
+    ASSERT_NE(client->getSidebarWidgetsManager(), nullptr);
+    gamewindow::TBattleListControllerStorage* storage = &client->getSidebarWidgetsManager()->battleListStorage();
+    // A new character's layout holds the primary battle list; Ctrl+B closes it and opens it again.
+    ASSERT_TRUE(waitUntil([&] { return storage->primaryBattleList() != nullptr; }, 10000));
+    QTest::keyClick(window, Qt::Key_B, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return storage->primaryBattleList() == nullptr; }, 5000));
+    QTest::keyClick(window, Qt::Key_B, Qt::ControlModifier);
+    const QStringList npcs { "Orla Fenwick", "Bertram Quillsby" };
+    const QStringList around = npcs + QStringList { "Bramble Stoat", "Ashen Newt" };
+    QStringList shown;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            shown = storage->primaryBattleList() ? battleListNames(*storage->primaryBattleList()) : QStringList();
+            return std::all_of(around.begin(), around.end(), [&](const QString& name) { return shown.contains(name); });
+        },
+        10000))
+        << shown.join(", ").toStdString();
+    gamewindow::TBattleListController& list = *storage->primaryBattleList();
+    ASSERT_NE(list.widgetQuickItem(), nullptr);
+    EXPECT_TRUE(list.widgetQuickItem()->isVisible());
+    EXPECT_EQ(list.parentSidebarId(), 0);
+    // A fresh list opens tall enough to show three rows whole below its toolbar.
+    const QQuickItem* rows = list.widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("battleListRows"));
+    ASSERT_NE(rows, nullptr);
+    EXPECT_GE(rows->height(), 3 * list.widgetQuickItem()->property("rowHeight").toInt());
+
+    // The first monster in the list's order is attacked, then the next one, then the first again (the world logs
+    // the names as it keeps them, the list shows them capitalised).
+    QStringList monsters;
+    for (const QString& name : shown)
+        if (!npcs.contains(name))
+            monsters << name;
+    ASSERT_GE(monsters.size(), 2);
+    // Space attacks while the chat is switched off, as its button does.
+    ASSERT_NO_FATAL_FAILURE(clickItem(gameWindow->findChild<QQuickItem*>(QStringLiteral("chatModeButton"))));
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(
+        waitUntil([&] { return worldLog.join('\n').contains("attack " + monsters[0], Qt::CaseInsensitive); }, 10000))
+        << worldLogText();
+    const QString targetFrame = creatures::attackTargetMarkColor.name();
+    EXPECT_TRUE(waitUntil([&] { return battleListFrames(list, monsters[0]).contains(targetFrame); }, 5000))
+        << battleListFrames(list, monsters[0]).join(", ").toStdString();
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(
+        waitUntil([&] { return worldLog.join('\n').contains("attack " + monsters[1], Qt::CaseInsensitive); }, 10000))
+        << worldLogText();
+    const int attacksBefore = worldLog.filter("attack " + monsters[0], Qt::CaseInsensitive).size();
+    QTest::keyClick(window, Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil(
+        [&] { return worldLog.filter("attack " + monsters[0], Qt::CaseInsensitive).size() > attacksBefore; }, 10000))
+        << worldLogText();
+
+    // The list's rows show the monsters' outfits.
+    QQuickItem* item = list.widgetQuickItem();
+    std::set<QRgb> outfits = colours(appearances::EAppearanceKind::OUTFIT, 21, appearances::EFrameGroup::OUTFIT_IDLE);
+    const std::set<QRgb> newt
+        = colours(appearances::EAppearanceKind::OUTFIT, 35, appearances::EFrameGroup::OUTFIT_IDLE);
+    outfits.insert(newt.begin(), newt.end());
+    QImage picture;
+    QRect listArea;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            picture = window->grabWindow();
+            listArea
+                = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect() & picture.rect();
+            return !picture.isNull() && pixelsIn(picture, listArea, outfits) > 0;
+        },
+        5000))
+        << picture.width() << "x" << picture.height() << ", the list at " << listArea.x() << "," << listArea.y();
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("battle-list.png")));
+
+    // A second column opens by the right side's "+" button, and the list is dragged into it by its caption bar.
+    QQuickItem* rightSide = gameWindow->findChild<QQuickItem*>(QStringLiteral("rightSidebarManager"));
+    ASSERT_NE(rightSide, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickItem(rightSide->findChild<QQuickItem*>(QStringLiteral("openSidebarButton"))));
+    ASSERT_TRUE(waitUntil(
+        [&] { return client->getSidebarManager()->numberOfSidebars(gamewindow::TSidebarManager::rightSide) == 2; },
+        5000));
+    ASSERT_NO_FATAL_FAILURE(dragWidgetInto(list, 1));
+    EXPECT_EQ(list.parentSidebarId(), 1);
+}
+
+TEST_F(SidebarWorldTest, TheButtonBarTogglesTheBattleListAndTheStoredLayoutComesBackAtTheNextLogin)
+{
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    gamewindow::TBattleListControllerStorage& lists = client->getSidebarWidgetsManager()->battleListStorage();
+    QQuickItem* button = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, "buttonBarButton_battleList")); }, 5000));
+    // A new character's layout holds the primary battle list: the button closes it and opens it again.
+    ASSERT_TRUE(waitUntil([&] { return lists.primaryBattleList() != nullptr; }, 10000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(button));
+    ASSERT_TRUE(waitUntil([&] { return lists.primaryBattleList() == nullptr; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(button));
+    ASSERT_TRUE(waitUntil([&] { return lists.primaryBattleList() != nullptr; }, 5000));
+    EXPECT_EQ(lists.primaryBattleList()->parentSidebarId(), 0);
+    EXPECT_TRUE(waitUntil([&] { return button->property("checked").toBool(); }, 2000)) << "pressed while open";
+    ASSERT_NO_FATAL_FAILURE(clickItem(button));
+    ASSERT_TRUE(waitUntil([&] { return lists.primaryBattleList() == nullptr; }, 5000));
+    EXPECT_FALSE(button->property("checked").toBool());
+
+    // The character's stored layout: the list alone in a second column.
+    const auto options = std::dynamic_pointer_cast<config::TSidebarOptions>(
+        client->getCurrentGameSession()->getCharacterConfigurationManager()->getSidebarOptions());
+    ASSERT_NE(options, nullptr);
+    options->setSidebarWidgetsManagerOptions(
+        { { {}, { { 1, config::TSidebarOptions::primaryBattleListInstance } } }, 0 });
+    const auto inSecondColumn = [&] {
+        return lists.primaryBattleList() && lists.primaryBattleList()->parentSidebarId() == 1
+            && client->getSidebarManager()->numberOfSidebars(gamewindow::TSidebarManager::rightSide) == 2;
+    };
+    ASSERT_TRUE(waitUntil(inSecondColumn, 5000));
+
+    // Logged out and in again, the character finds it there.
+    QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return isOnStartScreen() && selectionLists(2); }, 10000)) << worldLogText();
+    EXPECT_EQ(lists.primaryBattleList(), nullptr);
+    EXPECT_EQ(client->getSidebarManager()->numberOfSidebars(gamewindow::TSidebarManager::rightSide), 1);
+    ASSERT_NO_FATAL_FAILURE(enterAgain(2));
+    ASSERT_TRUE(waitUntil(inSecondColumn, 10000));
+
+    // The right-hand columns as drawn: the panels on top of the first, the list in the second.
+    QImage picture;
+    QQuickItem* panel = findShownItem(gameWindow, "buttonBarPanel");
+    ASSERT_NE(panel, nullptr);
+    QQuickItem* list = lists.primaryBattleList()->widgetQuickItem();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            picture = window->grabWindow();
+            return !picture.isNull() && pixelsOffBackground(picture, panel) > 0
+                && pixelsOffBackground(picture, list) > 0;
+        },
+        5000));
+    EXPECT_NE(list->mapToScene(QPointF(0, 0)).x(), panel->mapToScene(QPointF(0, 0)).x()) << "two columns side by side";
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("sidebars.png")));
+}
+
+// The small buttons name what they do: the sidebar's "+" and its minus, the battle list's button bar button in
+// both of its states (also right after the click that closed the list, with the pointer still on it) and the greyed
+// leaderboard button, which says why it is greyed.
+TEST_F(SidebarWorldTest, TheSidebarAndButtonBarButtonsNameWhatTheyDoAlsoWhenGreyed)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    // Each button is hovered afresh: the pointer leaves for the map's corner first, where no tooltip shows.
+    const auto hover = [&](QQuickItem* item) {
+        QTest::mouseMove(window, QPoint(5, 5));
+        waitUntil([&] { return shownToolTipText().isEmpty(); }, 3000);
+        return hoverForToolTip(item);
+    };
+    QQuickItem* rightSide = findShownItem(gameWindow, QStringLiteral("rightSidebarManager"));
+    ASSERT_NE(rightSide, nullptr);
+    QQuickItem* openColumn = rightSide->findChild<QQuickItem*>(QStringLiteral("openSidebarButton"));
+    QQuickItem* closeColumn = rightSide->findChild<QQuickItem*>(QStringLiteral("closeSidebarButton"));
+    ASSERT_TRUE(openColumn && closeColumn);
+    EXPECT_EQ(hover(openColumn),
+        openColumn->isEnabled() ? qtTrId("sidebar_open_column_tooltip")
+                                : qtTrId("sidebar_open_column_no_room_tooltip"));
+    ASSERT_FALSE(closeColumn->isEnabled()) << "one right-hand column";
+    EXPECT_EQ(hover(closeColumn), "No sidebar column to close on this side");
+
+    gamewindow::TBattleListControllerStorage& lists = client->getSidebarWidgetsManager()->battleListStorage();
+    ASSERT_TRUE(waitUntil([&] { return lists.primaryBattleList() != nullptr; }, 10000));
+    QQuickItem* battleList = findShownItem(gameWindow, QStringLiteral("buttonBarButton_battleList"));
+    ASSERT_NE(battleList, nullptr);
+    EXPECT_EQ(hover(battleList), "Close Battle List");
+    ASSERT_NO_FATAL_FAILURE(clickItem(battleList));
+    ASSERT_TRUE(waitUntil([&] { return lists.primaryBattleList() == nullptr; }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return shownToolTipText() != "Close Battle List"; }, 3000))
+        << "the shown tooltip follows the closed list";
+    EXPECT_EQ(hover(battleList), "Open Battle List");
+
+    QQuickItem* leaderboard = findShownItem(gameWindow, QStringLiteral("buttonBarButton_leaderboard"));
+    ASSERT_NE(leaderboard, nullptr);
+    ASSERT_FALSE(leaderboard->isEnabled()) << "no tournament world";
+    EXPECT_EQ(hover(leaderboard), "The tournament leaderboard is only available on tournament worlds.");
+}
+
+// The player's layout outlives the session: a second right-hand column and a left-hand one opened by their buttons,
+// the skills widget and the backpack's window dragged into the second column, the skills widget made taller; after a
+// logout and a login (the world opens the carried backpack again) every column, widget and height is where it was.
+TEST_F(SidebarWorldTest, TheChangedSidebarLayoutWithTheBackpacksWindowComesBackAfterALogoutAndALogin)
+{
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    const auto sidebars = client->getSidebarManager();
+    const auto widgets = client->getSidebarWidgetsManager();
+    const auto containers = client->getContainerStorageController();
+    using gamewindow::TSidebarManager;
+
+    // The columns, by the "+" buttons of each side.
+    for (const char* side : { "rightSidebarManager", "leftSidebarManager" }) {
+        QQuickItem* sideItem = gameWindow->findChild<QQuickItem*>(QString::fromLatin1(side));
+        ASSERT_NE(sideItem, nullptr) << side;
+        ASSERT_NO_FATAL_FAILURE(clickItem(sideItem->findChild<QQuickItem*>(QStringLiteral("openSidebarButton"))));
+    }
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return sidebars->numberOfSidebars(TSidebarManager::rightSide) == 2
+                && sidebars->numberOfSidebars(TSidebarManager::leftSide) == 1;
+        },
+        5000));
+
+    // The skills widget from the button bar, into the second column by its caption bar.
+    QQuickItem* skillsButton = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (skillsButton = findShownItem(gameWindow, "buttonBarButton_skills")); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(skillsButton));
+    gamewindow::TSidebarWidgetControllerBase* skills = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (skills = widgets->openWidget(config::EWidgetType::SKILLS)); }, 5000));
+    if (skills->parentSidebarId() != 1) {
+        ASSERT_NO_FATAL_FAILURE(dragWidgetInto(*skills, 1));
+    }
+
+    // The backpack's window from the backpack's menu; wherever it opened, it goes to the second column, below the
+    // skills.
+    QQuickItem* backpackSlot = findShownItem(window->contentItem(), QStringLiteral("inventorySlot3"));
+    ASSERT_NE(backpackSlot, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return backpackSlot->property("typeID").toInt() == 2854; }, 5000));
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier,
+        backpackSlot->mapToScene(QPointF(backpackSlot->width() / 2, backpackSlot->height() / 2)).toPoint());
+    ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_open_new_window")));
+    gamewindow::TContainerController* backpack = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto& windows = containers->containerWindows();
+            backpack = windows.size() == 1 ? windows.begin()->second.get() : nullptr;
+            return backpack && backpack->parentSidebarId() != gamewindow::noSidebarId;
+        },
+        10000))
+        << worldLogText();
+    const int backpackId = containers->containerWindows().begin()->first;
+    if (backpack->parentSidebarId() != 1) {
+        ASSERT_NO_FATAL_FAILURE(dragWidgetInto(*backpack, 1));
+    }
+
+    // The skills widget, 30 pixels lower by its handle.
+    QQuickItem* handle = skills->widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetResizeHandle"));
+    ASSERT_NE(handle, nullptr);
+    const int heightBefore = skills->maximizedContentHeight();
+    // A window placed in a full column keeps the column on it for a second while it takes its height, which moves the
+    // widgets above it: the handle is taken once it has come to rest, as a player takes it.
+    const auto handleCentre
+        = [&] { return handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint(); };
+    QPoint grip = handleCentre();
+    QElapsedTimer resting;
+    resting.start();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (handleCentre() != grip) {
+                grip = handleCentre();
+                resting.restart();
+            }
+            return resting.elapsed() >= 1100;
+        },
+        10000));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, grip);
+    for (int step = 1; step <= 6; ++step) {
+        QTest::mouseMove(window, grip - QPoint(0, 5 * step));
+        QTest::qWait(10);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, grip - QPoint(0, 30));
+    const int skillsHeight = skills->maximizedContentHeight();
+    EXPECT_LT(skillsHeight, heightBefore);
+
+    // Stored as it changed: the first column with a new character's battle list (open, it is battle list 0, which its
+    // own settings mark as the primary one), the second with both, the left one empty.
+    const auto options = std::dynamic_pointer_cast<config::TSidebarOptions>(
+        client->getCurrentGameSession()->getCharacterConfigurationManager()->getSidebarOptions());
+    ASSERT_NE(options, nullptr);
+    const config::TSidebarOpenWidgets expected { { { { 1, 0 } }, { { 0, 0 }, { 8, backpackId } }, {} }, 1 };
+    const auto layoutText = [](const config::TSidebarOpenWidgets& layout) {
+        std::string text = std::to_string(layout.leftSidebarCount) + " left:";
+        for (const auto& column : layout.sidebars) {
+            text += " [";
+            for (const auto& entry : column)
+                text += " " + std::to_string(entry.first) + "/" + std::to_string(entry.second);
+            text += " ]";
+        }
+        return text;
+    };
+    ASSERT_TRUE(waitUntil([&] { return options->sidebarWidgetsManagerOptions() == expected; }, 5000))
+        << layoutText(options->sidebarWidgetsManagerOptions()) << " stored, not " << layoutText(expected);
+    ASSERT_TRUE(waitUntil([&] { return options->skillsWidgetOptions().base.contentHeight == skillsHeight; }, 5000));
+
+    QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return isOnStartScreen() && selectionLists(2); }, 10000)) << worldLogText();
+    EXPECT_EQ(sidebars->numberOfSidebars(TSidebarManager::rightSide), 1);
+    ASSERT_NO_FATAL_FAILURE(enterAgain(2));
+    EXPECT_TRUE(worldLog.contains(QString("reopen backpack as container %1").arg(backpackId))) << worldLogText();
+
+    // Found where it was, in the order it stood, at the height it had.
+    const auto restored = [&] {
+        skills = widgets->openWidget(config::EWidgetType::SKILLS);
+        const auto& windows = containers->containerWindows();
+        const auto found = windows.find(static_cast<container::TContainerID>(backpackId));
+        backpack = found == windows.end() ? nullptr : found->second.get();
+        return sidebars->numberOfSidebars(TSidebarManager::rightSide) == 2
+            && sidebars->numberOfSidebars(TSidebarManager::leftSide) == 1 && skills && backpack
+            && skills->parentSidebarId() == 1 && backpack->parentSidebarId() == 1
+            && skills->identifier() < backpack->identifier() && windows.size() == 1;
+    };
+    ASSERT_TRUE(waitUntil(restored, 10000)) << worldLogText();
+    EXPECT_EQ(skills->maximizedContentHeight(), skillsHeight);
+    EXPECT_EQ(backpack->caption(), "Backpack");
+    EXPECT_TRUE(waitUntil([&] { return options->sidebarWidgetsManagerOptions() == expected; }, 5000))
+        << "the layout that came about is the one stored";
+
+    QImage picture;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            picture = window->grabWindow();
+            return !picture.isNull() && pixelsOffBackground(picture, skills->widgetQuickItem()) > 0
+                && pixelsOffBackground(picture, backpack->widgetQuickItem()) > 0;
+        },
+        5000));
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("sidebar-layout-restored.png")));
+}
+
+// In a window of 1280 by 720 the battle list, the skills, the VIP list and the spell list, opened from the button bar,
+// do not all fit in the one column. After a logout and a login the column shows them from its first widget, the battle
+// list with its caption bar, and a sign at its lower end names the first widget out of view; a click on the sign
+// brings that widget into view, and the sign goes.
+TEST_F(SidebarWorldTest, AfterALoginAtTheSmallWindowSizeTheColumnShowsItsFirstWidgetAndNamesTheOneOutOfView)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    window->resize(1280, 720);
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    const auto widgets = client->getSidebarWidgetsManager();
+    gamewindow::TBattleListControllerStorage& lists = widgets->battleListStorage();
+    ASSERT_TRUE(waitUntil([&] { return lists.primaryBattleList() != nullptr; }, 10000));
+    for (const char* name : { "buttonBarButton_skills", "buttonBarButton_vip", "buttonBarButton_spells" }) {
+        QQuickItem* button = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, name)); }, 5000)) << name;
+        ASSERT_NO_FATAL_FAILURE(clickItem(button));
+        QTest::qWait(300);
+    }
+    ASSERT_TRUE(waitUntil([&] { return widgets->openWidget(config::EWidgetType::SPELL_LIST) != nullptr; }, 5000));
+    const auto options = std::dynamic_pointer_cast<config::TSidebarOptions>(
+        client->getCurrentGameSession()->getCharacterConfigurationManager()->getSidebarOptions());
+    ASSERT_NE(options, nullptr);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto stored = options->sidebarWidgetsManagerOptions().sidebars;
+            return stored.size() == 1 && stored.front().size() == 4;
+        },
+        5000))
+        << "the layout is stored";
+
+    QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return isOnStartScreen() && selectionLists(2); }, 10000)) << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(enterAgain(2));
+    ASSERT_TRUE(waitUntil(
+        [&] { return lists.primaryBattleList() && widgets->openWidget(config::EWidgetType::SPELL_LIST); }, 10000));
+
+    gamewindow::TSidebarController* column = client->getSidebarManager()->sidebars().at(0).get();
+    QQuickItem* view = findShownItem(column->sidebarQuickItem(), QStringLiteral("sidebarLowerView"));
+    QQuickItem* sign = column->sidebarQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWaitingWidgetSign"));
+    QQuickItem* signCaption
+        = column->sidebarQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWaitingWidgetCaption"));
+    ASSERT_TRUE(view && sign && signCaption);
+    const auto sceneRect
+        = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    const auto captionBarOf = [](gamewindow::TSidebarWidgetControllerBase* widget) {
+        return widget->widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetHeader"));
+    };
+    QQuickItem* battleListBar = captionBarOf(lists.primaryBattleList());
+    ASSERT_NE(battleListBar, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return sign->isVisible(); }, 5000)) << "a sign names what is out of view";
+    EXPECT_EQ(view->property("contentY").toReal(), 0.0);
+    EXPECT_TRUE(sceneRect(view).contains(sceneRect(battleListBar))) << "the battle list's caption bar in view";
+    // The widget the sign names lies out of view, or under the sign.
+    gamewindow::TSidebarWidgetControllerBase* named = nullptr;
+    for (const config::EWidgetType kind :
+        { config::EWidgetType::SKILLS, config::EWidgetType::VIP, config::EWidgetType::SPELL_LIST }) {
+        gamewindow::TSidebarWidgetControllerBase* widget = widgets->openWidget(kind);
+        if (signCaption->property("text").toString().contains(
+                widget->widgetQuickItem()->property("caption").toString()))
+            named = widget;
+    }
+    ASSERT_NE(named, nullptr) << signCaption->property("text").toString().toStdString();
+    EXPECT_GT(sceneRect(captionBarOf(named)).bottom(), sceneRect(sign).top());
+    QImage picture;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            picture = window->grabWindow();
+            return pixelsOffBackground(picture, signCaption) > 20;
+        },
+        3000))
+        << "the sign is drawn: " << sign->isVisible() << " " << signCaption->property("text").toString().toStdString();
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath("relogin-small-window.png"));
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(sign));
+    EXPECT_TRUE(waitUntil([&] { return sceneRect(view).contains(sceneRect(captionBarOf(named))); }, 5000))
+        << "the click shows the named widget; the column scrolled to " << view->property("contentY").toReal();
+    EXPECT_TRUE(waitUntil([&] { return !sign->isVisible(); }, 2000));
+}
+
+// The client draws its own cursors over the whole window: over the splitter between map and chat it shows its
+// vertical resize arrow (hot spot 4, 9), and the default arrow again once the pointer left.
+TEST_F(SidebarWorldTest, TheSplitterBetweenMapAndChatShowsTheClientsVerticalResizeArrow)
+{
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    QQuickItem* splitter = gameWindow->findChild<QQuickItem*>(QStringLiteral("mapChatSplitHandle"));
+    ASSERT_NE(splitter, nullptr);
+    const auto hotSpot = [] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        return cursor ? cursor->hotSpot() : QPoint(-1, -1);
+    };
+    const QPoint centre = splitter->mapToScene(QPointF(splitter->width() / 2, splitter->height() / 2)).toPoint();
+    QTest::mouseMove(window, centre - QPoint(0, 40));
+    QTest::mouseMove(window, centre);
+    EXPECT_TRUE(waitUntil([&] { return hotSpot() == QPoint(4, 9); }, 5000)) << hotSpot().x() << "," << hotSpot().y();
+    QTest::mouseMove(window, centre + QPoint(0, 40));
+    EXPECT_TRUE(waitUntil([&] { return hotSpot() == QPoint(0, 0); }, 5000)) << hotSpot().x() << "," << hotSpot().y();
+}
+
+TEST_F(SidebarWorldTest, TheGameScreenShowsTheCharactersStatusAndADeathAsksHowToGoOn)
+{
+    QJsonObject description = builtInWorldForWindow();
+    QJsonArray events = description.value("events").toArray();
+    events.append(QJsonObject { { "do", "death" }, { "after", 6000 }, { "deathType", 0 }, { "fairFightFactor", 70 } });
+    // A spell whose picture the strip holds, cooling with its group while the status shows. The strip is read here:
+    // its image provider is registered only once a client has started.
+    const QImage spellStrip(QStringLiteral(":/images/spells/spell-icons-20x20.png"));
+    ASSERT_FALSE(spellStrip.isNull());
+    const int spellPictures = spellStrip.width() / spellStrip.height();
+    const game::TSpellInfoStorage spellTable;
+    int coolingSpell = -1;
+    for (auto spell = spellTable.begin(); spell != spellTable.end() && coolingSpell < 0; ++spell)
+        if (spell->iconIndex < spellPictures)
+            coolingSpell = spell->enumId;
+    ASSERT_GE(coolingSpell, 0);
+    events.append(QJsonObject { { "do", "groupCooldown" }, { "after", 4000 }, { "group", 1 }, { "delay", 60000 } });
+    events.append(
+        QJsonObject { { "do", "spellCooldown" }, { "after", 4000 }, { "spell", coolingSpell }, { "delay", 60000 } });
+    // Burning and rooted in a resting area with its bonus; the world's character is hungry from the start.
+    events.append(QJsonObject { { "do", "playerStates" }, { "after", 4000 }, { "states", QJsonArray { 1, 19 } } });
+    events.append(QJsonObject {
+        { "do", "restingArea" }, { "after", 4000 }, { "bonus", true }, { "text", "Rested by the hearth" } });
+    description.insert("events", events);
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+
+    // A fresh character's status bar stands at the top, the cooldown bar shows its nine groups at rest.
+    QQuickItem* statusBar = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            statusBar = gameWindow->findChild<QQuickItem*>(QStringLiteral("statusBar"));
+            return statusBar && statusBar->isVisible() && statusBar->width() > 0;
+        },
+        10000));
+    EXPECT_EQ(client->getGameWindowController()->getStatusBarController()->dialogAnchor(),
+        gamewindow::TStatusBarController::Top);
+    QQuickItem* hitpoints = dialogtest::findItems(statusBar, QStringLiteral("statusBarHitpoints")).value(0);
+    ASSERT_NE(hitpoints, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return hitpoints->property("percent").toDouble() > 0.99; }, 5000))
+        << hitpoints->property("percent").toDouble();
+    QQuickItem* cooldownBar = client->getGameWindowController()->cooldownBarItem();
+    ASSERT_NE(cooldownBar, nullptr);
+    QList<QPointer<QQuickItem>> idleIcons;
+    for (QQuickItem* icon : dialogtest::findItems(cooldownBar, QStringLiteral("cooldownIcon")))
+        idleIcons << icon;
+    EXPECT_EQ(idleIcons.size(), 9);
+    // The world's cooldowns reach the bar: the first group and the one spell cool down.
+    QList<QQuickItem*> icons;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            icons = dialogtest::findItems(cooldownBar, QStringLiteral("cooldownIcon"));
+            const auto cooling = std::count_if(icons.begin(), icons.end(),
+                [](const QQuickItem* icon) { return icon->property("fraction").toDouble() > 0; });
+            return icons.size() == 10 && cooling == 2;
+        },
+        10000))
+        << worldLogText();
+    // The group icons took the new list's values: they were not made anew.
+    for (const QPointer<QQuickItem>& icon : idleIcons)
+        EXPECT_TRUE(icon && icons.contains(icon.data()));
+    // The status bar shows the character's states in the row's order (found anew: a placement pass reloads the bar).
+    const QStringList stateIcons { ::quarn::shared::getPlayerStateFlagUrl(1),
+        ::quarn::shared::getPlayerStateFlagUrl(19), ::quarn::shared::getPlayerStateFlagUrl(28),
+        ::quarn::shared::getPlayerStateFlagUrl(29) };
+    QStringList shownIcons;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            shownIcons.clear();
+            QQuickItem* bar = gameWindow->findChild<QQuickItem*>(QStringLiteral("statusBar"));
+            if (!bar)
+                return false;
+            for (const QQuickItem* icon : dialogtest::findItems(bar, QStringLiteral("statusBarStateIcon")))
+                shownIcons << icon->property("source").toUrl().toString();
+            return shownIcons == stateIcons;
+        },
+        10000))
+        << shownIcons.join(", ").toStdString() << "\n"
+        << worldLogText();
+    // The character's skills came with the player data.
+    const auto playerData = client->getCurrentGameSession()->getPlayerData();
+    ASSERT_NE(playerData, nullptr);
+    EXPECT_EQ(playerData->getSkill(game::PLAYER_ENTRY_MAGIC_LEVEL).value, 42);
+    // The hit-point and mana panel in the first sidebar column follows the same player.
+    auto* panel = dynamic_cast<gamewindow::THitpointManabarController*>(client->getSidebarPanelsManager()->panel(2));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->panelQuickItem(), nullptr);
+    EXPECT_EQ(panel->panelQuickItem()->parentItem(), client->getSidebarManager()->sidebars().at(0)->upperPane());
+    EXPECT_TRUE(waitUntil([&] { return panel->maxHitpoints() > 0; }, 5000));
+    EXPECT_EQ(panel->currentHitpoints(), panel->maxHitpoints());
+
+    // Alt+F8 shows the frame-rate and latency overlay over the map.
+    QQuickItem* indicator = client->getGameWindowController()->fpsLatencyIndicatorItem();
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_FALSE(indicator->isVisible());
+    QTest::keyClick(window, Qt::Key_F8, Qt::AltModifier);
+    ASSERT_TRUE(waitUntil([&] { return indicator->isVisible(); }, 5000));
+    QQuickItem* upperPane = gameWindow->findChild<QQuickItem*>(QStringLiteral("gamewindowUpperPane"));
+    ASSERT_NE(upperPane, nullptr);
+    EXPECT_TRUE(upperPane->mapRectToScene(QRectF(0, 0, upperPane->width(), upperPane->height()))
+                    .contains(indicator->mapRectToScene(QRectF(0, 0, indicator->width(), indicator->height()))));
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("status.png")));
+
+    // The scripted death asks how to go on, and Return enters the world again.
+    const auto death = client->getDeathDialogController();
+    ASSERT_NE(death, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return death->getQmlItem() && death->getQmlItem()->isVisible(); }, 20000))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.join('\n').contains("death of Corvin Ashgrove")) << worldLogText();
+    QStringList labels;
+    for (const gamewindow::TMessageDialogButton* button : death->getButtons())
+        labels << button->getLabel();
+    EXPECT_EQ(labels.size(), 3);
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("death.png")));
+    const int entries = worldLog.filter(QStringLiteral("enter world:")).size();
+    // The dialog takes the keyboard when it has become visible, as the character list does.
+    QTest::qWait(200);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return worldLog.filter(QStringLiteral("enter world:")).size() == entries + 1; }, 10000))
+        << worldLogText();
+    EXPECT_EQ(death->getQmlItem(), nullptr);
+    EXPECT_TRUE(isInGame());
+}
+
+// Alt+S and Ctrl+P open the skills and the VIP list with the world's values; a VIP's login lights its row. Alt+L opens
+// the spell list with the spells the sorcerer has learnt, each one he can cast.
+TEST_F(SidebarWorldTest, TheSkillsVipAndSpellWidgetsShowTheWorldsValuesAndAVipLoginLightsItsRow)
+{
+    QJsonObject description = builtInWorldForWindow();
+    QJsonArray events = description.value("events").toArray();
+    events.append(QJsonObject { { "do", "vipLogin" }, { "after", 9000 }, { "name", "Hobb Thistlewood" } });
+    description.insert("events", events);
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto widgets = client->getSidebarWidgetsManager();
+    ASSERT_NE(widgets, nullptr);
+
+    QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
+    gamewindow::TSkillsWidgetController* skills = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            skills
+                = dynamic_cast<gamewindow::TSkillsWidgetController*>(widgets->openWidget(config::EWidgetType::SKILLS));
+            return skills && skills->valueRow(game::PLAYER_ENTRY_MAGIC_LEVEL)->getValueString() == "42";
+        },
+        10000))
+        << worldLogText();
+    EXPECT_EQ(skills->valueRow(game::PLAYER_ENTRY_LEVEL)->getValueString(), "12");
+    ASSERT_NE(skills->widgetQuickItem(), nullptr);
+    EXPECT_TRUE(skills->widgetQuickItem()->isVisible());
+
+    // The spell list, with its settings as a new character finds them, shows the learnt spells only.
+    QTest::keyClick(window, Qt::Key_L, Qt::AltModifier);
+    gamewindow::TSpellListWidgetController* spellList = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            spellList = dynamic_cast<gamewindow::TSpellListWidgetController*>(
+                widgets->openWidget(config::EWidgetType::SPELL_LIST));
+            return spellList && spellList->widgetQuickItem() && spellList->widgetQuickItem()->isVisible();
+        },
+        10000));
+    const auto& spellRows = spellList->proxy();
+    QStringList castable;
+    for (int row = 0; row < spellRows.rowCount(); ++row)
+        if (spellRows.index(row, 0).data(gamewindow::TSpellListDataModel::CastPossibleRole).toBool())
+            castable << spellRows.index(row, 0).data(gamewindow::TSpellListDataModel::FormulaRawRole).toString();
+    EXPECT_EQ(castable.size(), spellRows.rowCount());
+    EXPECT_TRUE(castable.contains("exura")) << castable.join(", ").toStdString();
+    EXPECT_TRUE(castable.contains("exori vis")) << castable.join(", ").toStdString();
+
+    QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
+    gamewindow::TVipWidgetController* vips = nullptr;
+    const auto shownVips = [&] {
+        QStringList names;
+        for (int row = 0; vips && row < vips->proxy().rowCount(); ++row)
+            names << vips->proxy().index(row, 0).data(gamewindow::TVipWidgetDataModel::VIP_NAME).toString();
+        return names;
+    };
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            vips = dynamic_cast<gamewindow::TVipWidgetController*>(widgets->openWidget(config::EWidgetType::VIP));
+            return shownVips().size() == 3;
+        },
+        10000))
+        << worldLogText();
+    EXPECT_EQ(shownVips(), QStringList({ "Wendeline Marsh", "Hobb Thistlewood", "Dagna Reedwhistle" }));
+    const auto hobbItem = [&]() -> QQuickItem* {
+        for (QQuickItem* item : dialogtest::findItems(vips->widgetQuickItem(), QStringLiteral("vipName")))
+            if (item->property("text").toString() == "Hobb Thistlewood")
+                return item;
+        return nullptr;
+    };
+    // The list view makes its rows when it next lays itself out, not when its model grows.
+    ASSERT_TRUE(waitUntil([&] { return hobbItem() != nullptr; }, 5000));
+    const QColor offline = hobbItem()->property("color").value<QColor>();
+
+    // The scripted login: the row turns from the offline colour to the highlight and then to the online colour.
+    ASSERT_TRUE(waitUntil([&] { return hobbItem()->property("color").value<QColor>() != offline; }, 20000))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.join('\n').contains("vip login: Hobb Thistlewood"));
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("vip.png")));
+    const QColor online = hobbItem()->property("color").value<QColor>();
+    const QColor wendeline = [&] {
+        for (QQuickItem* item : dialogtest::findItems(vips->widgetQuickItem(), QStringLiteral("vipName")))
+            if (item->property("text").toString() == "Wendeline Marsh")
+                return item->property("color").value<QColor>();
+        return QColor();
+    }();
+    EXPECT_TRUE(waitUntil([&] { return hobbItem()->property("color").value<QColor>() == wendeline; }, 5000))
+        << "after the highlight the row shows online like the VIP that was online from the start";
+    EXPECT_NE(online, wendeline) << "lit first";
+}
+
+// The world's boss tracking event reaches the boss tracker, which lists the tracked bosses by the static data's
+// names and draws them.
+TEST_F(SidebarWorldTest, TheBossTrackerListsTheBossesTheWorldTracks)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    // No default hotkey opens the boss tracker: this installation binds one. It opens the tracker in no particular
+    // sidebar; the world tracks three of its bosses three seconds after the entry.
+    ASSERT_NO_FATAL_FAILURE(
+        enterWorldAndPress(QStringLiteral("ToggleBossCooldownsWidget"), QKeySequence("Ctrl+Shift+J")));
+    const auto widgets = client->getSidebarWidgetsManager();
+    gamewindow::TBossTrackerWidgetController* tracker = nullptr;
+    const auto nameItems = [&] {
+        std::map<QString, QQuickItem*> items;
+        if (tracker && tracker->widgetQuickItem())
+            for (QQuickItem* item :
+                dialogtest::findItems(tracker->widgetQuickItem(), QStringLiteral("bossTrackerName")))
+                if (item->isVisible())
+                    items[item->property("text").toString().toLower()] = item;
+        return items;
+    };
+    const auto shownNames = [&] {
+        QStringList names;
+        for (const auto& [name, item] : nameItems())
+            names << name;
+        return names;
+    };
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            tracker = dynamic_cast<gamewindow::TBossTrackerWidgetController*>(
+                widgets->openWidget(config::EWidgetType::BOSS_COOLDOWNS));
+            return shownNames() == QStringList({ "brackwater leech", "grimsel the warden", "mire hag" });
+        },
+        15000))
+        << shownNames().join(", ").toStdString() << worldLogText();
+    QTest::qWait(100);
+    const QImage shown = window->grabWindow();
+    for (const auto& [name, item] : nameItems())
+        EXPECT_GT(pixelsOffBackground(shown, item), 20) << "not drawn: " << name.toStdString();
+}
+
+// On a tournament world the button bar's leaderboard button opens the leaderboard widget, which subscribes to the
+// rows around the player's rank and shows the world's answer; its menu switches to the top ten.
+TEST_F(SidebarWorldTest, OnATournamentWorldTheLeaderboardWidgetShowsThePlayersRanksAndItsMenuTheTopTen)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    QJsonObject description = builtInWorldForWindow();
+    description["tournament"] = QJsonObject { { "type", 1 }, { "vouchers", 0 } };
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    QQuickItem* button = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (button = findShownItem(gameWindow, "buttonBarButton_leaderboard")) && button->isEnabled(); },
+        15000))
+        << "the login names a tournament world";
+    ASSERT_NO_FATAL_FAILURE(clickItem(button));
+    const auto widgets = client->getSidebarWidgetsManager();
+    QQuickItem* widgetItem = nullptr;
+    const auto shownRows = [&] {
+        std::map<QString, QQuickItem*> names;
+        const auto* widget = widgets->openWidget(config::EWidgetType::TOURNAMENT_LEADERBOARD);
+        widgetItem = widget ? widget->widgetQuickItem() : nullptr;
+        if (widgetItem)
+            for (QQuickItem* name : dialogtest::findItems(widgetItem, QStringLiteral("tournamentWidgetCharacter")))
+                if (name->isVisible())
+                    names[name->property("text").toString()] = name;
+        return names;
+    };
+    ASSERT_TRUE(waitUntil([&] { return shownRows().size() == 5; }, 10000)) << worldLogText();
+    EXPECT_TRUE(worldLog.contains("tournament subscription 1: on")) << worldLogText();
+    EXPECT_EQ(widgetItem->property("caption").toString(), "Own Rank");
+    QTest::qWait(100);
+    QImage picture = window->grabWindow();
+    const std::map<QString, QQuickItem*> rows = shownRows();
+    ASSERT_EQ(rows.count(QStringLiteral("Corvin Ashgrove")), 1u) << "the player's own row";
+    EXPECT_GT(pixelsOffBackground(picture, rows.at(QStringLiteral("Corvin Ashgrove"))), 20) << "drawn";
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(widgetItem, "tournamentWidgetConfigureButton")));
+    ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry("Show Top 10"));
+    ASSERT_TRUE(waitUntil([&] { return shownRows().size() == 10; }, 10000)) << worldLogText();
+    EXPECT_TRUE(worldLog.contains("tournament subscription 1: off")) << worldLogText();
+    EXPECT_TRUE(worldLog.contains("tournament subscription 2: on")) << worldLogText();
+    EXPECT_EQ(widgetItem->property("caption").toString(), "Top 10 Ranks");
+    QTest::qWait(100);
+    picture = window->grabWindow();
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tournament-widget.png")));
+}
+
+// The button bar opens the bestiary tracker with the races the world tracks, named from the synthetic static data;
+// a right click on a race offers to stop tracking it, and the world's new list takes it off.
+TEST_F(SidebarWorldTest, TheBestiaryTrackerShowsTheTrackedRacesAndItsMenuStopsTrackingOne)
+{
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    QQuickItem* button = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (button = findShownItem(gameWindow, "buttonBarButton_bestiaryTracker")); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(button));
+    const auto widgets = client->getSidebarWidgetsManager();
+    gamewindow::TBestiaryTrackerWidgetController* tracker = nullptr;
+    const auto nameItems = [&] {
+        std::map<QString, QQuickItem*> items;
+        if (tracker && tracker->widgetQuickItem())
+            for (QQuickItem* item :
+                dialogtest::findItems(tracker->widgetQuickItem(), QStringLiteral("bestiaryTrackerName")))
+                if (item->isVisible())
+                    items[item->property("text").toString()] = item;
+        return items;
+    };
+    const auto shownNames = [&] {
+        QStringList names;
+        for (const auto& [name, item] : nameItems())
+            names << name;
+        return names;
+    };
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            tracker = dynamic_cast<gamewindow::TBestiaryTrackerWidgetController*>(
+                widgets->openWidget(config::EWidgetType::BESTIARY_TRACKER));
+            return shownNames() == QStringList({ "Fen Crawler", "Lantern Wisp" });
+        },
+        10000))
+        << shownNames().join(", ").toStdString() << worldLogText();
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bestiarytracker.png")));
+
+    QQuickItem* wisp = nameItems().at("Lantern Wisp");
+    const QPointF centre = wisp->mapToScene(QPointF(wisp->width() / 2, wisp->height() / 2));
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, centre.toPoint());
+    ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("bestiary_tracker_stop_tracking").arg("Lantern Wisp")));
+    EXPECT_TRUE(waitUntil([&] { return shownNames() == QStringList({ "Fen Crawler" }); }, 10000))
+        << shownNames().join(", ").toStdString() << worldLogText();
+    EXPECT_TRUE(worldLog.contains("track race 64 off")) << worldLogText();
+}
+
+// The analyser selector's hotkey and its hunting session button open the hunting session analyser in the sidebar;
+// the world's scripted fight reaches it: its kills are listed by name and count.
+TEST_F(SidebarWorldTest, TheHuntingSessionAnalyserListsTheScriptedKills)
+{
+    // The English texts the program installs: a list line is a sub-entry whose text carries the kill, and without
+    // them the bare id of the sub-entry would stand in for the whole line.
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    // No default hotkey opens the selector: this installation binds one.
+    bindHotkey(QStringLiteral("ToggleAnalyticsSelectorWidget"), QKeySequence("Ctrl+Shift+Y"));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+
+    const auto widgets = client->getSidebarWidgetsManager();
+    QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier);
+    QQuickItem* button = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto* selector = widgets->openWidget(config::EWidgetType::ANALYTICS_SELECTOR);
+            button = selector && selector->widgetQuickItem()
+                ? findShownItem(selector->widgetQuickItem(), QStringLiteral("huntingSessionAnalyserButtonClicked"))
+                : nullptr;
+            return button != nullptr;
+        },
+        10000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(button));
+    gamewindow::TSidebarWidgetControllerBase* hunting = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (hunting = widgets->openWidget(config::EWidgetType::HUNTING_SESSION_ANALYSER)) != nullptr; },
+        5000));
+    EXPECT_TRUE(button->property("checked").toBool());
+    // The column keeps the selector under the pointer; it shows the analyser once the player looks back at the map.
+    QTest::mouseMove(window, mapArea.center().toPoint());
+
+    const auto killLine = [&]() -> QQuickItem* {
+        for (QQuickItem* line : dialogtest::findItems(hunting->widgetQuickItem(), QStringLiteral("huntingSessionLine")))
+            if (line->isVisible() && line->property("text").toString().contains(QStringLiteral("mossback rat")))
+                return line;
+        return nullptr;
+    };
+    QQuickItem* kill = nullptr;
+    const auto shownState = [&] {
+        QStringList state { QStringLiteral("widget visible %1 height %2 maximized %3 kills %4")
+                                .arg(hunting->widgetQuickItem()->isVisible())
+                                .arg(hunting->widgetQuickItem()->height())
+                                .arg(hunting->isMaximized())
+                                .arg(hunting->property("killedMonsters").toStringList().join('|')) };
+        for (QQuickItem* line : dialogtest::findItems(hunting->widgetQuickItem(), QStringLiteral("huntingSessionLine")))
+            state << QStringLiteral("%1 %2").arg(line->isVisible()).arg(line->property("text").toString());
+        return state.join('\n').toStdString();
+    };
+    ASSERT_TRUE(waitUntil([&] { return (kill = killLine()) != nullptr; }, 20000)) << shownState() << worldLogText();
+    EXPECT_FALSE(worldLog.filter(QStringLiteral("kill mossback rat")).isEmpty()) << worldLogText();
+    // The lists lie below the figures, where the widget scrolls: the widget itself is drawn.
+    EXPECT_TRUE(
+        waitUntil([&] { return pixelsOffBackground(window->grabWindow(), hunting->widgetQuickItem()) > 20; }, 5000))
+        << "the analyser is drawn";
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("hunting-session.png")));
+}
+
+// The party the world's hunt forms has hunted for 41 minutes when its figures first come: the party hunt analyser,
+// opened from the analytics selector with clicks, says so beside the loot it shows. The progress analyser's gauge
+// tells in its tooltip that it is the experience per hour against a target.
+TEST_F(SidebarWorldTest, ThePartyHuntAnalyserShowsHowLongThePartyHuntedAndTheProgressGaugeSaysWhatItIs)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    // The party's session began before now on the wall clock: the client's clock shows today, as a player's does.
+    bench.clock->setNanoseconds(QDateTime::currentMSecsSinceEpoch() * 1000000);
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    // No default hotkey opens the selector: this installation binds one.
+    bindHotkey(QStringLiteral("ToggleAnalyticsSelectorWidget"), QKeySequence("Ctrl+Shift+Y"));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto widgets = client->getSidebarWidgetsManager();
+    QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier);
+    // Clicks the selector's button of that name and waits for its widget.
+    const auto openFromSelector = [&](const QString& buttonName, config::EWidgetType kind) {
+        QQuickItem* button = nullptr;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                const auto* selector = widgets->openWidget(config::EWidgetType::ANALYTICS_SELECTOR);
+                button = selector && selector->widgetQuickItem()
+                    ? findShownItem(selector->widgetQuickItem(), buttonName)
+                    : nullptr;
+                return button != nullptr;
+            },
+            10000));
+        if (button)
+            clickItem(button);
+        gamewindow::TSidebarWidgetControllerBase* widget = nullptr;
+        EXPECT_TRUE(waitUntil([&] { return (widget = widgets->openWidget(kind)) != nullptr; }, 5000));
+        QTest::mouseMove(window, mapArea.center().toPoint());
+        return widget;
+    };
+    gamewindow::TSidebarWidgetControllerBase* party
+        = openFromSelector(QStringLiteral("partyHuntAnalyserButtonClicked"), config::EWidgetType::PARTY_HUNT_ANALYSER);
+    ASSERT_NE(party, nullptr);
+    const QRegularExpression fortyOddMinutes(QStringLiteral("^00:4[1-9]h$"));
+    QQuickItem* session = nullptr;
+    const auto shownTexts = [&] {
+        std::map<QString, QQuickItem*> texts;
+        collectShownTexts(party->widgetQuickItem(), texts);
+        QStringList shown;
+        session = nullptr;
+        for (const auto& [text, item] : texts) {
+            shown << text;
+            if (fortyOddMinutes.match(text).hasMatch())
+                session = item;
+        }
+        return shown;
+    };
+    ASSERT_TRUE(waitUntil([&] { return !shownTexts().isEmpty() && session; }, 20000))
+        << shownTexts().join(", ").toStdString() << "\n"
+        << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), session) > 10; }, 5000))
+        << "the session's length is drawn";
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("party-hunt.png")));
+
+    gamewindow::TSidebarWidgetControllerBase* progress
+        = openFromSelector(QStringLiteral("progressAnalyserButtonClicked"), config::EWidgetType::XP_ANALYSER);
+    ASSERT_NE(progress, nullptr);
+    QQuickItem* gauge = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (gauge = findShownItem(progress->widgetQuickItem(), QStringLiteral("progressGauge"))); }, 10000));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Current experience per hour: [0-9,]+\nTarget: [0-9,]+ XP/h$"))
+                    .match(hoverForToolTip(gauge))
+                    .hasMatch())
+        << shownToolTipText().toStdString();
+}
+
+// The imbuement tracker's hotkey opens the tracker, which switches the world's reports on: the worn sword is listed
+// with its imbuement, which counts down between the reports; closing the tracker switches the reports off.
+TEST_F(SidebarWorldTest, TheImbuementTrackerListsTheWornImbuementsAndCountsTheRunningOneDown)
+{
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    bindHotkey(QStringLiteral("ImbuementTrackerWidget"), QKeySequence("Ctrl+Shift+U"));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+
+    const auto widgets = client->getSidebarWidgetsManager();
+    QTest::keyClick(window, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+    gamewindow::TImbuementTrackerWidgetController* tracker = nullptr;
+    const auto nameItem = [&](const QString& name) -> QQuickItem* {
+        if (!tracker || !tracker->widgetQuickItem())
+            return nullptr;
+        for (QQuickItem* item : dialogtest::findItems(tracker->widgetQuickItem(), QStringLiteral("imbuementInfoName")))
+            if (item->isVisible() && item->property("text").toString() == name)
+                return item;
+        return nullptr;
+    };
+    QQuickItem* keenness = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            tracker = qobject_cast<gamewindow::TImbuementTrackerWidgetController*>(
+                widgets->openWidget(config::EWidgetType::IMBUEMENT_TRACKER));
+            return (keenness = nameItem(QStringLiteral("Basic Keenness"))) != nullptr;
+        },
+        10000))
+        << (tracker && tracker->widgetQuickItem()
+                   ? QStringLiteral("widget visible %1 height %2 rows %3 shown %4 names %5")
+                         .arg(tracker->widgetQuickItem()->isVisible())
+                         .arg(tracker->widgetQuickItem()->height())
+                         .arg(tracker->imbuedObjects().imbuedObjectsModel().rowCount())
+                         .arg(tracker->imbuedObjects().rowCount())
+                         .arg(dialogtest::findItems(tracker->widgetQuickItem(), QStringLiteral("imbuementInfoName"))
+                                  .size())
+                         .toStdString()
+                   : std::string("no tracker"))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.contains(QStringLiteral("track imbuements on"))) << worldLogText();
+
+    using M = gamewindow::TImbuedObjectsModel;
+    QAbstractItemModel& shown = tracker->imbuedObjects();
+    // The sword in the left hand (6) and the backpack (3) with its one empty slot.
+    ASSERT_EQ(shown.rowCount(), 2);
+    int sword = 0;
+    while (sword < shown.rowCount() && shown.index(sword, 0).data(M::inventoryPositionRole).toInt() != 6)
+        ++sword;
+    ASSERT_LT(sword, shown.rowCount());
+    const auto remainingMs
+        = [&](int slot) { return shown.index(sword, 0).data(M::slotRole(slot, M::SlotRemainingTimeMs)).toLongLong(); };
+    EXPECT_TRUE(waitUntil([&] { return remainingMs(0) > 0 && remainingMs(0) <= 3600 * 1000 - 1000; }, 5000))
+        << remainingMs(0);
+    EXPECT_EQ(remainingMs(1), 0) << "the empty slot";
+    EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), keenness) > 20; }, 5000))
+        << "the imbuement's name is drawn";
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("imbuement-tracker.png")));
+
+    QTest::keyClick(window, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(waitUntil([&] { return worldLog.contains(QStringLiteral("track imbuements off")); }, 5000))
+        << worldLogText();
+    EXPECT_EQ(widgets->openWidget(config::EWidgetType::IMBUEMENT_TRACKER), nullptr);
+}
+
+// The player data and the skills widget show the character's own figures, those the world names for his level:
+// neither a mana, soul and stamina of nothing nor another character's hit points and experience.
+TEST_F(SidebarWorldTest, TheSkillsWidgetShowsTheFiguresOfTheCharactersOwnLevel)
+{
+    const QJsonObject description = builtInWorldForWindow();
+    const testworld::TTestWorldDescription world
+        = testworld::TTestWorldDescription::fromJson(QJsonDocument(description).toJson());
+    std::optional<testsupport::peers::TPeerPlayerFigures> figures;
+    for (const testworld::TAccountDescription& account : world.accounts)
+        for (const testworld::TCharacterDescription& character : account.characters)
+            if (character.name == "Corvin Ashgrove")
+                figures = testworld::TTestWorldCharacterInfo::figures(character);
+    ASSERT_TRUE(figures);
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto widgets = client->getSidebarWidgetsManager();
+    ASSERT_NE(widgets, nullptr);
+    QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
+    gamewindow::TSkillsWidgetController* skills = nullptr;
+    const auto shown = [&](game::EPlayerEntryKind kind) { return skills->valueRow(kind)->getValueString(); };
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            skills
+                = dynamic_cast<gamewindow::TSkillsWidgetController*>(widgets->openWidget(config::EWidgetType::SKILLS));
+            return skills && shown(game::PLAYER_ENTRY_LEVEL) == "12";
+        },
+        10000))
+        << worldLogText();
+    const QLocale english(QLocale::English, QLocale::AnyCountry);
+    EXPECT_EQ(shown(game::PLAYER_ENTRY_HIT_POINTS), english.toString(figures->health));
+    EXPECT_EQ(shown(game::PLAYER_ENTRY_MANA), english.toString(figures->mana));
+    EXPECT_EQ(shown(game::PLAYER_ENTRY_SOUL_POINTS), english.toString(figures->soul));
+    EXPECT_EQ(shown(game::PLAYER_ENTRY_STAMINA), "42:00");
+    EXPECT_EQ(shown(game::PLAYER_ENTRY_EXPERIENCE), english.toString(qulonglong(figures->experience)));
+    EXPECT_NE(shown(game::PLAYER_ENTRY_EXPERIENCE), "4,200") << "the level-8 character's experience";
+    EXPECT_NE(shown(game::PLAYER_ENTRY_MANA), "0");
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("skills-figures.png"));
+}
+
+} // namespace
+} // namespace quarn::client::tests

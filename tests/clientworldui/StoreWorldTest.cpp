@@ -1,0 +1,491 @@
+// The store and the tournament's tickets.
+// The client in a shown window against the local test world, driven by key and mouse as a player drives it.
+#include "ClientWorldTest.h"
+
+namespace quarn::client::tests {
+namespace {
+
+class StoreWorldTest : public ClientWorldTest { };
+
+// The store button opens the store; the tonics show their pictures from the world's image server, and buying one runs
+// through the confirmation to the success dialog with the world's message. Then coins are given away through the gift
+// dialog and the world's answer is shown.
+TEST_F(StoreWorldTest, TheStoreButtonOpensTheStoreWhereATonicIsShownWithItsPictureAndBought)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    QQuickItem* dialog = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openStore(dialog));
+    EXPECT_TRUE(worldLog.contains("store categories")) << worldLogText();
+
+    QQuickItem* tonics = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QQuickItem* entry : dialogtest::findItems(dialog, QStringLiteral("storeCategoryEntry")))
+                if (entry->isVisible() && entry->property("category").value<QObject*>()
+                    && entry->property("category").value<QObject*>()->property("name").toString() == "Tonics")
+                    tonics = entry;
+            return tonics != nullptr;
+        },
+        5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(tonics));
+    const auto store = client->getStoreDialogController();
+    ASSERT_TRUE(waitUntil(
+        [&] { return store->selectedCategoryName() == "Tonics" && store->availableOffers().size() == 2; }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.contains("store offers of Tonics")) << worldLogText();
+
+    // Each listed offer's picture arrives and is drawn: a shape of a strong colour covers a good part of it.
+    QQuickItem* list = findShownItem(dialog, "storeOfferList");
+    ASSERT_NE(list, nullptr);
+    const auto picturesShown = [&] {
+        const QImage shown = window->grabWindow();
+        int drawn = 0;
+        for (QQuickItem* item : dialogtest::findItems(list, QStringLiteral("storeOfferPicture"))) {
+            if (!item->isVisible())
+                continue;
+            const QRect area
+                = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect() & shown.rect();
+            int strong = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    strong += QColor(shown.pixel(x, y)).hsvSaturation() >= 150 ? 1 : 0;
+            if (!area.isEmpty() && strong * 5 >= area.width() * area.height())
+                ++drawn;
+        }
+        return drawn == 2;
+    };
+    EXPECT_TRUE(waitUntil(picturesShown, 10000)) << "both offers show their pictures";
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("store.png")));
+
+    // The brisk tonic, which the coins pay for, is chosen in the list and bought with its buy button.
+    ASSERT_NO_FATAL_FAILURE(clickStoreOffer(dialog, QStringLiteral("Brisk Tonic")));
+    QTest::qWait(100);
+    QQuickItem* buy = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (buy = findShownItem(dialog, "storeBuyButton")); }, 15000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(buy));
+    if (QQuickItem* confirmation = nullptr; waitUntil(
+            [&] { return (confirmation = findShownItem(window->contentItem(), "storePurchaseConfirmationDialog")); },
+            5000)) {
+        QQuickItem* confirm = findShownItem(confirmation, "storePurchaseBuyButton");
+        ASSERT_NE(confirm, nullptr);
+        ASSERT_NO_FATAL_FAILURE(clickItem(confirm));
+    }
+    QQuickItem* success = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (success = findShownItem(window->contentItem(), "storePurchaseSuccessDialog")); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return worldLog.contains("store buy 7101 kind 0"); }, 15000)) << worldLogText();
+    QQuickItem* message = findShownItem(success, "storePurchaseSuccessMessage");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->property("text").toString(), "You have bought Brisk Tonic.");
+
+    // A gift of coins through the gift dialog: the recipient is typed, one packet given, and the world's answer shown.
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(success, "storePurchaseSuccessOk")));
+    QQuickItem* giftButton = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (giftButton = findShownItem(dialog, "storeTransferCoinsButton")); }, 5000));
+    QTest::qWait(100);
+    ASSERT_NO_FATAL_FAILURE(clickItem(giftButton));
+    QQuickItem* gift = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (gift = findShownItem(window->contentItem(), "transferCreditsDialog")); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(gift, "transferCreditsRecipient")));
+    typeText("Orla Fenwick");
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(gift, "transferCreditsButton")));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            for (QQuickItem* item :
+                dialogtest::findItems(window->contentItem(), QStringLiteral("messageDialogMessage")))
+                if (item->isVisible() && item->property("text").toString() == "Orla Fenwick received your coins.")
+                    return true;
+            return false;
+        },
+        10000))
+        << worldLogText();
+}
+
+// The store shows the coins the player holds (1,250, of which 500 may be given away) beside its search field. The
+// lantern sprite, which the world will not sell, says why, and its description arrives from the world; the history
+// starts on its first page.
+TEST_F(StoreWorldTest, TheStoreShowsTheCoinsHeldAnOffersDescriptionWhyItCannotBeBoughtAndTheHistorysFirstPage)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    QQuickItem* dialog = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openStore(dialog));
+    const auto textOf = [&](QQuickItem* within, const char* name) {
+        QQuickItem* item = findShownItem(within, QLatin1String(name));
+        return item ? item->property("text").toString() : QString("none");
+    };
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            QQuickItem* balance = findShownItem(dialog, QStringLiteral("storeCoinBalance"));
+            return balance && textOf(balance, "currencyAmount") == "1,250";
+        },
+        10000))
+        << "the coins held";
+
+    QQuickItem* tonics = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QQuickItem* entry : dialogtest::findItems(dialog, QStringLiteral("storeCategoryEntry")))
+                if (entry->isVisible() && entry->property("category").value<QObject*>()
+                    && entry->property("category").value<QObject*>()->property("name").toString() == "Tonics")
+                    tonics = entry;
+            return tonics != nullptr;
+        },
+        5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(tonics));
+    QQuickItem* sprite = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            std::map<QString, QQuickItem*> names;
+            if (QQuickItem* list = findShownItem(dialog, QStringLiteral("storeOfferList")))
+                collectShownTexts(list, names);
+            sprite = names.count("Lantern Sprite") ? names.at("Lantern Sprite") : nullptr;
+            return sprite != nullptr;
+        },
+        10000))
+        << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(clickItem(sprite));
+    EXPECT_TRUE(waitUntil(
+        [&] { return textOf(dialog, "storeDisabledReasons") == "Only one lantern sprite per character."; }, 10000))
+        << textOf(dialog, "storeDisabledReasons").toStdString();
+    EXPECT_TRUE(waitUntil([&] { return worldLog.contains("store description of 7102"); }, 10000)) << worldLogText();
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return textOf(dialog, "storeOfferDescription").contains("A small glowing companion that lights your way.");
+        },
+        10000))
+        << textOf(dialog, "storeOfferDescription").toStdString();
+    QTest::qWait(100);
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("store-disabled-offer-world.png")));
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, QStringLiteral("storeHistoryButton"))));
+    EXPECT_TRUE(waitUntil([&] { return textOf(dialog, "storeHistoryPageText") == "Page 1 of 1"; }, 10000))
+        << textOf(dialog, "storeHistoryPageText").toStdString();
+    EXPECT_TRUE(worldLog.contains("store history")) << worldLogText();
+}
+
+// With 341 coins neither the cloak (750) nor the hood (400) can be bought: each buy button is disabled and says why.
+// The tonic (90) can be bought.
+TEST_F(StoreWorldTest, AnOfferTheCoinsCannotPayForHasItsBuyButtonDisabledAndSaysWhy)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    QJsonObject description = builtInWorldForWindow();
+    QJsonObject coins = description.value("store").toObject();
+    coins["coins"] = 341;
+    coins["transferableCoins"] = 0;
+    description["store"] = coins;
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    QQuickItem* dialog = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openStore(dialog));
+    const auto store = client->getStoreDialogController();
+    const auto open = [&](const QString& category, int offers) {
+        QQuickItem* entry = nullptr;
+        const bool listed = waitUntil(
+            [&] {
+                for (QQuickItem* each : dialogtest::findItems(dialog, QStringLiteral("storeCategoryEntry")))
+                    if (each->isVisible() && each->property("category").value<QObject*>()
+                        && each->property("category").value<QObject*>()->property("name").toString() == category)
+                        entry = each;
+                return entry != nullptr;
+            },
+            5000);
+        if (!listed)
+            return false;
+        clickItem(entry);
+        return waitUntil(
+            [&] { return store->selectedCategoryName() == category && store->availableOffers().size() == offers; },
+            10000);
+    };
+    // The offer's buy button once the offer is chosen, and the reason shown beneath it.
+    const auto choose = [&](const QString& name) {
+        clickStoreOffer(dialog, name);
+        QTest::qWait(100);
+        return findShownItem(dialog, "storeBuyButton");
+    };
+    const auto reasons = [&] {
+        QQuickItem* shown = findShownItem(dialog, QStringLiteral("storeDisabledReasons"));
+        return shown ? shown->property("text").toString() : QString();
+    };
+
+    ASSERT_TRUE(open("Cloaks", 2)) << worldLogText();
+    for (const char* name : { "Thistledown Cloak", "Fernweave Hood" }) {
+        QQuickItem* buy = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (buy = choose(name)) != nullptr; }, 5000)) << name;
+        EXPECT_FALSE(buy->isEnabled()) << name;
+        EXPECT_TRUE(waitUntil([&] { return reasons() == "You do not have enough coins."; }, 5000))
+            << name << ": " << reasons().toStdString();
+    }
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("store-too-expensive-world.png")));
+    ASSERT_TRUE(open("Tonics", 2)) << worldLogText();
+    QQuickItem* buy = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (buy = choose("Brisk Tonic")) != nullptr; }, 5000));
+    EXPECT_TRUE(buy->isEnabled());
+    EXPECT_EQ(findShownItem(dialog, QStringLiteral("storeDisabledReasons")), nullptr);
+}
+
+// A search typed into the store's field and sent with Return shows its results with the searched word still in the
+// field; the parent category lists its subcategory's offers; a gift made while the history shows appears there at
+// once, and the buttons beside the balance stay where they are when the gift makes the balance shorter.
+TEST_F(StoreWorldTest, AStoreSearchKeepsItsWordAndAGiftShowsInTheOpenHistoryWithTheButtonsInPlace)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    QJsonObject description = builtInWorldForWindow();
+    QJsonObject coins = description.value("store").toObject();
+    // Any gift makes 1,000 coins a shorter figure.
+    coins["coins"] = 1000;
+    description["store"] = coins;
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    QQuickItem* dialog = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openStore(dialog));
+    const QPointer<QQuickItem> openedDialog = dialog;
+    const auto store = client->getStoreDialogController();
+
+    QQuickItem* search = findShownItem(dialog, QStringLiteral("storeSearchField"));
+    ASSERT_NE(search, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickItem(search));
+    typeText(QStringLiteral("cloak"));
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("store search cloak"); }, 10000)) << worldLogText();
+    ASSERT_TRUE(waitUntil(
+        [&] { return store->selectedCategoryName() == "Search Results" && store->availableOffers().size() == 1; },
+        10000))
+        << store->selectedCategoryName().toStdString();
+    ASSERT_TRUE(openedDialog) << "the store stayed open";
+    EXPECT_EQ(findShownItem(window->contentItem(), QStringLiteral("storeDialog")), openedDialog.data());
+    EXPECT_EQ(search->property("text").toString(), "cloak") << "the searched word stays in the field";
+
+    QQuickItem* wardrobe = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QQuickItem* entry : dialogtest::findItems(dialog, QStringLiteral("storeCategoryEntry")))
+                if (entry->isVisible() && entry->property("category").value<QObject*>()
+                    && entry->property("category").value<QObject*>()->property("name").toString() == "Wardrobe")
+                    wardrobe = entry;
+            return wardrobe != nullptr;
+        },
+        5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(wardrobe));
+    EXPECT_TRUE(waitUntil(
+        [&] { return store->selectedCategoryName() == "Wardrobe" && store->availableOffers().size() == 2; }, 10000))
+        << worldLogText();
+
+    QQuickItem* history = findShownItem(dialog, QStringLiteral("storeHistoryButton"));
+    ASSERT_NE(history, nullptr);
+    const QPointF historyPlace = history->mapToScene(QPointF(0, 0));
+    ASSERT_NO_FATAL_FAILURE(clickItem(history));
+    ASSERT_TRUE(waitUntil([&] { return store->selectedCategoryName().isEmpty() && store->transactionPage(); }, 10000));
+    const auto historyShows = [&](const QString& text) {
+        std::map<QString, QQuickItem*> lines;
+        if (QQuickItem* list = findShownItem(dialog, QStringLiteral("storeTransactionList")))
+            collectShownTexts(list, lines);
+        return lines.count(text) == 1;
+    };
+    EXPECT_FALSE(historyShows("Gift to Orla Fenwick"));
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, QStringLiteral("storeTransferCoinsButton"))));
+    QQuickItem* gift = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (gift = findShownItem(window->contentItem(), "transferCreditsDialog")); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(gift, "transferCreditsRecipient")));
+    typeText("Orla Fenwick");
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(gift, "transferCreditsButton")));
+    ASSERT_TRUE(waitUntil([&] { return !worldLog.filter(QStringLiteral("store transfer")).isEmpty(); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return worldLog.contains("store history page 0"); }, 10000)) << worldLogText();
+    QQuickItem* received = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (received = findShownItem(window->contentItem(), QStringLiteral("messageDialogButton"))); },
+        10000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(received));
+    EXPECT_TRUE(waitUntil([&] { return historyShows("Gift to Orla Fenwick"); }, 10000)) << "the gift is on the page";
+
+    QQuickItem* balance = findShownItem(dialog, QStringLiteral("storeCoinBalance"));
+    ASSERT_NE(balance, nullptr);
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            QQuickItem* amount = findShownItem(balance, QStringLiteral("currencyAmount"));
+            return amount && amount->property("text").toString().size() < QStringLiteral("1,000").size();
+        },
+        10000))
+        << "the gift leaves a shorter balance";
+    QTest::qWait(100);
+    EXPECT_EQ(history->mapToScene(QPointF(0, 0)), historyPlace) << "the buttons beside the balance stay in place";
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("store-gift.png")));
+}
+
+TEST_F(StoreWorldTest, OnATournamentWorldTheIndicatorShowsAndAVoucherIsRedeemedThroughTheTicketDialog)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    QJsonObject description = builtInWorldForWindow();
+    description.insert("tournament", QJsonObject { { "type", 1 }, { "vouchers", 2 } });
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    QQuickItem* indicator = nullptr;
+    EXPECT_TRUE(waitUntil(
+        [&] { return (indicator = findShownItem(gameWindow, "quarnRemainingTournamentPlaytimeIndicator")); }, 15000))
+        << "the playtime indicator shows on a tournament world";
+
+    QQuickItem* button = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, "buttonBarButton_tournament")); }, 15000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(button));
+    ASSERT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "tournamentDialog") != nullptr; }, 10000));
+
+    // The information page asks for the cycle's information when it shows; with the vouchers known, its buy button
+    // opens the ticket dialog.
+    const auto information = client->getCurrentGameSession()->getTournamentInformationStorage();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return information->getTicketConfigurationData() && information->getRegularCharacterData()
+                && information->getPhaseData() && information->getTicketVoucherBalance() == 2;
+        },
+        10000))
+        << worldLogText();
+    // The cycle runs, so its phase moved the dialog to the leaderboard once; the player goes back to the information.
+    const auto tournamentDialog = client->getTournamentDialogController();
+    ASSERT_TRUE(waitUntil(
+        [&] { return tournamentDialog->dialogTab() == gamewindow::TTournamentDialogController::Leaderboard; }, 10000));
+    ASSERT_NO_FATAL_FAILURE(clickTab(findShownItem(window->contentItem(), "tournamentTabBar"), 0));
+    QQuickItem* buy = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            buy = findShownItem(window->contentItem(), "tournamentInformationRegularBuyButton");
+            return buy && buy->isEnabled();
+        },
+        10000));
+    // The page lays its rows out once their data has arrived: the button is clicked where it then stands.
+    QTest::qWait(300);
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(window->contentItem(), "tournamentInformationRegularBuyButton")));
+
+    QQuickItem* ticketDialog = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (ticketDialog = findShownItem(window->contentItem(), "tournamentTicketConfigurationDialog")); },
+        10000));
+    const auto ticket = client->getTournamentTicketConfigurationDialogController();
+    EXPECT_EQ(ticket->characterName(), "Corvin Ashgrove");
+    EXPECT_EQ(ticket->regions(), (QStringList { "Cindervale", "Mirefold Marches" }));
+    const int sorcerer = ticket->vocations().indexOf("Sorcerer");
+    ASSERT_GE(sorcerer, 0) << ticket->vocations().join(", ").toStdString();
+    QQuickItem* vocation = findShownItem(ticketDialog, "tournamentTicketVocationChoice");
+    QQuickItem* location = findShownItem(ticketDialog, "tournamentTicketStartingLocationChoice");
+    ASSERT_NE(vocation, nullptr);
+    ASSERT_NE(location, nullptr);
+    ASSERT_NO_FATAL_FAILURE(chooseInComboBox(vocation, QStringLiteral("Sorcerer")));
+    ASSERT_NO_FATAL_FAILURE(chooseInComboBox(location, QStringLiteral("Hollowmere")));
+    QQuickItem* accept = findShownItem(ticketDialog, "tournamentTicketAcceptButton");
+    ASSERT_NE(accept, nullptr);
+    EXPECT_EQ(accept->property("text").toString(), "Redeem Voucher");
+    ASSERT_NO_FATAL_FAILURE(clickItem(accept));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return worldLog.contains(
+                R"(tournament ticket action 1: region "Cindervale", vocation 3, starting location "Hollowmere")");
+        },
+        10000))
+        << worldLogText();
+    EXPECT_TRUE(
+        waitUntil([&] { return !findShownItem(window->contentItem(), "tournamentTicketConfigurationDialog"); }, 5000));
+    EXPECT_TRUE(client->getDailyRemainingTournamentPlaytimeIndicatorController()->isVisible());
+}
+
+// On a tournament world the character tab lists the player's three reward items to claim. Clicks pick the gold coin
+// and the backpack, Claim Rewards asks and Yes claims those two alone, not the sword; the world's words on them show in
+// the dialog's box, one after the other. After the box the dialog still holds the keys: Escape closes it, and the next
+// click on the button bar opens it again.
+TEST_F(StoreWorldTest, OnATournamentWorldThePickedRewardItemsAreClaimedAndTheDialogKeepsTheKeysAfterTheWord)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    QJsonObject description = builtInWorldForWindow();
+    description.insert("tournament", QJsonObject { { "type", 1 }, { "vouchers", 0 } });
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    QQuickItem* button = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, "buttonBarButton_tournament")); }, 15000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(button));
+    const auto tournamentDialog = client->getTournamentDialogController();
+    const auto information = client->getCurrentGameSession()->getTournamentInformationStorage();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return information->getRegularCharacterData()
+                && tournamentDialog->dialogTab() == gamewindow::TTournamentDialogController::Leaderboard;
+        },
+        15000))
+        << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(clickTab(findShownItem(window->contentItem(), "tournamentTabBar"), 2));
+    QQuickItem* panel = nullptr;
+    QList<QQuickItem*> itemSlots;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            panel = findShownItem(window->contentItem(), "tournamentRegularCharacterPanel");
+            itemSlots = panel ? dialogtest::findItems(panel, QStringLiteral("tournamentCharacterRewardSlot"))
+                              : QList<QQuickItem*>();
+            return itemSlots.size() == 12 && itemSlots.front()->width() > 0;
+        },
+        10000));
+    std::sort(itemSlots.begin(), itemSlots.end(), [](QQuickItem* a, QQuickItem* b) {
+        return std::make_pair(a->mapToScene(QPointF()).y(), a->mapToScene(QPointF()).x())
+            < std::make_pair(b->mapToScene(QPointF()).y(), b->mapToScene(QPointF()).x());
+    });
+    QQuickItem* claim = findShownItem(panel, "tournamentCharacterClaimButton");
+    ASSERT_NE(claim, nullptr);
+    EXPECT_FALSE(claim->isEnabled()) << "nothing picked yet";
+    // The world's items to claim: a gold coin (1), a backpack (2) and a sword (255). The sword picked and left again,
+    // then the coin and the backpack picked.
+    QTest::qWait(200);
+    ASSERT_NO_FATAL_FAILURE(clickItem(itemSlots.at(2)));
+    ASSERT_TRUE(waitUntil([&] { return claim->isEnabled(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(itemSlots.at(2)));
+    ASSERT_TRUE(waitUntil([&] { return !claim->isEnabled(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(itemSlots.at(0)));
+    ASSERT_NO_FATAL_FAILURE(clickItem(itemSlots.at(1)));
+    ASSERT_TRUE(waitUntil([&] { return claim->isEnabled(); }, 5000));
+    EXPECT_TRUE(itemSlots.at(0)->property("picked").toBool());
+    EXPECT_TRUE(itemSlots.at(1)->property("picked").toBool());
+    EXPECT_FALSE(itemSlots.at(2)->property("picked").toBool());
+    ASSERT_NO_FATAL_FAILURE(clickItem(claim));
+    QQuickItem* yes = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QQuickItem* choice :
+                dialogtest::findItems(window->contentItem(), QStringLiteral("messageDialogButton")))
+                if (choice->isVisible() && choice->childItems().value(0)
+                    && choice->childItems().value(0)->property("text").toString() == qtTrId("yes"))
+                    yes = choice;
+            return yes != nullptr;
+        },
+        10000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(yes));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("tournament reward 2 claimed"); }, 10000)) << worldLogText();
+    EXPECT_EQ(worldLog.filter(QStringLiteral("tournament reward ")),
+        QStringList({ "tournament reward 1 claimed", "tournament reward 2 claimed" }));
+    QQuickItem* word = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            word = findShownItem(window->contentItem(), QStringLiteral("messageDialogMessage"));
+            return word && word->property("text").toString() == "Your backpack has been sent to your inbox.";
+        },
+        10000))
+        << (word ? word->property("text").toString().toStdString() : std::string());
+    QTest::qWait(300);
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("tournament-claimed.png"));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(window->contentItem(), QStringLiteral("messageDialogButton"))));
+    ASSERT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), "messageDialog"); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "tournamentDialog") != nullptr; }, 5000));
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "tournamentDialog") == nullptr; }, 5000))
+        << "Escape closes the dialog after the box";
+    ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, "buttonBarButton_tournament")); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(button));
+    EXPECT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "tournamentDialog") != nullptr; }, 5000))
+        << "the first click on the button bar opens the dialog again";
+}
+
+} // namespace
+} // namespace quarn::client::tests
