@@ -345,7 +345,9 @@ TEST_F(SidebarWorldTest, AfterALoginAtTheSmallWindowSizeTheColumnShowsItsFirstWi
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    // The bench's placeholder does not follow the window's size as the client window's does: it is given it.
     window->resize(1280, 720);
+    bench.placeholder->setSize(QSize(1280, 720));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_NO_FATAL_FAILURE(waitForStartField());
     const auto widgets = client->getSidebarWidgetsManager();
