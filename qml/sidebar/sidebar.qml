@@ -121,6 +121,9 @@ Item {
         if (!newest)
             return;
         if (controller && controller.pointerOnWidgets) {
+            // The column makes room for it once the pointer leaves, even when the widget has come into view by then
+            // and its sign has gone.
+            fitWaiting = true;
             if (!isInView(newest))
                 waitingWidget = newest;
         } else {
