@@ -450,14 +450,18 @@ TEST_F(StoreWorldTest, OnATournamentWorldThePickedRewardItemsAreClaimedAndTheDia
     EXPECT_FALSE(itemSlots.at(2)->property("picked").toBool());
     ASSERT_NO_FATAL_FAILURE(clickItem(claim));
     QQuickItem* yes = nullptr;
+    // The question's buttons are clicked once a click at their centre reaches them: on a busy machine the dialog can
+    // still be laid out after its buttons first show.
     ASSERT_TRUE(waitUntil(
         [&] {
+            yes = nullptr;
             for (QQuickItem* choice :
                 dialogtest::findItems(window->contentItem(), QStringLiteral("messageDialogButton")))
                 if (choice->isVisible() && choice->childItems().value(0)
                     && choice->childItems().value(0)->property("text").toString() == qtTrId("yes"))
                     yes = choice;
-            return yes != nullptr;
+            QQuickItem* top = yes ? topmostItemAtCentreOf(yes) : nullptr;
+            return top && (top == yes || yes->isAncestorOf(top));
         },
         10000));
     ASSERT_NO_FATAL_FAILURE(clickItem(yes));
