@@ -786,6 +786,19 @@ protected:
         ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_talk")));
     }
 
+    // The built-in world in a window as high as the screen (the depot search's filters and list stand below the
+    // first column's panels), the player at the start and the depot search opened from the locker.
+    void enterAndOpenDepotSearch(QQuickItem*& widget, QQuickItem*& column)
+    {
+        ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+        ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+        window->resize(1280, 1024);
+        bench.placeholder->setSize(QSize(1280, 1024));
+        ASSERT_NO_FATAL_FAILURE(enterWorld());
+        ASSERT_NO_FATAL_FAILURE(waitForStartField());
+        ASSERT_NO_FATAL_FAILURE(openDepotSearchFromTheLocker(widget, column));
+    }
+
     // Opens the depot locker's window from its menu, the depot search from that window, and closes the locker's
     // window once the column has room; `widget` is the depot search, `column` the sidebar column that holds it.
     void openDepotSearchFromTheLocker(QQuickItem*& widget, QQuickItem*& column)

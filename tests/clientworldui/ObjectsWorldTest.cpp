@@ -401,17 +401,9 @@ TEST_F(ObjectsWorldTest, TheSupplyStashHandsOutAllItsCoinsAndShowsWhyATorchFinds
 // stack, dragged onto the backpack, goes into it too.
 TEST_F(ObjectsWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFromTheDepot)
 {
-    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
-    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
-    // The widget's filters and list stand below the first column's panels: the window is as high as the screen.
-    window->resize(1280, 1024);
-    bench.placeholder->setSize(QSize(1280, 1024));
-    ASSERT_NO_FATAL_FAILURE(enterWorld());
-    ASSERT_NO_FATAL_FAILURE(waitForStartField());
-
     QQuickItem* widget = nullptr;
     QQuickItem* column = nullptr;
-    ASSERT_NO_FATAL_FAILURE(openDepotSearchFromTheLocker(widget, column));
+    ASSERT_NO_FATAL_FAILURE(enterAndOpenDepotSearch(widget, column));
 
     // "All" lists every type the depot search offers, the coins among them.
     const auto listedTypes = [&] {
@@ -571,15 +563,9 @@ TEST_F(ObjectsWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFro
 // place shown is one that holds it.
 TEST_F(ObjectsWorldTest, TheDepotSearchListsEveryHeldTypeWithItsCountAndShowsThePlaceThatHoldsTheFoundOne)
 {
-    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
-    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
-    window->resize(1280, 1024);
-    bench.placeholder->setSize(QSize(1280, 1024));
-    ASSERT_NO_FATAL_FAILURE(enterWorld());
-    ASSERT_NO_FATAL_FAILURE(waitForStartField());
     QQuickItem* widget = nullptr;
     QQuickItem* column = nullptr;
-    ASSERT_NO_FATAL_FAILURE(openDepotSearchFromTheLocker(widget, column));
+    ASSERT_NO_FATAL_FAILURE(enterAndOpenDepotSearch(widget, column));
 
     // The listed types and the count each shows (the stack's text, empty for a single piece).
     const auto listed = [&] {
@@ -661,15 +647,9 @@ TEST_F(ObjectsWorldTest, TheDepotSearchListsEveryHeldTypeWithItsCountAndShowsThe
 // removal.
 TEST_F(ObjectsWorldTest, ARightClickOnAListedTypeOfTheDepotSearchOpensItsMenuWithoutSearchingIt)
 {
-    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
-    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
-    window->resize(1280, 1024);
-    bench.placeholder->setSize(QSize(1280, 1024));
-    ASSERT_NO_FATAL_FAILURE(enterWorld());
-    ASSERT_NO_FATAL_FAILURE(waitForStartField());
     QQuickItem* widget = nullptr;
     QQuickItem* column = nullptr;
-    ASSERT_NO_FATAL_FAILURE(openDepotSearchFromTheLocker(widget, column));
+    ASSERT_NO_FATAL_FAILURE(enterAndOpenDepotSearch(widget, column));
 
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(widget, QStringLiteral("marketNameFilter"))));
     typeText(QStringLiteral("torch"));
