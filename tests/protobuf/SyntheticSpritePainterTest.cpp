@@ -1,6 +1,8 @@
 // The synthetic sprites are pictures of what their objects are: no object of the set is left to the plain square
 // that stands in for an object the painter does not know. Each outfit is a creature of its own kind, which keeps its
-// colours in every direction and walking step, and a colourable outfit's colour layer marks its four parts.
+// colours in every direction and walking step, and a colourable outfit's colour layer marks its four parts. Every race
+// of the static data, drawn in its outfit colours and add-ons, looks unlike every other.
+#include "appearances/ColorTables.h"
 #include "syntheticassets/TSyntheticAssetSet.h"
 #include "syntheticassets/TSyntheticSpritePainter.h"
 
@@ -9,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <map>
 #include <set>
@@ -19,6 +23,11 @@ namespace {
 using quarn::syntheticassets::TSyntheticAssetSet;
 using quarn::syntheticassets::TSyntheticSpritePainter;
 namespace appearances = quarn::protobuf::appearances;
+namespace protocol = quarn::protobuf::protocol;
+
+// The outfits by what they are: the hound, the rat and the shambler in their own colours, the others colourable.
+const std::set<uint32_t> ownColourOutfits { 21, 48, 62 };
+const std::set<uint32_t> colourableOutfits { 35, 52, 56, 128 };
 
 TEST(SyntheticSpritePainter, EveryObjectOfTheSetHasAPictureOfItsKind)
 {
@@ -85,7 +94,7 @@ TEST(SyntheticSpritePainter, EachCreatureKeepsItsColoursInEveryDirectionAndStep)
 {
     const TSyntheticSpritePainter painter;
     const auto sprites = outfitSprites(painter);
-    ASSERT_EQ(sprites.size(), 3u);
+    ASSERT_EQ(sprites.size(), ownColourOutfits.size() + colourableOutfits.size());
     for (const auto& [outfitId, outfit] : sprites) {
         SCOPED_TRACE(outfitId);
         std::set<QRgb> palette;
@@ -111,7 +120,7 @@ TEST(SyntheticSpritePainter, EachCreatureKeepsItsColoursInEveryDirectionAndStep)
     }
 }
 
-// The three outfits are creatures of different kinds: their standing pictures facing south differ in shape and in
+// The outfits are creatures of different kinds: their standing pictures facing south differ in shape and in
 // colours.
 TEST(SyntheticSpritePainter, TheCreaturesDifferFromEachOther)
 {
@@ -122,7 +131,7 @@ TEST(SyntheticSpritePainter, TheCreaturesDifferFromEachOther)
         for (const TOutfitSprite& sprite : outfit)
             if (!sprite.moving && sprite.direction == 2 && sprite.addOn == 0 && sprite.layer == 0)
                 facingSouth[outfitId] = sprite.picture;
-    ASSERT_EQ(facingSouth.size(), 3u);
+    ASSERT_EQ(facingSouth.size(), ownColourOutfits.size() + colourableOutfits.size());
     for (auto a = facingSouth.begin(); a != facingSouth.end(); ++a)
         for (auto b = std::next(a); b != facingSouth.end(); ++b) {
             SCOPED_TRACE(testing::Message() << a->first << " and " << b->first);
@@ -142,7 +151,7 @@ TEST(SyntheticSpritePainter, AColourableOutfitsColourLayerMarksItsFourParts)
     const TSyntheticSpritePainter painter;
     const auto sprites = outfitSprites(painter);
     const std::set<QRgb> maskColours { 0xffffff00, 0xffff0000, 0xff00ff00, 0xff0000ff };
-    for (const uint32_t outfitId : { 35u, 128u }) {
+    for (const uint32_t outfitId : colourableOutfits) {
         SCOPED_TRACE(outfitId);
         const auto& outfit = sprites.at(outfitId);
         for (size_t i = 0; i + 1 < outfit.size(); i += 2) {
@@ -162,9 +171,142 @@ TEST(SyntheticSpritePainter, AColourableOutfitsColourLayerMarksItsFourParts)
                         ASSERT_NE(qAlpha(base.picture.pixel(x, y)), 0) << x << "," << y;
         }
     }
-    // The rat is not colourable: one layer in its own colours.
-    for (const TOutfitSprite& sprite : sprites.at(21))
-        EXPECT_EQ(sprite.layer, 0u);
+    // The rat, the hound and the shambler are not colourable: one layer in their own colours.
+    for (const uint32_t outfitId : ownColourOutfits)
+        for (const TOutfitSprite& sprite : sprites.at(outfitId))
+            EXPECT_EQ(sprite.layer, 0u) << outfitId;
+}
+
+// A race as the client draws it: the picture of each add-on row it wears over its plain figure, each tinted through
+// its colour layer with the race's outfit colours (a mask pixel's colour multiplies the picture's).
+QImage racePicture(const TSyntheticSpritePainter& painter, const protocol::Outfit& look,
+    const appearances::FrameGroup& group, uint32_t direction, uint32_t phase)
+{
+    const QRgb maskColours[] = { 0xffffff00, 0xffff0000, 0xff00ff00, 0xff0000ff };
+    const QRgb outfitColours[] = { quarn::appearances::getOutfitColor(int32_t(look.colors().head())).rgb(),
+        quarn::appearances::getOutfitColor(int32_t(look.colors().torso())).rgb(),
+        quarn::appearances::getOutfitColor(int32_t(look.colors().legs())).rgb(),
+        quarn::appearances::getOutfitColor(int32_t(look.colors().detail())).rgb() };
+    const auto& info = group.sprite_info();
+    QImage picture(64, 64, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter onPicture(&picture);
+    for (uint32_t row = 0; row < info.pattern_height(); ++row) {
+        if (row > 0 && (look.addons() & (1u << (row - 1))) == 0)
+            continue;
+        const uint32_t first
+            = ((phase * info.pattern_height() + row) * info.pattern_width() + direction) * info.layers();
+        QImage layer = pictureOf(painter, info.sprite_id(int(first)));
+        if (info.layers() > 1) {
+            const QImage mask = pictureOf(painter, info.sprite_id(int(first + 1)));
+            for (int y = 0; y < 64; ++y)
+                for (int x = 0; x < 64; ++x) {
+                    const QRgb* mark = std::find(std::begin(maskColours), std::end(maskColours), mask.pixel(x, y));
+                    if (mark == std::end(maskColours))
+                        continue;
+                    const QRgb tint = outfitColours[mark - std::begin(maskColours)];
+                    const QRgb pixel = layer.pixel(x, y);
+                    layer.setPixel(x, y,
+                        qRgba(qRed(pixel) * qRed(tint) / 255, qGreen(pixel) * qGreen(tint) / 255,
+                            qBlue(pixel) * qBlue(tint) / 255, qAlpha(pixel)));
+                }
+        }
+        onPicture.drawImage(0, 0, layer);
+    }
+    return picture;
+}
+
+// Every race of the static data that wears an outfit: the bestiary's and the bosstiary's.
+std::map<std::string, protocol::Outfit> raceLooks()
+{
+    std::map<std::string, protocol::Outfit> looks;
+    const auto data = TSyntheticAssetSet::staticData();
+    for (const auto& monster : data.monsters())
+        if (monster.outfit().has_outfit_id())
+            looks[monster.name()] = monster.outfit();
+    for (const auto& boss : data.boss_monsters())
+        if (boss.outfit().has_outfit_id())
+            looks[boss.name()] = boss.outfit();
+    return looks;
+}
+
+const appearances::Appearance& outfitOf(const appearances::Appearances& set, uint32_t outfitId)
+{
+    const auto outfit = std::find_if(
+        set.outfit().begin(), set.outfit().end(), [outfitId](const auto& entry) { return entry.id() == outfitId; });
+    EXPECT_NE(outfit, set.outfit().end()) << outfitId;
+    return outfit == set.outfit().end() ? set.outfit(0) : *outfit;
+}
+
+// How many pixels of two pictures a player sees differ: one drawn where the other is not, or clearly another colour.
+int differingPixels(const QImage& a, const QImage& b)
+{
+    int differing = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if ((qAlpha(p) == 0) != (qAlpha(q) == 0))
+                ++differing;
+            else if (qAlpha(p) != 0
+                && std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 96)
+                ++differing;
+        }
+    return differing;
+}
+
+// The bestiary, the prey lists and the bosstiary show a race standing, facing south: no two races share a picture
+// there, whether they wear other figures or one figure in other colours and add-ons.
+TEST(SyntheticSpritePainter, EveryRaceLooksUnlikeEveryOther)
+{
+    const TSyntheticSpritePainter painter;
+    const auto set = TSyntheticAssetSet::appearances();
+    std::map<std::string, QImage> standing;
+    for (const auto& [name, look] : raceLooks())
+        standing[name] = racePicture(painter, look, outfitOf(set, look.outfit_id()).frame_group(0), 2, 0);
+    ASSERT_GE(standing.size(), 30u);
+    for (auto a = standing.begin(); a != standing.end(); ++a)
+        for (auto b = std::next(a); b != standing.end(); ++b)
+            EXPECT_GE(differingPixels(a->second, b->second), 150) << a->first << " and " << b->first;
+}
+
+// The colours that cover more than a speck of a picture.
+std::set<QRgb> mainColours(const QImage& picture)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) != 0)
+                ++counts[picture.pixel(x, y)];
+    std::set<QRgb> colours;
+    for (const auto& [colour, count] : counts)
+        if (count >= 16)
+            colours.insert(colour);
+    return colours;
+}
+
+// A race keeps its look while it walks: in every direction each step shows the colours of its standing picture.
+TEST(SyntheticSpritePainter, EachRaceKeepsItsLookInEveryDirectionAndStep)
+{
+    const TSyntheticSpritePainter painter;
+    const auto set = TSyntheticAssetSet::appearances();
+    for (const auto& [name, look] : raceLooks()) {
+        const appearances::Appearance& outfit = outfitOf(set, look.outfit_id());
+        ASSERT_EQ(outfit.frame_group_size(), 2) << name;
+        const auto& idle = outfit.frame_group(0);
+        const auto& moving = outfit.frame_group(1);
+        ASSERT_EQ(moving.fixed_frame_group(), appearances::FIXED_FRAME_GROUP_OUTFIT_MOVING) << name;
+        for (uint32_t direction = 0; direction < idle.sprite_info().pattern_width(); ++direction) {
+            const QImage still = racePicture(painter, look, idle, direction, 0);
+            const std::set<QRgb> colours = opaqueColours(still);
+            EXPECT_GE(mainColours(still).size(), 3u) << name << " facing " << direction;
+            for (int phase = 0; phase < moving.sprite_info().animation().sprite_phase_size(); ++phase) {
+                const QImage step = racePicture(painter, look, moving, direction, uint32_t(phase));
+                EXPECT_EQ(opaqueColours(step), colours) << name << " facing " << direction << " step " << phase;
+                EXPECT_NE(step, still) << name << " facing " << direction << " step " << phase;
+            }
+        }
+    }
 }
 
 } // namespace

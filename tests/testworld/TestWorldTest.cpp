@@ -3799,6 +3799,19 @@ TEST_F(TestWorldDefaultSession, SendsThePreySlotsAtEntryAndAnswersThePreyRequest
     EXPECT_EQ(preySlots[1]->state(), prey::EPreyState::GRID_SELECTION);
     ASSERT_EQ(preySlots[1]->monsterList().size(), 9u);
     EXPECT_EQ(preySlots[1]->monsterList()[0].name, "Fen Crawler");
+    // The grid's races wear the outfits, colours and add-ons the world gives them: the newt its legs.
+    const auto grid = std::find_if(client.messages.begin(), client.messages.end(), [](const auto& message) {
+        return message->HasExtension(GameserverMessagePreyData::payload)
+            && message->GetExtension(GameserverMessagePreyData::payload).slot_index() == 1;
+    });
+    ASSERT_NE(grid, client.messages.end());
+    const auto& offered = (*grid)->GetExtension(GameserverMessagePreyData::payload).monsters();
+    ASSERT_EQ(offered.size(), 9);
+    EXPECT_EQ(offered[7].name(), "ember newt");
+    EXPECT_EQ(offered[7].outfit().outfit_id(), 56u);
+    EXPECT_EQ(offered[7].outfit().colors().detail(), 132u);
+    EXPECT_EQ(offered[7].outfit().addons(), 1u);
+    EXPECT_EQ(offered[8].outfit().addons(), 0u);
     EXPECT_EQ(preySlots[2]->state(), prey::EPreyState::LOCKED);
     EXPECT_EQ(preySlots[2]->unlockOption(), prey::EPreyUnlockOption::STORE);
     EXPECT_EQ(preyStorage->getListRerollPrice(), 1200u);

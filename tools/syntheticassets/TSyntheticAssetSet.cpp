@@ -206,12 +206,17 @@ const TAppearanceEntry Objects[] = {
     { TSyntheticAssetSet::ExaltedCoreId, "exalted core", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG, noFlags },
 };
 
-// Outfits have one pattern column per direction; the human also has addon rows and a colour layer.
+// Outfits have one pattern column per direction; the human and the eel also have add-on rows, and the colourable
+// ones a colour layer. The races that share the crawler's or the eel's figure tell themselves apart by its colours.
 const TAppearanceEntry Outfits[] = {
     { 21, "rat", 4, 1, 1, 2, shared::ANIMATION_LOOP_TYPE_INFINITE, noFlags },
     { 35, "demon lord", 4, 1, 2, 2, shared::ANIMATION_LOOP_TYPE_INFINITE, noFlags },
     { 128, "human", 4, 3, 2, 2, shared::ANIMATION_LOOP_TYPE_INFINITE,
         [](AppearanceFlags& flags) { flags.set_reverse_addons_east(true); } },
+    { 48, "hound", 4, 1, 1, 2, shared::ANIMATION_LOOP_TYPE_INFINITE, noFlags },
+    { 52, "crawler", 4, 1, 2, 2, shared::ANIMATION_LOOP_TYPE_INFINITE, noFlags },
+    { 56, "eel", 4, 2, 2, 2, shared::ANIMATION_LOOP_TYPE_INFINITE, noFlags },
+    { 62, "shambler", 4, 1, 1, 2, shared::ANIMATION_LOOP_TYPE_INFINITE, noFlags },
 };
 
 const TAppearanceEntry Effects[] = {
@@ -366,13 +371,14 @@ staticdata::StaticData TSyntheticAssetSet::staticData()
         protocol::Outfit outfit;
     };
     // The bestiary's races, not in race-id order: three share "wisp" in different case, one is named in two
-    // lower-case words, and the outfits carry colours and add-ons.
+    // lower-case words, and the outfits carry colours and add-ons. No two races of the bestiary or the bosstiary
+    // look alike, so a player tells them apart by their pictures.
     const TMonsterEntry monsters[] = {
         { 1, "Rat", creatureOutfit(21, 0, 0, 0, 0, 0) },
         { 2, "Bandit", creatureOutfit(128, 78, 69, 58, 76, 1) },
-        { 41, "Fen Crawler", creatureOutfit(21, 0, 0, 0, 0, 0) },
+        { 41, "Fen Crawler", creatureOutfit(52, 120, 62, 116, 42, 0) },
         { 17, "Ash Moth", creatureOutfit(35, 0, 79, 79, 0, 0) },
-        { 58, "dusk hound", creatureOutfit(21, 0, 0, 0, 0, 0) },
+        { 58, "dusk hound", creatureOutfit(48, 0, 0, 0, 0, 0) },
         { 23, "Cinder Toad", creatureOutfit(35, 94, 94, 78, 0, 0) },
         { 9, "Reed Lurker", creatureOutfit(128, 19, 83, 19, 19, 1) },
         { 64, "Lantern Wisp", creatureOutfit(35, 79, 0, 0, 79, 0) },
@@ -381,13 +387,13 @@ staticdata::StaticData TSyntheticAssetSet::staticData()
         { 75, "Bramble Stalker", creatureOutfit(128, 58, 68, 58, 68, 3) },
         { 50, "Thorn Imp", creatureOutfit(35, 94, 0, 94, 0, 0) },
         { 36, "Salt Wraith", creatureOutfit(128, 0, 0, 0, 0, 2) },
-        { 88, "Bog Shambler", creatureOutfit(21, 0, 0, 0, 0, 0) },
+        { 88, "Bog Shambler", creatureOutfit(62, 0, 0, 0, 0, 0) },
         { 19, "Cliff Harrier", creatureOutfit(128, 76, 76, 95, 95, 1) },
-        { 47, "Ember Newt", creatureOutfit(21, 0, 0, 0, 0, 0) },
+        { 47, "Ember Newt", creatureOutfit(56, 77, 78, 79, 132, 1) },
         { 71, "Frost Warden", creatureOutfit(128, 85, 9, 85, 9, 3) },
-        { 26, "Silt Eel", creatureOutfit(21, 0, 0, 0, 0, 0) },
+        { 26, "Silt Eel", creatureOutfit(56, 68, 30, 3, 125, 0) },
         { 93, "Moor Widow", creatureOutfit(35, 114, 0, 114, 0, 0) },
-        { 14, "Gravel Mite", creatureOutfit(21, 0, 0, 0, 0, 0) },
+        { 14, "Gravel Mite", creatureOutfit(52, 57, 19, 95, 21, 0) },
         { 60, "Hearth Goblin", creatureOutfit(128, 40, 60, 80, 100, 2) },
     };
     for (const auto& entry : monsters) {
@@ -477,11 +483,11 @@ staticdata::StaticData TSyntheticAssetSet::staticData()
         { 1102, "Vashka Emberhide", creatureOutfit(128, 94, 79, 0, 18, 1) },
         { 1103, "mire hag", creatureOutfit(128, 20, 60, 40, 80, 2) },
         { 1104, "Ossuary Idol", {} },
-        { 1105, "Thornback Matron", creatureOutfit(21, 0, 0, 0, 0, 0) },
-        { 1106, "Corvane the Pale", creatureOutfit(128, 0, 0, 0, 0, 3) },
-        { 1107, "Hollow King Aldren", creatureOutfit(35, 0, 94, 94, 0, 0) },
+        { 1105, "Thornback Matron", creatureOutfit(52, 113, 77, 114, 3, 0) },
+        { 1106, "Corvane the Pale", creatureOutfit(128, 0, 114, 0, 114, 3) },
+        { 1107, "Hollow King Aldren", creatureOutfit(35, 95, 114, 94, 79, 0) },
         { 1108, "Sister Quillmarrow", creatureOutfit(128, 114, 114, 57, 0, 1) },
-        { 1109, "Brackwater Leech", creatureOutfit(21, 0, 0, 0, 0, 0) },
+        { 1109, "Brackwater Leech", creatureOutfit(56, 120, 118, 42, 114, 0) },
         { 1110, "Ysgard Flintmaw", creatureOutfit(128, 78, 69, 58, 76, 2) },
         { 1111, "Mother of Moths", creatureOutfit(35, 10, 20, 30, 40, 0) },
         { 1112, "Old Tallowjack", creatureOutfit(128, 1, 2, 3, 4, 3) },

@@ -344,6 +344,217 @@ std::vector<TPart> ratParts(uint32_t direction, uint32_t, uint32_t step)
     return parts;
 }
 
+// A hound: a lean body on four long legs, its head raised with pricked ears and a long muzzle, the tail held up.
+std::vector<TPart> houndParts(uint32_t direction, uint32_t, uint32_t step)
+{
+    const qreal swing = stride(step);
+    std::vector<TPart> parts;
+    if (direction == East || direction == West) {
+        parts.push_back(
+            { ERegion::Detail, polygon({ { 0.36, 0.50 }, { 0.22, 0.32 }, { 0.26, 0.30 }, { 0.40, 0.46 } }) });
+        for (const qreal x : { 0.38, 0.46, 0.66, 0.74 }) {
+            const qreal offset = (x == 0.38 || x == 0.66) ? swing : -swing;
+            parts.push_back({ ERegion::Legs, rectangle(x + offset, 0.62, 0.06, 0.30, 0.02) });
+        }
+        parts.push_back({ ERegion::Torso, ellipse(0.32, 0.44, 0.50, 0.24) });
+        parts.push_back(
+            { ERegion::Head, ellipse(0.66, 0.26, 0.20, 0.18).united(rectangle(0.80, 0.31, 0.16, 0.09, 0.03)) });
+        parts.push_back({ ERegion::Skin, rectangle(0.80, 0.37, 0.14, 0.04, 0.02) });
+        parts.push_back({ ERegion::Detail,
+            polygon({ { 0.68, 0.30 }, { 0.70, 0.14 }, { 0.78, 0.28 } }).united(ellipse(0.93, 0.30, 0.04, 0.04)) });
+        parts.push_back({ ERegion::Eyes, rectangle(0.78, 0.29, 0.04, 0.04) });
+        return parts;
+    }
+    const QPainterPath ear = polygon({ { 0.51, 0.28 }, { 0.49, 0.10 }, { 0.58, 0.24 } });
+    parts.push_back({ ERegion::Legs,
+        rectangle(0.45, 0.66 - swing, 0.06, 0.26, 0.02).united(rectangle(0.71, 0.66 + swing, 0.06, 0.26, 0.02)) });
+    parts.push_back({ ERegion::Torso, ellipse(0.44, 0.42, 0.34, 0.32) });
+    parts.push_back({ ERegion::Legs,
+        rectangle(0.52, 0.62 + swing, 0.07, 0.30, 0.02).united(rectangle(0.63, 0.62 - swing, 0.07, 0.30, 0.02)) });
+    parts.push_back({ ERegion::Head, ellipse(0.50, 0.20, 0.22, 0.22) });
+    parts.push_back({ ERegion::Detail, ear.united(mirrored(ear)) });
+    if (direction == North) {
+        // Seen from behind: the raised tail over the back.
+        parts.push_back(
+            { ERegion::Detail, polygon({ { 0.59, 0.62 }, { 0.57, 0.36 }, { 0.62, 0.34 }, { 0.64, 0.62 } }) });
+        return parts;
+    }
+    parts.push_back({ ERegion::Skin, ellipse(0.55, 0.31, 0.12, 0.11) });
+    parts.push_back({ ERegion::Detail, ellipse(0.59, 0.31, 0.04, 0.04) });
+    parts.push_back({ ERegion::Eyes, rectangle(0.53, 0.26, 0.04, 0.04).united(rectangle(0.65, 0.26, 0.04, 0.04)) });
+    return parts;
+}
+
+// A crawler: a low body of three segments with spines on its back, on eight thin legs, feelers and mandibles before
+// its head.
+std::vector<TPart> crawlerParts(uint32_t direction, uint32_t, uint32_t step)
+{
+    const qreal swing = stride(step) / 2;
+    std::vector<TPart> parts;
+    if (direction == East || direction == West) {
+        QPainterPath farLegs;
+        QPainterPath nearLegs;
+        for (int i = 0; i < 4; ++i) {
+            const qreal x = 0.36 + 0.12 * i;
+            const qreal offset = i % 2 ? swing : -swing;
+            farLegs = farLegs.united(polygon(
+                { { x + 0.04, 0.62 }, { x + 0.07, 0.62 }, { x + 0.02 - offset, 0.90 }, { x - 0.01 - offset, 0.90 } }));
+            nearLegs = nearLegs.united(
+                polygon({ { x, 0.66 }, { x + 0.03, 0.66 }, { x + 0.07 + offset, 0.94 }, { x + 0.03 + offset, 0.94 } }));
+        }
+        parts.push_back({ ERegion::Legs, farLegs });
+        parts.push_back({ ERegion::Torso,
+            ellipse(0.28, 0.56, 0.22, 0.18)
+                .united(ellipse(0.44, 0.53, 0.22, 0.21))
+                .united(ellipse(0.60, 0.55, 0.18, 0.18)) });
+        parts.push_back({ ERegion::Legs, nearLegs });
+        QPainterPath spines;
+        for (const qreal x : { 0.34, 0.48, 0.62 })
+            spines = spines.united(polygon({ { x, 0.58 }, { x + 0.04, 0.47 }, { x + 0.08, 0.57 } }));
+        parts.push_back({ ERegion::Detail, spines });
+        parts.push_back({ ERegion::Head, ellipse(0.74, 0.55, 0.16, 0.16) });
+        parts.push_back({ ERegion::Horn,
+            polygon({ { 0.86, 0.64 }, { 0.97, 0.67 }, { 0.87, 0.71 } })
+                .united(polygon({ { 0.82, 0.57 }, { 0.93, 0.42 }, { 0.95, 0.44 }, { 0.85, 0.58 } })) });
+        parts.push_back({ ERegion::Eyes, rectangle(0.82, 0.58, 0.04, 0.04) });
+        return parts;
+    }
+    // From the front or behind its legs reach out to both sides.
+    QPainterPath legs;
+    for (int i = 0; i < 4; ++i) {
+        const qreal y = 0.60 + 0.05 * i;
+        const qreal offset = i % 2 ? swing : -swing;
+        const auto leg = [y](qreal reach) {
+            return polygon({ { 0.54, y }, { 0.54, y + 0.03 }, { 0.38, y + 0.18 + reach }, { 0.36, y + 0.16 + reach } });
+        };
+        // The legs of the two sides step in turn.
+        legs = legs.united(leg(offset)).united(mirrored(leg(-offset)));
+    }
+    parts.push_back({ ERegion::Legs, legs });
+    QPainterPath spines;
+    for (const qreal x : { 0.53, 0.61, 0.69 })
+        spines = spines.united(polygon({ { x - 0.03, 0.54 }, { x, 0.42 }, { x + 0.03, 0.54 } }));
+    const QPainterPath feeler = polygon({ { 0.56, 0.62 }, { 0.46, 0.44 }, { 0.48, 0.43 }, { 0.58, 0.61 } });
+    if (direction == North) {
+        parts.push_back({ ERegion::Horn, feeler.united(mirrored(feeler)) });
+        parts.push_back({ ERegion::Head, ellipse(0.53, 0.46, 0.16, 0.14) });
+        parts.push_back({ ERegion::Detail, moved(spines, 0, 0.06) });
+        parts.push_back({ ERegion::Torso, ellipse(0.46, 0.54, 0.30, 0.32) });
+        return parts;
+    }
+    parts.push_back({ ERegion::Torso, ellipse(0.47, 0.48, 0.28, 0.26) });
+    parts.push_back({ ERegion::Detail, spines });
+    parts.push_back({ ERegion::Head, ellipse(0.51, 0.60, 0.20, 0.18) });
+    const QPainterPath mandible = polygon({ { 0.56, 0.74 }, { 0.58, 0.86 }, { 0.61, 0.76 } });
+    parts.push_back({ ERegion::Horn, feeler.united(mirrored(feeler)).united(mandible).united(mirrored(mandible)) });
+    parts.push_back({ ERegion::Eyes, rectangle(0.54, 0.65, 0.04, 0.04).united(rectangle(0.64, 0.65, 0.04, 0.04)) });
+    return parts;
+}
+
+// A long creature lying low, an eel or a newt: its body winds in segments with a crest along the back and a pale
+// belly. The add-on is the newt's four short legs.
+std::vector<TPart> eelParts(uint32_t direction, uint32_t addOn, uint32_t step)
+{
+    // The body winds one way and the other while it moves.
+    const qreal wave = step == 0 ? 0.0 : (step == 1 ? 0.025 : -0.025);
+    const qreal swing = stride(step) / 2;
+    std::vector<TPart> parts;
+    if (direction == East || direction == West) {
+        if (addOn == 1) {
+            QPainterPath legs;
+            for (const qreal x : { 0.42, 0.50, 0.66, 0.74 }) {
+                const qreal offset = (x == 0.42 || x == 0.66) ? swing : -swing;
+                legs = legs.united(polygon(
+                    { { x, 0.80 }, { x + 0.05, 0.80 }, { x + 0.06 + offset, 0.94 }, { x + 0.01 + offset, 0.94 } }));
+            }
+            parts.push_back({ ERegion::Torso, legs });
+            return parts;
+        }
+        struct TSegment {
+            qreal x;
+            qreal size;
+        };
+        const TSegment segments[] = { { 0.22, 0.10 }, { 0.29, 0.13 }, { 0.38, 0.15 }, { 0.48, 0.16 }, { 0.58, 0.16 } };
+        QPainterPath body;
+        QPainterPath crest;
+        for (size_t i = 0; i < std::size(segments); ++i) {
+            const TSegment& segment = segments[i];
+            const qreal y = 0.86 - segment.size + (i % 2 ? wave : -wave);
+            body = body.united(ellipse(segment.x, y, segment.size + 0.04, segment.size));
+            crest = crest.united(polygon({ { segment.x + 0.02, y + 0.03 }, { segment.x + 0.06, y - 0.04 },
+                { segment.x + segment.size, y + 0.02 } }));
+        }
+        parts.push_back({ ERegion::Detail, crest });
+        parts.push_back({ ERegion::Torso, body });
+        parts.push_back({ ERegion::Legs, rectangle(0.30, 0.79, 0.40, 0.05, 0.02) });
+        parts.push_back({ ERegion::Head,
+            ellipse(0.70, 0.66, 0.18, 0.16).united(polygon({ { 0.84, 0.69 }, { 0.97, 0.75 }, { 0.84, 0.80 } })) });
+        parts.push_back({ ERegion::Eyes, rectangle(0.80, 0.69, 0.04, 0.04) });
+        return parts;
+    }
+    if (addOn == 1) {
+        parts.push_back({ ERegion::Torso,
+            rectangle(0.46 - swing, 0.84, 0.06, 0.10, 0.02)
+                .united(rectangle(0.70 + swing, 0.84, 0.06, 0.10, 0.02))
+                .united(rectangle(0.36 + swing, 0.82, 0.06, 0.10, 0.02))
+                .united(rectangle(0.80 - swing, 0.82, 0.06, 0.10, 0.02)) });
+        return parts;
+    }
+    // From the front or behind: the body coiled behind the raised head, the tail end off to one side.
+    QPainterPath crest;
+    for (const qreal x : { 0.38, 0.46, 0.74, 0.82 })
+        crest = crest.united(polygon({ { x - 0.03, 0.72 + wave }, { x, 0.64 + wave }, { x + 0.03, 0.72 + wave } }));
+    parts.push_back({ ERegion::Detail, crest });
+    parts.push_back({ ERegion::Torso,
+        ellipse(0.32, 0.70 + wave, 0.58, 0.20)
+            .united(polygon({ { 0.84, 0.80 + wave }, { 0.97, 0.70 }, { 0.98, 0.74 }, { 0.86, 0.86 + wave } })) });
+    parts.push_back({ ERegion::Legs, rectangle(0.38, 0.84 + wave, 0.46, 0.04, 0.02) });
+    parts.push_back({ ERegion::Head, ellipse(0.51, 0.54, 0.20, 0.22) });
+    if (direction == North) {
+        parts.push_back({ ERegion::Detail, polygon({ { 0.58, 0.58 }, { 0.61, 0.48 }, { 0.64, 0.58 } }) });
+        return parts;
+    }
+    parts.push_back({ ERegion::Legs, ellipse(0.55, 0.66, 0.12, 0.08) });
+    parts.push_back({ ERegion::Eyes, rectangle(0.54, 0.60, 0.04, 0.04).united(rectangle(0.64, 0.60, 0.04, 0.04)) });
+    return parts;
+}
+
+// A shambler: a heap of moss on two stumps, weeds hanging from it, mushrooms and a root on top and glowing eyes.
+std::vector<TPart> shamblerParts(uint32_t direction, uint32_t, uint32_t step)
+{
+    const qreal swing = stride(step);
+    std::vector<TPart> parts;
+    QPainterPath weeds;
+    if (direction == East || direction == West) {
+        parts.push_back({ ERegion::Legs,
+            rectangle(0.46 - swing, 0.80, 0.10, 0.14, 0.03).united(rectangle(0.62 + swing, 0.80, 0.10, 0.14, 0.03)) });
+        parts.push_back({ ERegion::Torso, ellipse(0.34, 0.38, 0.48, 0.48).united(ellipse(0.32, 0.52, 0.54, 0.34)) });
+        parts.push_back({ ERegion::Head, ellipse(0.52, 0.24, 0.32, 0.26) });
+        for (const qreal x : { 0.40, 0.50, 0.62 })
+            weeds = weeds.united(rectangle(x, 0.62, 0.03, 0.18));
+        weeds = weeds.united(ellipse(0.66 + swing, 0.46, 0.14, 0.32));
+        parts.push_back({ ERegion::Detail, weeds });
+        parts.push_back({ ERegion::Skin, ellipse(0.56, 0.20, 0.10, 0.06).united(ellipse(0.40, 0.36, 0.08, 0.05)) });
+        parts.push_back({ ERegion::Horn, polygon({ { 0.70, 0.28 }, { 0.78, 0.08 }, { 0.81, 0.10 }, { 0.75, 0.30 } }) });
+        parts.push_back({ ERegion::Eyes, rectangle(0.76, 0.34, 0.05, 0.04) });
+        return parts;
+    }
+    parts.push_back({ ERegion::Legs,
+        rectangle(0.48, 0.80 - swing, 0.10, 0.14, 0.03).united(rectangle(0.64, 0.80 + swing, 0.10, 0.14, 0.03)) });
+    parts.push_back(
+        { ERegion::Detail, ellipse(0.28, 0.46 + swing, 0.14, 0.32).united(ellipse(0.80, 0.46 - swing, 0.14, 0.32)) });
+    parts.push_back({ ERegion::Torso, ellipse(0.38, 0.38, 0.46, 0.48).united(ellipse(0.34, 0.52, 0.54, 0.34)) });
+    parts.push_back({ ERegion::Head, ellipse(0.46, 0.24, 0.30, 0.26) });
+    for (const qreal x : { 0.42, 0.52, 0.66, 0.76 })
+        weeds = weeds.united(rectangle(x, 0.62, 0.03, 0.18));
+    parts.push_back({ ERegion::Detail, weeds });
+    parts.push_back({ ERegion::Skin, ellipse(0.48, 0.22, 0.10, 0.06).united(ellipse(0.66, 0.26, 0.08, 0.05)) });
+    parts.push_back({ ERegion::Horn, polygon({ { 0.70, 0.30 }, { 0.78, 0.10 }, { 0.81, 0.12 }, { 0.74, 0.32 } }) });
+    if (direction == South)
+        parts.push_back({ ERegion::Eyes, rectangle(0.52, 0.38, 0.05, 0.04).united(rectangle(0.65, 0.38, 0.05, 0.04)) });
+    return parts;
+}
+
 // Each outfit of the set as a creature of its own: its figure and the colours of its parts. A colourable outfit's
 // own colours stand for its four colourable parts only where it is drawn without its colour layer; its picture
 // paints them white, which the outfit colours tint.
@@ -357,6 +568,10 @@ const TCreatureLook creatureLooks[] = {
     { 21, ratParts, { 0xff8a7560, 0xff7a6450, 0xff5a4838, 0xffd89a9a, 0xffd89a9a, 0xff101010, 0xffd89a9a } },
     { 35, bruteParts, { 0xffffffff, 0xffffffff, 0xffffffff, 0xffffffff, 0xffb04030, 0xffffd040, 0xffe8dcc0 } },
     { 128, personParts, { 0xffffffff, 0xffffffff, 0xffffffff, 0xffffffff, 0xffe0b088, 0xff202020, 0xff8a5a2a } },
+    { 48, houndParts, { 0xff4c5570, 0xff3f465c, 0xff30354a, 0xff1e2028, 0xff8d93a8, 0xffffb030, 0xff1e2028 } },
+    { 52, crawlerParts, { 0xffffffff, 0xffffffff, 0xffffffff, 0xffffffff, 0xff3a3028, 0xffd02020, 0xff3a3028 } },
+    { 56, eelParts, { 0xffffffff, 0xffffffff, 0xffffffff, 0xffffffff, 0xffe0d8b0, 0xfff0e060, 0xffe0d8b0 } },
+    { 62, shamblerParts, { 0xff6f8f3a, 0xff4f6e2c, 0xff5a4028, 0xff2f4420, 0xffd8c890, 0xffe8f070, 0xff5a4028 } },
 };
 
 const TCreatureLook* creatureLook(uint32_t outfitId)
@@ -481,9 +696,11 @@ void TSyntheticSpritePainter::paintCreature(QPainter& painter, const TCreaturePo
         const QPainterPath shape = inCell(cell, pose.direction == West ? mirrored(part.shape) : part.shape);
         const auto region = static_cast<size_t>(part.region);
         if (pose.mask) {
-            // The colour layer: the part's mask colour, or white where a part keeps its own colour.
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor::fromRgba(region < std::size(maskColours) ? maskColours[region] : 0xffffffff));
+            // The colour layer: the part's mask colour, or white where a part keeps its own colour. It covers the
+            // part's outline too, so that the outline darkens with the outfit colour wherever the part is drawn.
+            const QColor mark = QColor::fromRgba(region < std::size(maskColours) ? maskColours[region] : 0xffffffff);
+            painter.setPen(QPen(mark, 1));
+            painter.setBrush(mark);
         } else {
             const QColor colour = QColor::fromRgba(look->colours[region]);
             painter.setPen(

@@ -1157,6 +1157,7 @@ private:
                 static_cast<uint16_t>(integerIn(monster, "outfit", 0, 1, 65535)),
                 static_cast<uint8_t>(integerIn(monster, "difficulty", 0, 0, 5)) };
             readOutfitColours(monster, entry.name, entry.colours);
+            entry.addOns = static_cast<uint8_t>(integerIn(monster, "addOns", 0, 0, 3));
             if (!races.insert(entry.raceId).second)
                 failDescription(QString("prey race %1 is listed twice").arg(entry.raceId));
             described.monsters.append(entry);

@@ -566,6 +566,8 @@ struct TPreyMonsterDescription {
     uint8_t difficulty = 0;
     // Head, torso, legs and detail, as outfit colour indices.
     std::array<uint8_t, 4> colours {};
+    // The add-ons it wears, so that a race looks as in the bestiary.
+    uint8_t addOns = 0;
 };
 enum class EPreySlotKind { Locked, Inactive, Active, Grid, Bestiary };
 struct TPreySlotDescription {

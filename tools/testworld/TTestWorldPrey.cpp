@@ -107,7 +107,7 @@ QByteArray TTestWorldPrey::preySlot(uint8_t slot) const
         message.string(entry.name).u16(entry.lookType);
         for (const uint8_t colour : entry.colours)
             message.u8(colour);
-        message.u8(0);
+        message.u8(entry.addOns);
     };
     peers::TPeerMessageBytes message(ServerPreyData);
     message.u8(slot);

@@ -71,10 +71,12 @@ TEST(CyclopediaHousesWindow, ABrokenHouseShowsAnEmptyViewAndAPickedHouseDrawsIts
     housestabtest::TSyntheticHouseTables tables;
     const auto session = std::make_shared<housestabtest::THousesTestSession>();
 
+    // Room for every sheet: the sheets stored here have no files to be decoded from again.
+    const auto sheets = syntheticassets::TSyntheticInstallation::spritesheets();
     auto spritesheets = std::make_shared<sprites::TSpritesheetManager>(
         std::make_shared<sprites::TSpritesheetDecompressorSynchronous>(),
-        std::make_shared<sprites::TSpritesheetCache>(8));
-    for (const auto& sheet : syntheticassets::TSyntheticInstallation::spritesheets())
+        std::make_shared<sprites::TSpritesheetCache>(uint32_t(sheets.size())));
+    for (const auto& sheet : sheets)
         spritesheets->storeDecompressedSpritesheet(
             sheet.fileName, std::make_shared<QImage>(syntheticassets::TSyntheticInstallation::spritesheetImage(sheet)));
     auto resolver = std::make_shared<sprites::TSpriteResolver>(spritesheets);

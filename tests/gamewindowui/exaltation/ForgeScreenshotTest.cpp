@@ -89,9 +89,11 @@ struct TSyntheticPictures {
         return found;
     }
 
+    // Room for every sheet: the sheets stored here have no files to be decoded from again.
     std::shared_ptr<sprites::TSpritesheetManager> spritesheets = std::make_shared<sprites::TSpritesheetManager>(
         std::make_shared<sprites::TSpritesheetDecompressorSynchronous>(),
-        std::make_shared<sprites::TSpritesheetCache>(8));
+        std::make_shared<sprites::TSpritesheetCache>(
+            uint32_t(syntheticassets::TSyntheticInstallation::spritesheets().size())));
     std::shared_ptr<appearances::TAppearancesManager> appearances
         = std::make_shared<appearances::TAppearancesManager>();
 };
