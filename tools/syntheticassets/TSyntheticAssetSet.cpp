@@ -484,7 +484,7 @@ staticdata::StaticData TSyntheticAssetSet::staticData()
         { 1103, "mire hag", creatureOutfit(128, 20, 60, 40, 80, 2) },
         { 1104, "Ossuary Idol", {} },
         { 1105, "Thornback Matron", creatureOutfit(52, 113, 77, 114, 3, 0) },
-        { 1106, "Corvane the Pale", creatureOutfit(128, 0, 114, 0, 114, 3) },
+        { 1106, "Corvane the Pale", creatureOutfit(128, 0, 51, 32, 13, 3) },
         { 1107, "Hollow King Aldren", creatureOutfit(35, 95, 114, 94, 79, 0) },
         { 1108, "Sister Quillmarrow", creatureOutfit(128, 114, 114, 57, 0, 1) },
         { 1109, "Brackwater Leech", creatureOutfit(56, 120, 118, 42, 114, 0) },
