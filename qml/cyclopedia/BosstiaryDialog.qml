@@ -111,13 +111,17 @@ Item {
                         spacing: 4
 
                         AppearanceInstanceRenderer {
+                            objectName: "bosstiaryBossPicture"
                             width: parent.width
                             height: 64
                             center: true
                             shrinkToFit: true
                             property var race: null
+                            // A turned page gives the cell another boss: its picture follows the row's race.
+                            property int raceId: model.bossRaceId
                             appearanceInstances: race ? [ race ] : []
-                            Component.onCompleted: race = createAppearanceInstanceByRaceID(model.bossRaceId)
+                            onRaceIdChanged: race = createAppearanceInstanceByRaceID(raceId)
+                            Component.onCompleted: race = createAppearanceInstanceByRaceID(raceId)
                         }
                         QuarnText {
                             objectName: "bosstiaryBossName"

@@ -102,6 +102,25 @@ TEST_F(CyclopediaWorldTest, TheBosstiaryListsTheWorldsBossesAndAPickedBossGoesIn
     QTest::qWait(100);
     const QImage shown = window->grabWindow();
     EXPECT_GT(pixelsOffBackground(shown, findShownItem(dialog->getQmlItem(), "bosstiaryBossName")), 20);
+    // Each cell's picture is its boss's look: the leech first, and on the next page the first cell's boss, a person.
+    const auto firstPictureType = [&] {
+        QQuickItem* picture = findShownItem(dialog->getQmlItem(), "bosstiaryBossPicture");
+        const QObject* race = picture ? picture->property("race").value<QObject*>() : nullptr;
+        return race ? race->property("typeid").toInt() : 0;
+    };
+    const auto staticData = syntheticassets::TSyntheticAssetSet::staticData();
+    const auto lookOf = [&staticData](const char* name) {
+        for (const auto& boss : staticData.boss_monsters())
+            if (boss.name() == name)
+                return int(boss.outfit().outfit_id());
+        return -1;
+    };
+    EXPECT_EQ(firstPictureType(), lookOf("Brackwater Leech"));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog->getQmlItem(), "bosstiaryNextPage")));
+    ASSERT_TRUE(waitUntil([&] { return shownNames().value(0) == "Ysgard Flintmaw"; }, 10000))
+        << names.join(", ").toStdString();
+    EXPECT_NE(lookOf("Ysgard Flintmaw"), lookOf("Brackwater Leech"));
+    EXPECT_TRUE(waitUntil([&] { return firstPictureType() == lookOf("Ysgard Flintmaw"); }, 5000)) << firstPictureType();
 
     // The boss slots tab of the dialog's tab bar: the world's second slot is empty.
     QQuickItem* tabBar = findShownItem(dialog->getQmlItem(), "cyclopediaTabs");
