@@ -64,4 +64,12 @@ QImage TDialogWindowTest::grab(const QString& fileName)
     return picture;
 }
 
+void TDialogWindowTest::collectQmlWarnings()
+{
+    QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
+        for (const QQmlError& error : errors)
+            qmlWarnings << error.toString();
+    });
+}
+
 } // namespace quarn::gamewindowuitest

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,12 @@ protected:
 
 private:
     QSize m_windowSize;
+
+protected:
+    // Keeps every QML warning the engine reports from now on in `qmlWarnings`, for the tests that check that their
+    // dialog loads and runs cleanly.
+    void collectQmlWarnings();
+    QStringList qmlWarnings;
 };
 
 } // namespace quarn::gamewindowuitest
