@@ -92,7 +92,8 @@ TEST_F(SidebarColumnsWindow, ColumnZeroHoldsTheWidgetAtTheWindowsRightEdge)
     const QRect headerRect = sceneRect(header);
     EXPECT_GT(gamewindowuitest::pixelsNear(picture, headerRect, qRgb(0x4a, 0x4a, 0x4a), 0), headerRect.width() * 4);
     const QRect content(widgetRect.left() + 4, headerRect.bottom() + 4, widgetRect.width() - 8, 100);
-    EXPECT_GT(gamewindowuitest::pixelsNear(picture, content, qRgb(0x36, 0x36, 0x36), 0), content.width() * content.height() / 2);
+    EXPECT_GT(gamewindowuitest::pixelsNear(picture, content, qRgb(0x36, 0x36, 0x36), 0),
+        content.width() * content.height() / 2);
 }
 
 TEST_F(SidebarColumnsWindow, ASecondColumnOpensByItsButtonAndTakesTheDraggedWidget)
