@@ -4,6 +4,8 @@
 // was sent, and what the tabs and buttons of the chat show a player.
 #include "gamewindow/chat/TChatController.h"
 
+#include "gamewindow/TContextMenuController.h"
+
 #include "../LayoutAndContrastCheck.h"
 #include "../ScreenshotPixels.h"
 #include "../TDialogWindowTest.h"
@@ -14,6 +16,7 @@
 #include "chat/TChannelIDChatChannelIdentifier.h"
 #include "chat/TChatModeManager.h"
 #include "chat/TFixedChatChannelIdentifier.h"
+#include "input/MouseControlTables.h"
 #include "input/TGameActionSimple.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "support/EventLoopWait.h"
@@ -28,6 +31,7 @@
 #include "QuarnBuildPaths.h"
 
 using namespace quarn;
+using quarn::gamewindow::TContextMenuController;
 
 namespace {
 
@@ -61,10 +65,24 @@ protected:
         fixture.controller->showGameScreen();
         chatItem = fixture.item("chat");
         ASSERT_TRUE(chatItem);
+        // The clicks of the game's first mouse scheme: a right click on a tab opens its menu.
+        mouse->insertScheme(1, input::mouseControlTables().at(1));
+        mouse->selectScheme(1, 0);
         chatController = std::make_unique<gamewindow::TChatController>(10, fixture.root, chatItem, &engine,
-            fixture.options, std::make_shared<input::TMouseInputToGameActionMapper>(), nullptr, session->clock,
-            std::make_shared<quarn::shared::TQuarnUrlTools>(), std::make_shared<chat::TChatModeManager>());
+            fixture.options, mouse, nullptr, session->clock, std::make_shared<quarn::shared::TQuarnUrlTools>(),
+            std::make_shared<chat::TChatModeManager>());
         chatController->setGameSession(session);
+        // The client's one context menu, whose entries reach the chat as the game action router brings them.
+        TContextMenuController::instance()
+            = std::make_shared<TContextMenuController>(&engine, window.contentItem(), nullptr);
+        QObject::connect(TContextMenuController::instance().get(), &TContextMenuController::publishGameAction,
+            chatController.get(), &gamewindow::TChatController::handleGameAction);
+    }
+
+    void TearDown() override
+    {
+        TContextMenuController::instance().reset();
+        TDialogWindowTest::TearDown();
     }
 
     // The player sends a line from the chat input and presses Up at once, the line still empty: the sent line comes
@@ -92,6 +110,8 @@ protected:
     gamewindowtest::TGameWindowFixture fixture { engine, window };
     std::shared_ptr<gamewindow::tests::TChatTestSession> session
         = std::make_shared<gamewindow::tests::TChatTestSession>(fixture.options);
+    std::shared_ptr<input::TMouseInputToGameActionMapper> mouse
+        = std::make_shared<input::TMouseInputToGameActionMapper>();
     QQuickItem* chatItem = nullptr;
     std::unique_ptr<gamewindow::TChatController> chatController;
 };
@@ -124,7 +144,27 @@ TEST_F(ChatWindowScreenshot, ShowsTabsLinesLinksAndTheSecondaryView)
         now, QColor(240, 240, 0), "any news from the harbour?", "Dask Morrow", 87, false, 11);
     session->storage->openChannelWithID(4, "Trade", false, {}, {}, now);
     session->storage->addEntryToChannel(now, QColor(240, 240, 240), 4, "selling rope");
-    chatController->showChannelAsSecondary(chat::makeSharedChannelIDChatChannelIdentifier(4, "Trade"));
+    // The player shows the channel in the secondary view by its tab's menu.
+    QQuickItem* tradeTab = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        for (QQuickItem* tab : dialogtest::findItems(chatItem, "chatTab"))
+            if (dialogtest::findItems(tab, "chatTabName").value(0)->property("text").toString() == "Trade")
+                tradeTab = tab;
+        return tradeTab && tradeTab->width() > 0;
+    }));
+    QTest::mouseClick(&window, Qt::RightButton, {}, sceneRect(tradeTab).center());
+    QQuickItem* showAsSecondary = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        QQuickItem* menu = TContextMenuController::instance()->getMenuItem();
+        for (QQuickItem* line : dialogtest::findItems(menu, "contextMenuLine"))
+            if (windowShowsText(line, qtTrId("context_show_as_secondary_chat")) && line->width() > 0)
+                showAsSecondary = line;
+        return showAsSecondary != nullptr;
+    })) << "the tab's menu offers the secondary view";
+    click(showAsSecondary);
+    QQuickItem* secondary = dialogtest::findItems(chatItem, "secondaryChatOutput").value(0);
+    ASSERT_TRUE(secondary);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return secondary->isVisible(); }));
     session->storage->openChannelWithID(3, "World Chat", false, {}, {}, now);
     QTest::qWait(200);
     // The line arrives while the window is shown: its tab flashes for a second.
@@ -138,8 +178,6 @@ TEST_F(ChatWindowScreenshot, ShowsTabsLinesLinksAndTheSecondaryView)
     picture.save(QDir(QCoreApplication::applicationDirPath()).filePath("chat-window.png"));
 
     EXPECT_EQ(tabs->property("count").toInt(), 5);
-    QQuickItem* secondary = dialogtest::findItems(chatItem, "secondaryChatOutput").value(0);
-    ASSERT_TRUE(secondary);
     EXPECT_TRUE(secondary->isVisible());
     EXPECT_GT(secondary->width(), 100);
 
