@@ -43,6 +43,10 @@ protected:
     // dialog loads and runs cleanly.
     void collectQmlWarnings();
     QStringList qmlWarnings;
+
+    // Whether the item comes to rest, shown, inside the window within five seconds: a click goes where it was laid
+    // out, not where a layout, a scrolling view or a popup that places itself late had it first.
+    bool waitUntilPlaced(const QQuickItem* item);
 };
 
 } // namespace quarn::gamewindowuitest

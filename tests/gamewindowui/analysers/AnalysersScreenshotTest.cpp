@@ -114,18 +114,6 @@ protected:
             << static_cast<int>(kind);
     }
 
-    // Whether the item comes to rest in view within the window: the column lays out and may scroll first.
-    bool waitUntilPlaced(QQuickItem* item)
-    {
-        QRect placed;
-        return testsupport::waitUntil([&] {
-            const QRect now = sceneRect(item);
-            const bool still = now == placed;
-            placed = now;
-            return still && item->isVisible() && QRect(QPoint(0, 0), window.size()).contains(now);
-        });
-    }
-
     void hunt()
     {
         const int64_t start = analysertest::startMs;
