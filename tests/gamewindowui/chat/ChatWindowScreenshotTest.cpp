@@ -16,13 +16,16 @@
 #include "chat/TChannelIDChatChannelIdentifier.h"
 #include "chat/TChatModeManager.h"
 #include "chat/TFixedChatChannelIdentifier.h"
+#include "config/DefaultHotkeySets.h"
+#include "game/TSpellInfoStorage.h"
 #include "input/MouseControlTables.h"
-#include "input/TGameActionSimple.h"
 #include "input/TMouseInputToGameActionMapper.h"
+#include "input/keyboard/TKeyboardShortcutHandler.h"
 #include "support/EventLoopWait.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
 
@@ -34,9 +37,6 @@ using namespace quarn;
 using quarn::gamewindow::TContextMenuController;
 
 namespace {
-
-// The game action of the hotkey that sends the chat input's line ("PressEnterInChat").
-constexpr int pressEnterInChatAction = 63;
 
 // Whether the window shows a text item with exactly this text (a tooltip lies in the window's overlay).
 bool windowShowsText(QQuickItem* item, const QString& text)
@@ -68,9 +68,9 @@ protected:
         // The clicks of the game's first mouse scheme: a right click on a tab opens its menu.
         mouse->insertScheme(1, input::mouseControlTables().at(1));
         mouse->selectScheme(1, 0);
-        chatController = std::make_unique<gamewindow::TChatController>(10, fixture.root, chatItem, &engine,
-            fixture.options, mouse, nullptr, session->clock, std::make_shared<quarn::shared::TQuarnUrlTools>(),
-            std::make_shared<chat::TChatModeManager>());
+        chatController
+            = std::make_unique<gamewindow::TChatController>(10, fixture.root, chatItem, &engine, fixture.options, mouse,
+                nullptr, session->clock, std::make_shared<quarn::shared::TQuarnUrlTools>(), chatMode);
         chatController->setGameSession(session);
         // The client's one context menu, whose entries reach the chat as the game action router brings them.
         TContextMenuController::instance()
@@ -89,6 +89,19 @@ protected:
     // back to be sent again, and the input tells the movement keys to leave Up alone.
     void sendALineAndPressUp(bool throughHotkey)
     {
+        // The game's hotkeys as a new installation has them, whose Return sends the chat's line, see every key before
+        // the window does.
+        config::THotkeyOptions defaults = fixture.options->getHotkeyOptions();
+        defaults.hotkeySets[config::knightSetName] = config::getDefaultHotkeySet(config::knightSetName);
+        defaults.currentHotkeySetName = config::knightSetName;
+        fixture.options->setHotkeyOptions(defaults);
+        game::TSpellInfoStorage spells;
+        input::TKeyboardShortcutHandler hotkeys(fixture.options, chatMode, fixture.clock, &spells);
+        QObject::connect(&hotkeys, &input::TKeyboardShortcutHandler::publishGameAction, chatController.get(),
+            &gamewindow::TChatController::handleGameAction);
+        if (throughHotkey)
+            QCoreApplication::instance()->installEventFilter(hotkeys.getEventFilter());
+        QSignalSpy published(&hotkeys, &input::TKeyboardShortcutHandler::publishGameAction);
         QQuickItem* input = dialogtest::findItems(chatItem, "chatInput").value(0);
         ASSERT_TRUE(input);
         click(input);
@@ -97,10 +110,8 @@ protected:
         for (const char key : std::string("any news"))
             QTest::keyClick(&window, key);
         ASSERT_EQ(input->property("text").toString(), "any news");
-        if (throughHotkey)
-            chatController->handleGameAction(std::make_shared<input::TGameActionSimple>(pressEnterInChatAction));
-        else
-            QTest::keyClick(&window, Qt::Key_Return);
+        QTest::keyClick(&window, Qt::Key_Return);
+        EXPECT_EQ(published.count(), throughHotkey ? 1 : 0) << "Return taken by the chat's hotkey";
         ASSERT_EQ(input->property("text").toString(), "") << "the line was sent";
         EXPECT_TRUE(input->property("takesVerticalArrowKeys").toBool()) << "Up goes to the input, not to the walk";
         QTest::keyClick(&window, Qt::Key_Up);
@@ -112,6 +123,7 @@ protected:
         = std::make_shared<gamewindow::tests::TChatTestSession>(fixture.options);
     std::shared_ptr<input::TMouseInputToGameActionMapper> mouse
         = std::make_shared<input::TMouseInputToGameActionMapper>();
+    std::shared_ptr<chat::TChatModeManager> chatMode = std::make_shared<chat::TChatModeManager>();
     QQuickItem* chatItem = nullptr;
     std::unique_ptr<gamewindow::TChatController> chatController;
 };
@@ -157,10 +169,11 @@ TEST_F(ChatWindowScreenshot, ShowsTabsLinesLinksAndTheSecondaryView)
     ASSERT_TRUE(testsupport::waitUntil([&] {
         QQuickItem* menu = TContextMenuController::instance()->getMenuItem();
         for (QQuickItem* line : dialogtest::findItems(menu, "contextMenuLine"))
-            if (windowShowsText(line, qtTrId("context_show_as_secondary_chat")) && line->width() > 0)
+            if (windowShowsText(line, qtTrId("context_show_as_secondary_chat")))
                 showAsSecondary = line;
         return showAsSecondary != nullptr;
     })) << "the tab's menu offers the secondary view";
+    ASSERT_TRUE(waitUntilPlaced(showAsSecondary));
     click(showAsSecondary);
     QQuickItem* secondary = dialogtest::findItems(chatItem, "secondaryChatOutput").value(0);
     ASSERT_TRUE(secondary);
