@@ -252,6 +252,16 @@ inline QQuickItem* findShownItem(QQuickItem* root, const QString& name)
     return nullptr;
 }
 
+// The last shown item below `root` named `name` whose `property` holds `value`; none while there is none.
+inline QQuickItem* findShownItemWith(QQuickItem* root, const QString& name, const char* property, const QVariant& value)
+{
+    QQuickItem* found = nullptr;
+    for (QQuickItem* item : dialogtest::findItems(root, name))
+        if (item->isVisible() && item->property(property) == value)
+            found = item;
+    return found;
+}
+
 // The texts of the Text items shown inside `item`.
 inline void collectShownTexts(QQuickItem* item, std::map<QString, QQuickItem*>& texts)
 {
