@@ -441,6 +441,15 @@ protected:
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     }
 
+    // A click on the shown item named `name` below `root` once it can be clicked.
+    void clickOnceEnabled(QQuickItem* root, const QString& name, int timeout = 5000)
+    {
+        QQuickItem* item = findShownItem(root, name);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        ASSERT_TRUE(waitUntil([&] { return item->isEnabled(); }, timeout)) << name.toStdString();
+        ASSERT_NO_FATAL_FAILURE(clickItem(item));
+    }
+
     // Clicks the middle of `item` `count` times, `interval` milliseconds apart, with the times a player's clicks carry,
     // so that the window takes two close clicks as a double click. QTest's own clicks are spaced out to avoid that.
     void clickQuickly(QQuickItem* item, int count, int interval)

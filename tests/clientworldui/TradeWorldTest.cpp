@@ -107,10 +107,7 @@ TEST_F(TradeWorldTest, TheWallHookOpensTheMarketWhereTheWorldsOffersAreAcceptedA
 
     // One backpack sold to the best buy offer: the world's answer shows one left.
     ASSERT_NO_FATAL_FAILURE(clickItem(rowsOf(buyOffers).at(0)));
-    QQuickItem* accept = findShownItem(dialog, QStringLiteral("marketBuyOffersAccept"));
-    ASSERT_NE(accept, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return accept->isEnabled(); }, 5000));
-    ASSERT_NO_FATAL_FAILURE(clickItem(accept));
+    ASSERT_NO_FATAL_FAILURE(clickOnceEnabled(dialog, QStringLiteral("marketBuyOffersAccept")));
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains("market accept 2000000000/1 x1"); }, 10000)) << worldLogText();
     // The world's word on the sale lies over the market until the player takes note of it.
     QQuickItem* message = nullptr;
@@ -138,10 +135,7 @@ TEST_F(TradeWorldTest, TheWallHookOpensTheMarketWhereTheWorldsOffersAreAcceptedA
     ASSERT_NO_FATAL_FAILURE(clickItem(amount));
     QTest::keyClick(window, Qt::Key_Up);
     ASSERT_TRUE(waitUntil([&] { return amount->property("value").toInt() == 1; }, 5000));
-    QQuickItem* create = findShownItem(dialog, QStringLiteral("marketCreateOffer"));
-    ASSERT_NE(create, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return create->isEnabled(); }, 5000));
-    ASSERT_NO_FATAL_FAILURE(clickItem(create));
+    ASSERT_NO_FATAL_FAILURE(clickOnceEnabled(dialog, QStringLiteral("marketCreateOffer")));
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains("market create sell 2854 x1 at 240"); }, 10000))
         << worldLogText();
     const auto offerCount = [](QQuickItem* list) {
@@ -206,10 +200,7 @@ TEST_F(TradeWorldTest, InTheMarketABoughtOutOfferAndACancelledOwnOfferLeaveTheir
         10000))
         << pricesOf("marketSellOffers").join(' ').toStdString();
     ASSERT_NO_FATAL_FAILURE(clickItem(rowsOf("marketSellOffers").at(0)));
-    QQuickItem* buy = findShownItem(dialog, QStringLiteral("marketSellOffersAccept"));
-    ASSERT_NE(buy, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return buy->isEnabled(); }, 5000));
-    ASSERT_NO_FATAL_FAILURE(clickItem(buy));
+    ASSERT_NO_FATAL_FAILURE(clickOnceEnabled(dialog, QStringLiteral("marketSellOffersAccept")));
     ASSERT_TRUE(
         waitUntil([&] { return !worldLog.filter(QRegularExpression("^market accept .* x1$")).isEmpty(); }, 10000))
         << worldLogText();
@@ -241,10 +232,7 @@ TEST_F(TradeWorldTest, InTheMarketABoughtOutOfferAndACancelledOwnOfferLeaveTheir
     ASSERT_TRUE(waitUntil([&] { return amount->property("to").toInt() > 0; }, 5000));
     ASSERT_NO_FATAL_FAILURE(clickItem(amount));
     QTest::keyClick(window, Qt::Key_Up);
-    QQuickItem* create = findShownItem(dialog, QStringLiteral("marketCreateOffer"));
-    ASSERT_NE(create, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return create->isEnabled(); }, 5000));
-    ASSERT_NO_FATAL_FAILURE(clickItem(create));
+    ASSERT_NO_FATAL_FAILURE(clickOnceEnabled(dialog, QStringLiteral("marketCreateOffer")));
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains("market create sell 2854 x1 at 240"); }, 10000))
         << worldLogText();
     QQuickItem* created = nullptr;
@@ -260,10 +248,7 @@ TEST_F(TradeWorldTest, InTheMarketABoughtOutOfferAndACancelledOwnOfferLeaveTheir
     ASSERT_TRUE(waitUntil([&] { return pricesOf("marketOwnSellOffers") == QStringList({ "240" }); }, 10000))
         << pricesOf("marketOwnSellOffers").join(' ').toStdString();
     ASSERT_NO_FATAL_FAILURE(clickItem(rowsOf("marketOwnSellOffers").at(0)));
-    QQuickItem* cancel = findShownItem(dialog, QStringLiteral("marketOwnSellOffersCancel"));
-    ASSERT_NE(cancel, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return cancel->isEnabled(); }, 5000));
-    ASSERT_NO_FATAL_FAILURE(clickItem(cancel));
+    ASSERT_NO_FATAL_FAILURE(clickOnceEnabled(dialog, QStringLiteral("marketOwnSellOffersCancel")));
     ASSERT_TRUE(waitUntil([&] { return !worldLog.filter(QStringLiteral("market cancel ")).isEmpty(); }, 10000))
         << worldLogText();
     // The world's word on the cancel lies over the market until the player takes note of it.
@@ -387,10 +372,7 @@ TEST_F(TradeWorldTest, TheMarketTakesTheFeeAndTotalItsOfferFormNamesAndACancelIs
         },
         10000));
     ASSERT_NO_FATAL_FAILURE(clickItem(ownBuy));
-    QQuickItem* cancel = findShownItem(dialog, QStringLiteral("marketOwnBuyOffersCancel"));
-    ASSERT_NE(cancel, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return cancel->isEnabled(); }, 5000));
-    ASSERT_NO_FATAL_FAILURE(clickItem(cancel));
+    ASSERT_NO_FATAL_FAILURE(clickOnceEnabled(dialog, QStringLiteral("marketOwnBuyOffersCancel")));
     ASSERT_TRUE(waitUntil([&] { return !worldLog.filter(QStringLiteral("market cancel ")).isEmpty(); }, 10000))
         << worldLogText();
     QQuickItem* message = nullptr;
