@@ -239,12 +239,14 @@ TEST_F(SidebarWidgetsWindow, AWidgetOpenedInAFullColumnIsShownInsideIt)
 // it to a row or two.
 TEST_F(SidebarWidgetsWindow, AWidgetOpenedInAFullColumnKeepsTheHeightItOpensWith)
 {
-    const auto toggleSpellList = [&] {
-        widgets->handleGameAction(
-            std::make_shared<input::TGameActionToggleWidget>(static_cast<int>(EWidgetType::SPELL_LIST), 255));
-    };
-    toggleSpellList();
+    // The player closes the spell list by the close button on its caption bar.
+    QQuickItem* close = find(
+        widgets->openWidget(EWidgetType::SPELL_LIST)->widgetQuickItem(), QStringLiteral("sidebarWidgetCloseButton"));
+    ASSERT_TRUE(waitUntilPlaced(close));
+    click(close);
     ASSERT_TRUE(waitUntil([&] { return widgets->openWidget(EWidgetType::SPELL_LIST) == nullptr; }, 5000));
+    // And leaves the column, to open the list again from elsewhere.
+    QTest::mouseMove(&window, QPoint(10, 10));
     // It opens again at its own first height, as for a character whose options hold none.
     config::TSpellListSettings fresh = session->sidebarOptions->spellListWidgetOptions();
     fresh.base = {};
@@ -253,7 +255,8 @@ TEST_F(SidebarWidgetsWindow, AWidgetOpenedInAFullColumnKeepsTheHeightItOpensWith
     // The skills widget that fills the column keeps its height.
     QQuickItem* skills = widgets->openWidget(EWidgetType::SKILLS)->widgetQuickItem();
     skills->setProperty("minContentHeight", skills->property("maximizedContentHeight"));
-    toggleSpellList();
+    widgets->handleGameAction(
+        std::make_shared<input::TGameActionToggleWidget>(static_cast<int>(EWidgetType::SPELL_LIST), 255));
     TSidebarWidgetControllerBase* spellList = widgets->openWidget(EWidgetType::SPELL_LIST);
     ASSERT_NE(spellList, nullptr);
     QQuickItem* item = spellList->widgetQuickItem();
