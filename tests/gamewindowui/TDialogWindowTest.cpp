@@ -4,11 +4,13 @@
 #include "gamewindow/TDialogStackController.h"
 
 #include "../gamewindow/DialogTestSupport.h"
+#include "support/EventLoopWait.h"
 
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -62,6 +64,13 @@ QImage TDialogWindowTest::grab(const QString& fileName)
     const QImage picture = window.grabWindow();
     picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(fileName));
     return picture;
+}
+
+void TDialogWindowTest::waitForFrame()
+{
+    QSignalSpy frame(&window, &QQuickWindow::afterRendering);
+    window.update();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return frame.count() > 0; }));
 }
 
 } // namespace quarn::gamewindowuitest

@@ -30,6 +30,8 @@ protected:
     void click(const QQuickItem* item);
     // The window's picture once what changed last is drawn, kept as `fileName` in the test's build directory.
     QImage grab(const QString& fileName);
+    // Returns once the window has drawn a frame after the call: what changed before it is laid out (polished) then.
+    void waitForFrame();
 
     QQmlEngine engine;
     QQuickWindow window;
