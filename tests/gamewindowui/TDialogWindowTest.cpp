@@ -66,9 +66,10 @@ QImage TDialogWindowTest::grab(const QString& fileName)
     return picture;
 }
 
-void TDialogWindowTest::waitForFrame()
+void TDialogWindowTest::waitForLayout()
 {
-    QSignalSpy frame(&window, &QQuickWindow::afterRendering);
+    // A frame drawn after the call may have been laid out before it; its synchronisation cannot.
+    QSignalSpy frame(&window, &QQuickWindow::beforeSynchronizing);
     window.update();
     ASSERT_TRUE(testsupport::waitUntil([&] { return frame.count() > 0; }));
 }

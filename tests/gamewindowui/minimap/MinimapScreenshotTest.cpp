@@ -80,7 +80,7 @@ TEST_F(MinimapPanelWindow, ThePanelShowsTheExploredTilesTheCrosshairAMarkerAndIt
     // The rose's centre centres the panel on the player.
     QQuickItem* rose = find(item, QStringLiteral("minimapRose"));
     ASSERT_NE(rose, nullptr);
-    waitForFrame();
+    ASSERT_NO_FATAL_FAILURE(waitForLayout());
     ASSERT_NE(controller.visibleArea()->getCentre(), session->player->getPosition());
     click(rose);
     EXPECT_EQ(controller.visibleArea()->getCentre(), session->player->getPosition());
