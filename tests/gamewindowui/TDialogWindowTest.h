@@ -30,15 +30,17 @@ protected:
     void click(const QQuickItem* item);
     // The window's picture once what changed last is drawn, kept as `fileName` in the test's build directory.
     QImage grab(const QString& fileName);
-    // Returns once the window has laid out (polished) what changed before the call, as it does at the start of the
-    // next frame, before that frame is synchronised with the scene graph.
-    void waitForLayout();
 
     QQmlEngine engine;
     QQuickWindow window;
 
 private:
     QSize m_windowSize;
+
+protected:
+    // Returns once the window has laid out (polished) what changed before the call, as it does at the start of the
+    // next frame, before that frame is synchronised with the scene graph.
+    void waitForLayout();
 };
 
 } // namespace quarn::gamewindowuitest
