@@ -4,11 +4,13 @@
 #include "gamewindow/TDialogStackController.h"
 
 #include "../gamewindow/DialogTestSupport.h"
+#include "support/EventLoopWait.h"
 
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -62,6 +64,33 @@ QImage TDialogWindowTest::grab(const QString& fileName)
     const QImage picture = window.grabWindow();
     picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(fileName));
     return picture;
+}
+
+void TDialogWindowTest::collectQmlWarnings()
+{
+    QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
+        for (const QQmlError& error : errors)
+            qmlWarnings << error.toString();
+    });
+}
+
+bool TDialogWindowTest::waitUntilPlaced(const QQuickItem* item)
+{
+    QRect placed;
+    return item && testsupport::waitUntil([&] {
+        const QRect now = sceneRect(item);
+        const bool still = now == placed;
+        placed = now;
+        return still && item->isVisible() && QRect(QPoint(0, 0), window.size()).contains(now);
+    });
+}
+
+void TDialogWindowTest::waitForLayout()
+{
+    // A frame drawn after the call may have been laid out before it; its synchronisation cannot.
+    QSignalSpy frame(&window, &QQuickWindow::beforeSynchronizing);
+    window.update();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return frame.count() > 0; }));
 }
 
 } // namespace quarn::gamewindowuitest

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,20 @@ protected:
 
 private:
     QSize m_windowSize;
+
+protected:
+    // Keeps every QML warning the engine reports from now on in `qmlWarnings`, for the tests that check that their
+    // dialog loads and runs cleanly.
+    void collectQmlWarnings();
+    QStringList qmlWarnings;
+
+    // Whether the item comes to rest, shown, inside the window within five seconds: a click goes where it was laid
+    // out, not where a layout, a scrolling view or a popup that places itself late had it first.
+    bool waitUntilPlaced(const QQuickItem* item);
+
+    // Returns once the window has laid out (polished) what changed before the call, as it does at the start of the
+    // next frame, before that frame is synchronised with the scene graph.
+    void waitForLayout();
 };
 
 } // namespace quarn::gamewindowuitest
