@@ -21,7 +21,6 @@
 #include "../TDialogWindowTest.h"
 
 #include <QRegularExpression>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimeZone>
 #include <QTranslator>
@@ -115,17 +114,10 @@ protected:
         }));
     }
 
-    // Lets the window draw a frame: only then have its layouts placed what changed last.
-    void waitForFrame()
-    {
-        QSignalSpy drawn(&window, &QQuickWindow::frameSwapped);
-        window.update();
-        ASSERT_TRUE(drawn.wait(10000));
-    }
     // A click on the item once it is placed where it shows.
     void clickPlaced(QQuickItem* item)
     {
-        ASSERT_NO_FATAL_FAILURE(waitForFrame());
+        ASSERT_NO_FATAL_FAILURE(waitForLayout());
         click(item);
     }
     // A click on the item named `name` once it shows, takes clicks and is placed.
@@ -214,7 +206,7 @@ protected:
         QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, button), Q_ARG(int, index));
         ASSERT_NE(button, nullptr);
         // The bar scrolls its tabs, which the ids make long: the tab is clicked on the part of it that shows.
-        ASSERT_NO_FATAL_FAILURE(waitForFrame());
+        ASSERT_NO_FATAL_FAILURE(waitForLayout());
         QRect shownPart;
         ASSERT_TRUE(waitUntil([&] {
             shownPart = sceneRect(button).intersected(sceneRect(bar));
