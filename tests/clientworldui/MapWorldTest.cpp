@@ -163,10 +163,7 @@ TEST_F(MapWorldTest, APlayerWithUndeclaredDirectionSkullAndPartyShowsWithNoneOfT
     // with clicks at the foot of the list's scroll bar.
     ASSERT_TRUE(waitUntil(
         [&] {
-            row = nullptr;
-            for (QQuickItem* each : dialogtest::findItems(list, QStringLiteral("battleListRow")))
-                if (each->isVisible() && each->property("creatureID").toUInt() == id)
-                    row = each;
+            row = findShownItemWith(list, QStringLiteral("battleListRow"), "creatureID", static_cast<int>(id));
             if (row && sceneRect(rows).contains(sceneRect(row)))
                 return true;
             if (QQuickItem* bar = findShownItem(list, QStringLiteral("battleListScrollBar"))) {
@@ -194,6 +191,25 @@ TEST_F(MapWorldTest, APlayerWithUndeclaredDirectionSkullAndPartyShowsWithNoneOfT
         << "the text is drawn";
     window->grabWindow().save(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("undeclared-marks.png")));
+}
+
+// The world's creatures carry no mark, so the map has no frame to draw around their fields; a mark colour of 0 would
+// frame each of them in black.
+TEST_F(MapWorldTest, TheWorldsUnmarkedCreaturesStandWithoutAFrame)
+{
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    std::shared_ptr<creatures::TCreature> bertram;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const auto& [id, creature] : client->getCurrentGameSession()->getCreatureStorage()->getCreatures())
+                if (creature->getName() == "Bertram Quillsby")
+                    bertram = creature;
+            return bertram != nullptr;
+        },
+        10000));
+    EXPECT_EQ(bertram->getPermanentMarkColour().alpha(), 0);
+    EXPECT_TRUE(bertram->getWorldMapFrameColours().empty());
+    EXPECT_TRUE(bertram->getFrameColours().empty());
 }
 
 // The world's scripted fight reaches the hunting figures: with automatic loot tracking on, the first kill asks the
