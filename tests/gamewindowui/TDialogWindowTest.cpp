@@ -4,6 +4,7 @@
 #include "gamewindow/TDialogStackController.h"
 
 #include "../gamewindow/DialogTestSupport.h"
+#include "support/EventLoopWait.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -62,6 +63,25 @@ QImage TDialogWindowTest::grab(const QString& fileName)
     const QImage picture = window.grabWindow();
     picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(fileName));
     return picture;
+}
+
+void TDialogWindowTest::collectQmlWarnings()
+{
+    QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
+        for (const QQmlError& error : errors)
+            qmlWarnings << error.toString();
+    });
+}
+
+bool TDialogWindowTest::waitUntilPlaced(const QQuickItem* item)
+{
+    QRect placed;
+    return item && testsupport::waitUntil([&] {
+        const QRect now = sceneRect(item);
+        const bool still = now == placed;
+        placed = now;
+        return still && item->isVisible() && QRect(QPoint(0, 0), window.size()).contains(now);
+    });
 }
 
 } // namespace quarn::gamewindowuitest

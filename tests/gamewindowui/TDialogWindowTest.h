@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,16 @@ protected:
 
 private:
     QSize m_windowSize;
+
+protected:
+    // Keeps every QML warning the engine reports from now on in `qmlWarnings`, for the tests that check that their
+    // dialog loads and runs cleanly.
+    void collectQmlWarnings();
+    QStringList qmlWarnings;
+
+    // Whether the item comes to rest, shown, inside the window within five seconds: a click goes where it was laid
+    // out, not where a layout, a scrolling view or a popup that places itself late had it first.
+    bool waitUntilPlaced(const QQuickItem* item);
 };
 
 } // namespace quarn::gamewindowuitest
