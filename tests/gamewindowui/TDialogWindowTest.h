@@ -47,6 +47,10 @@ protected:
     // Whether the item comes to rest, shown, inside the window within five seconds: a click goes where it was laid
     // out, not where a layout, a scrolling view or a popup that places itself late had it first.
     bool waitUntilPlaced(const QQuickItem* item);
+
+    // Returns once the window has laid out (polished) what changed before the call, as it does at the start of the
+    // next frame, before that frame is synchronised with the scene graph.
+    void waitForLayout();
 };
 
 } // namespace quarn::gamewindowuitest
