@@ -306,35 +306,10 @@ TEST_F(ChatWorldTest, TheLootOfAKillShowsInTheServerLogTab)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
-    const auto chat = client->getChatController();
-    ASSERT_TRUE(chat);
-    QQuickItem* serverLogTab = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (QQuickItem* name : dialogtest::findItems(gameWindow, QStringLiteral("chatTabName")))
-                if (name->isVisible() && name->property("text").toString() == QStringLiteral("Server Log"))
-                    serverLogTab = name;
-            return serverLogTab != nullptr;
-        },
-        10000));
-    QTest::qWait(gamewindow::TChatController::tabActivationDelayMs);
-    ASSERT_NO_FATAL_FAILURE(clickItem(serverLogTab));
-    ASSERT_TRUE(
-        waitUntil([&] { return chat->getPrimaryView().getChannelName() == QStringLiteral("Server Log"); }, 5000))
-        << chat->getPrimaryView().getChannelName().toStdString();
+    ASSERT_NO_FATAL_FAILURE(openServerLog());
     const QString loot = QStringLiteral("Loot of a mossback rat: a stamped letter, 7 gold coins.");
-    // The line of the shown chat whose plain text is the loot message.
-    const auto lootLine = [&]() -> QQuickItem* {
-        for (QQuickItem* line : dialogtest::findItems(gameWindow, QStringLiteral("chatLine"))) {
-            QTextDocument text;
-            text.setHtml(line->property("text").toString());
-            if (line->isVisible() && text.toPlainText().contains(loot))
-                return line;
-        }
-        return nullptr;
-    };
     QQuickItem* line = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (line = lootLine()) != nullptr; }, 20000)) << worldLogText();
+    ASSERT_TRUE(waitUntil([&] { return (line = shownChatLineWith(loot)) != nullptr; }, 20000)) << worldLogText();
     EXPECT_FALSE(worldLog.filter(QStringLiteral("kill mossback rat")).isEmpty());
     EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), line) > 50; }, 5000))
         << "the loot line is drawn";

@@ -891,6 +891,40 @@ protected:
         ASSERT_NO_FATAL_FAILURE(clickItem(tabs.at(qtTrId(captionId))));
     }
 
+    // Clicks the chat's Server Log tab and waits until the chat shows that channel; the step reads the tab's English
+    // name.
+    void openServerLog()
+    {
+        const auto chat = client->getChatController();
+        ASSERT_TRUE(chat);
+        QQuickItem* serverLogTab = nullptr;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                for (QQuickItem* name : dialogtest::findItems(gameWindow, QStringLiteral("chatTabName")))
+                    if (name->isVisible() && name->property("text").toString() == QStringLiteral("Server Log"))
+                        serverLogTab = name;
+                return serverLogTab != nullptr;
+            },
+            10000));
+        QTest::qWait(gamewindow::TChatController::tabActivationDelayMs);
+        ASSERT_NO_FATAL_FAILURE(clickItem(serverLogTab));
+        ASSERT_TRUE(
+            waitUntil([&] { return chat->getPrimaryView().getChannelName() == QStringLiteral("Server Log"); }, 5000))
+            << chat->getPrimaryView().getChannelName().toStdString();
+    }
+
+    // The shown line of the chat whose plain text holds `text`, none while the chat shows no such line.
+    QQuickItem* shownChatLineWith(const QString& text) const
+    {
+        for (QQuickItem* line : dialogtest::findItems(gameWindow, QStringLiteral("chatLine"))) {
+            QTextDocument document;
+            document.setHtml(line->property("text").toString());
+            if (line->isVisible() && document.toPlainText().contains(text))
+                return line;
+        }
+        return nullptr;
+    }
+
     // A point of the window where a shown chat line shows the link `link`, as far as the chat shows that line.
     std::optional<QPoint> shownChatLink(const QString& link) const
     {

@@ -7,6 +7,20 @@ namespace {
 
 class MapWorldTest : public ClientWorldTest { };
 
+// The images shown inside `item` that show a picture: an image without a source draws nothing.
+QStringList shownImageSources(QQuickItem* item)
+{
+    QStringList sources;
+    for (QQuickItem* child : item->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->inherits("QQuickImage") && !child->property("source").toUrl().isEmpty())
+            sources << child->property("source").toUrl().toString();
+        sources << shownImageSources(child);
+    }
+    return sources;
+}
+
 TEST_F(MapWorldTest, AMonsterWalksAcrossTheView)
 {
     // The world's own monsters roam beyond the view of the second character: this one roams in the room beside the
@@ -51,6 +65,132 @@ TEST_F(MapWorldTest, AMonsterWalksAcrossTheView)
         15000))
         << "the monster stayed at " << first->x() << "," << first->y() << "\n"
         << worldLogText();
+}
+
+// Another player comes into view with a direction, a skull and a party shield the protocol does not declare, and in
+// the same packet the world's text: he stands on the map at his field facing the way a new creature faces (north)
+// and is listed in the battle list, with neither a skull nor a shield drawn, and the text after him shows.
+TEST_F(MapWorldTest, APlayerWithUndeclaredDirectionSkullAndPartyShowsWithNoneOfThemAndTheTextAfterHimShows)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    const QString name = QStringLiteral("Hale Brackenridge");
+    const QString arrival = QStringLiteral("Hale Brackenridge steps out of the mist.");
+    QJsonObject description = builtInWorldForWindow();
+    QJsonArray events = description.value("events").toArray();
+    // Two fields west and two south of the player's start, in the room beside him.
+    events.append(QJsonObject { { "do", "appear" }, { "after", 3000 },
+        { "creature",
+            QJsonObject { { "name", name }, { "kind", "player" }, { "outfit", 21 },
+                { "start", worldPosition(1000, 1001, 7) }, { "direction", 9 }, { "skull", 200 }, { "party", 99 } } },
+        { "mode", 19 }, { "text", arrival } });
+    description.insert("events", events);
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    const uint32_t id = creatureNamed(name);
+    ASSERT_NE(id, 0u) << worldLogText();
+    EXPECT_TRUE(worldLog.contains(name + " appears at (1000,1001,7)")) << worldLogText();
+    // The world's text came right after him: it shows over the map.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const auto texts = client->getCurrentGameSession()->getTextStorage();
+            return texts->isGameMessageVisible() && texts->getGameMessageText() == arrival;
+        },
+        5000));
+
+    // The rat's look has one picture per direction, each in a colour of its own.
+    const auto& idle = client->getAppearancesManager()
+                           ->getAppearanceType(appearances::EAppearanceKind::OUTFIT, 21)
+                           .getFrameGroupSpriteInfo(appearances::EFrameGroup::OUTFIT_IDLE);
+    std::array<std::set<QRgb>, 4> facing;
+    for (uint32_t direction = 0; direction < 4; ++direction)
+        for (const auto& sprite : idle.getPatternSprites({ direction, 0, 0 }))
+            facing[direction].insert(
+                syntheticassets::TSyntheticInstallation::spriteColor(sprite->spriteId, true) | 0xff000000u);
+    std::set<QRgb> anyDirection;
+    for (const std::set<QRgb>& colours : facing)
+        anyDirection.insert(colours.begin(), colours.end());
+    const QPointF fieldCentre = mapArea.center() + QPointF(-2 * fieldSize, 2 * fieldSize);
+    const QRect field
+        = QRectF(fieldCentre - QPointF(fieldSize / 2, fieldSize / 2), QSizeF(fieldSize, fieldSize)).toRect();
+    std::array<int, 4> pixels {};
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QImage picture = window->grabWindow();
+            for (size_t direction = 0; direction < 4; ++direction)
+                pixels[direction] = pixelsIn(picture, field, facing[direction]);
+            return pixels[0] > fieldSize * fieldSize / 8;
+        },
+        10000))
+        << "pixels facing north, east, south, west: " << pixels[0] << ", " << pixels[1] << ", " << pixels[2] << ", "
+        << pixels[3];
+    EXPECT_LT(pixels[1] + pixels[2] + pixels[3], pixels[0] / 8);
+
+    // Over him on the map: his name, no skull, no shield.
+    QQuickItem* overlay = gameWindow->findChild<QQuickItem*>(QStringLiteral("worldmapCreatureHUDOverlay"));
+    ASSERT_NE(overlay, nullptr);
+    QQuickItem* hud = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QQuickItem* item : overlay->childItems()) {
+                const QObject* info = item->property("creatureHUDInfo").value<QObject*>();
+                if (item->isVisible() && info && info->property("name").toString() == name)
+                    hud = item;
+            }
+            return hud != nullptr;
+        },
+        5000));
+    std::map<QString, QQuickItem*> hudTexts;
+    collectShownTexts(hud, hudTexts);
+    EXPECT_EQ(hudTexts.count(name), 1u);
+    EXPECT_TRUE(hud->property("creatureHUDInfo")
+                    .value<QObject*>()
+                    ->property("horizontalCreatureIcons")
+                    .toStringList()
+                    .isEmpty());
+    EXPECT_TRUE(shownImageSources(hud).isEmpty()) << shownImageSources(hud).join(", ").toStdString();
+
+    // In the battle list: his row with his name and look, no skull, no shield.
+    gamewindow::TBattleListControllerStorage& lists = client->getSidebarWidgetsManager()->battleListStorage();
+    ASSERT_TRUE(waitUntil([&] { return lists.primaryBattleList() != nullptr; }, 10000));
+    QQuickItem* list = lists.primaryBattleList()->widgetQuickItem();
+    const auto sceneRect
+        = [](const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    QQuickItem* rows = list->findChild<QQuickItem*>(QStringLiteral("battleListRows"));
+    ASSERT_NE(rows, nullptr);
+    QQuickItem* row = nullptr;
+    // He came last and is listed last, below the rows the fresh list has room for: the player scrolls down to him
+    // with clicks at the foot of the list's scroll bar.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            row = findShownItemWith(list, QStringLiteral("battleListRow"), "creatureID", static_cast<int>(id));
+            if (row && sceneRect(rows).contains(sceneRect(row)))
+                return true;
+            if (QQuickItem* bar = findShownItem(list, QStringLiteral("battleListScrollBar"))) {
+                QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                    bar->mapToScene(QPointF(bar->width() / 2, bar->height() * 0.85)).toPoint());
+                QTest::qWait(200);
+            }
+            return false;
+        },
+        10000))
+        << battleListNames(*lists.primaryBattleList()).join(", ").toStdString();
+    std::map<QString, QQuickItem*> rowTexts;
+    collectShownTexts(row, rowTexts);
+    EXPECT_EQ(rowTexts.count(name), 1u);
+    EXPECT_TRUE(shownImageSources(row).isEmpty()) << shownImageSources(row).join(", ").toStdString();
+    const QRect rowArea = sceneRect(row).toAlignedRect();
+    EXPECT_TRUE(waitUntil([&] { return pixelsIn(window->grabWindow(), rowArea, anyDirection) > 20; }, 5000))
+        << "his look in the row";
+
+    // The world's text, which came right after him, shows in the Server Log too.
+    ASSERT_NO_FATAL_FAILURE(openServerLog());
+    QQuickItem* line = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (line = shownChatLineWith(arrival)) != nullptr; }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), line) > 50; }, 5000))
+        << "the text is drawn";
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("undeclared-marks.png")));
 }
 
 // The world's creatures carry no mark, so the map has no frame to draw around their fields; a mark colour of 0 would

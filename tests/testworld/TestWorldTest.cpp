@@ -283,6 +283,15 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
         { world(R"(,"events":[{"do":"groupCooldown","group":300}])"), "\"group\"" },
         { world(R"(,"events":[{"do":"playerStates","states":[1,32]}])"), "\"states\" lists numbers from 0 to 31" },
         { world(R"(,"events":[{"do":"message","mode":23,"text":"hit"}])"), "mode 23 carries more than a text" },
+        { world(R"(,"events":[{"do":"appear","mode":24,"creature":{"name":"Grub","kind":"monster","outfit":21,)"
+                R"("start":[1,1,7]}}])"),
+            "mode 24 carries more than a text" },
+        { world(R"(,"events":[{"do":"appear","creature":{"name":"Grub","kind":"monster","outfit":21,)"
+                R"("start":[1,1,7],"roam":1}}])"),
+            "Grub appears, so it neither walks nor talks" },
+        { world(R"(,"events":[{"do":"appear","creature":{"name":"Grub","kind":"monster","outfit":21,)"
+                R"("start":[1,1,7],"skull":256}}])"),
+            "\"skull\"" },
         { world(R"(,"events":[{"do":"private","text":"hi"}])"), "\"speaker\" is missing" },
         { world(R"(,"events":[{"do":"marker","at":[1,1,7],"icon":2}])"), "\"text\" is missing" },
         { world(R"(,"events":[{"do":"marker","at":[1,1,7],"icon":256,"text":"Cairn"}])"), "\"icon\"" },
@@ -2886,6 +2895,79 @@ TEST(TestWorldDescription, AScriptedDialogComesOnceAndNotAgainAtTheNextEntry)
         client.send(QByteArray(1, '\x14'));
         ASSERT_TRUE(waitUntil([&] { return !client.isConnected(); }, 5000));
     }
+}
+
+// A scripted creature comes onto the map once, its direction, skull and party bytes sent as they stand even where the
+// protocol declares no such value, and the event's text follows it in the same packet; at the next entry the full map
+// holds it with the same bytes.
+TEST(TestWorldDescription, AnAppearingCreatureComesOnceWithItsBytesAsTheyStandAndItsTextRightAfterIt)
+{
+    QJsonObject world = QJsonDocument::fromJson(WalkingWorldJson).object();
+    world["events"] = QJsonArray {
+        QJsonObject { { "do", "appear" }, { "after", 10 },
+            { "creature",
+                QJsonObject { { "name", "Hale Brackenridge" }, { "kind", "player" }, { "outfit", 21 },
+                    { "start", QJsonArray { 202, 198, 7 } }, { "direction", 9 }, { "skull", 200 }, { "party", 99 } } },
+            { "mode", 19 }, { "text", "Hale Brackenridge steps out of the mist." } },
+        QJsonObject {
+            { "do", "effect" }, { "after", 10 }, { "every", 20 }, { "at", QJsonArray { 201, 201, 7 } }, { "type", 2 } }
+    };
+    TTestWorldServer server(TTestWorldDescription::fromJson(QJsonDocument(world).toJson()));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    const auto expectBytesAsSent = [](const CreatureData& creature) {
+        EXPECT_EQ(creature.name(), "Hale Brackenridge");
+        EXPECT_EQ(int(creature.direction()), 9);
+        EXPECT_EQ(int(creature.player_killer_flag()), 200);
+        EXPECT_EQ(int(creature.party_flag()), 99);
+    };
+
+    TTestWorldClient first;
+    ASSERT_TRUE(first.logIn(server.gameUrl(true), "Sablemoor", "sablemoor-key", "Ives Thornbury"));
+    first.send(QByteArray(1, '\x0F'));
+    const auto entered = first.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP);
+    ASSERT_TRUE(entered);
+    const auto created = first.waitFor(GAMESERVER_MESSAGE_TYPE_CREATEONMAP, *entered);
+    ASSERT_TRUE(created);
+    const auto& creation = payloadOf<GameserverMessageCreateOnMap>(first, *created);
+    EXPECT_EQ(creation.position().x(), 202u);
+    EXPECT_EQ(creation.position().y(), 198u);
+    expectBytesAsSent(creation.object().GetExtension(creature_data));
+    ASSERT_GT(first.messages.size(), *created + 1);
+    ASSERT_EQ(first.messages[*created + 1]->message_type(), GAMESERVER_MESSAGE_TYPE_MESSAGE);
+    const auto& text = payloadOf<GameserverMessageMessage>(first, *created + 1);
+    EXPECT_EQ(text.mode(), CHATMESSAGE_MODE_GAME);
+    EXPECT_EQ(text.text(), "Hale Brackenridge steps out of the mist.");
+    EXPECT_TRUE(first.readErrors.isEmpty()) << first.readErrors.join("; ").toStdString();
+    first.send(QByteArray(1, '\x14'));
+    ASSERT_TRUE(waitUntil([&] { return !first.isConnected(); }, 5000));
+
+    TTestWorldClient second;
+    ASSERT_TRUE(second.logIn(server.gameUrl(true), "Sablemoor", "sablemoor-key", "Ives Thornbury"));
+    second.send(QByteArray(1, '\x0F'));
+    const auto fullMap = second.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP);
+    ASSERT_TRUE(fullMap);
+    const CreatureData* standing = nullptr;
+    for (const MapField& field :
+        payloadOf<GameserverMessageFullMap>(second, *fullMap).map_area().field_data().fields().fields())
+        for (const AppearanceInstance& object : field.objects())
+            if (object.HasExtension(creature_data) && object.GetExtension(creature_data).name() == "Hale Brackenridge")
+                standing = &object.GetExtension(creature_data);
+    ASSERT_NE(standing, nullptr) << "the creature stands where it appeared";
+    expectBytesAsSent(*standing);
+    // Ten effects 20 ms apart: the event, due 10 ms after the entry, has had its time.
+    const auto effects = [&] {
+        return std::count_if(second.messages.begin() + static_cast<std::ptrdiff_t>(*fullMap), second.messages.end(),
+            [](const auto& message) { return message->message_type() == GAMESERVER_MESSAGE_TYPE_GRAPHICALEFFECTS; });
+    };
+    ASSERT_TRUE(waitUntil([&] { return effects() >= 10; })) << log.join('\n').toStdString();
+    const bool createdAgain = std::any_of(second.messages.begin(), second.messages.end(), [](const auto& message) {
+        return message->message_type() == GAMESERVER_MESSAGE_TYPE_CREATEONMAP
+            && message->GetExtension(GameserverMessageCreateOnMap::payload).object().GetExtension(creature_data).name()
+            == "Hale Brackenridge";
+    });
+    EXPECT_FALSE(createdAgain);
+    EXPECT_EQ(log.count("Hale Brackenridge appears at (202,198,7)"), 1) << log.join('\n').toStdString();
 }
 
 TEST(TestWorldDescription, ACreatureMarkedSoStepsByItsId)

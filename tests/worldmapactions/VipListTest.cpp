@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace quarn;
 using namespace quarn::creatures;
 namespace proto = quarn::protobuf::protocol;
@@ -168,6 +170,31 @@ TEST_F(VipListTest, ScriptedStatusChangesAnnounceLoginsInOrder)
     ASSERT_TRUE(text);
     EXPECT_EQ(text->getText(), status->getText());
     EXPECT_EQ(text->getColour(), chat::getChatChannelColorForMessageMode(chat::CHATMESSAGE_MODE_STATUS));
+}
+
+// A buddy state the protocol does not declare is refused with its message: the list neither gains the buddy nor
+// changes a known one's state, and nothing is announced.
+TEST_F(VipListTest, AnUndeclaredBuddyStateRefusesItsMessageAndChangesNothing)
+{
+    messages.handleBuddyData(buddyData(30, "Ilka Dorn", 1, true, proto::BUDDY_STATUS_ONLINE));
+    events.clear();
+    const auto undeclared = static_cast<proto::EBuddyStatus>(9);
+    const std::vector<std::function<void()>> refused {
+        [&] { messages.handleBuddyData(buddyData(31, "Brannoc", 1, true, undeclared)); },
+        [&] { messages.handleBuddyStatusChange(statusChange(30, undeclared)); }
+    };
+    for (const auto& handle : refused) {
+        try {
+            handle();
+            ADD_FAILURE() << "the state 9 was taken";
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), "EBuddyStatus 9 couldn't be converted");
+        }
+    }
+    EXPECT_EQ(storage->getVipCount(), 1);
+    EXPECT_EQ(storage->getVip(31), TVipData {});
+    EXPECT_EQ(storage->getVip(30).state, EVipState::Online);
+    EXPECT_EQ(events, QStringList());
 }
 
 TEST_F(VipListTest, GroupDataReplacesAllGroupsAndTheLaterOfOneIdWins)

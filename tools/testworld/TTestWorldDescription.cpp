@@ -80,7 +80,8 @@ TScriptEvent::EAction actionNamed(const QString& name)
         { "partyHunt", TScriptEvent::EAction::PartyHunt }, { "bossTracking", TScriptEvent::EAction::BossTracking },
         { "bosstiaryHighlight", TScriptEvent::EAction::BosstiaryHighlight },
         { "blessings", TScriptEvent::EAction::Blessings }, { "playerStates", TScriptEvent::EAction::PlayerStates },
-        { "restingArea", TScriptEvent::EAction::RestingArea }, { "channel", TScriptEvent::EAction::Channel } };
+        { "restingArea", TScriptEvent::EAction::RestingArea }, { "channel", TScriptEvent::EAction::Channel },
+        { "appear", TScriptEvent::EAction::Appear } };
     const auto found = actions.find(name);
     if (found == actions.end())
         failDescription(QString("unknown event \"%1\"").arg(name));
@@ -133,7 +134,7 @@ public:
             m_world.inventory[number] = readThing(object, QString("inventory slot %1").arg(number));
         }
         for (const QJsonValue creature : root.value("creatures").toArray())
-            readCreature(creature.toObject());
+            m_world.creatures.append(readCreature(creature.toObject()));
         for (const QJsonValue channel : root.value("channels").toArray()) {
             const QJsonObject object = channel.toObject();
             // 0xFFFF stands for the player's own channel in the channel list.
@@ -391,7 +392,7 @@ private:
         return offers;
     }
 
-    void readCreature(const QJsonObject& object)
+    TCreatureDescription readCreature(const QJsonObject& object)
     {
         TCreatureDescription creature;
         creature.name = requiredText(object, "name");
@@ -420,6 +421,9 @@ private:
         creature.movesById = object.value("movesById").toBool();
         creature.lightIntensity = static_cast<uint8_t>(integerIn(object, "lightIntensity", 0, 0, 255));
         creature.lightColor = static_cast<uint8_t>(integerIn(object, "lightColor", 0, 0, 255));
+        creature.direction = static_cast<uint8_t>(integerIn(object, "direction", 2, 0, 255));
+        creature.skull = static_cast<uint8_t>(integerIn(object, "skull", 0, 0, 255));
+        creature.party = static_cast<uint8_t>(integerIn(object, "party", 0, 0, 255));
         creature.greeting = object.value("greeting").toString();
         creature.welcome = object.value("welcome").toString();
         const QJsonObject answers = object.value("answers").toObject();
@@ -430,7 +434,7 @@ private:
             failDescription(QString("%1 talks like an NPC but is none").arg(creature.name));
         if (object.contains("npcTrade"))
             creature.tradeOffers = readNpcTrade(creature, object.value("npcTrade").toObject());
-        m_world.creatures.append(creature);
+        return creature;
     }
 
     void readEvent(const QJsonObject& object)
@@ -482,13 +486,22 @@ private:
             event.speaker = requiredText(object, "speaker");
             event.text = requiredText(object, "text");
         }
-        if (event.action == EAction::Message) {
+        if (event.action == EAction::Message || event.action == EAction::Appear) {
             event.value = integerIn(object, "mode", 0, 0, 54);
             // These modes carry a channel, a place or numbers before their text.
             static const std::set<int> modesWithMoreThanText { 6, 23, 24, 25, 26, 27, 28, 29, 33, 34, 35, 43, 47 };
             if (modesWithMoreThanText.count(event.value) != 0)
                 failDescription(QString("a message of mode %1 carries more than a text").arg(event.value));
+        }
+        if (event.action == EAction::Message)
             event.text = requiredText(object, "text");
+        if (event.action == EAction::Appear) {
+            event.creature = readCreature(object.value("creature").toObject());
+            const TCreatureDescription& creature = event.creature;
+            // The world walks and lets talk only the creatures it starts with.
+            if (creature.roam != 0 || creature.walkX != 0 || creature.walkY != 0 || !creature.greeting.isEmpty()
+                || !creature.welcome.isEmpty() || !creature.answers.empty() || !creature.tradeOffers.isEmpty())
+                failDescription(QString("%1 appears, so it neither walks nor talks").arg(creature.name));
         }
         if (event.action == EAction::News) {
             event.value = integerIn(object, "type", 0, 0, 3);

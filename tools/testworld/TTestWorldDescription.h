@@ -224,6 +224,10 @@ struct TCreatureDescription {
     bool movesById = false;
     uint8_t lightIntensity = 0;
     uint8_t lightColor = 0;
+    // The way it faces at first, its skull and its party shield: the protocol's numbers, any byte, sent as they stand.
+    uint8_t direction = 2;
+    uint8_t skull = 0;
+    uint8_t party = 0;
     // An NPC's words when greeted, with its keywords in braces, and its answer to each keyword.
     QString greeting;
     // What an NPC says aloud, once a session, when the player first comes within its hearing.
@@ -303,7 +307,8 @@ struct TScriptEvent {
     // the player leading. The bosstiary: BossTracking: the boss tracker's list `trackedBosses`; BosstiaryHighlight: the
     // bosstiary button lights up for the boss `value` (0 puts it out). PlayerStates: the player is in the states of
     // `playerStates` (bit n for state n); RestingArea: the player enters a resting area (`value` 1) or leaves it (0),
-    // its bonus active with `color` 1 and described by `text`.
+    // its bonus active with `color` 1 and described by `text`. Appear: `creature` comes onto the map at its start,
+    // once in the world's life, followed in the same packet by a server text of mode `value` when it has a `text`.
     enum class EAction {
         Effect,
         Missile,
@@ -331,7 +336,8 @@ struct TScriptEvent {
         Blessings,
         PlayerStates,
         RestingArea,
-        Channel
+        Channel,
+        Appear
     };
     EAction action = EAction::Effect;
     int after = 0;
@@ -363,6 +369,7 @@ struct TScriptEvent {
     // Race id and the second (on the client's clock) the boss's cooldown ends.
     QList<std::pair<uint32_t, uint32_t>> trackedBosses;
     uint32_t playerStates = 0;
+    TCreatureDescription creature;
 };
 
 // One boss of the bosstiary: rarity 0 bane, 1 archfoe, 2 nemesis, and the player's kills.

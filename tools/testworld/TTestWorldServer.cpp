@@ -217,6 +217,23 @@ uint32_t playerIdOf(const QList<TAccountDescription>& accounts, const TCharacter
     return FirstPlayerId;
 }
 
+peers::TPeerPlayerCreature peerCreature(const TCreatureDescription& description, uint32_t id)
+{
+    peers::TPeerPlayerCreature creature;
+    creature.id = id;
+    creature.name = description.name;
+    creature.lookType = description.outfit;
+    creature.colours = description.colours;
+    creature.speed = 110;
+    creature.type = description.type;
+    creature.direction = description.direction;
+    creature.lightIntensity = description.lightIntensity;
+    creature.lightColor = description.lightColor;
+    creature.skull = description.skull;
+    creature.party = description.party;
+    return creature;
+}
+
 // The area of the synthetic map the player stands in: "Mainland", around the capital where scripts/world moves the
 // world.
 QByteArray playerArea()
@@ -303,19 +320,12 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
 
     for (int i = 0; i < m_description.creatures.size(); ++i) {
         const TCreatureDescription& description = m_description.creatures[i];
-        peers::TPeerPlayerCreature creature;
-        creature.id = FirstCreatureId + static_cast<uint32_t>(i);
-        creature.name = description.name;
-        creature.lookType = description.outfit;
-        creature.colours = description.colours;
-        creature.speed = 110;
-        creature.type = description.type;
-        creature.lightIntensity = description.lightIntensity;
-        creature.lightColor = description.lightColor;
-        m_map.addCreature(creature, description.start);
+        const uint32_t id = FirstCreatureId + static_cast<uint32_t>(i);
+        m_map.addCreature(peerCreature(description, id), description.start);
         if (description.roam > 0 || description.walkX != 0 || description.walkY != 0)
-            m_roamingCreatures.append({ creature.id, i });
+            m_roamingCreatures.append({ id, i });
     }
+    m_nextCreatureId = FirstCreatureId + static_cast<uint32_t>(m_description.creatures.size());
 
     m_clientWebService.setHandler(clientWebServicePath,
         [this](const testsupport::THttpRequest& request) { return answerClientWebService(request); });
@@ -1595,6 +1605,23 @@ void TTestWorldServer::runEvent(const TScriptEvent& event)
         m_hour = minutes / 60;
         m_minute = minutes % 60;
         send(peers::worldTime(static_cast<uint8_t>(m_hour), static_cast<uint8_t>(m_minute)));
+        break;
+    }
+    case EAction::Appear: {
+        // It comes once in the world's life; at a later entry the map shows it where it stands.
+        if (m_map.creatureNamed(event.creature.name))
+            break;
+        const TTestWorldPosition& at = event.creature.start;
+        const uint32_t id = m_nextCreatureId++;
+        m_map.addCreature(peerCreature(event.creature, id), at);
+        log(QString("%1 appears at %2").arg(event.creature.name, at.toString()));
+        QByteArray messages;
+        if (TTestWorldMap::isInWindow(m_playerPosition, at))
+            messages += peers::createOnMap(static_cast<uint16_t>(at.x), static_cast<uint16_t>(at.y),
+                static_cast<uint8_t>(at.z), m_map.stackPosition(id), m_map.creatureBytes(id, m_known));
+        if (!event.text.isEmpty())
+            messages += peers::textMessage(static_cast<uint8_t>(event.value), event.text);
+        send(messages);
         break;
     }
     }

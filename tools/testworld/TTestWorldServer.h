@@ -215,6 +215,8 @@ private:
     qint64 m_partySessionStart = 0;
     // Creature ids with the index of their description.
     QList<std::pair<uint32_t, int>> m_roamingCreatures;
+    // The id of the next creature that appears, after those the world starts with.
+    uint32_t m_nextCreatureId = 0;
     std::mt19937 m_random;
     int m_hour = 0;
     int m_minute = 0;

@@ -158,8 +158,8 @@ void creatureLooks(TPeerMessageBytes& message, const TPeerPlayerCreature& creatu
         message.u8(colour);
     message.u8(0);
     message.u16(0).u8(creature.lightIntensity).u8(creature.lightColor).u16(creature.speed);
-    // No icons, no skull, no party; a new creature also has its guild flag.
-    message.u8(0).u8(0).u8(0);
+    // No icons, then the skull and the party; a new creature also has its guild flag.
+    message.u8(0).u8(creature.skull).u8(creature.party);
     if (!known)
         message.u8(0);
     message.u8(creature.type);

@@ -64,10 +64,14 @@ struct TPeerPlayerCreature {
     uint16_t speed = 0;
     // 0 player, 1 monster, 2 NPC.
     uint8_t type = 0;
-    // 0 north, 1 east, 2 south, 3 west.
+    // 0 north, 1 east, 2 south, 3 west; like the skull and the party shield, any byte goes out as it stands, so a
+    // server may send one the protocol does not declare.
     uint8_t direction = 2;
     uint8_t lightIntensity = 0;
     uint8_t lightColor = 0;
+    // The protocol's player-killer flag and party flag, 0 for none.
+    uint8_t skull = 0;
+    uint8_t party = 0;
 };
 
 // The steps of a graphical-effects message, all on the floor of its anchor.
