@@ -11,6 +11,8 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include "QuarnBuildPaths.h"
+
 #include <memory>
 
 namespace quarn::gamewindowuitest {
@@ -37,6 +39,9 @@ void TDialogWindowTest::SetUp()
 void TDialogWindowTest::TearDown()
 {
     gamewindow::TDialogStackController::instance().reset();
+    QCoreApplication::removeTranslator(&english);
+    // The engine outlives the collected list.
+    QObject::disconnect(&engine, &QQmlEngine::warnings, nullptr, nullptr);
 }
 
 QQuickItem* TDialogWindowTest::find(QQuickItem* root, const QString& name)
@@ -62,6 +67,20 @@ QImage TDialogWindowTest::grab(const QString& fileName)
     const QImage picture = window.grabWindow();
     picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(fileName));
     return picture;
+}
+
+void TDialogWindowTest::installEnglishTexts()
+{
+    ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
+    QCoreApplication::installTranslator(&english);
+}
+
+void TDialogWindowTest::collectQmlWarnings()
+{
+    QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
+        for (const QQmlError& error : errors)
+            qmlWarnings << error.toString();
+    });
 }
 
 } // namespace quarn::gamewindowuitest

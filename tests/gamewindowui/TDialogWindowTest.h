@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,15 @@ protected:
 
 private:
     QSize m_windowSize;
+
+protected:
+    // Installs the English texts until TearDown, for dialogs whose layout is made for the words, not for the ids.
+    void installEnglishTexts();
+    QTranslator english;
+
+    // From now until the fixture goes, what the engine warns of while it makes and binds the QML.
+    void collectQmlWarnings();
+    QStringList qmlWarnings;
 };
 
 } // namespace quarn::gamewindowuitest

@@ -4,10 +4,8 @@
 // The picture is kept as tournament-characters.png in the test's build directory.
 #include "gamewindow/tournament/TTournamentDialogController.h"
 
-#include "client/QmlModuleRegistration.h"
 #include "config/TClientOptions.h"
 #include "game/IGameSession.h"
-#include "gamewindow/TDialogStackController.h"
 #include "support/TFakeClockService.h"
 #include "tournament/TTournamentInformationStorage.h"
 
@@ -21,7 +19,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -100,7 +97,7 @@ TEST_F(TournamentCharacterWindow, TheRegularCharacterIsShownBesideTheOfferToCrea
     const QRect backpackArea = sceneRect(backpack);
     const QRgb highlight = QColor(QStringLiteral("#c8a040")).rgb();
     EXPECT_LT(pixelsNear(window.grabWindow(), backpackArea, highlight, 30), backpackArea.width());
-    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, backpackArea.center());
+    click(backpack);
     EXPECT_TRUE(backpack->property("picked").toBool());
     EXPECT_TRUE(claim->isEnabled());
     QTest::qWait(100);
@@ -109,8 +106,7 @@ TEST_F(TournamentCharacterWindow, TheRegularCharacterIsShownBesideTheOfferToCrea
     EXPECT_TRUE(find(restrictedPanel, "tournamentCharacterCreateButton")->isVisible());
     EXPECT_FALSE(find(regularPanel, "tournamentCharacterCreateButton")->isVisible());
 
-    const QImage picture = window.grabWindow();
-    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath("tournament-characters.png"));
+    const QImage picture = grab("tournament-characters.png");
     ASSERT_FALSE(picture.isNull());
     // Both panels, the slots and the buttons lie inside the dialog, the panels side by side.
     const QRect dialogRect = sceneRect(item);
