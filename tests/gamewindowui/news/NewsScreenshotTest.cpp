@@ -4,6 +4,7 @@
 #include "gamewindow/news/TCalendarDialogController.h"
 #include "gamewindow/news/TNewsDialogController.h"
 
+#include "gamewindow/TDialogStackController.h"
 #include "input/TGameActionOpenNewsDialog.h"
 #include "news/TEventsStorage.h"
 #include "news/TNewsStorage.h"
@@ -96,7 +97,10 @@ TEST_F(NewsWindow, APageShowsTheEntryTheServerPointedToOpen)
         pixelsNear(picture, sceneRect(find(find(item, "newsEntry63"), "newsHeadline")), qRgb(255, 255, 255), 30), 10);
     EXPECT_EQ(pixelsNear(picture, sceneRect(find(opened, "newsHeadline")), qRgb(255, 255, 255), 10), 0);
     EXPECT_GT(pixelsNear(picture, sceneRect(body), qRgb(0xd8, 0xd8, 0xd8), 40), 10);
-    dialog.requestClose();
+
+    click(find(item, "newsCloseButton"));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return dialog.getQmlItem() == nullptr; })) << "Close closes the news";
+    EXPECT_TRUE(gamewindow::TDialogStackController::instance()->isEmpty());
 }
 
 TEST_F(NewsWindow, TheCalendarShowsAThreeDayEventOnItsDays)
@@ -134,7 +138,11 @@ TEST_F(NewsWindow, TheCalendarShowsAThreeDayEventOnItsDays)
     EXPECT_EQ(frames, (std::vector<int> { 1, 0, 1 }));
     // Today is marked.
     EXPECT_EQ(find(item, "calendarDay2026-03-15")->property("border").value<QObject*>()->property("width").toInt(), 2);
-    calendar.closeButtonClicked();
+
+    click(find(item, "calendarCloseButton"));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return calendar.getQmlItem() == nullptr; }))
+        << "Close closes the calendar";
+    EXPECT_TRUE(gamewindow::TDialogStackController::instance()->isEmpty());
 }
 
 } // namespace
