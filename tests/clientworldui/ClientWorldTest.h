@@ -252,6 +252,16 @@ inline QQuickItem* findShownItem(QQuickItem* root, const QString& name)
     return nullptr;
 }
 
+// The last shown item below `root` named `name` whose `property` holds `value`; none while there is none.
+inline QQuickItem* findShownItemWith(QQuickItem* root, const QString& name, const char* property, const QVariant& value)
+{
+    QQuickItem* found = nullptr;
+    for (QQuickItem* item : dialogtest::findItems(root, name))
+        if (item->isVisible() && item->property(property) == value)
+            found = item;
+    return found;
+}
+
 // The texts of the Text items shown inside `item`.
 inline void collectShownTexts(QQuickItem* item, std::map<QString, QQuickItem*>& texts)
 {
@@ -429,6 +439,15 @@ protected:
         ASSERT_NE(item, nullptr);
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+
+    // A click on the shown item named `name` below `root` once it can be clicked.
+    void clickOnceEnabled(QQuickItem* root, const QString& name, int timeout = 5000)
+    {
+        QQuickItem* item = findShownItem(root, name);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        ASSERT_TRUE(waitUntil([&] { return item->isEnabled(); }, timeout)) << name.toStdString();
+        ASSERT_NO_FATAL_FAILURE(clickItem(item));
     }
 
     // Clicks the middle of `item` `count` times, `interval` milliseconds apart, with the times a player's clicks carry,

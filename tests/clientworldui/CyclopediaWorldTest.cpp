@@ -5,19 +5,30 @@
 namespace quarn::client::tests {
 namespace {
 
-class CyclopediaWorldTest : public ClientWorldTest { };
+class CyclopediaWorldTest : public ClientWorldTest {
+protected:
+    // The built-in world entered with `keys` bound to `action`; pressed, they show the cyclopedia at `tab`.
+    void openCyclopediaByKey(const QString& action, const QKeySequence& keys,
+        gamewindow::TCyclopediaDialogController::DialogTab tab,
+        std::shared_ptr<gamewindow::TCyclopediaDialogController>& dialog)
+    {
+        ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+        ASSERT_NO_FATAL_FAILURE(enterWorldAndPress(action, keys));
+        dialog = client->getCyclopediaDialogController();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(waitUntilShown(*dialog)) << worldLogText();
+        ASSERT_EQ(dialog->dialogTab(), tab);
+    }
+};
 
 // The bestiary key opens the cyclopedia at the world's classifications; a classification lists its races, a race shows
 // what its unlock state reveals, and its track box sends the request and follows the world's tracker list.
 TEST_F(CyclopediaWorldTest, TheBestiaryKeyOpensTheWorldsClassificationsAndARaceShowsWhatIsRevealed)
 {
-    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     // No default hotkey opens the bestiary: this installation binds one.
-    ASSERT_NO_FATAL_FAILURE(enterWorldAndPress(QStringLiteral("ShowBestiary"), QKeySequence("Ctrl+Shift+J")));
-    const auto dialog = client->getCyclopediaDialogController();
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(waitUntilShown(*dialog)) << worldLogText();
-    EXPECT_EQ(dialog->dialogTab(), gamewindow::TCyclopediaDialogController::Monsters);
+    std::shared_ptr<gamewindow::TCyclopediaDialogController> dialog;
+    ASSERT_NO_FATAL_FAILURE(openCyclopediaByKey(QStringLiteral("ShowBestiary"), QKeySequence("Ctrl+Shift+J"),
+        gamewindow::TCyclopediaDialogController::Monsters, dialog));
     const auto cellNamed = [&](const char* objectName, const char* property, const QVariant& value) -> QQuickItem* {
         for (QQuickItem* cell : dialogtest::findItems(dialog->getQmlItem(), QString::fromLatin1(objectName)))
             if (cell->property(property) == value)
@@ -131,13 +142,10 @@ TEST_F(CyclopediaWorldTest, TheBosstiaryListsTheWorldsBossesAndAPickedBossGoesIn
 
 TEST_F(CyclopediaWorldTest, TheItemInformationKeyOpensTheCyclopediaWhereAPickedItemShowsTheWorldsInspection)
 {
-    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     // No default hotkey opens the cyclopedia's items: this installation binds one.
-    ASSERT_NO_FATAL_FAILURE(enterWorldAndPress(QStringLiteral("ShowItemInformation"), QKeySequence("Ctrl+Shift+Y")));
-    const auto dialog = client->getCyclopediaDialogController();
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(waitUntilShown(*dialog)) << worldLogText();
-    EXPECT_EQ(dialog->dialogTab(), gamewindow::TCyclopediaDialogController::ItemInfo);
+    std::shared_ptr<gamewindow::TCyclopediaDialogController> dialog;
+    ASSERT_NO_FATAL_FAILURE(openCyclopediaByKey(QStringLiteral("ShowItemInformation"), QKeySequence("Ctrl+Shift+Y"),
+        gamewindow::TCyclopediaDialogController::ItemInfo, dialog));
     EXPECT_TRUE(waitUntil([&] { return dialog->bankGoldBalanceString() == "1,234,567"; }, 10000)) << worldLogText();
     EXPECT_TRUE(worldLog.contains("resource balance 30")) << worldLogText();
     // The charm points shown here are the bestiary's, as on every other tab.
@@ -148,11 +156,8 @@ TEST_F(CyclopediaWorldTest, TheItemInformationKeyOpensTheCyclopediaWhereAPickedI
         << charmPoints->property("text").toString().toStdString();
 
     // The synthetic backpack is the cyclopedia's only container.
-    QQuickItem* containers = nullptr;
-    for (QQuickItem* category : dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("itemInfoCategory")))
-        if (category->property("text").toString() == qtTrId("market_category_containers"))
-            containers = category;
-    ASSERT_NO_FATAL_FAILURE(clickItem(containers));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItemWith(
+        dialog->getQmlItem(), QStringLiteral("itemInfoCategory"), "text", qtTrId("market_category_containers"))));
     QQuickItem* row = nullptr;
     ASSERT_TRUE(waitUntil(
         [&] { return (row = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("itemInfoItem")).value(0)); },
@@ -281,12 +286,9 @@ TEST_F(CyclopediaWorldTest, TheCharacterInfoKeyShowsTheWorldsCharacterItsStatist
 TEST_F(CyclopediaWorldTest, TheMapKeyOpensTheMapWhereAClickOnASubAreaFillsTheSelectionPanel)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
-    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
-    ASSERT_NO_FATAL_FAILURE(enterWorldAndPress(QStringLiteral("ShowCyclopediaMap"), QKeySequence("Ctrl+Shift+J")));
-    const auto dialog = client->getCyclopediaDialogController();
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(waitUntilShown(*dialog)) << worldLogText();
-    ASSERT_EQ(dialog->dialogTab(), gamewindow::TCyclopediaDialogController::Map);
+    std::shared_ptr<gamewindow::TCyclopediaDialogController> dialog;
+    ASSERT_NO_FATAL_FAILURE(openCyclopediaByKey(QStringLiteral("ShowCyclopediaMap"), QKeySequence("Ctrl+Shift+J"),
+        gamewindow::TCyclopediaDialogController::Map, dialog));
     auto* tab = qobject_cast<gamewindow::TCyclopediaMapDialogController*>(
         dialog->tabController(gamewindow::TCyclopediaDialogController::Map));
     ASSERT_NE(tab, nullptr);
@@ -485,13 +487,10 @@ TEST_F(CyclopediaWorldTest, AfterAWalkTheCyclopediaMapShowsTheWalkedFieldsAndThe
 // the world logs it and its result box is drawn over the cyclopedia.
 TEST_F(CyclopediaWorldTest, TheMapKeyOpensTheCyclopediaWhoseHousesTabSendsAConfirmedBid)
 {
-    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     // No default hotkey opens the cyclopedia's map: this installation binds one.
-    ASSERT_NO_FATAL_FAILURE(enterWorldAndPress(QStringLiteral("ShowCyclopediaMap"), QKeySequence("Ctrl+Shift+J")));
-    const auto dialog = client->getCyclopediaDialogController();
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(waitUntilShown(*dialog)) << worldLogText();
-    EXPECT_EQ(dialog->dialogTab(), gamewindow::TCyclopediaDialogController::Map);
+    std::shared_ptr<gamewindow::TCyclopediaDialogController> dialog;
+    ASSERT_NO_FATAL_FAILURE(openCyclopediaByKey(QStringLiteral("ShowCyclopediaMap"), QKeySequence("Ctrl+Shift+J"),
+        gamewindow::TCyclopediaDialogController::Map, dialog));
     QQuickItem* map = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("cyclopediaMapRenderer")).value(0);
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(map->isVisible());
@@ -574,12 +573,9 @@ TEST_F(CyclopediaWorldTest, TheMapKeyOpensTheCyclopediaWhoseHousesTabSendsAConfi
 TEST_F(CyclopediaWorldTest, TheCyclopediaMapZoomsByItsButtonsAndItsFloorSliderFollowsTheCamera)
 {
     testsupport::TLogMessageCollector warnings(QtWarningMsg);
-    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
-    ASSERT_NO_FATAL_FAILURE(enterWorldAndPress(QStringLiteral("ShowCyclopediaMap"), QKeySequence("Ctrl+Shift+J")));
-    const auto dialog = client->getCyclopediaDialogController();
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(waitUntilShown(*dialog)) << worldLogText();
-    ASSERT_EQ(dialog->dialogTab(), gamewindow::TCyclopediaDialogController::Map);
+    std::shared_ptr<gamewindow::TCyclopediaDialogController> dialog;
+    ASSERT_NO_FATAL_FAILURE(openCyclopediaByKey(QStringLiteral("ShowCyclopediaMap"), QKeySequence("Ctrl+Shift+J"),
+        gamewindow::TCyclopediaDialogController::Map, dialog));
     auto* renderer = qobject_cast<qmlcomponents::TMinimapRendererQuickItem*>(
         findShownItem(dialog->getQmlItem(), QStringLiteral("cyclopediaMapRenderer")));
     ASSERT_NE(renderer, nullptr);

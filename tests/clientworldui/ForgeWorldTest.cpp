@@ -5,7 +5,22 @@
 namespace quarn::client::tests {
 namespace {
 
-class ForgeWorldTest : public ClientWorldTest { };
+class ForgeWorldTest : public ClientWorldTest {
+protected:
+    // The built-in world entered in English and the forge at (996, 996, 7), six fields left of and three above the
+    // start, used through its context menu.
+    void enterAndUseTheForge(QQuickItem*& forge)
+    {
+        // The forge's pages are laid out for the English words.
+        ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+        ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+        ASSERT_NO_FATAL_FAILURE(waitForStartField());
+        ASSERT_NO_FATAL_FAILURE(useOnField(-6, -3));
+        ASSERT_TRUE(
+            waitUntil([&] { return (forge = findShownItem(window->contentItem(), "exaltationForgeDialog")); }, 10000))
+            << worldLogText();
+    }
+};
 
 // The blackboard north-west of the start is the world's forge. Used through its context menu, it names the gold and
 // opens the forge on its fusion tab with the world's group; the player picks the lower sword and a resource, and the
@@ -13,17 +28,8 @@ class ForgeWorldTest : public ClientWorldTest { };
 // at its new tier and the button closes the result; the forge's own button closes the forge.
 TEST_F(ForgeWorldTest, UsingTheForgeFusesAPickedSwordAndItsResultRunsToTheEnd)
 {
-    // The forge's pages are laid out for the English words.
-    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
-    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
-    ASSERT_NO_FATAL_FAILURE(waitForStartField());
-
-    // The forge stands at (996, 996, 7), six fields left of and three above the player.
-    ASSERT_NO_FATAL_FAILURE(useOnField(-6, -3));
     QQuickItem* forge = nullptr;
-    ASSERT_TRUE(
-        waitUntil([&] { return (forge = findShownItem(window->contentItem(), "exaltationForgeDialog")); }, 10000))
-        << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(enterAndUseTheForge(forge));
     EXPECT_TRUE(worldLog.contains(QStringLiteral("forge at (996,996,7)"))) << worldLogText();
     QObject* controller = forge->property("controller").value<QObject*>();
     ASSERT_NE(controller, nullptr);
@@ -124,16 +130,8 @@ TEST_F(ForgeWorldTest, UsingTheForgeFusesAPickedSwordAndItsResultRunsToTheEnd)
 // that is left, and one click closes it.
 TEST_F(ForgeWorldTest, UsingTheForgeTransfersTheSwordsTierOntoTheAxe)
 {
-    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
-    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
-    ASSERT_NO_FATAL_FAILURE(waitForStartField());
-
-    // The forge stands at (996, 996, 7), six fields left of and three above the player.
-    ASSERT_NO_FATAL_FAILURE(useOnField(-6, -3));
     QQuickItem* forge = nullptr;
-    ASSERT_TRUE(
-        waitUntil([&] { return (forge = findShownItem(window->contentItem(), "exaltationForgeDialog")); }, 10000))
-        << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(enterAndUseTheForge(forge));
     std::map<QString, QQuickItem*> tabs;
     collectShownTexts(findShownItem(forge, QStringLiteral("forgeTabBar")), tabs);
     ASSERT_EQ(tabs.count(qtTrId("exaltation_forge_transfer_tab_caption")), 1u);

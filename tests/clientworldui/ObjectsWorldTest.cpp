@@ -5,7 +5,24 @@
 namespace quarn::client::tests {
 namespace {
 
-class ObjectsWorldTest : public ClientWorldTest { };
+class ObjectsWorldTest : public ClientWorldTest {
+protected:
+    // The depot search's category "All" picked, which lists every type held.
+    void pickAllInTheDepotSearch(QQuickItem* widget)
+    {
+        QQuickItem* all
+            = findShownItemWith(widget, QStringLiteral("marketCategory"), "text", qtTrId("market_category_all"));
+        ASSERT_NE(all, nullptr);
+        ASSERT_NO_FATAL_FAILURE(clickItem(all));
+    }
+    // The depot search's row of `typeId` once its list shows it: the type's picture, then its name.
+    void waitForListedType(QQuickItem* widget, int typeId, QQuickItem*& type)
+    {
+        ASSERT_TRUE(waitUntil(
+            [&] { return (type = findShownItemWith(widget, QStringLiteral("marketItem"), "typeId", typeId)); }, 5000));
+        ASSERT_GE(type->childItems().size(), 2);
+    }
+};
 
 // The stack of 37 coins two fields south of the player is dragged one field east: with Ctrl on the drop the amount
 // dialog asks, Return moves the whole stack, and the field's context menu inspects it as the world describes it.
@@ -413,27 +430,14 @@ TEST_F(ObjectsWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFro
                 types.insert(item->property("typeId").toInt());
         return types;
     };
-    QQuickItem* all = nullptr;
-    for (QQuickItem* category : dialogtest::findItems(widget, QStringLiteral("marketCategory")))
-        if (category->isVisible() && category->property("text").toString() == qtTrId("market_category_all"))
-            all = category;
-    ASSERT_NE(all, nullptr);
-    ASSERT_NO_FATAL_FAILURE(clickItem(all));
+    ASSERT_NO_FATAL_FAILURE(pickAllInTheDepotSearch(widget));
     EXPECT_TRUE(waitUntil([&] { return listedTypes().count(3031) == 1; }, 5000)) << "All lists the coins";
 
     // The gold coins, found by name and searched.
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(widget, QStringLiteral("marketNameFilter"))));
     typeText(QStringLiteral("gold coin"));
     QQuickItem* coins = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (QQuickItem* item : dialogtest::findItems(widget, QStringLiteral("marketItem")))
-                if (item->isVisible() && item->property("typeId").toInt() == 3031)
-                    coins = item;
-            return coins != nullptr;
-        },
-        5000));
-    ASSERT_GE(coins->childItems().size(), 2);
+    ASSERT_NO_FATAL_FAILURE(waitForListedType(widget, 3031, coins));
     QQuickItem* coinsName = coins->childItems().at(1);
     // Once the list has laid the found type out.
     QPointF coinsCentre;
@@ -580,12 +584,7 @@ TEST_F(ObjectsWorldTest, TheDepotSearchListsEveryHeldTypeWithItsCountAndShowsThe
                                                               .value(0);
         return types;
     };
-    QQuickItem* all = nullptr;
-    for (QQuickItem* category : dialogtest::findItems(widget, QStringLiteral("marketCategory")))
-        if (category->isVisible() && category->property("text").toString() == qtTrId("market_category_all"))
-            all = category;
-    ASSERT_NE(all, nullptr);
-    ASSERT_NO_FATAL_FAILURE(clickItem(all));
+    ASSERT_NO_FATAL_FAILURE(pickAllInTheDepotSearch(widget));
     // The depot holds 100 gold coins, a torch and a backpack, the stash 500 gold coins and 3 torches, the inbox 5
     // gold coins and a journal.
     const std::map<int, QString> held { { 3031, "605" }, { 2921, "4" }, { 2854, "" }, { 3508, "" } };
@@ -615,15 +614,7 @@ TEST_F(ObjectsWorldTest, TheDepotSearchListsEveryHeldTypeWithItsCountAndShowsThe
     // The journal lies in the inbox only: found by its name, one click searches it and the inbox shows.
     typeText(QStringLiteral("journal"));
     QQuickItem* journal = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (QQuickItem* item : dialogtest::findItems(widget, QStringLiteral("marketItem")))
-                if (item->isVisible() && item->property("typeId").toInt() == 3508)
-                    journal = item;
-            return journal != nullptr;
-        },
-        5000));
-    ASSERT_GE(journal->childItems().size(), 2);
+    ASSERT_NO_FATAL_FAILURE(waitForListedType(widget, 3508, journal));
     QQuickItem* journalName = journal->childItems().at(1);
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -654,15 +645,7 @@ TEST_F(ObjectsWorldTest, ARightClickOnAListedTypeOfTheDepotSearchOpensItsMenuWit
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(widget, QStringLiteral("marketNameFilter"))));
     typeText(QStringLiteral("torch"));
     QQuickItem* torch = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (QQuickItem* item : dialogtest::findItems(widget, QStringLiteral("marketItem")))
-                if (item->isVisible() && item->property("typeId").toInt() == 2921)
-                    torch = item;
-            return torch != nullptr;
-        },
-        5000));
-    ASSERT_GE(torch->childItems().size(), 2);
+    ASSERT_NO_FATAL_FAILURE(waitForListedType(widget, 2921, torch));
     const QRectF columnArea = column->mapRectToScene(QRectF(0, 0, column->width(), column->height()));
     const QString cyclopedia = qtTrId("context_open_in_cyclopedia");
     const QString addToLootList = qtTrId("context_add_to_loot_blackwhitelist");

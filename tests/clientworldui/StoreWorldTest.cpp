@@ -7,6 +7,18 @@ namespace {
 
 class StoreWorldTest : public ClientWorldTest { };
 
+// The store's entry of the category `name` while its list shows it; none before.
+QQuickItem* shownStoreCategory(QQuickItem* dialog, const QString& name)
+{
+    QQuickItem* found = nullptr;
+    for (QQuickItem* entry : dialogtest::findItems(dialog, QStringLiteral("storeCategoryEntry"))) {
+        const QObject* category = entry->property("category").value<QObject*>();
+        if (entry->isVisible() && category && category->property("name").toString() == name)
+            found = entry;
+    }
+    return found;
+}
+
 // The store button opens the store; the tonics show their pictures from the world's image server, and buying one runs
 // through the confirmation to the success dialog with the world's message. Then coins are given away through the gift
 // dialog and the world's answer is shown.
@@ -19,15 +31,7 @@ TEST_F(StoreWorldTest, TheStoreButtonOpensTheStoreWhereATonicIsShownWithItsPictu
     EXPECT_TRUE(worldLog.contains("store categories")) << worldLogText();
 
     QQuickItem* tonics = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (QQuickItem* entry : dialogtest::findItems(dialog, QStringLiteral("storeCategoryEntry")))
-                if (entry->isVisible() && entry->property("category").value<QObject*>()
-                    && entry->property("category").value<QObject*>()->property("name").toString() == "Tonics")
-                    tonics = entry;
-            return tonics != nullptr;
-        },
-        5000));
+    ASSERT_TRUE(waitUntil([&] { return (tonics = shownStoreCategory(dialog, QStringLiteral("Tonics"))); }, 5000));
     ASSERT_NO_FATAL_FAILURE(clickItem(tonics));
     const auto store = client->getStoreDialogController();
     ASSERT_TRUE(waitUntil(
@@ -126,15 +130,7 @@ TEST_F(StoreWorldTest, TheStoreShowsTheCoinsHeldAnOffersDescriptionWhyItCannotBe
         << "the coins held";
 
     QQuickItem* tonics = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (QQuickItem* entry : dialogtest::findItems(dialog, QStringLiteral("storeCategoryEntry")))
-                if (entry->isVisible() && entry->property("category").value<QObject*>()
-                    && entry->property("category").value<QObject*>()->property("name").toString() == "Tonics")
-                    tonics = entry;
-            return tonics != nullptr;
-        },
-        5000));
+    ASSERT_TRUE(waitUntil([&] { return (tonics = shownStoreCategory(dialog, QStringLiteral("Tonics"))); }, 5000));
     ASSERT_NO_FATAL_FAILURE(clickItem(tonics));
     QQuickItem* sprite = nullptr;
     ASSERT_TRUE(waitUntil(
@@ -185,15 +181,7 @@ TEST_F(StoreWorldTest, AnOfferTheCoinsCannotPayForHasItsBuyButtonDisabledAndSays
     const auto store = client->getStoreDialogController();
     const auto open = [&](const QString& category, int offers) {
         QQuickItem* entry = nullptr;
-        const bool listed = waitUntil(
-            [&] {
-                for (QQuickItem* each : dialogtest::findItems(dialog, QStringLiteral("storeCategoryEntry")))
-                    if (each->isVisible() && each->property("category").value<QObject*>()
-                        && each->property("category").value<QObject*>()->property("name").toString() == category)
-                        entry = each;
-                return entry != nullptr;
-            },
-            5000);
+        const bool listed = waitUntil([&] { return (entry = shownStoreCategory(dialog, category)); }, 5000);
         if (!listed)
             return false;
         clickItem(entry);
@@ -262,15 +250,7 @@ TEST_F(StoreWorldTest, AStoreSearchKeepsItsWordAndAGiftShowsInTheOpenHistoryWith
     EXPECT_EQ(search->property("text").toString(), "cloak") << "the searched word stays in the field";
 
     QQuickItem* wardrobe = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (QQuickItem* entry : dialogtest::findItems(dialog, QStringLiteral("storeCategoryEntry")))
-                if (entry->isVisible() && entry->property("category").value<QObject*>()
-                    && entry->property("category").value<QObject*>()->property("name").toString() == "Wardrobe")
-                    wardrobe = entry;
-            return wardrobe != nullptr;
-        },
-        5000));
+    ASSERT_TRUE(waitUntil([&] { return (wardrobe = shownStoreCategory(dialog, QStringLiteral("Wardrobe"))); }, 5000));
     ASSERT_NO_FATAL_FAILURE(clickItem(wardrobe));
     EXPECT_TRUE(waitUntil(
         [&] { return store->selectedCategoryName() == "Wardrobe" && store->availableOffers().size() == 2; }, 10000))

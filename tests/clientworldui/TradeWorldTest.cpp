@@ -5,7 +5,33 @@
 namespace quarn::client::tests {
 namespace {
 
-class TradeWorldTest : public ClientWorldTest { };
+class TradeWorldTest : public ClientWorldTest {
+protected:
+    // The wall hook at (1000, 995, 7), two fields left of and four above the start, opens the market as its use.
+    void openMarketAtTheHook(QQuickItem*& dialog)
+    {
+        ASSERT_NO_FATAL_FAILURE(useOnField(-2, -4));
+        ASSERT_TRUE(waitUntil([&] { return (dialog = findShownItem(window->contentItem(), "marketDialog")); }, 10000))
+            << worldLogText();
+    }
+    // The containers category picked, in which the market lists the depot's backpacks.
+    void showMarketBackpack(QQuickItem* dialog, QQuickItem*& backpack)
+    {
+        ASSERT_NO_FATAL_FAILURE(clickItem(
+            findShownItemWith(dialog, QStringLiteral("marketCategory"), "text", qtTrId("market_category_containers"))));
+        ASSERT_TRUE(waitUntil(
+            [&] { return (backpack = findShownItemWith(dialog, QStringLiteral("marketItem"), "typeId", 2854)); },
+            5000));
+        ASSERT_GE(backpack->childItems().size(), 2);
+    }
+    // A click on the listed backpack's name asks the world for its offers, for the `browsed`th time.
+    void browseMarketBackpack(QQuickItem* backpack, int browsed)
+    {
+        ASSERT_NO_FATAL_FAILURE(clickItem(backpack->childItems().at(1)));
+        ASSERT_TRUE(waitUntil([&] { return worldLog.count("market browse 2854") == browsed; }, 10000))
+            << worldLogText();
+    }
+};
 
 // The wall hook north of the start opens the market as its menu's use: the player picks the containers and the
 // backpack, and the world's offers, details and statistics show (the picture is kept as market.png in the test's
@@ -18,38 +44,20 @@ TEST_F(TradeWorldTest, TheWallHookOpensTheMarketWhereTheWorldsOffersAreAcceptedA
     ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
     ASSERT_NO_FATAL_FAILURE(waitForStartField());
 
-    // The hook hangs at (1000, 995, 7), two fields left of and four above the player.
-    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-2, -4).center());
-    ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_use")));
     QQuickItem* dialog = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (dialog = findShownItem(window->contentItem(), "marketDialog")); }, 10000))
-        << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(openMarketAtTheHook(dialog));
     EXPECT_TRUE(worldLog.contains("market entered")) << worldLogText();
 
     // The containers category lists the backpack, which the depot holds three of.
-    QQuickItem* containers = nullptr;
-    for (QQuickItem* category : dialogtest::findItems(dialog, QStringLiteral("marketCategory")))
-        if (category->property("text").toString() == qtTrId("market_category_containers"))
-            containers = category;
-    ASSERT_NO_FATAL_FAILURE(clickItem(containers));
     QQuickItem* backpack = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (QQuickItem* item : dialogtest::findItems(dialog, QStringLiteral("marketItem")))
-                if (item->property("typeId").toInt() == 2854)
-                    backpack = item;
-            return backpack != nullptr;
-        },
-        5000));
-    ASSERT_GE(backpack->childItems().size(), 2);
+    ASSERT_NO_FATAL_FAILURE(showMarketBackpack(dialog, backpack));
     // The count the depot holds, drawn on the backpack's slot while it is more than one.
     const auto depotCount = [&backpack] {
         return std::make_pair(
             backpack->property("count").toInt(), backpack->childItems().at(0)->property("alternativeSlotString"));
     };
     EXPECT_EQ(depotCount(), std::make_pair(3, QVariant(QStringLiteral("3"))));
-    ASSERT_NO_FATAL_FAILURE(clickItem(backpack->childItems().at(1)));
-    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("market browse 2854"); }, 10000)) << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(browseMarketBackpack(backpack, 1));
 
     // Two offers on each side, the best first.
     QQuickItem* sellOffers = findShownItem(dialog, QStringLiteral("marketSellOffers"));
@@ -99,10 +107,7 @@ TEST_F(TradeWorldTest, TheWallHookOpensTheMarketWhereTheWorldsOffersAreAcceptedA
 
     // One backpack sold to the best buy offer: the world's answer shows one left.
     ASSERT_NO_FATAL_FAILURE(clickItem(rowsOf(buyOffers).at(0)));
-    QQuickItem* accept = findShownItem(dialog, QStringLiteral("marketBuyOffersAccept"));
-    ASSERT_NE(accept, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return accept->isEnabled(); }, 5000));
-    ASSERT_NO_FATAL_FAILURE(clickItem(accept));
+    ASSERT_NO_FATAL_FAILURE(clickOnceEnabled(dialog, QStringLiteral("marketBuyOffersAccept")));
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains("market accept 2000000000/1 x1"); }, 10000)) << worldLogText();
     // The world's word on the sale lies over the market until the player takes note of it.
     QQuickItem* message = nullptr;
@@ -130,10 +135,7 @@ TEST_F(TradeWorldTest, TheWallHookOpensTheMarketWhereTheWorldsOffersAreAcceptedA
     ASSERT_NO_FATAL_FAILURE(clickItem(amount));
     QTest::keyClick(window, Qt::Key_Up);
     ASSERT_TRUE(waitUntil([&] { return amount->property("value").toInt() == 1; }, 5000));
-    QQuickItem* create = findShownItem(dialog, QStringLiteral("marketCreateOffer"));
-    ASSERT_NE(create, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return create->isEnabled(); }, 5000));
-    ASSERT_NO_FATAL_FAILURE(clickItem(create));
+    ASSERT_NO_FATAL_FAILURE(clickOnceEnabled(dialog, QStringLiteral("marketCreateOffer")));
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains("market create sell 2854 x1 at 240"); }, 10000))
         << worldLogText();
     const auto offerCount = [](QQuickItem* list) {
@@ -163,30 +165,12 @@ TEST_F(TradeWorldTest, InTheMarketABoughtOutOfferAndACancelledOwnOfferLeaveTheir
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
     ASSERT_NO_FATAL_FAILURE(waitForStartField());
-    // The hook hangs at (1000, 995, 7), two fields left of and four above the player.
-    ASSERT_NO_FATAL_FAILURE(useOnField(-2, -4));
     QQuickItem* dialog = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (dialog = findShownItem(window->contentItem(), "marketDialog")); }, 10000))
-        << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(openMarketAtTheHook(dialog));
     const auto browseBackpacks = [&](int browsed) {
-        QQuickItem* containers = nullptr;
-        for (QQuickItem* category : dialogtest::findItems(dialog, QStringLiteral("marketCategory")))
-            if (category->property("text").toString() == qtTrId("market_category_containers"))
-                containers = category;
-        ASSERT_NO_FATAL_FAILURE(clickItem(containers));
         QQuickItem* backpack = nullptr;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                for (QQuickItem* item : dialogtest::findItems(dialog, QStringLiteral("marketItem")))
-                    if (item->property("typeId").toInt() == 2854 && item->isVisible())
-                        backpack = item;
-                return backpack != nullptr;
-            },
-            5000));
-        ASSERT_GE(backpack->childItems().size(), 2);
-        ASSERT_NO_FATAL_FAILURE(clickItem(backpack->childItems().at(1)));
-        ASSERT_TRUE(waitUntil([&] { return worldLog.count("market browse 2854") == browsed; }, 10000))
-            << worldLogText();
+        ASSERT_NO_FATAL_FAILURE(showMarketBackpack(dialog, backpack));
+        ASSERT_NO_FATAL_FAILURE(browseMarketBackpack(backpack, browsed));
     };
     const auto rowsOf = [&](const char* name) {
         QList<QQuickItem*> rows;
@@ -216,10 +200,7 @@ TEST_F(TradeWorldTest, InTheMarketABoughtOutOfferAndACancelledOwnOfferLeaveTheir
         10000))
         << pricesOf("marketSellOffers").join(' ').toStdString();
     ASSERT_NO_FATAL_FAILURE(clickItem(rowsOf("marketSellOffers").at(0)));
-    QQuickItem* buy = findShownItem(dialog, QStringLiteral("marketSellOffersAccept"));
-    ASSERT_NE(buy, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return buy->isEnabled(); }, 5000));
-    ASSERT_NO_FATAL_FAILURE(clickItem(buy));
+    ASSERT_NO_FATAL_FAILURE(clickOnceEnabled(dialog, QStringLiteral("marketSellOffersAccept")));
     ASSERT_TRUE(
         waitUntil([&] { return !worldLog.filter(QRegularExpression("^market accept .* x1$")).isEmpty(); }, 10000))
         << worldLogText();
@@ -232,10 +213,8 @@ TEST_F(TradeWorldTest, InTheMarketABoughtOutOfferAndACancelledOwnOfferLeaveTheir
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(window->contentItem(), QStringLiteral("messageDialogButton"))));
     // The depot's backpacks as the list shows them.
     const auto depotBackpacks = [&] {
-        for (QQuickItem* item : dialogtest::findItems(dialog, QStringLiteral("marketItem")))
-            if (item->property("typeId").toInt() == 2854 && item->isVisible())
-                return item->property("count").toInt();
-        return -1;
+        QQuickItem* backpack = findShownItemWith(dialog, QStringLiteral("marketItem"), "typeId", 2854);
+        return backpack ? backpack->property("count").toInt() : -1;
     };
     EXPECT_TRUE(waitUntil([&] { return depotBackpacks() == 4; }, 10000)) << "the bought backpack is in the depot";
     EXPECT_TRUE(waitUntil([&] { return pricesOf("marketSellOffers") == QStringList({ "260" }); }, 10000))
@@ -253,10 +232,7 @@ TEST_F(TradeWorldTest, InTheMarketABoughtOutOfferAndACancelledOwnOfferLeaveTheir
     ASSERT_TRUE(waitUntil([&] { return amount->property("to").toInt() > 0; }, 5000));
     ASSERT_NO_FATAL_FAILURE(clickItem(amount));
     QTest::keyClick(window, Qt::Key_Up);
-    QQuickItem* create = findShownItem(dialog, QStringLiteral("marketCreateOffer"));
-    ASSERT_NE(create, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return create->isEnabled(); }, 5000));
-    ASSERT_NO_FATAL_FAILURE(clickItem(create));
+    ASSERT_NO_FATAL_FAILURE(clickOnceEnabled(dialog, QStringLiteral("marketCreateOffer")));
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains("market create sell 2854 x1 at 240"); }, 10000))
         << worldLogText();
     QQuickItem* created = nullptr;
@@ -272,10 +248,7 @@ TEST_F(TradeWorldTest, InTheMarketABoughtOutOfferAndACancelledOwnOfferLeaveTheir
     ASSERT_TRUE(waitUntil([&] { return pricesOf("marketOwnSellOffers") == QStringList({ "240" }); }, 10000))
         << pricesOf("marketOwnSellOffers").join(' ').toStdString();
     ASSERT_NO_FATAL_FAILURE(clickItem(rowsOf("marketOwnSellOffers").at(0)));
-    QQuickItem* cancel = findShownItem(dialog, QStringLiteral("marketOwnSellOffersCancel"));
-    ASSERT_NE(cancel, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return cancel->isEnabled(); }, 5000));
-    ASSERT_NO_FATAL_FAILURE(clickItem(cancel));
+    ASSERT_NO_FATAL_FAILURE(clickOnceEnabled(dialog, QStringLiteral("marketOwnSellOffersCancel")));
     ASSERT_TRUE(waitUntil([&] { return !worldLog.filter(QStringLiteral("market cancel ")).isEmpty(); }, 10000))
         << worldLogText();
     // The world's word on the cancel lies over the market until the player takes note of it.
@@ -324,28 +297,11 @@ TEST_F(TradeWorldTest, TheMarketTakesTheFeeAndTotalItsOfferFormNamesAndACancelIs
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
     ASSERT_NO_FATAL_FAILURE(waitForStartField());
-    // The hook hangs at (1000, 995, 7), two fields left of and four above the player.
-    ASSERT_NO_FATAL_FAILURE(useOnField(-2, -4));
     QQuickItem* dialog = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (dialog = findShownItem(window->contentItem(), "marketDialog")); }, 10000))
-        << worldLogText();
-    QQuickItem* containers = nullptr;
-    for (QQuickItem* category : dialogtest::findItems(dialog, QStringLiteral("marketCategory")))
-        if (category->property("text").toString() == qtTrId("market_category_containers"))
-            containers = category;
-    ASSERT_NO_FATAL_FAILURE(clickItem(containers));
+    ASSERT_NO_FATAL_FAILURE(openMarketAtTheHook(dialog));
     QQuickItem* backpack = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (QQuickItem* item : dialogtest::findItems(dialog, QStringLiteral("marketItem")))
-                if (item->property("typeId").toInt() == 2854 && item->isVisible())
-                    backpack = item;
-            return backpack != nullptr;
-        },
-        5000));
-    ASSERT_GE(backpack->childItems().size(), 2);
-    ASSERT_NO_FATAL_FAILURE(clickItem(backpack->childItems().at(1)));
-    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("market browse 2854"); }, 10000)) << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(showMarketBackpack(dialog, backpack));
+    ASSERT_NO_FATAL_FAILURE(browseMarketBackpack(backpack, 1));
 
     QQuickItem* gold = findShownItem(dialog, QStringLiteral("marketGold"));
     QQuickItem* price = findShownItem(dialog, QStringLiteral("marketCreatePrice"));
@@ -416,10 +372,7 @@ TEST_F(TradeWorldTest, TheMarketTakesTheFeeAndTotalItsOfferFormNamesAndACancelIs
         },
         10000));
     ASSERT_NO_FATAL_FAILURE(clickItem(ownBuy));
-    QQuickItem* cancel = findShownItem(dialog, QStringLiteral("marketOwnBuyOffersCancel"));
-    ASSERT_NE(cancel, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return cancel->isEnabled(); }, 5000));
-    ASSERT_NO_FATAL_FAILURE(clickItem(cancel));
+    ASSERT_NO_FATAL_FAILURE(clickOnceEnabled(dialog, QStringLiteral("marketOwnBuyOffersCancel")));
     ASSERT_TRUE(waitUntil([&] { return !worldLog.filter(QStringLiteral("market cancel ")).isEmpty(); }, 10000))
         << worldLogText();
     QQuickItem* message = nullptr;
