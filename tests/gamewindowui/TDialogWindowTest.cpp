@@ -2,6 +2,7 @@
 
 #include "client/QmlModuleRegistration.h"
 #include "gamewindow/TDialogStackController.h"
+#include "support/EventLoopWait.h"
 
 #include "../gamewindow/DialogTestSupport.h"
 
@@ -81,6 +82,15 @@ void TDialogWindowTest::collectQmlWarnings()
         for (const QQmlError& error : errors)
             qmlWarnings << error.toString();
     });
+}
+
+bool TDialogWindowTest::closeBy(QQuickItem* dialog, const QString& buttonName)
+{
+    QQuickItem* button = find(dialog, buttonName);
+    if (!button || !testsupport::waitUntil([&] { return button->isVisible() && button->isEnabled(); }))
+        return false;
+    click(button);
+    return testsupport::waitUntil([] { return gamewindow::TDialogStackController::instance()->isEmpty(); });
 }
 
 } // namespace quarn::gamewindowuitest

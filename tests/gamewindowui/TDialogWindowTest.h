@@ -47,6 +47,10 @@ protected:
     // From now until the fixture goes, what the engine warns of while it makes and binds the QML.
     void collectQmlWarnings();
     QStringList qmlWarnings;
+
+    // A click on the button named `buttonName` below `dialog`, as the player closes the dialog by it; true once the
+    // dialog stack is empty, as it is when the last open dialog has closed.
+    bool closeBy(QQuickItem* dialog, const QString& buttonName);
 };
 
 } // namespace quarn::gamewindowuitest

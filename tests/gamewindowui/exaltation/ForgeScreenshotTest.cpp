@@ -290,7 +290,7 @@ TEST_F(ForgeWindow, TheFusionTabDrawsTheChosenSwordAndItsPriceAndTheGoldBalanceD
     session->playerData->setInventoryGold(9999);
     EXPECT_TRUE(testsupport::waitUntil([&] { return gold->property("tooLowBalance").toBool(); }));
     EXPECT_FALSE(button->isEnabled());
-    dialog.requestClose();
+    EXPECT_TRUE(closeBy(dialog.getQmlItem(), QStringLiteral("forgeCloseButton")));
 }
 
 // The player picks by clicking a grid's slot; what the controller then clears (after a fusion, or when the server
@@ -348,7 +348,7 @@ TEST_F(ForgeWindow, AClickedSlotLosesItsMarkWhenTheControllerClearsTheChoice)
     EXPECT_TRUE(testsupport::waitUntil([&] { return markedSlots(item, "sourceGrid") == 0; }))
         << "the new list marks no source";
     EXPECT_EQ(markedSlots(item, "targetGrid"), 0);
-    dialog.requestClose();
+    EXPECT_TRUE(closeBy(dialog.getQmlItem(), QStringLiteral("forgeCloseButton")));
 }
 
 // A cell of the grid tells the tier by its pips and the count only above one, as a container does: the sword of tier 1
@@ -390,7 +390,7 @@ TEST_F(ForgeWindow, TheGridShowsEachObjectsTierAsPipsAndItsCountOnlyAboveOne)
         return pipPixels(byTier.at(1)) > 0 && pipPixels(byTier.at(2)) > pipPixels(byTier.at(1));
     })) << "the pips are drawn, two of them for tier 2";
     picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("forge-fusion-tiers.png")));
-    dialog.requestClose();
+    EXPECT_TRUE(closeBy(dialog.getQmlItem(), QStringLiteral("forgeCloseButton")));
 }
 
 // The hover text of the resource column follows the choice the player makes in its grid while the pointer stays over
@@ -431,7 +431,7 @@ TEST_F(ForgeWindow, TheResourceColumnsHoverTextFollowsAResourceChosenUnderThePoi
             .toString()
             .startsWith(qtTrId("exaltation_forge_fusion_resource_item_hover_text"));
     })) << page->property("hoverText").toString().toStdString();
-    dialog.requestClose();
+    EXPECT_TRUE(closeBy(dialog.getQmlItem(), QStringLiteral("forgeCloseButton")));
 }
 
 // The conversion tab's buttons show what each conversion gives: slivers, an exalted core, and dust twice for the
@@ -466,7 +466,7 @@ TEST_F(ForgeWindow, TheConversionButtonsShowTheSliversTheCoreAndTheDustTheyGive)
     for (const auto& [panel, object] : panels)
         EXPECT_GT(drawn(panel, object), 0) << panel;
     EXPECT_TRUE(allDrawn);
-    dialog.requestClose();
+    EXPECT_TRUE(closeBy(dialog.getQmlItem(), QStringLiteral("forgeCloseButton")));
 }
 
 } // namespace

@@ -109,7 +109,7 @@ TEST_F(ImbuingWindow, AnItemWithTwoSlotsShowsItsSlotButtonsAndTheImbuedSlotsTime
     EXPECT_LT(
         pixelsNear(picture, progressArea, qRgb(0x1c, 0x28, 0x38), 2), progressArea.width() * progressArea.height())
         << "the bar is drawn";
-    dialog.requestClose();
+    EXPECT_TRUE(closeBy(item, QStringLiteral("closeButton")));
 }
 
 } // namespace

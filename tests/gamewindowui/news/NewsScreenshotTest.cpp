@@ -4,7 +4,6 @@
 #include "gamewindow/news/TCalendarDialogController.h"
 #include "gamewindow/news/TNewsDialogController.h"
 
-#include "gamewindow/TDialogStackController.h"
 #include "input/TGameActionOpenNewsDialog.h"
 #include "news/TEventsStorage.h"
 #include "news/TNewsStorage.h"
@@ -98,9 +97,8 @@ TEST_F(NewsWindow, APageShowsTheEntryTheServerPointedToOpen)
     EXPECT_EQ(pixelsNear(picture, sceneRect(find(opened, "newsHeadline")), qRgb(255, 255, 255), 10), 0);
     EXPECT_GT(pixelsNear(picture, sceneRect(body), qRgb(0xd8, 0xd8, 0xd8), 40), 10);
 
-    click(find(item, "newsCloseButton"));
-    EXPECT_TRUE(testsupport::waitUntil([&] { return dialog.getQmlItem() == nullptr; })) << "Close closes the news";
-    EXPECT_TRUE(gamewindow::TDialogStackController::instance()->isEmpty());
+    EXPECT_TRUE(closeBy(item, QStringLiteral("newsCloseButton")));
+    EXPECT_EQ(dialog.getQmlItem(), nullptr) << "Close closes the news";
 }
 
 TEST_F(NewsWindow, TheCalendarShowsAThreeDayEventOnItsDays)
@@ -139,10 +137,8 @@ TEST_F(NewsWindow, TheCalendarShowsAThreeDayEventOnItsDays)
     // Today is marked.
     EXPECT_EQ(find(item, "calendarDay2026-03-15")->property("border").value<QObject*>()->property("width").toInt(), 2);
 
-    click(find(item, "calendarCloseButton"));
-    EXPECT_TRUE(testsupport::waitUntil([&] { return calendar.getQmlItem() == nullptr; }))
-        << "Close closes the calendar";
-    EXPECT_TRUE(gamewindow::TDialogStackController::instance()->isEmpty());
+    EXPECT_TRUE(closeBy(item, QStringLiteral("calendarCloseButton")));
+    EXPECT_EQ(calendar.getQmlItem(), nullptr) << "Close closes the calendar";
 }
 
 } // namespace

@@ -117,7 +117,7 @@ TEST_F(TournamentCharacterWindow, TheRegularCharacterIsShownBesideTheOfferToCrea
     // The name is drawn in white.
     EXPECT_GT(pixelsNear(picture, sceneRect(name), qRgb(255, 255, 255), 40), 30);
     EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join('\n').toStdString();
-    dialog.requestClose();
+    EXPECT_TRUE(closeBy(item, QStringLiteral("tournamentCloseButton")));
 }
 
 } // namespace

@@ -160,7 +160,7 @@ TEST_F(TournamentInformationWindow, TheCycleRulesScoringAndRewardsAreDrawnWholeI
         SCOPED_TRACE(tableName);
         EXPECT_GT(pixelsNear(picture, sceneRect(find(item, tableName)), qRgb(0xff, 0xff, 0xff), 60), rows * 20);
     }
-    dialog.requestClose();
+    EXPECT_TRUE(closeBy(item, QStringLiteral("tournamentCloseButton")));
 }
 
 } // namespace

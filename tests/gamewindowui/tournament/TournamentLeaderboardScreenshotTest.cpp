@@ -120,7 +120,7 @@ TEST_F(TournamentLeaderboardWindow, AFullPageShowsAllTwentyRowsWithThePlayersRow
         else
             EXPECT_LT(highlighted, rowRect.width() * rowHeight / 50);
     }
-    dialog.requestClose();
+    EXPECT_TRUE(closeBy(item, QStringLiteral("tournamentCloseButton")));
 }
 
 } // namespace
