@@ -93,4 +93,13 @@ bool TDialogWindowTest::closeBy(QQuickItem* dialog, const QString& buttonName)
     return testsupport::waitUntil([] { return gamewindow::TDialogStackController::instance()->isEmpty(); });
 }
 
+QQuickItem* TDialogWindowTest::laidOutTab(QQuickItem* tabBar, int index)
+{
+    QQuickItem* tab = nullptr;
+    if (!tabBar || !QMetaObject::invokeMethod(tabBar, "itemAt", Q_RETURN_ARG(QQuickItem*, tab), Q_ARG(int, index))
+        || !tab)
+        return nullptr;
+    return testsupport::waitUntil([&] { return tab->isVisible() && tab->width() > 0; }) ? tab : nullptr;
+}
+
 } // namespace quarn::gamewindowuitest

@@ -51,6 +51,9 @@ protected:
     // A click on the button named `buttonName` below `dialog`, as the player closes the dialog by it; true once the
     // dialog stack is empty, as it is when the last open dialog has closed.
     bool closeBy(QQuickItem* dialog, const QString& buttonName);
+
+    // The tab at `index` of a dialog's tab bar once it is laid out, for a click on it; none without one.
+    static QQuickItem* laidOutTab(QQuickItem* tabBar, int index);
 };
 
 } // namespace quarn::gamewindowuitest

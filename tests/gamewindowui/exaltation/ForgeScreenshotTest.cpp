@@ -202,12 +202,8 @@ protected:
     // Clicks the dialog's tab at this place of its tab bar, and tells whether the dialog then shows that tab.
     bool clickTab(int index, gamewindow::TExaltationForgeDialogController::EDialogTab shown)
     {
-        QQuickItem* tabBar = find(dialog.getQmlItem(), QStringLiteral("forgeTabBar"));
-        QQuickItem* tab = nullptr;
-        if (!tabBar || !QMetaObject::invokeMethod(tabBar, "itemAt", Q_RETURN_ARG(QQuickItem*, tab), Q_ARG(int, index))
-            || !tab)
-            return false;
-        if (!testsupport::waitUntil([&] { return tab->isVisible() && tab->width() > 0; }))
+        QQuickItem* tab = laidOutTab(find(dialog.getQmlItem(), QStringLiteral("forgeTabBar")), index);
+        if (!tab)
             return false;
         click(tab);
         return testsupport::waitUntil([&] { return dialog.dialogTab() == shown; });

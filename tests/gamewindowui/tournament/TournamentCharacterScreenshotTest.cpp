@@ -6,6 +6,8 @@
 
 #include "config/TClientOptions.h"
 #include "game/IGameSession.h"
+#include "input/TGameActionOpenTournamentDialog.h"
+#include "support/EventLoopWait.h"
 #include "support/TFakeClockService.h"
 #include "tournament/TTournamentInformationStorage.h"
 
@@ -66,9 +68,15 @@ TEST_F(TournamentCharacterWindow, TheRegularCharacterIsShownBesideTheOfferToCrea
         &engine, window.contentItem(), std::make_shared<config::TClientOptions>());
     dialog.setGameSession(session);
     session->information->setRegularCharacterData(regular);
-    dialog.showDialog(gamewindow::TTournamentDialogController::Characters);
+    dialog.handleGameAction(std::make_shared<input::TGameActionOpenTournamentDialog>(0));
     QQuickItem* item = dialog.getQmlItem();
     ASSERT_NE(item, nullptr);
+    // The player turns to the characters, the third tab.
+    QQuickItem* charactersTab = laidOutTab(find(item, "tournamentTabBar"), 2);
+    ASSERT_NE(charactersTab, nullptr);
+    click(charactersTab);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return dialog.dialogTab() == gamewindow::TTournamentDialogController::Characters; }));
     QTest::qWait(200);
 
     QQuickItem* regularPanel = find(item, "tournamentRegularCharacterPanel");
