@@ -100,20 +100,27 @@ QuarnDialog {
             Layout.fillWidth: true
             spacing: QuarnStyle.marginRelated
 
-            QuarnButton {
-                objectName: "socialRefreshButton"
-                text: qsTrId("refresh")
+            Item {
+                implicitWidth: refreshButton.implicitWidth
+                implicitHeight: refreshButton.implicitHeight
                 visible: dialog.controller !== null && dialog.controller.refreshButtonVisible
-                enabled: dialog.controller !== null && dialog.controller.hasPremium
-                onClicked: dialog.controller.onRefreshButtonClicked()
 
-                // A disabled button hears no hovering: the area over it tells an account without premium why.
+                QuarnButton {
+                    id: refreshButton
+                    objectName: "socialRefreshButton"
+                    anchors.fill: parent
+                    text: qsTrId("refresh")
+                    enabled: dialog.controller !== null && dialog.controller.hasPremium
+                    onClicked: dialog.controller.onRefreshButtonClicked()
+                }
+                // A disabled button, and all inside it, hears no hovering: the area laid over it, beside it in the
+                // item tree, tells an account without premium why.
                 MouseArea {
                     id: refreshHover
                     anchors.fill: parent
                     acceptedButtons: Qt.NoButton
                     hoverEnabled: true
-                    ToolTip.visible: refreshHover.containsMouse && !parent.enabled
+                    ToolTip.visible: refreshHover.containsMouse && !refreshButton.enabled
                     ToolTip.text: qsTrId("teamfinder_no_teams_no_premium")
                 }
             }

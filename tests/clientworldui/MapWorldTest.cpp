@@ -53,6 +53,25 @@ TEST_F(MapWorldTest, AMonsterWalksAcrossTheView)
         << worldLogText();
 }
 
+// The world's creatures carry no mark, so the map has no frame to draw around their fields; a mark colour of 0 would
+// frame each of them in black.
+TEST_F(MapWorldTest, TheWorldsUnmarkedCreaturesStandWithoutAFrame)
+{
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    std::shared_ptr<creatures::TCreature> bertram;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const auto& [id, creature] : client->getCurrentGameSession()->getCreatureStorage()->getCreatures())
+                if (creature->getName() == "Bertram Quillsby")
+                    bertram = creature;
+            return bertram != nullptr;
+        },
+        10000));
+    EXPECT_EQ(bertram->getPermanentMarkColour().alpha(), 0);
+    EXPECT_TRUE(bertram->getWorldMapFrameColours().empty());
+    EXPECT_TRUE(bertram->getFrameColours().empty());
+}
+
 // The world's scripted fight reaches the hunting figures: with automatic loot tracking on, the first kill asks the
 // world for its market prices once, and after the logout the character's impact section holds the largest hit.
 TEST_F(MapWorldTest, TheScriptedFightAsksForMarketPricesOnceAndTheLargestHitIsStored)

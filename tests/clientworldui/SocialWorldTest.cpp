@@ -292,6 +292,31 @@ TEST_F(SocialWorldTest, TheAssembleTabListsATeamWhoseMemberHasAVocationTheClient
         << "the page says that no team is listed";
 }
 
+// Without premium the join tab's refresh button is greyed: the pointer resting on it reads why, and a click on it
+// asks the world for nothing.
+TEST_F(SocialWorldTest, TheGreyedRefreshButtonOfAnAccountWithoutPremiumSaysWhy)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    QJsonObject description = builtInWorldForWindow();
+    QJsonArray accounts = description.value("accounts").toArray();
+    QJsonObject account = accounts.at(0).toObject();
+    account.insert("premium", false);
+    accounts.replace(0, account);
+    description.insert("accounts", accounts);
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(openSocialTabAsTamsin("social_jointeam_tab_caption"));
+    QQuickItem* refresh = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (refresh = findShownItem(window->contentItem(), QStringLiteral("socialRefreshButton"))); },
+        10000));
+    EXPECT_FALSE(refresh->isEnabled());
+    EXPECT_EQ(hoverForToolTip(refresh).toStdString(), qtTrId("teamfinder_no_teams_no_premium").toStdString());
+    const int asked = worldLog.count("team list");
+    ASSERT_NO_FATAL_FAILURE(clickItem(refresh));
+    QTest::qWait(500);
+    EXPECT_EQ(worldLog.count("team list"), asked) << worldLogText();
+}
+
 // The join tab, chosen by a click on its tab, lists the world's team. Unticking the activity type "Other" hides it
 // behind the notice that no team matches, ticking it again lists it without the notice. A click picks the team's row,
 // whose join button lies inside the row, the list and the dialog; the button opens the menu whose "Join Team", clicked,

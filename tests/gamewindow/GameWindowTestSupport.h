@@ -32,22 +32,30 @@ inline void registerGameWindowTypes()
 // A game window controller with its item in a 1280 by 800 window, and every game action it publishes. The item has
 // its game screen made too, unless `withGameScreen` is false.
 class TGameWindowFixture {
+    // The engine and window the fixture makes where the test brings none; first, so that they outlive what is made
+    // in them.
+    std::unique_ptr<QQmlEngine> m_ownEngine;
+    std::unique_ptr<QQuickWindow> m_ownWindow;
+
 public:
-    explicit TGameWindowFixture(QUrl hints = QUrl(QStringLiteral("http://127.0.0.1:1/hints.json")),
+    explicit TGameWindowFixture(QUrl hints = unreachableHintsUrl(),
         std::shared_ptr<quarn::shared::TQuarnFileSystemHelper> files = nullptr, bool withGameScreen = true)
-        : hintsUrl(std::move(hints))
+        : m_ownEngine(std::make_unique<QQmlEngine>())
+        , m_ownWindow(std::make_unique<QQuickWindow>())
+        , hintsUrl(std::move(hints))
+        , engine(*m_ownEngine)
+        , window(*m_ownWindow)
     {
-        registerGameWindowTypes();
-        window.resize(1280, 800);
-        root = new QQuickItem(window.contentItem());
-        root->setSize(QSizeF(1280, 800));
-        controller = std::make_unique<gamewindow::TGameWindowController>(router, nullptr, &engine, options, root,
-            filters.manager, hintsUrl, QUrl(QStringLiteral("http://127.0.0.1:1/service")), files, clock);
-        QObject::connect(controller.get(), &gamewindow::TGameWindowController::publishGameAction,
-            [this](std::shared_ptr<input::IGameAction> action) { published.push_back(std::move(action)); });
-        controller->createGameWindowItem();
-        if (withGameScreen)
-            controller->createGameScreenItem();
+        createGameWindow(std::move(files), withGameScreen);
+    }
+
+    // The game window with its game screen in a window test's engine and shown window.
+    TGameWindowFixture(QQmlEngine& testEngine, QQuickWindow& testWindow)
+        : hintsUrl(unreachableHintsUrl())
+        , engine(testEngine)
+        , window(testWindow)
+    {
+        createGameWindow(nullptr, true);
     }
 
     ~TGameWindowFixture()
@@ -73,8 +81,8 @@ public:
     testsupport::TIdTranslator translator;
     QUrl hintsUrl;
     std::shared_ptr<game::TGameActionRouter> router = std::make_shared<game::TGameActionRouter>();
-    QQmlEngine engine;
-    QQuickWindow window;
+    QQmlEngine& engine;
+    QQuickWindow& window;
     QQuickItem* root = nullptr;
     std::shared_ptr<config::TClientOptions> options = std::make_shared<config::TClientOptions>();
     dialogtest::TEventFilterManagerFixture filters;
@@ -84,6 +92,25 @@ public:
         = std::make_shared<testsupport::TFakeClockService>(startNanoseconds);
     std::unique_ptr<gamewindow::TGameWindowController> controller;
     std::vector<std::shared_ptr<input::IGameAction>> published;
+
+private:
+    // Hints that never arrive: no test waits for them.
+    static QUrl unreachableHintsUrl() { return QUrl(QStringLiteral("http://127.0.0.1:1/hints.json")); }
+
+    void createGameWindow(std::shared_ptr<quarn::shared::TQuarnFileSystemHelper> files, bool withGameScreen)
+    {
+        registerGameWindowTypes();
+        window.resize(1280, 800);
+        root = new QQuickItem(window.contentItem());
+        root->setSize(QSizeF(1280, 800));
+        controller = std::make_unique<gamewindow::TGameWindowController>(router, nullptr, &engine, options, root,
+            filters.manager, hintsUrl, QUrl(QStringLiteral("http://127.0.0.1:1/service")), files, clock);
+        QObject::connect(controller.get(), &gamewindow::TGameWindowController::publishGameAction,
+            [this](std::shared_ptr<input::IGameAction> action) { published.push_back(std::move(action)); });
+        controller->createGameWindowItem();
+        if (withGameScreen)
+            controller->createGameScreenItem();
+    }
 };
 
 } // namespace quarn::gamewindowtest

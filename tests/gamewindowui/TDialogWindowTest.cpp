@@ -70,12 +70,6 @@ QImage TDialogWindowTest::grab(const QString& fileName)
     return picture;
 }
 
-void TDialogWindowTest::installEnglishTexts()
-{
-    ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
-    QCoreApplication::installTranslator(&english);
-}
-
 void TDialogWindowTest::collectQmlWarnings()
 {
     QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
@@ -84,10 +78,27 @@ void TDialogWindowTest::collectQmlWarnings()
     });
 }
 
+bool TDialogWindowTest::waitUntilPlaced(const QQuickItem* item)
+{
+    QRect placed;
+    return item && testsupport::waitUntil([&] {
+        const QRect now = sceneRect(item);
+        const bool still = now == placed;
+        placed = now;
+        return still && item->isVisible() && QRect(QPoint(0, 0), window.size()).contains(now);
+    });
+}
+
+void TDialogWindowTest::installEnglishTexts()
+{
+    ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
+    QCoreApplication::installTranslator(&english);
+}
+
 bool TDialogWindowTest::closeBy(QQuickItem* dialog, const QString& buttonName)
 {
     QQuickItem* button = find(dialog, buttonName);
-    if (!button || !testsupport::waitUntil([&] { return button->isVisible() && button->isEnabled(); }))
+    if (!waitUntilPlaced(button) || !testsupport::waitUntil([&] { return button->isEnabled(); }))
         return false;
     click(button);
     return testsupport::waitUntil([] { return gamewindow::TDialogStackController::instance()->isEmpty(); });
@@ -99,7 +110,7 @@ QQuickItem* TDialogWindowTest::laidOutTab(QQuickItem* tabBar, int index)
     if (!tabBar || !QMetaObject::invokeMethod(tabBar, "itemAt", Q_RETURN_ARG(QQuickItem*, tab), Q_ARG(int, index))
         || !tab)
         return nullptr;
-    return testsupport::waitUntil([&] { return tab->isVisible() && tab->width() > 0; }) ? tab : nullptr;
+    return waitUntilPlaced(tab) ? tab : nullptr;
 }
 
 } // namespace quarn::gamewindowuitest

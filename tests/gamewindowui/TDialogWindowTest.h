@@ -40,20 +40,25 @@ private:
     QSize m_windowSize;
 
 protected:
+    // Keeps every QML warning the engine reports from now on in `qmlWarnings`, for the tests that check that their
+    // dialog loads and runs cleanly.
+    void collectQmlWarnings();
+    QStringList qmlWarnings;
+
+    // Whether the item comes to rest, shown, inside the window within five seconds: a click goes where it was laid
+    // out, not where a layout, a scrolling view or a popup that places itself late had it first.
+    bool waitUntilPlaced(const QQuickItem* item);
+
     // Installs the English texts until TearDown, for dialogs whose layout is made for the words, not for the ids.
     void installEnglishTexts();
     QTranslator english;
-
-    // From now until the fixture goes, what the engine warns of while it makes and binds the QML.
-    void collectQmlWarnings();
-    QStringList qmlWarnings;
 
     // A click on the button named `buttonName` below `dialog`, as the player closes the dialog by it; true once the
     // dialog stack is empty, as it is when the last open dialog has closed.
     bool closeBy(QQuickItem* dialog, const QString& buttonName);
 
-    // The tab at `index` of a dialog's tab bar once it is laid out, for a click on it; none without one.
-    static QQuickItem* laidOutTab(QQuickItem* tabBar, int index);
+    // The tab at `index` of a dialog's tab bar once it has come to rest, for a click on it; none without one.
+    QQuickItem* laidOutTab(QQuickItem* tabBar, int index);
 };
 
 } // namespace quarn::gamewindowuitest

@@ -1,17 +1,17 @@
-#include "gamewindow/TLenshelpController.h"
 #include "gamewindow/TLenshelpManager.h"
+#include "gamewindow/TLenshelpController.h"
 #include "input/TGameActionShowLenshelp.h"
 #include "input/TGameActionSimple.h"
 #include "qmlcomponents/TLenshelpQuickItem.h"
 #include "qmlcomponents/TLenshelpRegistry.h"
+#include "support/EventLoopWait.h"
 #include "support/TIdTranslator.h"
 #include "support/TLogMessageCollector.h"
 
-#include <QHoverEvent>
+#include "TDialogWindowTest.h"
+
 #include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -50,37 +50,37 @@ TEST(TLenshelpController, PopupGoesBesideTheTargetInsideTheArea)
             << c.target.x() << "," << c.target.y();
 }
 
-class LenshelpMode : public ::testing::Test {
+class LenshelpMode : public quarn::gamewindowuitest::TDialogWindowTest {
 protected:
+    LenshelpMode()
+        : TDialogWindowTest(QSize(800, 600))
+    {
+    }
+
     void SetUp() override
     {
-        QQmlComponent component(&m_engine);
-        component.setData("import QtQuick 2.15\nimport QtQuick.Window 2.15\n"
-                          "Window { width: 800; height: 600\n"
+        ASSERT_NO_FATAL_FAILURE(TDialogWindowTest::SetUp());
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick 2.15\n"
+                          "Item { objectName: 'mainFrame'; width: 800; height: 600; focus: true\n"
                           "  property int presses: 0\n"
                           "  property int keys: 0\n"
-                          "  Item { objectName: 'mainFrame'; anchors.fill: parent; focus: true\n"
-                          "    Keys.onPressed: keys += 1\n"
-                          "    MouseArea { anchors.fill: parent; onPressed: presses += 1 }\n"
-                          "  }\n"
+                          "  Keys.onPressed: keys += 1\n"
+                          "  MouseArea { anchors.fill: parent; onPressed: presses += 1 }\n"
                           "}",
             QUrl(QStringLiteral("qrc:/lenshelpwindow.qml")));
-        m_window.reset(qobject_cast<QQuickWindow*>(component.create()));
-        ASSERT_NE(m_window, nullptr) << component.errorString().toStdString();
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get(), 30000));
-        // Under a real X server keys reach only the active window.
-        m_window->requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get(), 30000));
-        // Items declared in a Window are the window's QObject children, shown by its content item.
-        m_frame = m_window->findChild<QQuickItem*>(QStringLiteral("mainFrame"));
-        ASSERT_NE(m_frame, nullptr);
-        m_spot = new TLenshelpQuickItem(m_frame);
+        m_frame.reset(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_NE(m_frame, nullptr) << component.errorString().toStdString();
+        m_frame->setParentItem(window.contentItem());
+        // The game's frame holds the keyboard, as the main window's does.
+        m_frame->forceActiveFocus();
+        ASSERT_TRUE(m_frame->hasActiveFocus());
+        m_spot = new TLenshelpQuickItem(m_frame.get());
         m_spot->setPosition(QPointF(50, 60));
         m_spot->setSize(QSizeF(100, 40));
         m_spot->setCaption(QStringLiteral("Backpack"));
         m_spot->setContent(QStringLiteral("Holds what you carry."));
-        m_manager = std::make_unique<TLenshelpManager>(&m_engine, m_frame);
+        m_manager = std::make_unique<TLenshelpManager>(&engine, m_frame.get());
     }
 
     void TearDown() override
@@ -106,9 +106,7 @@ protected:
 
     bool modeOn() const { return quarn::qmlcomponents::lenshelpRegistry().isLenshelpEnabled(); }
 
-    QQmlEngine m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
-    QQuickItem* m_frame = nullptr;
+    std::unique_ptr<QQuickItem> m_frame;
     TLenshelpQuickItem* m_spot = nullptr;
     std::unique_ptr<TLenshelpManager> m_manager;
 };
@@ -124,7 +122,7 @@ TEST_F(LenshelpMode, SwitchingOnTwiceMakesOnePanelAndShowsTheSpots)
     EXPECT_TRUE(m_spot->isVisible());
     EXPECT_TRUE(m_spot->isEnabled());
 
-    auto* late = new TLenshelpQuickItem(m_frame);
+    auto* late = new TLenshelpQuickItem(m_frame.get());
     EXPECT_TRUE(late->isVisible());
 
     m_manager->disableLenshelp();
@@ -138,20 +136,20 @@ TEST_F(LenshelpMode, SwitchingOnTwiceMakesOnePanelAndShowsTheSpots)
 TEST_F(LenshelpMode, ClickEndsTheModeAndIsSwallowed)
 {
     m_manager->enableLenshelp();
-    QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
     EXPECT_FALSE(modeOn());
-    EXPECT_EQ(m_window->property("presses").toInt(), 0);
+    EXPECT_EQ(m_frame->property("presses").toInt(), 0);
 
-    QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
-    EXPECT_EQ(m_window->property("presses").toInt(), 1);
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
+    EXPECT_EQ(m_frame->property("presses").toInt(), 1);
 }
 
 TEST_F(LenshelpMode, KeyEndsTheModeAndStillArrives)
 {
     m_manager->enableLenshelp();
-    QTest::keyClick(m_window.get(), Qt::Key_A);
+    QTest::keyClick(&window, Qt::Key_A);
     EXPECT_FALSE(modeOn());
-    EXPECT_EQ(m_window->property("keys").toInt(), 1);
+    EXPECT_EQ(m_frame->property("keys").toInt(), 1);
 }
 
 TEST_F(LenshelpMode, HoveredSpotShowsItsTextsAtItsTriggerOrItsBounds)
@@ -165,15 +163,15 @@ TEST_F(LenshelpMode, HoveredSpotShowsItsTextsAtItsTriggerOrItsBounds)
     };
     for (const auto& [trigger, expected] : cases) {
         m_spot->setTriggerRect(trigger);
-        QHoverEvent enter(QEvent::HoverEnter, QPointF(1, 1), QPointF(-1, -1));
-        QCoreApplication::sendEvent(m_spot, &enter);
-        EXPECT_TRUE(controller.isLenshelpVisible());
+        // The pointer comes onto the spot from outside it.
+        QTest::mouseMove(&window, QPoint(400, 300));
+        QTest::mouseMove(&window, m_spot->mapToScene(QPointF(5, 5)).toPoint());
+        EXPECT_TRUE(quarn::testsupport::waitUntil([&] { return controller.isLenshelpVisible(); }));
         EXPECT_EQ(controller.getCaption(), QStringLiteral("Backpack"));
         EXPECT_EQ(controller.getTriggerRect(), expected);
 
-        QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(1, 1));
-        QCoreApplication::sendEvent(m_spot, &leave);
-        EXPECT_FALSE(controller.isLenshelpVisible());
+        QTest::mouseMove(&window, QPoint(400, 300));
+        EXPECT_TRUE(quarn::testsupport::waitUntil([&] { return !controller.isLenshelpVisible(); }));
         EXPECT_TRUE(controller.getContent().isEmpty());
     }
 }

@@ -18,6 +18,7 @@
 #include "../../gamewindow/analysers/AnalyserTestSupport.h"
 #include "../../gamewindow/sidebar/BattleListTestSupport.h"
 #include "../ScreenshotPixels.h"
+#include "../TDialogWindowTest.h"
 #include "support/EventLoopWait.h"
 
 #include "QuarnBuildPaths.h"
@@ -39,22 +40,23 @@ using config::EWidgetType;
 
 namespace analysersscreenshottest {
 
-QRect sceneRect(const QQuickItem* item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
-}
-
-class AnalysersWindow : public ::testing::Test {
+class AnalysersWindow : public gamewindowuitest::TDialogWindowTest {
 protected:
+    AnalysersWindow()
+        : TDialogWindowTest(QSize(1280, 800))
+    {
+    }
+
     void SetUp() override
     {
+        ASSERT_NO_FATAL_FAILURE(TDialogWindowTest::SetUp());
         input::registerGameActionMetaType();
-        quarn::shared::registerImageProviders(&fixture.engine);
+        quarn::shared::registerImageProviders(&engine);
         TContextMenuController::instance()
-            = std::make_shared<TContextMenuController>(&fixture.engine, fixture.window.contentItem(), nullptr);
+            = std::make_shared<TContextMenuController>(&engine, window.contentItem(), nullptr);
         fixture.controller->showGameScreen();
         mapWindow = std::make_unique<TMapWindowController>(fixture.controller->mapWindowPane(), fixture.options, mouse);
-        sidebars = std::make_shared<TSidebarManager>(&fixture.engine, fixture.item("rightSidebarPlaceholder"),
+        sidebars = std::make_shared<TSidebarManager>(&engine, fixture.item("rightSidebarPlaceholder"),
             fixture.item("rightSidebarManager"), fixture.item("leftSidebarPlaceholder"),
             fixture.item("leftSidebarManager"));
         QObject::connect(mapWindow.get(), &TMapWindowController::unusedWidthChanged, sidebars.get(),
@@ -67,16 +69,16 @@ protected:
         widgets->setPremiumTimeStorage(premium);
         session->tracking->setPremiumTimeStorage(premium);
         session->configuration->loadCharacterConfiguration(7);
-
-        fixture.window.show();
-        fixture.window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&fixture.window, 30000));
         mapWindow->onUnusedWidthChanged();
         widgets->setGameSession(session);
         hunt();
-        for (const EWidgetType kind : { EWidgetType::ANALYTICS_SELECTOR, EWidgetType::HUNTING_SESSION_ANALYSER,
-                 EWidgetType::PARTY_HUNT_ANALYSER })
-            widgets->handleGameAction(input::makeToggleWidgetGameAction(kind));
+        // The selector comes from the button bar, which this window does not hold; the player opens the two analysers
+        // by their buttons in it.
+        widgets->handleGameAction(input::makeToggleWidgetGameAction(EWidgetType::ANALYTICS_SELECTOR));
+        for (const auto& [button, kind] :
+            { std::pair("huntingSessionAnalyserButtonClicked", EWidgetType::HUNTING_SESSION_ANALYSER),
+                std::pair("partyHuntAnalyserButtonClicked", EWidgetType::PARTY_HUNT_ANALYSER) })
+            ASSERT_NO_FATAL_FAILURE(clickToOpen(button, kind));
         QTest::qWait(200);
     }
 
@@ -84,6 +86,32 @@ protected:
     {
         QCoreApplication::removeTranslator(&english);
         TContextMenuController::instance().reset();
+        TDialogWindowTest::TearDown();
+    }
+
+    // The selector's button named `button` clicked once the column has placed it; the widget of `kind` opens.
+    void clickToOpen(const char* button, EWidgetType kind)
+    {
+        TSidebarWidgetControllerBase* selector = widgets->openWidget(EWidgetType::ANALYTICS_SELECTOR);
+        ASSERT_TRUE(selector && selector->widgetQuickItem());
+        QQuickItem* item = find(selector->widgetQuickItem(), QLatin1String(button));
+        ASSERT_NE(item, nullptr) << button;
+        ASSERT_TRUE(waitUntilPlaced(item)) << button;
+        click(item);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return widgets->openWidget(kind) != nullptr; }, 5000)) << button;
+    }
+
+    // The widget of `kind` closed by the close button on its caption bar.
+    void clickToClose(EWidgetType kind)
+    {
+        TSidebarWidgetControllerBase* widget = widgets->openWidget(kind);
+        ASSERT_TRUE(widget && widget->widgetQuickItem()) << static_cast<int>(kind);
+        QQuickItem* close = find(widget->widgetQuickItem(), QStringLiteral("sidebarWidgetCloseButton"));
+        ASSERT_NE(close, nullptr);
+        ASSERT_TRUE(waitUntilPlaced(close)) << static_cast<int>(kind);
+        click(close);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return widgets->openWidget(kind) == nullptr; }, 5000))
+            << static_cast<int>(kind);
     }
 
     void hunt()
@@ -114,7 +142,7 @@ protected:
         return nullptr;
     }
 
-    gamewindowtest::TGameWindowFixture fixture;
+    gamewindowtest::TGameWindowFixture fixture { engine, window };
     std::shared_ptr<input::TMouseInputToGameActionMapper> mouse = sidebartest::makeBattleListMouseMapper();
     std::shared_ptr<game::TPremiumTimeStorage> premium = std::make_shared<game::TPremiumTimeStorage>(fixture.clock);
     std::shared_ptr<analysertest::TImbuedAnalyserSession> session
@@ -154,7 +182,7 @@ TEST_F(AnalysersWindow, TheThreeAnalysersStandInTheColumnsWithTheHuntsFigures)
     ASSERT_NE(member, nullptr);
     QImage picture;
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        picture = fixture.window.grabWindow();
+        picture = window.grabWindow();
         return !picture.isNull()
             && gamewindowuitest::pixelsNear(picture, sceneRect(kill), qRgb(255, 255, 255), 60) > 10;
     })) << "the kill is drawn";
@@ -173,8 +201,8 @@ TEST_F(AnalysersWindow, TheLootWasteImpactDamageAndTrackerWidgetsShowTheHuntsFig
     QCoreApplication::installTranslator(&english);
     // The three analysers of the set-up make room for the others.
     for (const EWidgetType kind :
-        { EWidgetType::ANALYTICS_SELECTOR, EWidgetType::HUNTING_SESSION_ANALYSER, EWidgetType::PARTY_HUNT_ANALYSER })
-        widgets->handleGameAction(input::makeToggleWidgetGameAction(kind));
+        { EWidgetType::PARTY_HUNT_ANALYSER, EWidgetType::HUNTING_SESSION_ANALYSER, EWidgetType::ANALYTICS_SELECTOR })
+        ASSERT_NO_FATAL_FAILURE(clickToClose(kind));
     const uint16_t firstType = analysertest::TAnalyserAppearances::firstType;
     const auto stack = [&](uint16_t type, uint8_t count) {
         return cyclopedia::TGainWasteEntry(
@@ -248,7 +276,7 @@ TEST_F(AnalysersWindow, TheLootWasteImpactDamageAndTrackerWidgetsShowTheHuntsFig
         }
         QImage picture;
         EXPECT_TRUE(QTest::qWaitFor([&] {
-            picture = fixture.window.grabWindow();
+            picture = window.grabWindow();
             return std::all_of(figureItems.begin(), figureItems.end(), [&](QQuickItem* figure) {
                 return gamewindowuitest::pixelsNear(picture, sceneRect(figure), qRgb(255, 255, 255), 60) > 3;
             });
@@ -256,7 +284,7 @@ TEST_F(AnalysersWindow, TheLootWasteImpactDamageAndTrackerWidgetsShowTheHuntsFig
             << ": each figure drawn";
         picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(round.picture));
         for (const auto& figure : round.figures)
-            widgets->handleGameAction(input::makeToggleWidgetGameAction(figure.first));
+            ASSERT_NO_FATAL_FAILURE(clickToClose(figure.first));
     }
 }
 
@@ -268,7 +296,7 @@ TEST_F(AnalysersWindow, EachSelectorButtonOpensTheWidgetItNamesAndTheColumnStays
     ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
     QCoreApplication::installTranslator(&english);
     // The selector was made before the English texts came: its buttons read them anew.
-    fixture.engine.retranslate();
+    engine.retranslate();
     TSidebarWidgetControllerBase* selector = widgets->openWidget(EWidgetType::ANALYTICS_SELECTOR);
     ASSERT_NE(selector, nullptr);
     ASSERT_NE(selector->widgetQuickItem(), nullptr);
@@ -294,9 +322,9 @@ TEST_F(AnalysersWindow, EachSelectorButtonOpensTheWidgetItNamesAndTheColumnStays
         QQuickItem* button = dialogtest::findItems(selector->widgetQuickItem(), QLatin1String(name)).value(0);
         ASSERT_NE(button, nullptr);
         const QRect placed = sceneRect(button);
-        QTest::mouseMove(&fixture.window, placed.center());
+        QTest::mouseMove(&window, placed.center());
         QTest::qWait(50);
-        QTest::mouseClick(&fixture.window, Qt::LeftButton, Qt::NoModifier, placed.center());
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, placed.center());
         ASSERT_TRUE(testsupport::waitUntil([&] { return widgets->openWidget(kind) != nullptr; }, 5000));
         testsupport::settleTimers(300);
         EXPECT_EQ(sceneRect(button), placed) << "the button stays under the pointer";
@@ -314,7 +342,7 @@ TEST_F(AnalysersWindow, EachSelectorButtonOpensTheWidgetItNamesAndTheColumnStays
     for (const auto& [widget, height] : heights)
         EXPECT_EQ(widget->maximizedContentHeight(), height)
             << widget->widgetQuickItem()->property("caption").toString().toStdString();
-    fixture.window.grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("analysers-selected.png"));
+    window.grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("analysers-selected.png"));
 }
 
 } // namespace analysersscreenshottest

@@ -12,11 +12,9 @@
 #include "support/EventLoopWait.h"
 #include "support/TIdTranslator.h"
 
-#include "../../gamewindow/DialogTestSupport.h"
+#include "../TDialogWindowTest.h"
 
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -28,19 +26,11 @@ using gamewindow::TWhiteBlacklistQmlEntry;
 
 namespace {
 
-class ChatDialogWindow : public ::testing::Test {
+class ChatDialogWindow : public gamewindowuitest::TDialogWindowTest {
 protected:
-    void SetUp() override
+    ChatDialogWindow()
+        : TDialogWindowTest(QSize(900, 700))
     {
-        window.resize(900, 700);
-        window.show();
-        window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 30000));
-    }
-
-    static QQuickItem* find(QQuickItem* root, const char* name)
-    {
-        return root ? dialogtest::findItems(root, QString::fromLatin1(name)).value(0) : nullptr;
     }
 
     void click(QQuickItem* item) { clickAt(item, item ? item->width() / 2 : 0); }
@@ -86,8 +76,6 @@ protected:
     }
 
     testsupport::TIdTranslator translator;
-    QQmlEngine engine;
-    QQuickWindow window;
 };
 
 class WhiteBlacklistDialogWindow : public ChatDialogWindow {
@@ -201,7 +189,7 @@ class OpenChatChannelDialogWindow : public ChatDialogWindow {
 protected:
     void SetUp() override
     {
-        ChatDialogWindow::SetUp();
+        ASSERT_NO_FATAL_FAILURE(ChatDialogWindow::SetUp());
         QObject::connect(&dialog, &TOpenChatChannelDialogController::requestOpenChanel,
             [this](std::shared_ptr<chat::TChatChannelIdentifierBase> identifier) { opened.push_back(identifier); });
     }

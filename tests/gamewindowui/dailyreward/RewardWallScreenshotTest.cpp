@@ -2,9 +2,7 @@
 // history drawn. The picture is kept as rewardwall.png in the test's build directory.
 #include "gamewindow/dailyreward/TRewardWallDialogController.h"
 
-#include "client/QmlModuleRegistration.h"
 #include "game/TPremiumTimeStorage.h"
-#include "gamewindow/TDialogStackController.h"
 #include "input/TGameActionSimple.h"
 #include "qmlcomponents/TTooltipAreaQuickItem.h"
 #include "shared/ImageProviders.h"
@@ -15,13 +13,12 @@
 #include "../../gamewindow/dailyreward/DailyRewardTestSupport.h"
 #include "../LayoutAndContrastCheck.h"
 #include "../ScreenshotPixels.h"
+#include "../TDialogWindowTest.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -36,11 +33,6 @@ using namespace quarn;
 namespace rewardwallscreenshottest {
 
 using quarn::gamewindowuitest::pixelsNear;
-
-QRect sceneRect(const QQuickItem* item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
-}
 
 // The tooltip areas drawn below `root`.
 QList<qmlcomponents::TTooltipAreaQuickItem*> tooltipAreas(QQuickItem* root)
@@ -68,24 +60,21 @@ QQuickItem* shownText(QQuickItem* root, const QString& text)
     return nullptr;
 }
 
-class RewardWallWindow : public ::testing::Test {
+class RewardWallWindow : public gamewindowuitest::TDialogWindowTest {
 protected:
+    RewardWallWindow()
+        : TDialogWindowTest(QSize(1000, 700))
+    {
+    }
+
     void SetUp() override
     {
-        client::registerQmlComponentTypes();
+        ASSERT_NO_FATAL_FAILURE(TDialogWindowTest::SetUp());
         // The wall as the player reads it: the colours of its tooltips are in the English texts.
         ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
         QCoreApplication::installTranslator(&english);
         quarn::shared::registerImageProviders(&engine);
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
-            for (const QQmlError& error : errors)
-                warnings << error.toString();
-        });
-        window.resize(1000, 700);
-        window.setColor(QColor("#041020"));
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
-        gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
+        collectQmlWarnings();
 
         const uint32_t now = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
         premium->setPremiumData(true, 0);
@@ -119,14 +108,11 @@ protected:
     void TearDown() override
     {
         wall.closeDialog();
-        gamewindow::TDialogStackController::instance().reset();
+        TDialogWindowTest::TearDown();
         QCoreApplication::removeTranslator(&english);
     }
 
     QTranslator english;
-    QQmlEngine engine;
-    QStringList warnings;
-    QQuickWindow window;
     const std::shared_ptr<testsupport::TFakeClockService> clock
         = std::make_shared<testsupport::TFakeClockService>(QDateTime::currentSecsSinceEpoch() * int64_t(1'000'000'000));
     const std::shared_ptr<game::TPremiumTimeStorage> premium = std::make_shared<game::TPremiumTimeStorage>(clock);
@@ -167,19 +153,23 @@ TEST_F(RewardWallWindow, ShowsSevenDaysWithTheCurrentOneMarked)
     ASSERT_NE(history, nullptr);
     EXPECT_GT(pixelsNear(picture, sceneRect(history), qRgb(0xd8, 0xd8, 0xd8), 40), 20) << "the history's letters";
 
-    // A day's card tells its reward and its state in its tooltip.
+    // A day's card tells its reward and its state in its tooltip when the pointer rests on it.
     auto* hover = tiles[2]->findChild<qmlcomponents::TTooltipAreaQuickItem*>();
     ASSERT_NE(hover, nullptr);
-    hover->showTooltip();
-    ASSERT_TRUE(hover->isTooltipVisible()) << warnings.join('\n').toStdString();
+    const QPoint onCard = sceneRect(hover).center();
+    QTest::mouseMove(&window, onCard + QPoint(1, 1));
+    QTest::mouseMove(&window, onCard);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return hover->isTooltipVisible(); }))
+        << qmlWarnings.join('\n').toStdString();
     const auto* tooltip = hover->findChild<QQuickItem*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_NE(tooltip, nullptr);
     EXPECT_EQ(tooltip->property("text").toString(),
         wall.dailyRewardHoverText(2) + "<br><br>" + wall.dailyRewardStateHoverText(2));
     window.grabWindow().save(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("rewardwall-daytooltip.png")));
-    hover->hideTooltip();
-    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    QTest::mouseMove(&window, QPoint(2, 2));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !hover->isTooltipVisible(); }));
+    EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join('\n').toStdString();
 }
 
 // Every tooltip of the wall is the program's own (dark text on light grey), and every colour its rich text puts in
@@ -251,7 +241,7 @@ TEST_F(RewardWallWindow, TooltipsUnderThePointerAreReadable)
         QTest::mouseMove(&window, QPoint(2, 2));
         EXPECT_TRUE(testsupport::waitUntil([&] { return shownText(window.contentItem(), text) == nullptr; }));
     }
-    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join('\n').toStdString();
 }
 
 } // namespace rewardwallscreenshottest

@@ -10,6 +10,8 @@
 
 #include "../../gamewindow/GameWindowTestSupport.h"
 #include "../../gamewindow/sidebar/SidebarTestSupport.h"
+#include "../ScreenshotPixels.h"
+#include "../TDialogWindowTest.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,48 +26,35 @@ using gamewindow::TSidebarManager;
 
 namespace {
 
-QRect sceneRect(const QQuickItem* item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
-}
-
-int pixelsOfColour(const QImage& image, const QRect& area, QRgb colour)
-{
-    int count = 0;
-    const QRect inside = area.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            count += (image.pixel(x, y) & 0xffffff) == (colour & 0xffffff) ? 1 : 0;
-    return count;
-}
-
-class SidebarColumnsWindow : public ::testing::Test {
+class SidebarColumnsWindow : public gamewindowuitest::TDialogWindowTest {
 protected:
+    SidebarColumnsWindow()
+        : TDialogWindowTest(QSize(1280, 800))
+    {
+    }
+
     void SetUp() override
     {
+        ASSERT_NO_FATAL_FAILURE(TDialogWindowTest::SetUp());
         fixture.controller->showGameScreen();
         mapWindow = std::make_unique<gamewindow::TMapWindowController>(fixture.controller->mapWindowPane(),
             fixture.options, std::make_shared<input::TMouseInputToGameActionMapper>());
-        manager = std::make_unique<TSidebarManager>(&fixture.engine, fixture.item("rightSidebarPlaceholder"),
+        manager = std::make_unique<TSidebarManager>(&engine, fixture.item("rightSidebarPlaceholder"),
             fixture.item("rightSidebarManager"), fixture.item("leftSidebarPlaceholder"),
             fixture.item("leftSidebarManager"));
         QObject::connect(mapWindow.get(), &gamewindow::TMapWindowController::unusedWidthChanged, manager.get(),
             &TSidebarManager::onUnusedWidthChanged);
-        widget = std::make_unique<gamewindow::sidebartest::TTestSidebarWidget>(&fixture.engine);
+        widget = std::make_unique<gamewindow::sidebartest::TTestSidebarWidget>(&engine);
         widget->widgetQuickItem()->setProperty("caption", QStringLiteral("Harbour Watch"));
         widget->setInitialContentHeight(120);
         manager->addWidgetToFirstSidebarWithRoom(widget.get());
-
-        fixture.window.show();
-        fixture.window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&fixture.window, 30000));
         mapWindow->onUnusedWidthChanged();
         QTest::qWait(100);
     }
 
     QQuickItem* column(gamewindow::TSidebarID id) const { return manager->sidebars().at(id)->sidebarQuickItem(); }
 
-    gamewindowtest::TGameWindowFixture fixture;
+    gamewindowtest::TGameWindowFixture fixture { engine, window };
     std::unique_ptr<gamewindow::TMapWindowController> mapWindow;
     std::unique_ptr<TSidebarManager> manager;
     std::unique_ptr<gamewindow::sidebartest::TTestSidebarWidget> widget;
@@ -73,15 +62,15 @@ protected:
 
 TEST_F(SidebarColumnsWindow, ColumnZeroHoldsTheWidgetAtTheWindowsRightEdge)
 {
-    const QImage picture = fixture.window.grabWindow();
+    const QImage picture = window.grabWindow();
     ASSERT_FALSE(picture.isNull());
     picture.save(QDir(QCoreApplication::applicationDirPath()).filePath("sidebar-column.png"));
 
     // The column fills the window's height at its right edge; the buttons and the map lie left of it.
     const QRect columnRect = sceneRect(column(0));
-    EXPECT_EQ(columnRect.right(), fixture.window.width() - 1);
+    EXPECT_EQ(columnRect.right(), window.width() - 1);
     EXPECT_EQ(columnRect.top(), 0);
-    EXPECT_EQ(columnRect.height(), fixture.window.height());
+    EXPECT_EQ(columnRect.height(), window.height());
     const QRect buttonsRect = sceneRect(fixture.item("rightSidebarManager"));
     EXPECT_GT(buttonsRect.width(), 0);
     EXPECT_EQ(buttonsRect.right() + 1, columnRect.left());
@@ -101,9 +90,10 @@ TEST_F(SidebarColumnsWindow, ColumnZeroHoldsTheWidgetAtTheWindowsRightEdge)
     QQuickItem* header = item->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetHeader"));
     ASSERT_NE(header, nullptr);
     const QRect headerRect = sceneRect(header);
-    EXPECT_GT(pixelsOfColour(picture, headerRect, qRgb(0x4a, 0x4a, 0x4a)), headerRect.width() * 4);
+    EXPECT_GT(gamewindowuitest::pixelsNear(picture, headerRect, qRgb(0x4a, 0x4a, 0x4a), 0), headerRect.width() * 4);
     const QRect content(widgetRect.left() + 4, headerRect.bottom() + 4, widgetRect.width() - 8, 100);
-    EXPECT_GT(pixelsOfColour(picture, content, qRgb(0x36, 0x36, 0x36)), content.width() * content.height() / 2);
+    EXPECT_GT(gamewindowuitest::pixelsNear(picture, content, qRgb(0x36, 0x36, 0x36), 0),
+        content.width() * content.height() / 2);
 }
 
 TEST_F(SidebarColumnsWindow, ASecondColumnOpensByItsButtonAndTakesTheDraggedWidget)
@@ -111,8 +101,7 @@ TEST_F(SidebarColumnsWindow, ASecondColumnOpensByItsButtonAndTakesTheDraggedWidg
     QQuickItem* openButton = fixture.item("rightSidebarManager")->findChild<QQuickItem*>("openSidebarButton");
     ASSERT_NE(openButton, nullptr);
     ASSERT_TRUE(openButton->isEnabled());
-    QTest::mouseClick(&fixture.window, Qt::LeftButton, Qt::NoModifier,
-        openButton->mapToScene(QPointF(openButton->width() / 2, openButton->height() / 2)).toPoint());
+    click(openButton);
     ASSERT_TRUE(testsupport::waitUntil([&] { return manager->sidebars().size() == 2; }, 2000));
     QTest::qWait(100);
     // The new column opens between column 0 and the map.
@@ -123,14 +112,14 @@ TEST_F(SidebarColumnsWindow, ASecondColumnOpensByItsButtonAndTakesTheDraggedWidg
     QQuickItem* header = widget->widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetHeader"));
     const QPoint start = header->mapToScene(QPointF(30, header->height() / 2)).toPoint();
     const QPoint target = sceneRect(column(1)).center();
-    QTest::mousePress(&fixture.window, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, start);
     for (int step = 1; step <= 20; ++step) {
-        QTest::mouseMove(&fixture.window, start + (target - start) * step / 20);
+        QTest::mouseMove(&window, start + (target - start) * step / 20);
         QTest::qWait(10);
     }
     EXPECT_TRUE(manager->sidebars().at(1)->acceptsWidgetDrops());
     EXPECT_FALSE(manager->sidebars().at(0)->acceptsWidgetDrops());
-    QTest::mouseRelease(&fixture.window, Qt::LeftButton, Qt::NoModifier, target);
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, target);
     QTest::qWait(50);
 
     EXPECT_EQ(widget->parentSidebarId(), 1);
@@ -143,7 +132,7 @@ TEST_F(SidebarColumnsWindow, APanelDraggedByItsGripMovesAboveTheOthers)
 {
     std::vector<std::unique_ptr<gamewindow::sidebartest::TTestSidebarPanel>> panels;
     for (int i = 0; i < 3; ++i) {
-        QQmlComponent component(&fixture.engine);
+        QQmlComponent component(&engine);
         component.setData("import QtQuick 2.15\nimport \"qrc:/qmlcomponents\"\n"
                           "QuarnSidebarPanel { Rectangle { width: 176; height: 40; color: \"#806040\" } }",
             QUrl(QStringLiteral("qrc:/sidebarpanel.qml")));
@@ -169,12 +158,12 @@ TEST_F(SidebarColumnsWindow, APanelDraggedByItsGripMovesAboveTheOthers)
     ASSERT_NE(grip, nullptr);
     const QPoint start = grip->mapToScene(QPointF(60, grip->height() / 2)).toPoint();
     const QPoint target = upper->mapToScene(QPointF(60, 5)).toPoint();
-    QTest::mousePress(&fixture.window, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, start);
     for (int step = 1; step <= 10; ++step) {
-        QTest::mouseMove(&fixture.window, start + (target - start) * step / 10);
+        QTest::mouseMove(&window, start + (target - start) * step / 10);
         QTest::qWait(10);
     }
-    QTest::mouseRelease(&fixture.window, Qt::LeftButton, Qt::NoModifier, target);
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, target);
     ASSERT_TRUE(testsupport::waitUntil([&] { return arrangement.count() > 0; }, 2000));
     QTest::qWait(50);
 

@@ -19,6 +19,7 @@
 #include "../../gamewindow/sidebar/BattleListTestSupport.h"
 #include "../ScreenshotPixels.h"
 #include "../ShownToolTip.h"
+#include "../TDialogWindowTest.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,37 +38,28 @@ using namespace quarn::gamewindow;
 
 namespace {
 
-QRect panelSceneRect(const QQuickItem* item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
-}
-
-// The button bar's drop-down button shows the menu picture (scaled to the button's face, which blurs it a little).
-bool menuPictureShown(const QImage& image, QQuickItem* buttonBar)
-{
-    auto* dropDown = buttonBar->findChild<QQuickItem*>(QStringLiteral("buttonBarDropDown"));
-    auto* face = dropDown ? dropDown->property("contentItem").value<QQuickItem*>() : nullptr;
-    return face
-        && gamewindowuitest::pictureShare(image, panelSceneRect(face), QImage(QStringLiteral(":/images/icon-menu.png")), 30)
-        > 0.6;
-}
-
-class SidebarPanelsWindow : public ::testing::Test {
+class SidebarPanelsWindow : public gamewindowuitest::TDialogWindowTest {
 protected:
+    SidebarPanelsWindow()
+        : TDialogWindowTest(QSize(1280, 800))
+    {
+    }
+
     void SetUp() override
     {
+        ASSERT_NO_FATAL_FAILURE(TDialogWindowTest::SetUp());
         input::registerGameActionMetaType();
         TContextMenuController::instance()
-            = std::make_shared<TContextMenuController>(&fixture.engine, fixture.window.contentItem(), nullptr);
+            = std::make_shared<TContextMenuController>(&engine, window.contentItem(), nullptr);
         fixture.controller->showGameScreen();
         mapWindow = std::make_unique<TMapWindowController>(fixture.controller->mapWindowPane(), fixture.options, mouse);
-        sidebars = std::make_shared<TSidebarManager>(&fixture.engine, fixture.item("rightSidebarPlaceholder"),
+        sidebars = std::make_shared<TSidebarManager>(&engine, fixture.item("rightSidebarPlaceholder"),
             fixture.item("rightSidebarManager"), fixture.item("leftSidebarPlaceholder"),
             fixture.item("leftSidebarManager"));
         QObject::connect(mapWindow.get(), &TMapWindowController::unusedWidthChanged, sidebars.get(),
             &TSidebarManager::onUnusedWidthChanged);
         panels = std::make_unique<TSidebarPanelsManager>(
-            sidebars, fixture.options, &fixture.engine, mouse, fixture.item("dialogPlaceholder"));
+            sidebars, fixture.options, &engine, mouse, fixture.item("dialogPlaceholder"));
         widgets = std::make_unique<TSidebarWidgetsManager>(sidebars, nullptr, mouse, nullptr, fixture.options, nullptr,
             nullptr, fixture.controller->getGameWindowItem());
         // As through the router.
@@ -78,10 +70,6 @@ protected:
         widgets->setPremiumTimeStorage(premium);
         panels->setPremiumTimeStorage(premium);
         session->sidebarOptions->setSidebarPanelsManagerOptions({ 3 });
-
-        fixture.window.show();
-        fixture.window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&fixture.window, 30000));
         mapWindow->onUnusedWidthChanged();
         widgets->setGameSession(session);
         panels->setGameSession(session);
@@ -91,9 +79,24 @@ protected:
         QTest::qWait(200);
     }
 
-    void TearDown() override { TContextMenuController::instance().reset(); }
+    void TearDown() override
+    {
+        TContextMenuController::instance().reset();
+        TDialogWindowTest::TearDown();
+    }
 
-    gamewindowtest::TGameWindowFixture fixture;
+    // The button bar's drop-down button shows the menu picture (scaled to the button's face, which blurs it a little).
+    static bool menuPictureShown(const QImage& image, QQuickItem* buttonBar)
+    {
+        auto* dropDown = buttonBar->findChild<QQuickItem*>(QStringLiteral("buttonBarDropDown"));
+        auto* face = dropDown ? dropDown->property("contentItem").value<QQuickItem*>() : nullptr;
+        return face
+            && gamewindowuitest::pictureShare(
+                   image, sceneRect(face), QImage(QStringLiteral(":/images/icon-menu.png")), 30)
+            > 0.6;
+    }
+
+    gamewindowtest::TGameWindowFixture fixture { engine, window };
     std::shared_ptr<input::TMouseInputToGameActionMapper> mouse = sidebartest::makeBattleListMouseMapper();
     std::shared_ptr<game::TPremiumTimeStorage> premium = std::make_shared<game::TPremiumTimeStorage>(fixture.clock);
     std::shared_ptr<sidebartest::TBattleListTestSession> session
@@ -117,19 +120,19 @@ TEST_F(SidebarPanelsWindow, TheFirstColumnShowsThePanelsAndTheSecondTheRestoredL
 
     QImage picture;
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        picture = fixture.window.grabWindow();
+        picture = window.grabWindow();
         return !picture.isNull() && menuPictureShown(picture, buttonBar);
     }));
     picture.save(QDir(QCoreApplication::applicationDirPath()).filePath("sidebar-panels.png"));
 
     // Column 0 holds the panels, the premium panel last; the list stands in the other column.
-    const QRect column0 = panelSceneRect(sidebars->sidebars().at(0)->sidebarQuickItem());
-    const QRect column1 = panelSceneRect(sidebars->sidebars().at(1)->sidebarQuickItem());
-    EXPECT_TRUE(column0.contains(panelSceneRect(buttonBar))) << "the button bar in column 0";
+    const QRect column0 = sceneRect(sidebars->sidebars().at(0)->sidebarQuickItem());
+    const QRect column1 = sceneRect(sidebars->sidebars().at(1)->sidebarQuickItem());
+    EXPECT_TRUE(column0.contains(sceneRect(buttonBar))) << "the button bar in column 0";
     ASSERT_TRUE(premiumPanel->isVisible()) << "a free account sees the premium panel";
-    EXPECT_TRUE(column0.contains(panelSceneRect(premiumPanel)));
-    EXPECT_GE(panelSceneRect(premiumPanel).top(), panelSceneRect(buttonBar).bottom());
-    EXPECT_TRUE(column1.contains(panelSceneRect(list->widgetQuickItem())));
+    EXPECT_TRUE(column0.contains(sceneRect(premiumPanel)));
+    EXPECT_GE(sceneRect(premiumPanel).top(), sceneRect(buttonBar).bottom());
+    EXPECT_TRUE(column1.contains(sceneRect(list->widgetQuickItem())));
     EXPECT_FALSE(column1.intersects(column0));
 
     // The grid has as many rows of 22-pixel cells as its buttons need at the column's width.
@@ -161,7 +164,7 @@ TEST_F(SidebarPanelsWindow, EveryButtonsTooltipNamesItsWindowAsTheOptionsPageDoe
     QTranslator english;
     ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
     QCoreApplication::installTranslator(&english);
-    fixture.engine.retranslate();
+    engine.retranslate();
     // Every button of the bar, those a fresh character does not show among them.
     std::vector<int> everyButton;
     for (int type = 0; type <= 24; ++type)
@@ -176,7 +179,7 @@ TEST_F(SidebarPanelsWindow, EveryButtonsTooltipNamesItsWindowAsTheOptionsPageDoe
     ASSERT_TRUE(QTest::qWaitFor([&] { return grid->property("count").toInt() == 25; }));
     QTest::qWait(100);
 
-    const auto shownToolTip = [&] { return gamewindowuitest::shownToolTipText(fixture.window); };
+    const auto shownToolTip = [&] { return gamewindowuitest::shownToolTipText(window); };
     // The grid's cells, as the item tree holds them.
     QList<QQuickItem*> cells { grid };
     for (int index = 0; index < cells.size(); ++index)
@@ -195,11 +198,11 @@ TEST_F(SidebarPanelsWindow, EveryButtonsTooltipNamesItsWindowAsTheOptionsPageDoe
         if (!type.isValid() || !button || !button->isEnabled())
             continue;
         // Away first, so that the tooltip of the button before closes.
-        QTest::mouseMove(&fixture.window, QPoint(1, 1));
+        QTest::mouseMove(&window, QPoint(1, 1));
         EXPECT_TRUE(QTest::qWaitFor([&] { return shownToolTip().isEmpty(); }, 3000));
-        const QPoint centre = panelSceneRect(button).center();
-        QTest::mouseMove(&fixture.window, centre + QPoint(1, 1));
-        QTest::mouseMove(&fixture.window, centre);
+        const QPoint centre = sceneRect(button).center();
+        QTest::mouseMove(&window, centre + QPoint(1, 1));
+        QTest::mouseMove(&window, centre);
         QString text;
         EXPECT_TRUE(QTest::qWaitFor([&] { return !(text = shownToolTip()).isEmpty(); }, 5000))
             << button->objectName().toStdString();

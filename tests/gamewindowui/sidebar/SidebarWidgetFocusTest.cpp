@@ -10,11 +10,10 @@
 
 #include "../../gamewindow/DialogTestSupport.h"
 #include "../../gamewindow/sidebar/SidebarTestSupport.h"
+#include "../TDialogWindowTest.h"
 
 #include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -52,10 +51,16 @@ public:
     void createQmlItem() override { }
 };
 
-class SidebarWidgetFocus : public ::testing::Test {
+class SidebarWidgetFocus : public gamewindowuitest::TDialogWindowTest {
 protected:
+    SidebarWidgetFocus()
+        : TDialogWindowTest(QSize(600, 400))
+    {
+    }
+
     void SetUp() override
     {
+        ASSERT_NO_FATAL_FAILURE(TDialogWindowTest::SetUp());
         QQmlComponent component(&engine);
         component.setData("import QtQuick 2.15\n"
                           "Item { width: 600; height: 400\n"
@@ -65,15 +70,10 @@ protected:
             QUrl(QStringLiteral("qrc:/sidebarfocuswindow.qml")));
         root.reset(qobject_cast<QQuickItem*>(component.create()));
         ASSERT_NE(root, nullptr) << component.errorString().toStdString();
-        window.resize(600, 400);
         root->setParentItem(window.contentItem());
-        window.show();
-        window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 30000));
+        // The widgets take the keyboard from the game as a dialog does: through the stack's event filters.
         gamewindow::TDialogStackController::instance() = stack;
     }
-
-    void TearDown() override { gamewindow::TDialogStackController::instance().reset(); }
 
     std::unique_ptr<TFocusWidget> makeWidget(qreal x)
     {
@@ -98,8 +98,6 @@ protected:
     int presses() const { return root->property("presses").toInt(); }
     bool dialogHasFocus() const { return filters.manager->dialogHasFocus; }
 
-    QQmlEngine engine;
-    QQuickWindow window;
     std::unique_ptr<QQuickItem> root;
     dialogtest::TEventFilterManagerFixture filters;
     std::shared_ptr<gamewindow::TDialogStackController> stack

@@ -24,6 +24,7 @@
 #include "../../gamewindow/DialogTestSupport.h"
 #include "../../gamewindow/GameWindowTestSupport.h"
 #include "../../gamewindow/sidebar/BattleListTestSupport.h"
+#include "../TDialogWindowTest.h"
 #include "support/EventLoopWait.h"
 
 #include <QCoreApplication>
@@ -40,11 +41,6 @@ using config::EWidgetType;
 using quarn::testsupport::waitUntil;
 
 namespace {
-
-QRect columnSceneRect(const QQuickItem* item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
-}
 
 class TWidgetsSession : public sidebartest::TBattleListTestSession {
 public:
@@ -79,16 +75,22 @@ public:
         = std::make_shared<creatures::TUnjustifiedPointsStorage>();
 };
 
-class SidebarWidgetsWindow : public ::testing::Test {
+class SidebarWidgetsWindow : public gamewindowuitest::TDialogWindowTest {
 protected:
+    SidebarWidgetsWindow()
+        : TDialogWindowTest(QSize(1280, 800))
+    {
+    }
+
     void SetUp() override
     {
+        ASSERT_NO_FATAL_FAILURE(TDialogWindowTest::SetUp());
         input::registerGameActionMetaType();
         TContextMenuController::instance()
-            = std::make_shared<TContextMenuController>(&fixture.engine, fixture.window.contentItem(), nullptr);
+            = std::make_shared<TContextMenuController>(&engine, window.contentItem(), nullptr);
         fixture.controller->showGameScreen();
         mapWindow = std::make_unique<TMapWindowController>(fixture.controller->mapWindowPane(), fixture.options, mouse);
-        sidebars = std::make_shared<TSidebarManager>(&fixture.engine, fixture.item("rightSidebarPlaceholder"),
+        sidebars = std::make_shared<TSidebarManager>(&engine, fixture.item("rightSidebarPlaceholder"),
             fixture.item("rightSidebarManager"), fixture.item("leftSidebarPlaceholder"),
             fixture.item("leftSidebarManager"));
         QObject::connect(mapWindow.get(), &TMapWindowController::unusedWidthChanged, sidebars.get(),
@@ -97,9 +99,6 @@ protected:
             &spells, fixture.controller->getGameWindowItem());
         premium->setPremiumData(true, 0);
         widgets->setPremiumTimeStorage(premium);
-        fixture.window.show();
-        fixture.window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&fixture.window, 30000));
         mapWindow->onUnusedWidthChanged();
         widgets->setGameSession(session);
         for (const EWidgetType kind :
@@ -108,7 +107,11 @@ protected:
         QTest::qWait(200);
     }
 
-    void TearDown() override { TContextMenuController::instance().reset(); }
+    void TearDown() override
+    {
+        TContextMenuController::instance().reset();
+        TDialogWindowTest::TearDown();
+    }
 
     // Makes the skills widget take what is left of the first column, which then is full.
     TSidebarController* fillFirstColumn()
@@ -140,7 +143,7 @@ protected:
         return widgets->battleListStorage().primaryBattleList();
     }
 
-    gamewindowtest::TGameWindowFixture fixture;
+    gamewindowtest::TGameWindowFixture fixture { engine, window };
     game::TSpellInfoStorage spells;
     std::shared_ptr<input::TMouseInputToGameActionMapper> mouse = sidebartest::makeBattleListMouseMapper();
     std::shared_ptr<game::TPremiumTimeStorage> premium = std::make_shared<game::TPremiumTimeStorage>(fixture.clock);
@@ -154,7 +157,7 @@ TEST_F(SidebarWidgetsWindow, TheFourWidgetsStandInTheFirstColumnOneBelowTheOther
 {
     const EWidgetType kinds[]
         = { EWidgetType::SKILLS, EWidgetType::SPELL_LIST, EWidgetType::VIP, EWidgetType::UNJUSTIFIED_POINTS };
-    const QRect column = columnSceneRect(sidebars->sidebars().at(0)->sidebarQuickItem());
+    const QRect column = sceneRect(sidebars->sidebars().at(0)->sidebarQuickItem());
     int previousBottom = column.top();
     for (const EWidgetType kind : kinds) {
         SCOPED_TRACE(static_cast<int>(kind));
@@ -163,12 +166,12 @@ TEST_F(SidebarWidgetsWindow, TheFourWidgetsStandInTheFirstColumnOneBelowTheOther
         ASSERT_NE(widget->widgetQuickItem(), nullptr);
         EXPECT_EQ(widget->parentSidebarId(), 0);
         EXPECT_TRUE(widget->widgetQuickItem()->isVisible());
-        const QRect area = columnSceneRect(widget->widgetQuickItem());
+        const QRect area = sceneRect(widget->widgetQuickItem());
         EXPECT_TRUE(column.contains(area)) << "inside the column";
         EXPECT_GE(area.top(), previousBottom) << "below the widget before";
         previousBottom = area.bottom();
     }
-    const QImage picture = fixture.window.grabWindow();
+    const QImage picture = window.grabWindow();
     ASSERT_FALSE(picture.isNull());
     picture.save(QDir(QCoreApplication::applicationDirPath()).filePath("sidebar-widgets.png"));
 
@@ -209,26 +212,26 @@ TEST_F(SidebarWidgetsWindow, AWidgetOpenedInAFullColumnIsShownInsideIt)
     // The column scrolls down to the new widget.
     QQuickItem* view = dialogtest::findItems(column->sidebarQuickItem(), QStringLiteral("sidebarLowerView")).value(0);
     ASSERT_NE(view, nullptr);
-    const QRect shown = columnSceneRect(view);
+    const QRect shown = sceneRect(view);
     QQuickItem* last = widgets->openWidget(EWidgetType::UNJUSTIFIED_POINTS)->widgetQuickItem();
     EXPECT_TRUE(waitUntil(
         [&] {
-            const QRect placed = columnSceneRect(battleList->widgetQuickItem());
-            return shown.contains(placed) && placed.top() >= columnSceneRect(last).bottom();
+            const QRect placed = sceneRect(battleList->widgetQuickItem());
+            return shown.contains(placed) && placed.top() >= sceneRect(last).bottom();
         },
         5000))
-        << "the battle list lies at " << columnSceneRect(battleList->widgetQuickItem()).top() << " to "
-        << columnSceneRect(battleList->widgetQuickItem()).bottom() << ", the column shows " << shown.top() << " to "
+        << "the battle list lies at " << sceneRect(battleList->widgetQuickItem()).top() << " to "
+        << sceneRect(battleList->widgetQuickItem()).bottom() << ", the column shows " << shown.top() << " to "
         << shown.bottom();
     EXPECT_TRUE(battleList->widgetQuickItem()->isVisible());
     // The widgets already there made room for it: the first one's caption bar is still in view, and the one that
     // gave up its height keeps a few rows.
     QQuickItem* skills = widgets->openWidget(EWidgetType::SKILLS)->widgetQuickItem();
-    EXPECT_TRUE(shown.contains(columnSceneRect(skills->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetHeader")))))
+    EXPECT_TRUE(shown.contains(sceneRect(skills->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetHeader")))))
         << "the column scrolled to " << view->property("contentY").toReal();
     EXPECT_GE(skills->property("maximizedContentHeight").toInt(), skills->property("leastFittedContentHeight").toInt());
     EXPECT_GE(skills->property("leastFittedContentHeight").toInt(), 60);
-    fixture.window.grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("sidebar-full-column.png"));
+    window.grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("sidebar-full-column.png"));
 }
 
 // The widgets already in a full column cannot make all the room the spell list needs when the player opens it again:
@@ -236,12 +239,14 @@ TEST_F(SidebarWidgetsWindow, AWidgetOpenedInAFullColumnIsShownInsideIt)
 // it to a row or two.
 TEST_F(SidebarWidgetsWindow, AWidgetOpenedInAFullColumnKeepsTheHeightItOpensWith)
 {
-    const auto toggleSpellList = [&] {
-        widgets->handleGameAction(
-            std::make_shared<input::TGameActionToggleWidget>(static_cast<int>(EWidgetType::SPELL_LIST), 255));
-    };
-    toggleSpellList();
+    // The player closes the spell list by the close button on its caption bar.
+    QQuickItem* close = find(
+        widgets->openWidget(EWidgetType::SPELL_LIST)->widgetQuickItem(), QStringLiteral("sidebarWidgetCloseButton"));
+    ASSERT_TRUE(waitUntilPlaced(close));
+    click(close);
     ASSERT_TRUE(waitUntil([&] { return widgets->openWidget(EWidgetType::SPELL_LIST) == nullptr; }, 5000));
+    // And leaves the column, to open the list again from elsewhere.
+    QTest::mouseMove(&window, QPoint(10, 10));
     // It opens again at its own first height, as for a character whose options hold none.
     config::TSpellListSettings fresh = session->sidebarOptions->spellListWidgetOptions();
     fresh.base = {};
@@ -250,19 +255,20 @@ TEST_F(SidebarWidgetsWindow, AWidgetOpenedInAFullColumnKeepsTheHeightItOpensWith
     // The skills widget that fills the column keeps its height.
     QQuickItem* skills = widgets->openWidget(EWidgetType::SKILLS)->widgetQuickItem();
     skills->setProperty("minContentHeight", skills->property("maximizedContentHeight"));
-    toggleSpellList();
+    widgets->handleGameAction(
+        std::make_shared<input::TGameActionToggleWidget>(static_cast<int>(EWidgetType::SPELL_LIST), 255));
     TSidebarWidgetControllerBase* spellList = widgets->openWidget(EWidgetType::SPELL_LIST);
     ASSERT_NE(spellList, nullptr);
     QQuickItem* item = spellList->widgetQuickItem();
     QQuickItem* view = dialogtest::findItems(column->sidebarQuickItem(), QStringLiteral("sidebarLowerView")).value(0);
     ASSERT_NE(view, nullptr);
     ASSERT_LT(item->property("initialHeight").toInt(), view->height()) << "the view holds the list whole";
-    EXPECT_TRUE(waitUntil([&] { return columnSceneRect(view).contains(columnSceneRect(item)); }, 5000))
+    EXPECT_TRUE(waitUntil([&] { return sceneRect(view).contains(sceneRect(item)); }, 5000))
         << "the column shows the list whole; it scrolled to " << view->property("contentY").toReal();
     QTest::qWait(300);
     EXPECT_GE(spellList->maximizedContentHeight(), 4 * item->property("rowHeight").toInt());
     EXPECT_GT(spellList->maximizedContentHeight(), item->property("leastFittedContentHeight").toInt());
-    EXPECT_TRUE(columnSceneRect(view).contains(columnSceneRect(item)));
+    EXPECT_TRUE(sceneRect(view).contains(sceneRect(item)));
 }
 
 // A widget opened while the pointer rests on the column's widgets (from a button of one of them, say) leaves the
@@ -274,28 +280,27 @@ TEST_F(SidebarWidgetsWindow, AWidgetOpenedUnderThePointerWaitsUntilThePointerLea
     QQuickItem* view = dialogtest::findItems(column->sidebarQuickItem(), QStringLiteral("sidebarLowerView")).value(0);
     ASSERT_NE(view, nullptr);
     QQuickItem* skills = widgets->openWidget(EWidgetType::SKILLS)->widgetQuickItem();
-    const QPoint onSkills = columnSceneRect(skills).center();
-    QTest::mouseMove(&fixture.window, onSkills + QPoint(1, 1));
-    QTest::mouseMove(&fixture.window, onSkills);
-    const QRect skillsBefore = columnSceneRect(skills);
+    const QPoint onSkills = sceneRect(skills).center();
+    QTest::mouseMove(&window, onSkills + QPoint(1, 1));
+    QTest::mouseMove(&window, onSkills);
+    const QRect skillsBefore = sceneRect(skills);
 
     TSidebarWidgetControllerBase* battleList = openBattleList();
     ASSERT_NE(battleList, nullptr);
     QTest::qWait(500);
     EXPECT_EQ(view->property("contentY").toReal(), 0.0) << "the column stays while the pointer rests on it";
-    EXPECT_EQ(columnSceneRect(skills), skillsBefore);
-    EXPECT_FALSE(columnSceneRect(view).contains(columnSceneRect(battleList->widgetQuickItem())));
+    EXPECT_EQ(sceneRect(skills), skillsBefore);
+    EXPECT_FALSE(sceneRect(view).contains(sceneRect(battleList->widgetQuickItem())));
     // A sign at the column's lower end names the widget that waits there.
     QQuickItem* sign = waitingSign(column);
     ASSERT_NE(sign, nullptr);
     EXPECT_TRUE(sign->isVisible());
-    EXPECT_TRUE(columnSceneRect(view).contains(columnSceneRect(sign)));
+    EXPECT_TRUE(sceneRect(view).contains(sceneRect(sign)));
     EXPECT_TRUE(signCaption(column).contains(battleList->widgetQuickItem()->property("caption").toString()))
         << signCaption(column).toStdString();
 
-    QTest::mouseMove(&fixture.window, QPoint(10, 10));
-    EXPECT_TRUE(
-        waitUntil([&] { return columnSceneRect(view).contains(columnSceneRect(battleList->widgetQuickItem())); }, 5000))
+    QTest::mouseMove(&window, QPoint(10, 10));
+    EXPECT_TRUE(waitUntil([&] { return sceneRect(view).contains(sceneRect(battleList->widgetQuickItem())); }, 5000))
         << "the column shows the battle list once the pointer has left; it scrolled to "
         << view->property("contentY").toReal();
     EXPECT_FALSE(sign->isVisible());
@@ -308,20 +313,19 @@ TEST_F(SidebarWidgetsWindow, TheSignOfAWaitingWidgetShowsItWhenClicked)
     TSidebarController* column = fillFirstColumn();
     QQuickItem* view = dialogtest::findItems(column->sidebarQuickItem(), QStringLiteral("sidebarLowerView")).value(0);
     ASSERT_NE(view, nullptr);
-    const QPoint onSkills = columnSceneRect(widgets->openWidget(EWidgetType::SKILLS)->widgetQuickItem()).center();
-    QTest::mouseMove(&fixture.window, onSkills + QPoint(1, 1));
-    QTest::mouseMove(&fixture.window, onSkills);
+    const QPoint onSkills = sceneRect(widgets->openWidget(EWidgetType::SKILLS)->widgetQuickItem()).center();
+    QTest::mouseMove(&window, onSkills + QPoint(1, 1));
+    QTest::mouseMove(&window, onSkills);
     TSidebarWidgetControllerBase* battleList = openBattleList();
     ASSERT_NE(battleList, nullptr);
     QQuickItem* sign = waitingSign(column);
     ASSERT_NE(sign, nullptr);
     ASSERT_TRUE(waitUntil([&] { return sign->isVisible(); }, 5000));
 
-    const QPoint onSign = columnSceneRect(sign).center();
-    QTest::mouseMove(&fixture.window, onSign);
-    QTest::mouseClick(&fixture.window, Qt::LeftButton, Qt::NoModifier, onSign);
-    EXPECT_TRUE(
-        waitUntil([&] { return columnSceneRect(view).contains(columnSceneRect(battleList->widgetQuickItem())); }, 5000))
+    const QPoint onSign = sceneRect(sign).center();
+    QTest::mouseMove(&window, onSign);
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, onSign);
+    EXPECT_TRUE(waitUntil([&] { return sceneRect(view).contains(sceneRect(battleList->widgetQuickItem())); }, 5000))
         << "the click on the sign shows the battle list; the column scrolled to "
         << view->property("contentY").toReal();
     EXPECT_TRUE(column->pointerOnWidgets()) << "the pointer never left the column";
@@ -337,9 +341,9 @@ TEST_F(SidebarWidgetsWindow, TheSignOfAWaitingWidgetGoesOnceThePlayerScrolledThe
     QQuickItem* bar
         = dialogtest::findItems(column->sidebarQuickItem(), QStringLiteral("sidebarLowerScrollBar")).value(0);
     ASSERT_TRUE(view && bar);
-    const QPoint onSkills = columnSceneRect(widgets->openWidget(EWidgetType::SKILLS)->widgetQuickItem()).center();
-    QTest::mouseMove(&fixture.window, onSkills + QPoint(1, 1));
-    QTest::mouseMove(&fixture.window, onSkills);
+    const QPoint onSkills = sceneRect(widgets->openWidget(EWidgetType::SKILLS)->widgetQuickItem()).center();
+    QTest::mouseMove(&window, onSkills + QPoint(1, 1));
+    QTest::mouseMove(&window, onSkills);
     TSidebarWidgetControllerBase* battleList = openBattleList();
     ASSERT_NE(battleList, nullptr);
     QQuickItem* sign = waitingSign(column);
@@ -347,21 +351,21 @@ TEST_F(SidebarWidgetsWindow, TheSignOfAWaitingWidgetGoesOnceThePlayerScrolledThe
     ASSERT_TRUE(waitUntil([&] { return sign->isVisible() && bar->isVisible(); }, 5000));
     QQuickItem* header = battleList->widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetHeader"));
     ASSERT_NE(header, nullptr);
-    ASSERT_FALSE(columnSceneRect(view).contains(columnSceneRect(header)));
+    ASSERT_FALSE(sceneRect(view).contains(sceneRect(header)));
 
     // The bar's handle, drawn down to the bar's lower end.
     QQuickItem* handle = bar->findChild<QQuickItem*>(QStringLiteral("quarnScrollBarHandle"));
     ASSERT_NE(handle, nullptr);
-    const QPoint from = columnSceneRect(handle).center();
-    const QPoint to(from.x(), columnSceneRect(bar).bottom());
-    QTest::mouseMove(&fixture.window, from);
-    QTest::mousePress(&fixture.window, Qt::LeftButton, Qt::NoModifier, from);
+    const QPoint from = sceneRect(handle).center();
+    const QPoint to(from.x(), sceneRect(bar).bottom());
+    QTest::mouseMove(&window, from);
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, from);
     for (int step = 1; step <= 8; ++step) {
-        QTest::mouseMove(&fixture.window, from + (to - from) * step / 8);
+        QTest::mouseMove(&window, from + (to - from) * step / 8);
         QTest::qWait(20);
     }
-    QTest::mouseRelease(&fixture.window, Qt::LeftButton, Qt::NoModifier, to);
-    ASSERT_TRUE(waitUntil([&] { return columnSceneRect(view).contains(columnSceneRect(header)); }, 5000))
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, to);
+    ASSERT_TRUE(waitUntil([&] { return sceneRect(view).contains(sceneRect(header)); }, 5000))
         << "the column scrolled to " << view->property("contentY").toReal();
     EXPECT_TRUE(column->pointerOnWidgets()) << "the pointer never left the column";
     EXPECT_TRUE(waitUntil([&] { return !sign->isVisible(); }, 2000)) << signCaption(column).toStdString();
@@ -402,34 +406,33 @@ TEST_F(SidebarWidgetsWindow, ABattleListAtTheWindowsEdgeScrollsItsRowsAndGrowsWh
     QQuickItem* barHandle = bar->findChild<QQuickItem*>(QStringLiteral("quarnScrollBarHandle"));
     ASSERT_NE(barHandle, nullptr);
     QImage drawn;
-    ASSERT_TRUE(waitUntil([&] { return !(drawn = fixture.window.grabWindow()).isNull(); }, 2000));
-    const QPoint handleMiddle = columnSceneRect(barHandle).center();
-    const QPoint grooveBelow(handleMiddle.x(), columnSceneRect(bar).bottom() - 2);
-    ASSERT_GT(grooveBelow.y(), columnSceneRect(barHandle).bottom()) << "the handle leaves groove below it";
+    ASSERT_TRUE(waitUntil([&] { return !(drawn = window.grabWindow()).isNull(); }, 2000));
+    const QPoint handleMiddle = sceneRect(barHandle).center();
+    const QPoint grooveBelow(handleMiddle.x(), sceneRect(bar).bottom() - 2);
+    ASSERT_GT(grooveBelow.y(), sceneRect(barHandle).bottom()) << "the handle leaves groove below it";
     EXPECT_GT(qGray(drawn.pixel(handleMiddle)), 140) << "a light handle";
     EXPECT_GT(qGray(drawn.pixel(handleMiddle)) - qGray(drawn.pixel(grooveBelow)), 80) << "on a dark groove";
 
     QQuickItem* handle = dialogtest::findItems(item, QStringLiteral("sidebarWidgetResizeHandle")).value(0);
     ASSERT_NE(handle, nullptr);
-    const int windowHeight = fixture.window.height();
-    ASSERT_TRUE(waitUntil([&] { return columnSceneRect(handle).bottom() < windowHeight; }, 5000))
+    const int windowHeight = window.height();
+    ASSERT_TRUE(waitUntil([&] { return sceneRect(handle).bottom() < windowHeight; }, 5000))
         << "the column shows the new list's handle";
     const int before = battleList->maximizedContentHeight();
-    const QPoint start = columnSceneRect(handle).center();
+    const QPoint start = sceneRect(handle).center();
     const QPoint edge(start.x(), windowHeight - 1);
-    QTest::mousePress(&fixture.window, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, start);
     for (int step = 1; step <= 4; ++step) {
-        QTest::mouseMove(&fixture.window, start + (edge - start) * step / 4);
+        QTest::mouseMove(&window, start + (edge - start) * step / 4);
         QTest::qWait(10);
     }
     // Held at the edge until the list has grown by three rows, however slowly a loaded machine runs its timers.
     EXPECT_TRUE(waitUntil([&] { return battleList->maximizedContentHeight() >= before + 3 * 24; }, 10000))
         << "grown by three rows at least: " << battleList->maximizedContentHeight() << " from " << before;
-    QTest::mouseRelease(&fixture.window, Qt::LeftButton, Qt::NoModifier, edge);
-    EXPECT_LT(columnSceneRect(handle).bottom(), windowHeight) << "the handle stays in view";
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, edge);
+    EXPECT_LT(sceneRect(handle).bottom(), windowHeight) << "the handle stays in view";
     EXPECT_GE(rows->height() + 0.5, 4 * 24.0);
-    fixture.window.grabWindow().save(
-        QDir(QCoreApplication::applicationDirPath()).filePath("sidebar-battle-list-grown.png"));
+    window.grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("sidebar-battle-list-grown.png"));
 }
 
 // The skills rows' hover texts are the program's tooltips: shown above everything in the window on their own
@@ -448,9 +451,9 @@ TEST_F(SidebarWidgetsWindow, ASkillsRowsHoverTextIsATooltipOverTheWindow)
     QQuickItem* area = dialogtest::findItems(levelRow, QStringLiteral("skillTooltipArea")).value(0);
     ASSERT_NE(area, nullptr);
 
-    const QPoint point = columnSceneRect(levelRow).center();
-    QCursor::setPos(fixture.window.mapToGlobal(point));
-    QTest::mouseMove(&fixture.window, point);
+    const QPoint point = sceneRect(levelRow).center();
+    QCursor::setPos(window.mapToGlobal(point));
+    QTest::mouseMove(&window, point);
     QQuickItem* shown = nullptr;
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -460,12 +463,12 @@ TEST_F(SidebarWidgetsWindow, ASkillsRowsHoverTextIsATooltipOverTheWindow)
         },
         3000))
         << "the tooltip shows after the pointer rested on the row";
-    EXPECT_EQ(shown->parentItem(), fixture.window.contentItem()) << "above everything in the window";
+    EXPECT_EQ(shown->parentItem(), window.contentItem()) << "above everything in the window";
     EXPECT_EQ(shown->property("text").toString(), skills->valueRow(game::PLAYER_ENTRY_LEVEL)->getTooltip());
-    const QRect drawn = columnSceneRect(shown);
-    EXPECT_TRUE(QRect(QPoint(0, 0), fixture.window.size()).contains(drawn));
+    const QRect drawn = sceneRect(shown);
+    EXPECT_TRUE(QRect(QPoint(0, 0), window.size()).contains(drawn));
     QImage picture;
-    ASSERT_TRUE(waitUntil([&] { return !(picture = fixture.window.grabWindow()).isNull(); }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return !(picture = window.grabWindow()).isNull(); }, 2000));
     picture.save(QDir(QCoreApplication::applicationDirPath()).filePath("sidebar-skills-tooltip.png"));
     const QRgb background = shown->property("color").value<QColor>().rgb();
     int backgroundPixels = 0;
@@ -486,8 +489,8 @@ TEST_F(SidebarWidgetsWindow, AWidgetsResizeHandleShowsItsGripAndTakesThePointerN
     QQuickItem* grip = item->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetResizeGrip"));
     ASSERT_NE(grip, nullptr);
     QImage picture;
-    ASSERT_TRUE(waitUntil([&] { return !(picture = fixture.window.grabWindow()).isNull(); }, 2000));
-    const QRect gripArea = columnSceneRect(grip);
+    ASSERT_TRUE(waitUntil([&] { return !(picture = window.grabWindow()).isNull(); }, 2000));
+    const QRect gripArea = sceneRect(grip);
     ASSERT_GE(gripArea.width(), 20);
     // The grip's first line against the frame beside it.
     const QPoint onLine(gripArea.center().x(), gripArea.top());
@@ -498,13 +501,13 @@ TEST_F(SidebarWidgetsWindow, AWidgetsResizeHandleShowsItsGripAndTakesThePointerN
     const int before = vip->maximizedContentHeight();
     const int gripTop = gripArea.top() - 1;
     const QPoint start(gripArea.center().x() - 40, gripTop - 3);
-    QTest::mouseMove(&fixture.window, start);
-    QTest::mousePress(&fixture.window, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(&window, start);
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, start);
     for (int step = 1; step <= 5; ++step) {
-        QTest::mouseMove(&fixture.window, start + QPoint(0, 6 * step));
+        QTest::mouseMove(&window, start + QPoint(0, 6 * step));
         QTest::qWait(10);
     }
-    QTest::mouseRelease(&fixture.window, Qt::LeftButton, Qt::NoModifier, start + QPoint(0, 30));
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, start + QPoint(0, 30));
     EXPECT_EQ(vip->maximizedContentHeight(), before + 30) << "taken three pixels above the grip's strip";
 }
 
@@ -516,7 +519,7 @@ TEST_F(SidebarWidgetsWindow, ARestoredFullColumnShowsItsFirstWidgetAndEachWidget
     // The restore opens the widgets by game actions, which the game client's router brings back to the manager.
     QObject::connect(widgets.get(), &TSidebarWidgetsManager::publishGameAction, widgets.get(),
         &TSidebarWidgetsManager::handleGameAction);
-    fixture.window.resize(1280, 720);
+    window.resize(1280, 720);
     fixture.root->setSize(QSizeF(1280, 720));
     ASSERT_TRUE(waitUntil([&] { return sidebars->sidebars().at(0)->sidebarQuickItem()->height() == 720; }, 5000));
     config::TSkillsWidgetSettings skills = session->sidebarOptions->skillsWidgetOptions();
@@ -543,18 +546,17 @@ TEST_F(SidebarWidgetsWindow, ARestoredFullColumnShowsItsFirstWidgetAndEachWidget
     QQuickItem* view = dialogtest::findItems(second->sidebarQuickItem(), QStringLiteral("sidebarLowerView")).value(0);
     ASSERT_NE(view, nullptr);
     QTest::qWait(1200);
-    const QRect shown = columnSceneRect(view);
+    const QRect shown = sceneRect(view);
     QQuickItem* first = widgets->openWidget(EWidgetType::SKILLS)->widgetQuickItem();
-    EXPECT_TRUE(shown.contains(columnSceneRect(first->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetHeader")))))
+    EXPECT_TRUE(shown.contains(sceneRect(first->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetHeader")))))
         << "the first widget's caption bar; the column scrolled to " << view->property("contentY").toReal();
     for (const EWidgetType type : { EWidgetType::SKILLS, EWidgetType::VIP, EWidgetType::SPELL_LIST }) {
         SCOPED_TRACE(static_cast<int>(type));
         const QQuickItem* widget = widgets->openWidget(type)->widgetQuickItem();
         EXPECT_GE(widget->property("maximizedContentHeight").toInt(), 60) << "a few rows";
-        EXPECT_TRUE(shown.contains(columnSceneRect(widget))) << "fitted into the column";
+        EXPECT_TRUE(shown.contains(sceneRect(widget))) << "fitted into the column";
     }
-    fixture.window.grabWindow().save(
-        QDir(QCoreApplication::applicationDirPath()).filePath("sidebar-restored-full-column.png"));
+    window.grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("sidebar-restored-full-column.png"));
 }
 
 } // namespace

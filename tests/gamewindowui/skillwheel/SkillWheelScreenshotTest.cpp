@@ -5,10 +5,8 @@
 // kept as skill-wheel-opengl.png or skill-wheel-software.png in the test's build directory.
 #include "gamewindow/skillwheel/TSkillWheelDialogController.h"
 
-#include "client/QmlModuleRegistration.h"
 #include "config/PlatformCapabilities.h"
 #include "config/RendererChoice.h"
-#include "gamewindow/TDialogStackController.h"
 #include "input/TGameActionOpenOrUpdateSkillWheelDialog.h"
 #include "shared/ImageProviders.h"
 #include "skillwheel/SkillWheelTables.h"
@@ -16,14 +14,13 @@
 
 #include "../../gamewindow/DialogTestSupport.h"
 #include "../ScreenshotPixels.h"
+#include "../TDialogWindowTest.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTest>
 #include <QTranslator>
@@ -37,35 +34,27 @@
 namespace quarn::skillwheelscreenshottest {
 namespace {
 
-QRect wheelSceneRect(const QQuickItem* item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
-}
-
 // The scene graph this process was started for: the software one when QT_QUICK_BACKEND names it, else OpenGL.
 bool softwareSceneGraphRequested()
 {
     return qgetenv("QT_QUICK_BACKEND") == "software";
 }
 
-class SkillWheelWindow : public ::testing::Test {
+class SkillWheelWindow : public gamewindowuitest::TDialogWindowTest {
 protected:
+    SkillWheelWindow()
+        : TDialogWindowTest(QSize(1280, 900))
+    {
+    }
+
     void SetUp() override
     {
-        client::registerQmlComponentTypes();
+        ASSERT_NO_FATAL_FAILURE(TDialogWindowTest::SetUp());
         shared::registerImageProviders(&engine);
         // Laid out for the English words, as the player reads it.
         ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
         QCoreApplication::installTranslator(&english);
-        gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
-            for (const QQmlError& error : errors)
-                warnings << error.toString();
-        });
-        window.resize(1280, 900);
-        window.setColor(QColor("#041020"));
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
+        collectQmlWarnings();
         // As the program records the renderer it draws with.
         software = window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
         config::setActiveRenderer(
@@ -76,14 +65,11 @@ protected:
     {
         config::setActiveRenderer(static_cast<int>(config::EQtRenderer::Automatic));
         dialog.close();
-        gamewindow::TDialogStackController::instance().reset();
+        TDialogWindowTest::TearDown();
         QCoreApplication::removeTranslator(&english);
     }
 
     QTranslator english;
-    QQmlEngine engine;
-    QQuickWindow window;
-    QStringList warnings;
     bool software = false;
     gamewindow::TSkillWheelDialogController dialog { &engine, window.contentItem() };
 };
@@ -125,22 +111,22 @@ TEST_F(SkillWheelWindow, AKnightsWheelDrawsEachTilesFillInItsQuarterColour)
         picture = window.grabWindow();
         QQuickItem* full = tileItem(14);
         return gamewindowuitest::pixelsNear(
-                   picture, wheelSceneRect(full), fillOf(full)->property("color").value<QColor>().rgb(), 0)
+                   picture, sceneRect(full), fillOf(full)->property("color").value<QColor>().rgb(), 0)
             > 0;
     });
     picture.save(QDir(QCoreApplication::applicationDirPath())
                      .filePath(software ? QStringLiteral("skill-wheel-software.png")
                                         : QStringLiteral("skill-wheel-opengl.png")));
     ASSERT_TRUE(drawn) << "the full centre tile shows its quarter's colour: picture " << picture.width() << "x"
-                       << picture.height() << ", tile at " << wheelSceneRect(tileItem(14)).x() << ","
-                       << wheelSceneRect(tileItem(14)).y() << " visible " << item->isVisible() << " colour "
+                       << picture.height() << ", tile at " << sceneRect(tileItem(14)).x() << ","
+                       << sceneRect(tileItem(14)).y() << " visible " << item->isVisible() << " colour "
                        << fillOf(tileItem(14))->property("color").value<QColor>().name().toStdString() << " found "
-                       << QColor(picture.pixel(wheelSceneRect(tileItem(14)).center())).name().toStdString();
+                       << QColor(picture.pixel(sceneRect(tileItem(14)).center())).name().toStdString();
 
     for (const TTileCase& testCase : tiles) {
         QQuickItem* tile = tileItem(testCase.tile);
         const QRgb colour = fillOf(tile)->property("color").value<QColor>().rgb();
-        const QRect area = wheelSceneRect(tile);
+        const QRect area = sceneRect(tile);
         // The fill is the tile's share of its maximum, within a row of pixels, read at the tile's left edge inside
         // its one-pixel border, which the perk pictures leave clear.
         const QRect edge(area.left() + 1, area.top() + 1, 10, area.height() - 2);
@@ -159,15 +145,13 @@ TEST_F(SkillWheelWindow, AKnightsWheelDrawsEachTilesFillInItsQuarterColour)
     ASSERT_NE(corner, nullptr);
     // A picture may land between pixels, which blurs it a little.
     EXPECT_GT(
-        gamewindowuitest::pictureShare(picture, wheelSceneRect(tileItem(14)), stripTile("mediumperks", knight[0])),
-        0.6);
-    EXPECT_GT(
-        gamewindowuitest::pictureShare(picture, wheelSceneRect(tileItem(8)), stripTile("smallperks", knight[1])), 0.6);
-    EXPECT_GT(gamewindowuitest::pictureShare(picture, wheelSceneRect(corner), stripTile("largeperks", knight[2])), 0.6);
+        gamewindowuitest::pictureShare(picture, sceneRect(tileItem(14)), stripTile("mediumperks", knight[0])), 0.6);
+    EXPECT_GT(gamewindowuitest::pictureShare(picture, sceneRect(tileItem(8)), stripTile("smallperks", knight[1])), 0.6);
+    EXPECT_GT(gamewindowuitest::pictureShare(picture, sceneRect(corner), stripTile("largeperks", knight[2])), 0.6);
     // The quarters are told apart by colour.
     EXPECT_NE(fillOf(tileItem(14))->property("color"), fillOf(tileItem(15))->property("color"));
     EXPECT_NE(fillOf(tileItem(15))->property("color"), fillOf(tileItem(20))->property("color"));
-    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join('\n').toStdString();
 }
 
 // A text whose value comes as its forms from the longest to the shortest shows the first form that fits its width on
@@ -204,7 +188,7 @@ TEST_F(SkillWheelWindow, ALeftClickSelectsATileAndARightClickFillsIt)
     ASSERT_TRUE(board && tile);
     // The board's grid places the tile, in the third column of the fourth row, when it lays itself out.
     ASSERT_TRUE(testsupport::waitUntil([&] { return tile->x() > 0 && tile->y() > 0; }));
-    const QPoint centre = wheelSceneRect(tile).center();
+    const QPoint centre = sceneRect(tile).center();
     const int maxPoints = ::skillwheel::tileTable[20].maxPoints;
 
     QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre);
@@ -229,7 +213,7 @@ TEST_F(SkillWheelWindow, ALeftClickSelectsATileAndARightClickFillsIt)
     QTest::qWait(50);
     window.grabWindow().save(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("skill-wheel-tile.png")));
-    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join('\n').toStdString();
 }
 
 } // namespace
