@@ -194,9 +194,10 @@ protected:
                     cell = each;
             return cell != nullptr;
         });
-        if (found)
-            click(cell);
-        return found;
+        if (!found || !waitUntilPlaced(cell))
+            return false;
+        click(cell);
+        return true;
     }
 
     // Clicks the dialog's tab at this place of its tab bar, and tells whether the dialog then shows that tab.

@@ -74,12 +74,8 @@ TEST_F(ImbuingWindow, AnItemWithTwoSlotsShowsItsSlotButtonsAndTheImbuedSlotsTime
         return slotStates.size() > 1 && slotStates[1]->property("isActiveInUi").toBool();
     };
     ASSERT_FALSE(chosen()) << "no slot is chosen before the click";
-    // The dialog centres itself once its layout has its size: the button is clicked where a drawn frame leaves it.
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        const QRect placed = sceneRect(imbued);
-        window.grabWindow();
-        return imbued->isVisible() && imbued->width() > 0 && sceneRect(imbued) == placed;
-    }));
+    // The dialog centres itself once its layout has its size: the button is clicked where it comes to rest.
+    ASSERT_TRUE(waitUntilPlaced(imbued));
     click(imbued);
     ASSERT_TRUE(testsupport::waitUntil(chosen)) << "the click chooses the imbued slot";
     const QImage picture = grab(QStringLiteral("imbuing-dialog.png"));

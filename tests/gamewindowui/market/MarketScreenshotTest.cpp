@@ -79,6 +79,7 @@ protected:
             QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, index));
             return entry && entry->isVisible() && sceneRect(list).contains(sceneRect(entry));
         })) << categoryIdentifier;
+        ASSERT_TRUE(waitUntilPlaced(entry)) << categoryIdentifier;
         click(entry);
     }
 
@@ -96,6 +97,7 @@ protected:
         const auto name = std::find_if(parts.begin(), parts.end(),
             [](const QQuickItem* part) { return part->inherits("QQuickText") && part->isVisible(); });
         ASSERT_NE(name, parts.end());
+        ASSERT_TRUE(waitUntilPlaced(*name));
         click(*name);
     }
 
