@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "QuarnBuildPaths.h"
@@ -87,6 +88,14 @@ bool TDialogWindowTest::waitUntilPlaced(const QQuickItem* item)
         placed = now;
         return still && item->isVisible() && QRect(QPoint(0, 0), window.size()).contains(now);
     });
+}
+
+void TDialogWindowTest::waitForLayout()
+{
+    // A frame drawn after the call may have been laid out before it; its synchronisation cannot.
+    QSignalSpy frame(&window, &QQuickWindow::beforeSynchronizing);
+    window.update();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return frame.count() > 0; }));
 }
 
 void TDialogWindowTest::installEnglishTexts()

@@ -49,6 +49,10 @@ protected:
     // out, not where a layout, a scrolling view or a popup that places itself late had it first.
     bool waitUntilPlaced(const QQuickItem* item);
 
+    // Returns once the window has laid out (polished) what changed before the call, as it does at the start of the
+    // next frame, before that frame is synchronised with the scene graph.
+    void waitForLayout();
+
     // Installs the English texts until TearDown, for dialogs whose layout is made for the words, not for the ids.
     void installEnglishTexts();
     QTranslator english;

@@ -5,9 +5,7 @@
 
 #include "CyclopediaMapTestSupport.h"
 
-#include "client/QmlModuleRegistration.h"
 #include "config/TClientOptions.h"
-#include "gamewindow/TDialogStackController.h"
 #include "gamewindow/cyclopedia/TCyclopediaMapDialogController.h"
 #include "input/MouseControlTables.h"
 #include "input/TGameActionOpenCyclopedia.h"
@@ -26,9 +24,9 @@
 
 #include "../../gamewindow/DialogTestSupport.h"
 #include "../ScreenshotPixels.h"
+#include "../TDialogWindowTest.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -57,15 +55,21 @@ QPointF sceneCentre(const QQuickItem* item)
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
 }
 
-TEST(CyclopediaMapWindow, TheMapTabDrawsTheMapAndAClickOnASubAreaFillsTheSelectionPanel)
+class CyclopediaMapWindow : public gamewindowuitest::TDialogWindowTest {
+protected:
+    CyclopediaMapWindow()
+        : TDialogWindowTest(QSize(1000, 700))
+    {
+    }
+};
+
+TEST_F(CyclopediaMapWindow, TheMapTabDrawsTheMapAndAClickOnASubAreaFillsTheSelectionPanel)
 {
     // In English: the ids' long captions would push the map view's buttons out of the window.
     QTranslator english;
     ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
     QCoreApplication::installTranslator(&english);
     const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
-    client::registerQmlComponentTypes();
-    gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
     const auto session = std::make_shared<cyclopediamaptest::TCyclopediaMapTestSession>();
     session->mapOptions->setShowAreaAndSubAreaInfo(true);
     session->mapOptions->setShowNavigation(true);
@@ -87,20 +91,22 @@ TEST(CyclopediaMapWindow, TheMapTabDrawsTheMapAndAClickOnASubAreaFillsTheSelecti
     auto resolver = std::make_shared<sprites::TSpriteResolver>(spritesheets);
     auto manager = std::make_shared<minimap::TMinimapManager>(session->staticData);
 
-    QQmlEngine engine;
     QStringList warnings;
-    QObject::connect(&engine, &QQmlEngine::warnings, [&](const QList<QQmlError>& errors) {
-        for (const QQmlError& error : errors)
-            warnings << error.toString();
-    });
-    QQuickWindow window;
-    window.resize(1000, 700);
-    window.setColor(QColor("#041020"));
+    const QMetaObject::Connection collecting
+        = QObject::connect(&engine, &QQmlEngine::warnings, [&](const QList<QQmlError>& errors) {
+              for (const QQmlError& error : errors)
+                  warnings << error.toString();
+          });
+    // The engine outlives the test's body; the list does not.
+    const auto stopCollecting = qScopeGuard([&] { QObject::disconnect(collecting); });
     renderer::TSpriteTextureProvider textures(&window, resolver);
     engine.rootContext()->setContextProperty(qmlcomponents::spriteTextureProviderProperty, &textures);
     engine.rootContext()->setContextProperty(qmlcomponents::minimapManagerProperty, manager.get());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
+    // Both go before the engine does.
+    const auto dropProperties = qScopeGuard([&] {
+        engine.rootContext()->setContextProperty(qmlcomponents::spriteTextureProviderProperty, nullptr);
+        engine.rootContext()->setContextProperty(qmlcomponents::minimapManagerProperty, nullptr);
+    });
 
     auto mouseControl = std::make_shared<input::TMouseInputToGameActionMapper>();
     for (const auto& [scheme, table] : input::mouseControlTables())
@@ -116,14 +122,16 @@ TEST(CyclopediaMapWindow, TheMapTabDrawsTheMapAndAClickOnASubAreaFillsTheSelecti
     // The selection items come back through the client's router; here straight to the dialog.
     QObject::connect(&dialog, &gamewindow::TCyclopediaDialogController::publishGameAction, &dialog,
         &gamewindow::TCyclopediaDialogController::handleGameAction, Qt::QueuedConnection);
+    // Opened on its map tab as the game window's hotkeys and menus open it, through the client's router.
     dialog.handleGameAction(std::make_shared<input::TGameActionOpenCyclopedia>(4));
+    const auto closeDialog = qScopeGuard([&] { dialog.requestClose(); });
 
     QQuickItem* item = dialog.getQmlItem();
     ASSERT_NE(item, nullptr);
-    QQuickItem* mapItem = dialogtest::findItems(item, QStringLiteral("cyclopediaMapRenderer")).value(0);
-    QQuickItem* mouseArea = dialogtest::findItems(item, QStringLiteral("cyclopediaMapMouseArea")).value(0);
+    QQuickItem* mapItem = find(item, QStringLiteral("cyclopediaMapRenderer"));
+    QQuickItem* mouseArea = find(item, QStringLiteral("cyclopediaMapMouseArea"));
     ASSERT_TRUE(mapItem && mouseArea);
-    const QRect mapArea = mapItem->mapRectToScene(QRectF(0, 0, mapItem->width(), mapItem->height())).toAlignedRect();
+    const QRect mapArea = sceneRect(mapItem);
     QImage picture;
     EXPECT_TRUE(testsupport::waitUntil([&] {
         picture = window.grabWindow().convertToFormat(QImage::Format_RGB32);
@@ -131,27 +139,25 @@ TEST(CyclopediaMapWindow, TheMapTabDrawsTheMapAndAClickOnASubAreaFillsTheSelecti
     })) << "the surface picture fills the map around the player";
 
     // The player stands in sub-area 10 at the map's centre; a plain left click there selects it.
-    const QPointF centre = mouseArea->mapToScene(QPointF(mouseArea->width() / 2, mouseArea->height() / 2));
-    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    QQuickItem* name = dialogtest::findItems(item, QStringLiteral("cyclopediaMapSelectedName")).value(0);
+    const QPointF centre = sceneCentre(mouseArea);
+    click(mouseArea);
+    QQuickItem* name = find(item, QStringLiteral("cyclopediaMapSelectedName"));
     ASSERT_NE(name, nullptr);
     EXPECT_TRUE(testsupport::waitUntil([&] { return name->property("text").toString() == "Harrowmere"; }));
-    QQuickItem* panel = dialogtest::findItems(item, QStringLiteral("cyclopediaMapSelectionPanel")).value(0);
+    QQuickItem* panel = find(item, QStringLiteral("cyclopediaMapSelectionPanel"));
     ASSERT_TRUE(panel && panel->isVisible());
     EXPECT_EQ(dialogtest::findItems(item, QStringLiteral("cyclopediaMapCreature")).size(), 1);
 
-    testsupport::settleTimers(100);
-    picture = window.grabWindow();
-    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("cyclopedia-map.png")));
-    const QRect nameArea = name->mapRectToScene(QRectF(0, 0, name->width(), name->height())).toAlignedRect();
-    EXPECT_GT(pixelsNear(picture.convertToFormat(QImage::Format_RGB32), nameArea, qRgb(0xd8, 0xd8, 0xd8), 40), 10)
+    picture = grab(QStringLiteral("cyclopedia-map.png"));
+    EXPECT_GT(
+        pixelsNear(picture.convertToFormat(QImage::Format_RGB32), sceneRect(name), qRgb(0xd8, 0xd8, 0xd8), 40), 10)
         << "the sub-area's name is written";
 
     // The map view button draws the map pictures in place of the surface.
-    QQuickItem* mapView = dialogtest::findItems(item, QStringLiteral("cyclopediaMapMapView")).value(0);
+    QQuickItem* mapView = find(item, QStringLiteral("cyclopediaMapMapView"));
     ASSERT_NE(mapView, nullptr);
     ASSERT_TRUE(QRectF(QPointF(), window.size()).contains(sceneCentre(mapView))) << "the button is in the window";
-    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, sceneCentre(mapView).toPoint());
+    click(mapView);
     EXPECT_TRUE(testsupport::waitUntil([&] { return !session->mapOptions->getSurfaceView(); }));
     EXPECT_TRUE(testsupport::waitUntil([&] {
         picture = window.grabWindow().convertToFormat(QImage::Format_RGB32);
@@ -165,16 +171,16 @@ TEST(CyclopediaMapWindow, TheMapTabDrawsTheMapAndAClickOnASubAreaFillsTheSelecti
     const float scale = camera->getScaleFactor();
     for (const auto& [button, expected] :
         { std::pair { "cyclopediaMapZoomIn", scale * 2 }, std::pair { "cyclopediaMapZoomOut", scale } }) {
-        QQuickItem* zoom = dialogtest::findItems(item, QString::fromLatin1(button)).value(0);
+        QQuickItem* zoom = find(item, QString::fromLatin1(button));
         ASSERT_NE(zoom, nullptr);
-        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, sceneCentre(zoom).toPoint());
+        click(zoom);
         EXPECT_FLOAT_EQ(camera->getScaleFactor(), expected) << button;
     }
-    QQuickItem* layers = dialogtest::findItems(item, QStringLiteral("cyclopediaMapLayers")).value(0);
+    QQuickItem* layers = find(item, QStringLiteral("cyclopediaMapLayers"));
     ASSERT_NE(layers, nullptr);
     EXPECT_EQ(layers->property("currentLayer").toInt(), 7);
     // The slider's handle, dragged one floor up: first past the distance that starts a drag, then back to the floor.
-    QQuickItem* handle = dialogtest::findItems(layers, QStringLiteral("layerHandle")).value(0);
+    QQuickItem* handle = find(layers, QStringLiteral("layerHandle"));
     ASSERT_NE(handle, nullptr);
     const QPointF grip = sceneCentre(handle);
     const qreal floorHeight = (layers->property("availableHeight").toReal() - handle->height()) / 15;
@@ -184,8 +190,14 @@ TEST(CyclopediaMapWindow, TheMapTabDrawsTheMapAndAClickOnASubAreaFillsTheSelecti
     QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, (grip - QPointF(0, floorHeight)).toPoint());
     EXPECT_EQ(layers->property("currentLayer").toInt(), 6);
     EXPECT_EQ(camera->getViewportOrigin().z, 6);
-    tab->centerAtWorldMapCoordinate(worldmap::TWorldMapCoordinate(32010, 31010, 7), 1.0F);
+    // The rose's centre brings the map back to the player's field and floor.
+    QQuickItem* rose = find(item, QStringLiteral("cyclopediaMapRose"));
+    ASSERT_NE(rose, nullptr);
+    click(rose);
     EXPECT_TRUE(testsupport::waitUntil([&] { return layers->property("currentLayer").toInt() == 7; }));
+    EXPECT_EQ(
+        tab->fieldAtPixel(QPoint(static_cast<int>(mapItem->width() / 2), static_cast<int>(mapItem->height() / 2))),
+        worldmap::TWorldMapCoordinate(32010, 31010, 7));
 
     // A middle-button drag moves the map with the pointer the whole way, and the rose then moves it a quarter of the
     // view from where the drag left it.
@@ -198,8 +210,6 @@ TEST(CyclopediaMapWindow, TheMapTabDrawsTheMapAndAClickOnASubAreaFillsTheSelecti
     const worldmap::TWorldMapSubfieldCoordinate afterDrag = camera->getViewportOrigin();
     EXPECT_NEAR(afterDrag.x - beforeDrag.x, 40 / dragScale, 1);
     EXPECT_NEAR(afterDrag.y - beforeDrag.y, 20 / dragScale, 1);
-    QQuickItem* rose = dialogtest::findItems(item, QStringLiteral("cyclopediaMapRose")).value(0);
-    ASSERT_NE(rose, nullptr);
     // The rose's east arrow: its right third at its middle height.
     QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
         rose->mapToScene(QPointF(rose->width() * 5 / 6, rose->height() / 2)).toPoint());
@@ -207,8 +217,6 @@ TEST(CyclopediaMapWindow, TheMapTabDrawsTheMapAndAClickOnASubAreaFillsTheSelecti
     EXPECT_EQ(camera->getViewportOrigin().y, afterDrag.y);
 
     EXPECT_TRUE(warnings.filter(QStringLiteral("Binding loop")).isEmpty()) << warnings.join('\n').toStdString();
-    dialog.requestClose();
-    gamewindow::TDialogStackController::instance().reset();
 }
 
 } // namespace

@@ -1,16 +1,15 @@
-// The cyclopedia's map tab over a real "MinimapRenderer" item in a shown window of the test's X server: which field a
-// pixel names, what a click offers and selects, the hover tooltips, the mouse cursor, the selection panel's objects,
-// the confirmations and what they send.
+// The cyclopedia's map tab and its page, with a real "MinimapRenderer" item, in a shown window of the test's X
+// server: which field a pixel names, what a click offers and selects, the hover tooltips, the mouse cursor, the
+// selection panel's objects, the confirmations and what they send.
 #include "gamewindow/cyclopedia/TCyclopediaMapDialogController.h"
 
 #include "CyclopediaMapTestSupport.h"
 
-#include "client/QmlModuleRegistration.h"
 #include "config/TClientOptions.h"
 #include "cyclopedia/StaticCyclopediaTables.h"
 #include "cyclopedia/TGameActionCyclopediaMapSelectionItem.h"
 #include "cyclopedia/data/TAreaData.h"
-#include "gamewindow/TDialogStackController.h"
+#include "gamewindow/TMessageDialogButton.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/cyclopedia/TCyclopediaCreatureInfo.h"
@@ -30,17 +29,24 @@
 #include "support/TIdTranslator.h"
 #include "worldmap/TWorldMapCamera.h"
 
+#include "../../gamewindow/DialogTestSupport.h"
+#include "../TDialogWindowTest.h"
+
 #include <QCursor>
 #include <QGuiApplication>
-#include <QPointer>
-#include <QQmlEngine>
 #include <QPixmap>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -60,22 +66,32 @@ std::vector<int32_t> typesOf(const input::TGameActionList& actions)
     return types;
 }
 
-// The map tab with its renderer item in a shown 400 × 400 window; the camera's top-left field is (31990, 30990) on
-// the ground floor at 32 pixels per field, and the icons are 20 pixels wide.
-class CyclopediaMapTab : public ::testing::Test {
+// The map tab's page filling a shown 760 × 480 window, its renderer item at the window's top left; the camera's
+// top-left field is (31990, 30990) on the ground floor at 32 pixels per field, and the icons are 20 pixels wide.
+// Every panel of the page is shown.
+class CyclopediaMapTab : public gamewindowuitest::TDialogWindowTest {
 protected:
+    CyclopediaMapTab()
+        : TDialogWindowTest(QSize(760, 480))
+    {
+    }
+
     void SetUp() override
     {
-        client::registerQmlComponentTypes();
-        TDialogStackController::instance() = std::make_shared<TDialogStackController>(nullptr);
+        ASSERT_NO_FATAL_FAILURE(TDialogWindowTest::SetUp());
+        // The display's pointer stays off the window: only the test's own events hover the map.
+        QCursor::setPos(window.screen()->geometry().bottomRight());
         for (const auto& [scheme, table] : input::mouseControlTables())
             mouseControl->insertScheme(scheme, table);
         mouseControl->selectScheme(1, 0);
-        window.resize(400, 400);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
-        renderer = new qmlcomponents::TMinimapRendererQuickItem(window.contentItem());
-        renderer->setSize(QSizeF(400, 400));
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/CyclopediaMapDialog.qml")));
+        page.reset(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_NE(page, nullptr) << component.errorString().toStdString();
+        page->setParentItem(window.contentItem());
+        page->setSize(window.size());
+        renderer = qobject_cast<qmlcomponents::TMinimapRendererQuickItem*>(
+            find(page.get(), QStringLiteral("cyclopediaMapRenderer")));
+        ASSERT_NE(renderer, nullptr);
         for (int32_t sheet = 2; sheet <= 9; ++sheet) {
             auto& entry = icons.getOrCreateResourceSpriteEntry(sheet);
             entry.image = QImage(20 * 20, 20, QImage::Format_ARGB32);
@@ -87,10 +103,13 @@ protected:
         renderInfos()->setCyclopediaMapStaticDataStorage(session->staticData);
         session->mapOptions->setShowPassageMarker(true);
         session->mapOptions->addSelectedMarker(1);
+        session->mapOptions->setShowNavigation(true);
+        session->mapOptions->setShowAreaAndSubAreaInfo(true);
         tab.setCyclopediaMapStaticDataStorage(session->staticData);
         tab.setMinimapMarkerStorage(session->markers);
         tab.setGameSession(session);
-        tab.setMinimapRendererQuickItem(renderer);
+        // The page hands its renderer item to the tab, as in the cyclopedia.
+        page->setProperty("controller", QVariant::fromValue<QObject*>(&tab));
         testsupport::settleTimers(0);
         lookAt(31990, 30990, 7);
         QObject::connect(&tab, &TCyclopediaMapDialogController::publishGameAction,
@@ -99,10 +118,11 @@ protected:
     void TearDown() override
     {
         tab.confirmationDialog()->close();
-        TDialogStackController::instance().reset();
+        page.reset();
         TMouseCursorController::instance().reset();
         while (QGuiApplication::overrideCursor())
             QGuiApplication::restoreOverrideCursor();
+        TDialogWindowTest::TearDown();
     }
 
     const std::shared_ptr<minimap::TMinimapRenderInfoStorage>& renderInfos() const
@@ -115,7 +135,7 @@ protected:
         camera()->setScaleKeepingPoint(scale);
         camera()->setViewportOrigin({ x * 32, y * 32, z });
     }
-    // The middle of the field on the camera's floor.
+    // The middle of the field on the camera's floor, in the renderer item.
     QPoint pixelOf(int32_t x, int32_t y) const
     {
         const auto origin = camera()->getViewportOrigin();
@@ -123,10 +143,57 @@ protected:
         return QPoint(static_cast<int>(((x * 32 + 16) - origin.x) * scale),
             static_cast<int>(((y * 32 + 16) - origin.y) * scale));
     }
+    QPoint windowPointOf(int32_t x, int32_t y) const { return renderer->mapToScene(pixelOf(x, y)).toPoint(); }
+    // A click on the field once the window has laid out what changed.
+    void clickField(int32_t x, int32_t y, Qt::MouseButton button = Qt::LeftButton)
+    {
+        ASSERT_NO_FATAL_FAILURE(waitForLayout());
+        QTest::mouseClick(&window, button, Qt::NoModifier, windowPointOf(x, y));
+    }
+    // The pointer moved onto the field's middle: the map takes a move only once the pointer is over it.
+    void hoverField(int32_t x, int32_t y)
+    {
+        QTest::mouseMove(&window, windowPointOf(x, y) + QPoint(1, 0));
+        QTest::mouseMove(&window, windowPointOf(x, y));
+    }
+    // The pointer moved off the map, to the window's bottom right corner beside the panels.
+    void leaveMap() { QTest::mouseMove(&window, QPoint(window.width() - 2, window.height() - 2)); }
+    // A left click on the field, whose selection item the client's router hands back to the tab.
+    void selectByClick(int32_t x, int32_t y)
+    {
+        const size_t before = published.size();
+        clickField(x, y);
+        ASSERT_EQ(published.size(), before + 1) << "the click publishes the selection item";
+        tab.handleGameAction(published.back());
+    }
     void setMarker(const TWorldMapCoordinate& at) { session->markers->setMarker({ at, 1, "ferry note", {} }); }
+    // A click on Yes or No of the question shown, once its buttons are laid out.
     void answerConfirmation(bool yes)
     {
-        tab.confirmationDialog()->onDialogButtonClicked(yes ? TMessageDialogButton::YES : TMessageDialogButton::NO, false);
+        QQuickItem* dialog = tab.confirmationDialog()->getQmlItem();
+        ASSERT_TRUE(dialog && dialog->isVisible());
+        const auto& buttons = tab.confirmationDialog()->getButtons();
+        const auto answer = std::find_if(buttons.begin(), buttons.end(), [yes](const TMessageDialogButton* button) {
+            return button->getIdentifier() == (yes ? TMessageDialogButton::YES : TMessageDialogButton::NO);
+        });
+        ASSERT_NE(answer, buttons.end());
+        ASSERT_NO_FATAL_FAILURE(waitForLayout());
+        QQuickItem* shown = nullptr;
+        for (QQuickItem* candidate : dialogtest::findItems(dialog, QStringLiteral("messageDialogButton")))
+            if (candidate->childItems().value(0)
+                && candidate->childItems().value(0)->property("text").toString() == (*answer)->getLabel())
+                shown = candidate;
+        ASSERT_NE(shown, nullptr);
+        click(shown);
+        EXPECT_EQ(tab.confirmationDialog()->getQmlItem(), nullptr) << "the answer closes the question";
+    }
+    // A click on the page's item of that name, once it is laid out.
+    void clickOnPage(const QString& name)
+    {
+        ASSERT_NO_FATAL_FAILURE(waitForLayout());
+        QQuickItem* item = find(page.get(), name);
+        ASSERT_TRUE(item && item->isVisible()) << name.toStdString();
+        click(item);
     }
     QString shownConfirmation() const
     {
@@ -135,13 +202,12 @@ protected:
     }
 
     testsupport::TIdTranslator translator;
-    QQmlEngine engine;
-    QQuickWindow window;
     sprites::TResourceSpritesManager icons;
     std::shared_ptr<input::TMouseInputToGameActionMapper> mouseControl
         = std::make_shared<input::TMouseInputToGameActionMapper>();
     std::shared_ptr<TCyclopediaMapTestSession> session = std::make_shared<TCyclopediaMapTestSession>();
     TCyclopediaMapDialogController tab { mouseControl, &engine, window.contentItem() };
+    std::unique_ptr<QQuickItem> page;
     QPointer<qmlcomponents::TMinimapRendererQuickItem> renderer;
     std::vector<std::shared_ptr<input::IGameAction>> published;
 };
@@ -224,13 +290,16 @@ TEST_F(CyclopediaMapTab, AClickSelectsOrOpensTheContextMenuAndAHousePublishesOne
     testsupport::settleTimers(0);
     lookAt(31998, 30998, 7);
     // The left click resolves to the selection item; the router hands it back to the tab.
-    tab.onClickAtPixelCoordinate(pixelOf(32000, 31000).x(), pixelOf(32000, 31000).y(), Qt::LeftButton, 0);
+    clickField(32000, 31000);
     ASSERT_EQ(published.size(), 1u);
     tab.handleGameAction(published.front());
     ASSERT_TRUE(qobject_cast<TCyclopediaMapSelectionInfoPassage*>(tab.selectedItem()));
     EXPECT_TRUE(std::holds_alternative<TWorldMapCoordinate>(session->mapOptions->getLastSelection()));
+    EXPECT_EQ(find(page.get(), QStringLiteral("cyclopediaMapSelectionPanel"))->property("caption").toString(),
+        qtTrId("cyclopedia_map_passage"))
+        << "the panel shows the passage";
     // A right click resolves to the context menu, which this test's client has none of: nothing is published.
-    tab.onClickAtPixelCoordinate(pixelOf(32005, 31005).x(), pixelOf(32005, 31005).y(), Qt::RightButton, 0);
+    clickField(32005, 31005, Qt::RightButton);
     EXPECT_EQ(published.size(), 1u);
 
     worldmap::TGenericWorldMapAreaData house { worldmap::makeFieldVolume({ 32001, 31001, 7 }),
@@ -252,13 +321,14 @@ TEST_F(CyclopediaMapTab, CentringKeepsANaNScaleAndTheOriginContextCentresOnThePl
     testsupport::settleTimers(0);
     EXPECT_EQ(scaleRequests.count(), 0);
     EXPECT_EQ(camera()->getScaleFactor(), 1.0F);
-    EXPECT_EQ(tab.fieldAtPixel({ 200, 200 }), TWorldMapCoordinate(32100, 30900, 7));
+    const QPoint centre(static_cast<int>(renderer->width() / 2), static_cast<int>(renderer->height() / 2));
+    EXPECT_EQ(tab.fieldAtPixel(centre), TWorldMapCoordinate(32100, 30900, 7));
 
     tab.restoreContext(TMapInfoCyclopediaContext { { 0, 0, 0 }, 0.5F });
     ASSERT_EQ(scaleRequests.count(), 1);
     EXPECT_EQ(scaleRequests.front().front().toFloat(), 0.5F);
     testsupport::settleTimers(0);
-    EXPECT_EQ(tab.fieldAtPixel({ 200, 200 }), TWorldMapCoordinate(32010, 31010, 7)) << "the player's field";
+    EXPECT_EQ(tab.fieldAtPixel(centre), TWorldMapCoordinate(32010, 31010, 7)) << "the player's field";
 
     tab.restoreContext(TMapInfoCyclopediaContext { { 31000 * 32, 30000 * 32, 6 }, noScale });
     EXPECT_EQ(scaleRequests.count(), 1);
@@ -273,13 +343,18 @@ TEST_F(CyclopediaMapTab, WithoutARendererItemHoverClickAndCentringDoNothing)
 {
     tab.hideDialogTab();
     QSignalSpy tooltip(&tab, &TCyclopediaMapDialogController::currentTooltipChanged);
-    tab.hoverAtPixelCoordinate(10, 10);
-    tab.onClickAtPixelCoordinate(10, 10, Qt::LeftButton, 0);
-    tab.centerToPlayer();
+    const worldmap::TWorldMapSubfieldCoordinate origin = camera()->getViewportOrigin();
+    hoverField(31990, 30990);
+    clickField(31990, 30990);
+    // The rose's centre centres the map on the player.
+    clickOnPage(QStringLiteral("cyclopediaMapRose"));
+    testsupport::settleTimers(0);
     EXPECT_TRUE(tab.buildClickCandidates(10, 10).empty());
     EXPECT_EQ(tooltip.count(), 0);
     EXPECT_TRUE(published.empty());
     EXPECT_FALSE(tab.mouseCursorTimer().isActive());
+    const worldmap::TWorldMapSubfieldCoordinate after = camera()->getViewportOrigin();
+    EXPECT_TRUE(after.x == origin.x && after.y == origin.y && after.z == origin.z) << "the camera stays";
 }
 
 TEST_F(CyclopediaMapTab, HoverOffersTheTextOfTheFirstRecordAndShowsItHalfASecondAfterTheLastMove)
@@ -292,7 +367,7 @@ TEST_F(CyclopediaMapTab, HoverOffersTheTextOfTheFirstRecordAndShowsItHalfASecond
     testsupport::settleTimers(0);
     QSignalSpy shown(&tab, &TCyclopediaMapDialogController::showTooltip);
     const auto hover = [this](int32_t x, int32_t y) {
-        tab.hoverAtPixelCoordinate(pixelOf(x, y).x(), pixelOf(x, y).y());
+        hoverField(x, y);
         return tab.currentTooltip();
     };
 
@@ -304,6 +379,10 @@ TEST_F(CyclopediaMapTab, HoverOffersTheTextOfTheFirstRecordAndShowsItHalfASecond
     QTest::qWait(300);
     EXPECT_EQ(shown.count(), 0) << "the second hover restarted the wait";
     EXPECT_TRUE(testsupport::waitUntil([&] { return shown.count() == 1; }, 1000));
+    QQuickItem* tooltip = find(page.get(), QStringLiteral("cyclopediaMapTooltip"));
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_TRUE(tooltip->isVisible());
+    EXPECT_EQ(tooltip->property("text").toString(), qtTrId("viewpoint_tooltip"));
 
     EXPECT_EQ(hover(32000, 31000), qtTrId("passage_tooltip").arg("Harrowmere, Northern Forest"));
     // Sub-area 99 is unknown: its empty name leaves out the separator.
@@ -314,7 +393,7 @@ TEST_F(CyclopediaMapTab, HoverOffersTheTextOfTheFirstRecordAndShowsItHalfASecond
     EXPECT_FALSE(tab.tooltipTimer().isActive());
 
     hover(31995, 30995);
-    tab.onMouseExited();
+    leaveMap();
     EXPECT_FALSE(tab.tooltipTimer().isActive());
     EXPECT_FALSE(tab.mouseCursorTimer().isActive());
     EXPECT_EQ(tab.currentTooltip(), qtTrId("viewpoint_tooltip")) << "the text stays";
@@ -358,8 +437,8 @@ TEST_F(CyclopediaMapTab, TheCursorShowsTheWalkOnlyWithinReachOnThePlayersFloor)
     const QImage defaultPicture = cursorPicture(":/cursors/cursor-default.png");
     const QImage rejectPicture = cursorPicture(":/cursors/cursor-default-reject.png");
     const auto pointAt = [&](int32_t x, int32_t y) {
-        QCursor::setPos(window.mapToGlobal(pixelOf(x, y)));
-        tab.hoverAtPixelCoordinate(pixelOf(x, y).x(), pixelOf(x, y).y());
+        QCursor::setPos(window.mapToGlobal(windowPointOf(x, y)));
+        hoverField(x, y);
         testsupport::settleTimers(120);
     };
 
@@ -382,7 +461,7 @@ TEST_F(CyclopediaMapTab, TheCursorShowsTheWalkOnlyWithinReachOnThePlayersFloor)
     pointAt(32000, 31000);
     EXPECT_EQ(shownImage(), defaultPicture) << "no walk";
 
-    tab.onMouseExited();
+    leaveMap();
     EXPECT_FALSE(TMouseCursorController::instance()->getRegions().contains(CyclopediaMapRegion));
 }
 
@@ -408,7 +487,7 @@ TEST_F(CyclopediaMapTab, SelectionObjectsAreReusedByKindAndReplacedOnesReleased)
     EXPECT_EQ(renderInfos()->getHighlightedSubareas().size(), 2u) << "both sub-areas of the area blink";
 
     const QPointer<QObject> replaced(area);
-    tab.selectSubArea(10);
+    ASSERT_NO_FATAL_FAILURE(selectByClick(31995, 30995));
     auto* subArea = qobject_cast<TCyclopediaMapSelectionInfoSubArea*>(tab.selectedItem());
     ASSERT_TRUE(subArea);
     EXPECT_NE(static_cast<QObject*>(subArea), replaced.data());
@@ -424,7 +503,7 @@ TEST_F(CyclopediaMapTab, SelectionObjectsAreReusedByKindAndReplacedOnesReleased)
     const QPointer<QObject> creatures(subArea->creatureOccurrences());
     ASSERT_FALSE(creatures.isNull());
     EXPECT_EQ(creatures->parent(), subArea);
-    tab.selectSubArea(10);
+    ASSERT_NO_FATAL_FAILURE(selectByClick(31995, 30995));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(creatures.isNull());
     EXPECT_EQ(tab.selectedItem(), subArea);
@@ -439,21 +518,26 @@ TEST_F(CyclopediaMapTab, ViewpointsCountSevenWhenExploredTheServersOnesOrNone)
         std::map<uint16_t, cyclopedia::TCyclopediaMapAreaExploration> areas;
         std::set<uint16_t> explored;
         uint16_t subArea;
+        TWorldMapCoordinate field;
         int count;
         int found;
     };
     const TCase cases[] = {
-        { "the explored area's sub-area", { { 1, { 1, 3, 1.0F } } }, {}, 10, 7, 7 },
-        { "an explored sub-area", {}, { 12 }, 12, 7, 7 },
-        { "the sub-area being explored", {}, {}, 11, 5, 2 },
-        { "a foreign sub-area", {}, {}, 10, 0, 0 },
+        { "the explored area's sub-area", { { 1, { 1, 3, 1.0F } } }, {}, 10, { 31995, 30995, 7 }, 7, 7 },
+        { "an explored sub-area", {}, { 12 }, 12, { 31800, 30800, 7 }, 7, 7 },
+        { "the sub-area being explored", {}, {}, 11, { 32085, 30885, 7 }, 5, 2 },
+        { "a foreign sub-area", {}, {}, 10, { 31995, 30995, 7 }, 0, 0 },
     };
+    // Sub-area 12 is clicked where its mask is white, all of it.
+    cyclopediamaptest::resolveMapMask(*session->staticData, "subarea-12.png", QSize(32, 32), 32);
     for (const TCase& entry : cases) {
         SCOPED_TRACE(entry.what);
         session->map->setAreaExplorationData(entry.areas, entry.explored, {});
-        tab.selectSubArea(entry.subArea);
+        lookAt(entry.field.x - 2, entry.field.y - 2, entry.field.z);
+        ASSERT_NO_FATAL_FAILURE(selectByClick(entry.field.x, entry.field.y));
         const auto* subArea = qobject_cast<TCyclopediaMapSelectionInfoSubArea*>(tab.selectedItem());
         ASSERT_TRUE(subArea);
+        EXPECT_EQ(subArea->subAreaID(), entry.subArea);
         EXPECT_EQ(subArea->viewpointsCount(), entry.count);
         EXPECT_EQ(subArea->viewpointsFound(), entry.found);
     }
@@ -468,7 +552,9 @@ TEST_F(CyclopediaMapTab, CreaturesAreNamedWhenKnownAndPassagesListTheirSubAreas)
     session->map->setSubAreaMonsters(11, { { 4464, 0 }, { 4465, 1 } });
     session->map->setMonsterRaceKnown(4464, true);
     session->map->addPassage({ 32000, 31000, 7 }, { 11, 10 });
-    tab.selectPassage({ 32000, 31000, 7 });
+    testsupport::settleTimers(0);
+    lookAt(31998, 30998, 7);
+    ASSERT_NO_FATAL_FAILURE(selectByClick(32000, 31000));
     const auto* passage = qobject_cast<TCyclopediaMapSelectionInfoPassage*>(tab.selectedItem());
     ASSERT_TRUE(passage);
     EXPECT_EQ(renderInfos()->getHighlightedSubareas().size(), 0u);
@@ -486,7 +572,10 @@ TEST_F(CyclopediaMapTab, CreaturesAreNamedWhenKnownAndPassagesListTheirSubAreas)
     EXPECT_EQ(known->raceName(), ::shared::capitalizeWords(::shared::getMonsterRaceInfo(4464).name));
     EXPECT_TRUE(unknown->isUnknown());
     EXPECT_EQ(unknown->raceName(), qtTrId("monsters_unknown_name"));
+    EXPECT_EQ(dialogtest::findItems(page.get(), QStringLiteral("cyclopediaMapCreature")).size(), 2)
+        << "the panel lists both creatures";
 
+    // As a stored selection brings it back.
     tab.selectPassage({ 32001, 31000, 7 });
     EXPECT_EQ(tab.selectedItem(), passage);
     EXPECT_TRUE(passage->reachableCreatureOccurrences().isEmpty()) << "a passage the server never named";
@@ -545,33 +634,41 @@ TEST_F(CyclopediaMapTab, ExploringAsksTheRightQuestionAndSendsOnlyAfterYes)
             qtTrId("cyclopediamap_confirm_reset_viewpoints_other").arg("Harrowmere", "Northern Forest") },
         { "another, fully explored", 11, { 11 }, qtTrId("cyclopediamap_confirm_generate_viewpoints").arg("Harrowmere") },
     };
+    ASSERT_NO_FATAL_FAILURE(selectByClick(31995, 30995));
     for (const TCase& entry : cases) {
         SCOPED_TRACE(entry.what);
         if (entry.exploring != 0)
             session->map->setViewpoints(entry.exploring, 4, {});
         session->map->setAreaExplorationData({}, entry.explored, {});
-        tab.startExploring(10);
+        ASSERT_NO_FATAL_FAILURE(clickOnPage(QStringLiteral("cyclopediaMapStartExploring")));
         EXPECT_EQ(shownConfirmation(), entry.message);
-        answerConfirmation(false);
+        ASSERT_NO_FATAL_FAILURE(answerConfirmation(false));
     }
     EXPECT_TRUE(session->sentMapActions.empty()) << "no was answered";
-    tab.startExploring(10);
-    answerConfirmation(true);
+    ASSERT_NO_FATAL_FAILURE(clickOnPage(QStringLiteral("cyclopediaMapStartExploring")));
+    ASSERT_NO_FATAL_FAILURE(answerConfirmation(true));
     ASSERT_EQ(session->sentMapActions.size(), 1u);
     EXPECT_EQ(session->sentMapActions.front().reset_area_id(), 10u);
 }
 
 TEST_F(CyclopediaMapTab, ADonationShowsItsAmountGroupedAndANegativeOneIsRefused)
 {
-    tab.donateMoneyForArea(1, 1000000);
+    // The area as another screen shows it on the map.
+    tab.selectArea(1);
+    ASSERT_NO_FATAL_FAILURE(clickOnPage(QStringLiteral("cyclopediaMapDonationAmount")));
+    for (const char digit : std::string("1000000"))
+        QTest::keyClick(&window, digit);
+    EXPECT_EQ(find(page.get(), QStringLiteral("cyclopediaMapDonationAmount"))->property("text").toString(), "1000000");
+    ASSERT_NO_FATAL_FAILURE(clickOnPage(QStringLiteral("cyclopediaMapDonate")));
     EXPECT_EQ(shownConfirmation(), qtTrId("cyclopediamap_confirm_donate_area").arg("Mainland", "1,000,000"));
     EXPECT_TRUE(session->sentMapActions.empty());
-    answerConfirmation(true);
+    ASSERT_NO_FATAL_FAILURE(answerConfirmation(true));
     ASSERT_EQ(session->sentMapActions.size(), 1u);
     EXPECT_EQ(session->sentMapActions.front().donation_area_id(), 1u);
     EXPECT_EQ(session->sentMapActions.front().donation_amount(), 1000000u);
 
     tab.confirmationDialog()->close();
+    // The amount field takes digits only: a negative amount reaches the tab from no click.
     tab.donateMoneyForArea(1, -5);
     EXPECT_EQ(tab.confirmationDialog()->getQmlItem(), nullptr) << "nothing is asked";
     EXPECT_EQ(session->sentMapActions.size(), 1u);
@@ -579,11 +676,22 @@ TEST_F(CyclopediaMapTab, ADonationShowsItsAmountGroupedAndANegativeOneIsRefused)
 
 TEST_F(CyclopediaMapTab, ACreatureOpensTheBestiaryAtTheLowSixteenBitsOfItsRace)
 {
+    // The panel lists 16-bit races only: a wider one reaches the tab from no click.
     tab.onCreatureClicked(70000);
     ASSERT_EQ(published.size(), 1u);
     const auto& open = static_cast<const input::TGameActionOpenCyclopedia&>(*published.front());
     EXPECT_EQ(open.getOpenKind(), 1);
     EXPECT_EQ(open.getRaceId(), 4464);
+
+    // A click on a creature the panel lists opens the bestiary at its race.
+    session->map->setSubAreaMonsters(10, { { 4465, 0 } });
+    ASSERT_NO_FATAL_FAILURE(selectByClick(31995, 30995));
+    ASSERT_NO_FATAL_FAILURE(clickOnPage(QStringLiteral("cyclopediaMapCreature")));
+    ASSERT_EQ(published.size(), 3u);
+    const auto& clicked = static_cast<const input::TGameActionOpenCyclopedia&>(*published.back());
+    EXPECT_EQ(clicked.getType(), open.getType());
+    EXPECT_EQ(clicked.getOpenKind(), 1);
+    EXPECT_EQ(clicked.getRaceId(), 4465);
 }
 
 TEST_F(CyclopediaMapTab, PanelFlagsFollowTheCharactersOptionsAndEqualWritesAreSilent)
@@ -596,6 +704,7 @@ TEST_F(CyclopediaMapTab, PanelFlagsFollowTheCharactersOptionsAndEqualWritesAreSi
     EXPECT_EQ(changed.count(), 0);
     tab.setShowNavigationPanel(!shown);
     EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(find(page.get(), QStringLiteral("cyclopediaMapNavigationPanel"))->isVisible(), !shown);
     EXPECT_EQ(saved.count(), 1);
     EXPECT_EQ(session->mapOptions->getShowNavigation(), !shown);
 }

@@ -2,7 +2,6 @@
 // the panel with the crosshair, a marker whose icon comes from the marker picture strip and its floor slider. The
 // panel's picture is kept as minimap-panel.png in the test's build directory.
 
-#include "client/QmlModuleRegistration.h"
 #include "creatures/TCreature.h"
 #include "game/IGameSession.h"
 #include "gamewindow/TContextMenuController.h"
@@ -18,6 +17,7 @@
 
 #include "../../gamewindow/minimap/MinimapDrawingTestSupport.h"
 #include "../ScreenshotPixels.h"
+#include "../TDialogWindowTest.h"
 
 #include "QuarnBuildPaths.h"
 
@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace quarn::gamewindow {
@@ -45,15 +47,18 @@ TEST(MinimapOpenGL, EachFieldIsDrawnAtItsPixelsAtEveryZoom)
     minimaptest::expectTilesAtTheirPixelsForEveryZoom("minimap-opengl.png");
 }
 
-TEST(MinimapPanelWindow, ThePanelShowsTheExploredTilesTheCrosshairAMarkerAndItsFloorSliderStepsByClicks)
+class MinimapPanelWindow : public gamewindowuitest::TDialogWindowTest {
+protected:
+    MinimapPanelWindow()
+        : TDialogWindowTest(QSize(200, 160))
+    {
+    }
+};
+
+TEST_F(MinimapPanelWindow, ThePanelShowsTheExploredTilesTheCrosshairAMarkerAndItsFloorSliderStepsByClicks)
 {
     ASSERT_TRUE(QResource::registerResource(QStringLiteral(QUARN_BINARY_DIR "/bin/graphics_resources.rcc")));
-    client::registerQmlComponentTypes();
-    QQmlEngine engine;
     shared::registerImageProviders(&engine);
-    QQuickWindow window;
-    window.resize(200, 160);
-    window.setColor(QColor("#041020"));
 
     QQmlComponent component(&engine, QUrl(QString::fromLatin1(TMinimapController::panelUrl)));
     auto* item = qobject_cast<QQuickItem*>(component.create());
@@ -72,14 +77,19 @@ TEST(MinimapPanelWindow, ThePanelShowsTheExploredTilesTheCrosshairAMarkerAndItsF
     const auto session = std::make_shared<TPlayerSession>();
     session->player->setPosition({ 256, 256, 7 });
     controller.setGameSession(session);
-    controller.onCenterButtonClicked();
-    // Explored only now: the tiles around the panel's first view, far from here, are dropped when it moves.
+    // The rose's centre centres the panel on the player.
+    QQuickItem* rose = find(item, QStringLiteral("minimapRose"));
+    ASSERT_NE(rose, nullptr);
+    ASSERT_NO_FATAL_FAILURE(waitForLayout());
+    ASSERT_NE(controller.visibleArea()->getCentre(), session->player->getPosition());
+    click(rose);
+    EXPECT_EQ(controller.visibleArea()->getCentre(), session->player->getPosition());
+    // Explored only now: the tiles around the panel's first view, far from here, are dropped when it moves. The
+    // tile storage tells the client so; here the test does.
     minimaptest::exploreCheckerTiles(*tiles);
     controller.onMinimapDataChanged();
     const worldmap::TWorldMapCoordinate markerField(270, 250, 7);
     markers->setMarker({ markerField, 3, QStringLiteral("Moss cairn"), QDateTime::currentDateTimeUtc() });
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
 
     auto* shown = controller.markerOverlay()->shownMarker(markerField);
     ASSERT_NE(shown, nullptr);
@@ -115,6 +125,19 @@ TEST(MinimapPanelWindow, ThePanelShowsTheExploredTilesTheCrosshairAMarkerAndItsF
             lines << qobject_cast<TContextMenuEntryItem*>(object)->getText();
         return lines;
     };
+    // A click beside the menu closes it.
+    const auto closeMenu = [&] {
+        QQuickItem* menu = find(window.contentItem(), QStringLiteral("contextMenu"));
+        ASSERT_TRUE(menu && menu->isVisible());
+        const QRect menuArea = sceneRect(menu);
+        const QPoint corners[] = { { 2, 2 }, { window.width() - 3, 2 }, { 2, window.height() - 3 },
+            { window.width() - 3, window.height() - 3 } };
+        const auto beside = std::find_if(
+            std::begin(corners), std::end(corners), [&](const QPoint& corner) { return !menuArea.contains(corner); });
+        ASSERT_NE(beside, std::end(corners));
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, *beside);
+        EXPECT_FALSE(menu->isVisible());
+    };
     const QPoint onMarker = markerRect.center().toPoint();
     QTest::mouseMove(&window, onMarker);
     ASSERT_TRUE(testsupport::waitUntil([&] {
@@ -125,15 +148,13 @@ TEST(MinimapPanelWindow, ThePanelShowsTheExploredTilesTheCrosshairAMarkerAndItsF
     })) << "the marker under the pointer is known";
     QTest::mouseClick(&window, Qt::RightButton, Qt::NoModifier, onMarker);
     EXPECT_EQ(menuLines(), (QStringList { QStringLiteral("context_edit_mark"), QStringLiteral("context_delete_mark") }));
-    TContextMenuController::instance()->onRequestClose();
-    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(closeMenu());
     const QPoint besideMarker = minimapItem->mapToScene(area.fieldToPixel(240, 270)).toPoint();
     QTest::mouseMove(&window, besideMarker);
     QTest::qWait(50);
     QTest::mouseClick(&window, Qt::RightButton, Qt::NoModifier, besideMarker);
     EXPECT_EQ(menuLines(), QStringList { QStringLiteral("context_create_mark") });
-    TContextMenuController::instance()->onRequestClose();
-    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(closeMenu());
 
     // The floor slider: a click in its groove below the handle turns to the floor below, one above it to the floor
     // above, never further; the handle is dragged to any floor; and the slider follows the floors the panel turns to.
