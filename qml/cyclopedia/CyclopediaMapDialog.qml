@@ -47,14 +47,7 @@ Item {
             height: parent.height
             clip: true
 
-            MinimapRenderer {
-                id: renderer
-                objectName: "cyclopediaMapRenderer"
-                anchors.fill: parent
-                // The view buttons choose which map pictures are drawn.
-                tileType: userSelectedTileType
-            }
-
+            // Under the map, so that the names of the areas that the renderer lays over it take their clicks.
             MouseArea {
                 id: mapMouse
                 objectName: "cyclopediaMapMouseArea"
@@ -63,6 +56,9 @@ Item {
                 acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
                 property point pressPoint
                 property bool dragged: false
+                // An area's name over the map takes its click first and passes it on: the name's area is chosen, and
+                // the map below does not choose what lies under the name after it.
+                property bool takenByAreaName: false
                 onPressed: {
                     pressPoint = Qt.point(mouse.x, mouse.y);
                     dragged = false;
@@ -82,14 +78,29 @@ Item {
                     tooltip.x = Math.min(mouse.x + 12, width - tooltip.width);
                     tooltip.y = Math.min(mouse.y + 16, height - tooltip.height);
                 }
-                onClicked: if (page.controller && !dragged)
-                    page.controller.onClickAtPixelCoordinate(mouse.x, mouse.y, mouse.button, mouse.modifiers)
+                onClicked: {
+                    if (takenByAreaName) {
+                        takenByAreaName = false;
+                        return;
+                    }
+                    if (page.controller && !dragged)
+                        page.controller.onClickAtPixelCoordinate(mouse.x, mouse.y, mouse.button, mouse.modifiers);
+                }
                 onExited: {
                     tooltip.visible = false;
                     if (page.controller)
                         page.controller.onMouseExited();
                 }
                 onWheel: page.changeZoom(wheel.angleDelta.y > 0 ? 1 : -1)
+            }
+
+            MinimapRenderer {
+                id: renderer
+                objectName: "cyclopediaMapRenderer"
+                anchors.fill: parent
+                // The view buttons choose which map pictures are drawn.
+                tileType: userSelectedTileType
+                onAreaClicked: mapMouse.takenByAreaName = true
             }
 
             Rectangle {

@@ -369,6 +369,43 @@ TEST_F(CyclopediaWorldTest, TheMapKeyOpensTheMapWhereAClickOnASubAreaFillsTheSel
         << "the sub-area's name is drawn";
 }
 
+// Zoomed out, the cyclopedia map names its areas; a click on "Mainland" chooses the area, which the selection panel
+// names and keeps: the map below the name does not choose the sub-area under it afterwards.
+TEST_F(CyclopediaWorldTest, AClickOnAnAreasNameOnTheCyclopediaMapChoosesTheArea)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    std::shared_ptr<gamewindow::TCyclopediaDialogController> dialog;
+    ASSERT_NO_FATAL_FAILURE(openCyclopediaByKey(QStringLiteral("ShowCyclopediaMap"), QKeySequence("Ctrl+Shift+J"),
+        gamewindow::TCyclopediaDialogController::Map, dialog));
+    auto* tab = qobject_cast<gamewindow::TCyclopediaMapDialogController*>(
+        dialog->tabController(gamewindow::TCyclopediaDialogController::Map));
+    ASSERT_NE(tab, nullptr);
+    // So far out that only the areas are named, not their sub-areas.
+    tab->centerAtWorldMapCoordinate(worldmap::TWorldMapCoordinate(32000, 31000, 7), 0.03F);
+    QQuickItem* mainland = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            mainland = nullptr;
+            for (QQuickItem* caption : dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("captionText"))) {
+                QTextDocument text;
+                text.setHtml(caption->property("text").toString());
+                if (caption->isVisible() && text.toPlainText() == "Mainland" && caption->width() > 0)
+                    mainland = caption;
+            }
+            return mainland != nullptr;
+        },
+        10000));
+    QTest::qWait(300);
+    ASSERT_NO_FATAL_FAILURE(clickItem(mainland));
+    QQuickItem* name
+        = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("cyclopediaMapSelectedName")).value(0);
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return name->property("text").toString() == "Mainland"; }, 10000))
+        << name->property("text").toString().toStdString();
+    QTest::qWait(500);
+    EXPECT_EQ(name->property("text").toString().toStdString(), "Mainland") << "the choice stays the area's";
+}
+
 // After a walk by the arrow keys the cyclopedia map's explored tiles show the walked fields in the colour their ground
 // gives the minimap, and the player's mark on his field; where he never looked the map stays unexplored. Explored
 // tiles exist only inside the synthetic map, so the world is moved there.

@@ -524,11 +524,11 @@ TEST_F(CyclopediaMapTab, ViewpointsCountSevenWhenExploredTheServersOnesOrNone)
     };
     const TCase cases[] = {
         { "the explored area's sub-area", { { 1, { 1, 3, 1.0F } } }, {}, 10, { 31995, 30995, 7 }, 7, 7 },
-        { "an explored sub-area", {}, { 12 }, 12, { 31800, 30800, 7 }, 7, 7 },
+        { "an explored sub-area", {}, { 12 }, 12, { 31815, 30815, 7 }, 7, 7 },
         { "the sub-area being explored", {}, {}, 11, { 32085, 30885, 7 }, 5, 2 },
         { "a foreign sub-area", {}, {}, 10, { 31995, 30995, 7 }, 0, 0 },
     };
-    // Sub-area 12 is clicked where its mask is white, all of it.
+    // Sub-area 12 is clicked where its mask is white, all of it, and away from its name, which takes its own clicks.
     cyclopediamaptest::resolveMapMask(*session->staticData, "subarea-12.png", QSize(32, 32), 32);
     for (const TCase& entry : cases) {
         SCOPED_TRACE(entry.what);
