@@ -207,6 +207,7 @@ Item {
                     timeOfDay: page.controller ? page.controller.timeOfDayNormalized : 0
                 }
                 QuarnButton {
+                    objectName: "houseZoomInButton"
                     text: "+"
                     width: 24
                     ToolTip.text: qsTrId("cyclopedia_map_zoom_in_tooltip")
@@ -448,6 +449,7 @@ Item {
                         QuarnHouseActionButton {
                             visible: page.house !== null && page.house.isOwnHouse
                                 && page.house.state === QuarnEnums.HouseStateRented
+                            objectName: "houseMoveOutButton"
                             text: qsTrId("houses_action_name_move_out")
                             disabledReason: page.house ? page.house.disableMoveOutReasonString : ""
                             onClicked: page.shownAction = QuarnEnums.HouseActionMoveOut
@@ -455,6 +457,7 @@ Item {
                         QuarnHouseActionButton {
                             visible: page.house !== null && page.house.isOwnHouse
                                 && page.house.state === QuarnEnums.HouseStateRented
+                            objectName: "houseTransferButton"
                             text: qsTrId("houses_action_name_transfer")
                             disabledReason: page.house ? page.house.disableTransferReasonString : ""
                             onClicked: page.shownAction = QuarnEnums.HouseActionTransfer
@@ -462,6 +465,7 @@ Item {
                         QuarnHouseActionButton {
                             visible: page.house !== null && page.house.isOwnHouse
                                 && page.house.state === QuarnEnums.HouseStateMoveOutPending
+                            objectName: "houseCancelMoveOutButton"
                             text: qsTrId("houses_action_name_cancel_move_out")
                             disabledReason: page.house ? page.house.disableCancelMoveOutReasonString : ""
                             onClicked: page.shownAction = QuarnEnums.HouseActionCancelMoveOut
@@ -469,18 +473,21 @@ Item {
                         QuarnHouseActionButton {
                             visible: page.house !== null && page.house.isOwnHouse
                                 && page.house.state === QuarnEnums.HouseStateTransferPending
+                            objectName: "houseCancelTransferButton"
                             text: qsTrId("houses_action_name_cancel_transfer")
                             disabledReason: page.house ? page.house.disableCancelTransferReasonString : ""
                             onClicked: page.shownAction = QuarnEnums.HouseActionCancelTransfer
                         }
                         QuarnHouseActionButton {
                             visible: page.house !== null && page.house.isHouseOfferedToMe
+                            objectName: "houseAcceptTransferButton"
                             text: qsTrId("houses_action_name_accept_transfer")
                             disabledReason: page.house ? page.house.disableAcceptTransferReasonString : ""
                             onClicked: page.shownAction = QuarnEnums.HouseActionAcceptTransfer
                         }
                         QuarnHouseActionButton {
                             visible: page.house !== null && page.house.isHouseOfferedToMe
+                            objectName: "houseRejectTransferButton"
                             text: qsTrId("houses_action_name_reject_transfer")
                             disabledReason: page.house ? page.house.disableRejectTransferReasonString : ""
                             onClicked: page.shownAction = QuarnEnums.HouseActionRejectTransfer

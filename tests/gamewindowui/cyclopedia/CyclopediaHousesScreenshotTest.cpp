@@ -1,13 +1,11 @@
 // The cyclopedia's houses tab in a real window: opened at a house whose fields stop short, the view stays empty and the
-// program goes on; a click on a house of the list draws its grass in the view. The picture is kept as
-// cyclopedia-houses.png in the test's build directory.
+// program goes on; a click on a house of the list draws its grass in the view, and the close button closes the
+// cyclopedia. The picture is kept as cyclopedia-houses.png in the test's build directory.
 #include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
 
 #include "HousesTabTestSupport.h"
 
-#include "client/QmlModuleRegistration.h"
 #include "config/TClientOptions.h"
-#include "gamewindow/TDialogStackController.h"
 #include "gamewindow/cyclopedia/THousesInfoDialogController.h"
 #include "input/TGameActionOpenCyclopedia.h"
 #include "renderer/QmlContextProperties.h"
@@ -18,12 +16,10 @@
 #include "sprites/TSpritesheetManager.h"
 #include "support/EventLoopWait.h"
 
-#include "../../gamewindow/DialogTestSupport.h"
 #include "../ScreenshotPixels.h"
 #include "../ShownToolTip.h"
+#include "../TDialogWindowTest.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -64,37 +60,36 @@ int housesGrassPixels(const QImage& picture, const QRect& area)
     return pixels;
 }
 
-TEST(CyclopediaHousesWindow, ABrokenHouseShowsAnEmptyViewAndAPickedHouseDrawsItsFields)
-{
-    client::registerQmlComponentTypes();
-    gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
-    housestabtest::TSyntheticHouseTables tables;
-    const auto session = std::make_shared<housestabtest::THousesTestSession>();
+// The synthetic spritesheets, decompressed, behind the window's sprite textures: the house view draws its objects.
+class CyclopediaHousesWindow : public gamewindowuitest::TDialogWindowTest {
+protected:
+    CyclopediaHousesWindow()
+        : TDialogWindowTest(QSize(1000, 700))
+    {
+        for (const auto& sheet : syntheticassets::TSyntheticInstallation::spritesheets())
+            spritesheets->storeDecompressedSpritesheet(sheet.fileName,
+                std::make_shared<QImage>(syntheticassets::TSyntheticInstallation::spritesheetImage(sheet)));
+        engine.rootContext()->setContextProperty(qmlcomponents::spriteTextureProviderProperty, &textures);
+    }
 
-    auto spritesheets = std::make_shared<sprites::TSpritesheetManager>(
+    std::shared_ptr<sprites::TSpritesheetManager> spritesheets = std::make_shared<sprites::TSpritesheetManager>(
         std::make_shared<sprites::TSpritesheetDecompressorSynchronous>(),
         std::make_shared<sprites::TSpritesheetCache>(8));
-    for (const auto& sheet : syntheticassets::TSyntheticInstallation::spritesheets())
-        spritesheets->storeDecompressedSpritesheet(
-            sheet.fileName, std::make_shared<QImage>(syntheticassets::TSyntheticInstallation::spritesheetImage(sheet)));
-    auto resolver = std::make_shared<sprites::TSpriteResolver>(spritesheets);
+    renderer::TSpriteTextureProvider textures { &window, std::make_shared<sprites::TSpriteResolver>(spritesheets) };
+};
 
-    QQmlEngine engine;
-    QQuickWindow window;
-    window.resize(1000, 700);
-    window.setColor(QColor("#041020"));
-    renderer::TSpriteTextureProvider textures(&window, resolver);
-    engine.rootContext()->setContextProperty(qmlcomponents::spriteTextureProviderProperty, &textures);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
-
+TEST_F(CyclopediaHousesWindow, ABrokenHouseShowsAnEmptyViewAndAPickedHouseDrawsItsFields)
+{
+    housestabtest::TSyntheticHouseTables tables;
+    const auto session = std::make_shared<housestabtest::THousesTestSession>();
     gamewindow::TCyclopediaDialogController dialog(
         &engine, window.contentItem(), nullptr, std::make_shared<config::TClientOptions>());
     dialog.setGameSession(session);
     auto* tab = qobject_cast<gamewindow::THousesInfoDialogController*>(
         dialog.tabController(gamewindow::TCyclopediaDialogController::Houses));
     ASSERT_NE(tab, nullptr);
-    // "Lantern Row 2" lists one field of its four rows: its view stays empty.
+    // Another screen opens the cyclopedia at "Lantern Row 2", which lists one field of its four rows: its view stays
+    // empty.
     dialog.handleGameAction(std::make_shared<input::TGameActionOpenCyclopedia>(
         5, 0, 0, worldmap::TWorldMapCoordinate {}, std::numeric_limits<float>::quiet_NaN(), 10003));
     EXPECT_EQ(dialog.dialogTab(), gamewindow::TCyclopediaDialogController::Houses);
@@ -102,45 +97,37 @@ TEST(CyclopediaHousesWindow, ABrokenHouseShowsAnEmptyViewAndAPickedHouseDrawsIts
 
     QQuickItem* item = dialog.getQmlItem();
     ASSERT_NE(item, nullptr);
-    QQuickItem* view = dialogtest::findItems(item, QStringLiteral("houseView")).value(0);
+    QQuickItem* view = find(item, QStringLiteral("houseView"));
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(testsupport::waitUntil([&] {
         return dialogtest::findItems(item, QStringLiteral("houseRow")).size() == 3;
     })) << "the three houses and flats of Harrowmere";
     testsupport::settleTimers(100);
-    const QRect viewArea = view->mapRectToScene(QRectF(0, 0, view->width(), view->height())).toAlignedRect();
+    const QRect viewArea = sceneRect(view);
     const QImage empty = window.grabWindow().convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(housesGrassColours().empty());
     EXPECT_LT(housesGrassPixels(empty, viewArea), 10) << "nothing is drawn of the broken house";
 
     // A click on "Market Street 1", the last row by name.
-    QQuickItem* marketStreet = nullptr;
-    for (QQuickItem* name : dialogtest::findItems(item, QStringLiteral("houseRowName")))
-        if (name->property("text").toString() == "Market Street 1")
-            marketStreet = name;
+    QQuickItem* marketStreet = housestabtest::shownHouseRowName(item, QStringLiteral("Market Street 1"));
     ASSERT_NE(marketStreet, nullptr);
     // Its figures read as every other figure of the program does, and its shop mark names itself under the pointer.
-    QQuickItem* markRow = marketStreet->parentItem();
-    ASSERT_NE(markRow, nullptr);
-    QStringList rowTexts;
-    for (QQuickItem* line : markRow->parentItem()->childItems())
-        rowTexts << line->property("text").toString();
-    EXPECT_TRUE(rowTexts.join('\n').contains(qtTrId("houses_details_label_rent") + QStringLiteral(" 1,000")))
-        << rowTexts.join('\n').toStdString();
+    const QString rowTexts = housestabtest::houseRowTexts(marketStreet).join('\n');
+    EXPECT_TRUE(rowTexts.contains(qtTrId("houses_details_label_rent") + QStringLiteral(" 1,000")))
+        << rowTexts.toStdString();
     QQuickItem* shopMark = nullptr;
-    for (QQuickItem* mark : markRow->childItems())
+    for (QQuickItem* mark : marketStreet->parentItem()->childItems())
         if (mark->objectName() == QLatin1String("houseRowMark") && mark->isVisible())
             shopMark = mark;
     ASSERT_NE(shopMark, nullptr);
     EXPECT_EQ(shopMark->property("text").toString(), QStringLiteral("$"));
-    const QPoint onMark = shopMark->mapToScene(QPointF(shopMark->width() / 2, shopMark->height() / 2)).toPoint();
+    const QPoint onMark = sceneRect(shopMark).center();
     QTest::mouseMove(&window, onMark + QPoint(1, 0));
     QTest::mouseMove(&window, onMark);
     const auto shownToolTip = [&] { return gamewindowuitest::shownToolTipText(window); };
     EXPECT_TRUE(testsupport::waitUntil([&] { return shownToolTip() == qtTrId("houses_house_is_shop_tooltip"); }))
         << shownToolTip().toStdString();
-    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
-        marketStreet->mapToScene(QPointF(marketStreet->width() / 2, marketStreet->height() / 2)).toPoint());
+    ASSERT_NO_FATAL_FAILURE(click(marketStreet));
     EXPECT_TRUE(testsupport::waitUntil([&] { return tab->currentHouseId() == 10001U; }));
     // Four fields of grass at half scale: 16 by 16 pixels each.
     QImage picture;
@@ -148,13 +135,13 @@ TEST(CyclopediaHousesWindow, ABrokenHouseShowsAnEmptyViewAndAPickedHouseDrawsIts
         picture = window.grabWindow().convertToFormat(QImage::Format_RGB32);
         return housesGrassPixels(picture, viewArea) >= 4 * 16 * 16 / 2;
     })) << housesGrassPixels(picture, viewArea) << " pixels of grass";
-    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("cyclopedia-houses.png")));
-    QQuickItem* caption = dialogtest::findItems(item, QStringLiteral("houseDetailsCaption")).value(0);
+    grab(QStringLiteral("cyclopedia-houses.png"));
+    QQuickItem* caption = find(item, QStringLiteral("houseDetailsCaption"));
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->property("text").toString(), qtTrId("houses_state_updating_caption"));
 
-    dialog.requestClose();
-    gamewindow::TDialogStackController::instance().reset();
+    ASSERT_NO_FATAL_FAILURE(click(find(item, QStringLiteral("cyclopediaClose"))));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return dialog.getQmlItem() == nullptr; })) << "the close button closes it";
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // What the houses tab's tests share: the synthetic static data's houses and house areas installed as the process-wide
-// tables (restored afterwards), and a session with the real houses storage, the cyclopedia handler (its house
-// requests recorded), the synthetic appearances over their spritesheets and a fake clock.
+// tables (restored afterwards), a session with the real houses storage, the cyclopedia handler (its house requests
+// recorded), the synthetic appearances over their spritesheets and a fake clock, and the rows of the shown list.
 
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "appearances/TAppearancesManager.h"
@@ -15,11 +15,35 @@
 #include "syntheticassets/TSyntheticAssetSet.h"
 #include "syntheticassets/TSyntheticInstallation.h"
 
+#include "../../gamewindow/DialogTestSupport.h"
+
+#include <QQuickItem>
+#include <QStringList>
+
 #include <algorithm>
 #include <memory>
 #include <vector>
 
 namespace quarn::housestabtest {
+
+// The name label of the houses list's row that shows `name`, while one shows it.
+inline QQuickItem* shownHouseRowName(QQuickItem* root, const QString& name)
+{
+    for (QQuickItem* label : dialogtest::findItems(root, QStringLiteral("houseRowName")))
+        if (label->isVisible() && label->property("text").toString() == name)
+            return label;
+    return nullptr;
+}
+
+// The texts of the row whose name label is `name`, line by line: the name's line (no text of its own), the figures and
+// the status.
+inline QStringList houseRowTexts(QQuickItem* name)
+{
+    QStringList texts;
+    for (QQuickItem* line : name->parentItem()->parentItem()->childItems())
+        texts << line->property("text").toString();
+    return texts;
+}
 
 // The synthetic houses: 10001 covers its volume, 10002 is a guild hall on floors 6 to 8, 10003 stops short after its
 // first row, 10008 has no area.
