@@ -111,6 +111,7 @@ QuarnDialog {
                             model: modelData
 
                             QuarnButton {
+                                objectName: "optionsCategory" + modelData.categoryId
                                 readonly property bool head: index === 0
                                 width: menus.width - (head ? 0 : 14)
                                 x: head ? 0 : 14

@@ -22,6 +22,8 @@ enum EMarketOfferState : uint32_t {
     MARKET_OFFER_STATE_CANCELLED = 1,
     MARKET_OFFER_STATE_EXPIRED = 2,
     MARKET_OFFER_STATE_EXECUTED = 3,
+    // An offer that ended in a way the protocol does not declare: kept in its list, its state shown as unknown.
+    MARKET_OFFER_STATE_UNKNOWN = 4,
 };
 
 using TActiveOfferCount = uint16_t;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <stdexcept>
 
 namespace quarn::market {
 
@@ -67,7 +66,8 @@ EMarketOfferState marketOfferState(const MarketOffer& offer)
     case MARKET_OFFER_EXECUTED:
         return MARKET_OFFER_STATE_EXECUTED;
     }
-    throw std::runtime_error("unhandled enum value");
+    // One offer's undeclared end must not cost the rest of the list it came in.
+    return MARKET_OFFER_STATE_UNKNOWN;
 }
 
 TMarketTransactionStatistics buildMarketStatistics(

@@ -45,6 +45,21 @@ void expectNewCreatureWithoutFlags(const TTestGameSession& session)
     EXPECT_EQ(creature->getNpcSpeechCategory(), 0);
 }
 
+void expectBuddyListedOffline(const TTestGameSession& session)
+{
+    EXPECT_EQ(session.getVipStorage()->getVip(5).name, QStringLiteral("a"));
+    EXPECT_EQ(session.getVipStorage()->getVip(5).state, creatures::EVipState::Offline);
+}
+
+void expectMarketOfferOfUnknownState(const TTestGameSession& session)
+{
+    const auto& history = session.getMarketStorage()->getMarketHistory();
+    const size_t offers = history.buyOffers.size() + history.sellOffers.size();
+    ASSERT_EQ(offers, 1u) << "the offer is kept";
+    const auto& offer = history.buyOffers.empty() ? history.sellOffers.front() : history.buyOffers.front();
+    EXPECT_EQ(offer.state, market::MARKET_OFFER_STATE_UNKNOWN);
+}
+
 const std::vector<TUndeclaredValueRow>& rows()
 {
     static const std::vector<TUndeclaredValueRow> table {
@@ -52,7 +67,8 @@ const std::vector<TUndeclaredValueRow>& rows()
             "2C 00 0A00 1400 03 0500 0200 10000000 02 0100 0200 "
             "0200 05000000 0100 61 0A00 0B 03 06000000 0100 62 1400 02 01" },
         { "a team of status 9", "2D 00 0100 01000000 0100 61 0A00 1400 03 0500 0200 10000000 00 09" },
-        { "a buddy of status 9", "D2 05000000 0100 61 0100 64 07000000 01 09 02 01 02", true },
+        { "a buddy of status 9", "D2 05000000 0100 61 0100 64 07000000 01 09 02 01 02", false,
+            expectBuddyListedOffline },
         { "a new creature facing a fifth way, of skull, party, guild and speech flags beyond theirs",
             "03 00000000 0B000010 01 0300 410042 50 09 0000 0000 8100 00000000 00 00 6400 00 09 0C 09 01 09 10 01 00",
             false, expectNewCreatureWithoutFlags },
@@ -89,7 +105,7 @@ const std::vector<TUndeclaredValueRow>& rows()
         { "an edit list of kind 4", "97 04 09000000 0100 61", true },
         { "a hotkey preset of a vocation of a whole word", "9D 00000001" },
         { "a market offer that ended in state 0", "F9 01 01000000 10000000 0100 6400 0500 6400000000000000 00 00000000",
-            true },
+            false, expectMarketOfferOfUnknownState },
     };
     return table;
 }

@@ -4,12 +4,12 @@
 // (what they show then is their fixed part: captions, labels, buttons, frames); the options pages with the real
 // options of a temporary installation. The screenshots are kept in the test's build directory under layout/.
 #include "LayoutAndContrastCheck.h"
+#include "TDialogWindowTest.h"
 
 #include "gamewindow/options/TOptionsMenuDialogController.h"
 
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "appearances/TAppearancesManager.h"
-#include "client/QmlModuleRegistration.h"
 #include "config/SidebarWidgetSettings.h"
 #include "config/TClientOptions.h"
 #include "game/TSpellInfoStorage.h"
@@ -28,9 +28,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -38,33 +36,30 @@
 #include <map>
 #include <memory>
 
-#include "QuarnBuildPaths.h"
-
 using namespace quarn;
 using gamewindowuitest::layoutAndContrastFaults;
 
 namespace {
 
-class EveryDialogAndPanel : public ::testing::Test {
+class EveryDialogAndPanel : public gamewindowuitest::TDialogWindowTest {
 protected:
+    EveryDialogAndPanel()
+        : TDialogWindowTest(QSize(1280, 800))
+    {
+    }
+
     void SetUp() override
     {
-        client::registerQmlComponentTypes();
-        ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
-        QCoreApplication::installTranslator(&english);
+        ASSERT_NO_FATAL_FAILURE(TDialogWindowTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
         // Documents made without their controllers complain about every binding that reads one.
         engine.setOutputWarningsToStandardError(false);
         QDir(QCoreApplication::applicationDirPath()).mkpath(QStringLiteral("layout"));
-        window.resize(1280, 800);
-        window.setColor(QColor("#041020"));
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
     }
 
-    void TearDown() override { QCoreApplication::removeTranslator(&english); }
-
-    // The window once the item's layout has settled, kept as layout/<name>.png.
-    QImage grab(const QString& name)
+    // The window once the item's layout has settled, kept as layout/<name>.png. Without the fixture's wait for the
+    // last change to be drawn: a document made here is drawn whole by the grab itself, and a hundred of them are.
+    QImage grabLayout(const QString& name)
     {
         QCoreApplication::processEvents();
         const QImage picture = window.grabWindow();
@@ -79,10 +74,6 @@ protected:
             lines << document + QStringLiteral(": ") + fault;
         return lines;
     }
-
-    QTranslator english;
-    QQmlEngine engine;
-    QQuickWindow window;
 };
 
 // Documents whose words come from their controllers get a stand-in controller with the texts a player meets: the
@@ -166,7 +157,7 @@ TEST_F(EveryDialogAndPanel, TheCheckNamesAnItemOutsideItsDialogACutTextAndAnUnre
         ASSERT_NE(dialog, nullptr) << component.errorString().toStdString();
         dialog->setParentItem(window.contentItem());
         dialog->setPosition({ 100, 100 });
-        const QStringList faults = layoutAndContrastFaults(dialog.get(), grab(QStringLiteral("check")));
+        const QStringList faults = layoutAndContrastFaults(dialog.get(), grabLayout(QStringLiteral("check")));
         if (QLatin1String(test.expected).isEmpty()) {
             EXPECT_TRUE(faults.isEmpty()) << test.item << "\n" << faults.join('\n').toStdString();
         } else {
@@ -206,7 +197,7 @@ TEST_F(EveryDialogAndPanel, EveryDocumentKeepsItsItemsInsideAndItsTextsReadable)
             root->setProperty(sample->second.first, QVariant::fromValue(controller.get()));
         }
         ++checked;
-        faults << named(name, layoutAndContrastFaults(root, grab(name.chopped(4))));
+        faults << named(name, layoutAndContrastFaults(root, grabLayout(name.chopped(4))));
         made.reset();
         QCoreApplication::processEvents();
     }
@@ -258,23 +249,39 @@ TEST_F(EveryDialogAndPanel, EveryOptionsPageKeepsItsItemsInsideAndItsTextsReadab
         std::make_shared<appearances::TAppearanceInstanceFactory>(std::make_shared<appearances::TAppearancesManager>()),
         nullptr, nullptr, &spells, &engine, window.contentItem());
     dialog.handleGameAction(std::make_shared<input::TGameActionOpenOptionsMenuDialog>(false));
-    dialog.setShowAdvancedOptions(true);
     QQuickItem* item = dialog.getQmlItem();
     ASSERT_NE(item, nullptr);
-    QQuickItem* loader = dialogtest::findItems(item, QStringLiteral("optionsPageLoader")).value(0);
+    QQuickItem* loader = find(item, QStringLiteral("optionsPageLoader"));
     ASSERT_NE(loader, nullptr);
+    // A click on a shown control of the dialog, once it is laid out.
+    const auto clickShown = [&](QQuickItem* control) {
+        ASSERT_NE(control, nullptr);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return control->isVisible() && control->width() > 0; }))
+            << control->objectName().toStdString();
+        click(control);
+    };
     QStringList faults;
     for (int category = Dialog::Basic; category <= Dialog::UISounds; ++category) {
-        dialog.setDialogCategory(static_cast<Dialog::EDialogCategories>(category));
+        // The basic page is listed among the basic options only; every other page among the advanced ones.
+        if (category == Dialog::Controls) {
+            ASSERT_NO_FATAL_FAILURE(clickShown(find(item, QStringLiteral("optionsShowAdvanced"))));
+            ASSERT_TRUE(testsupport::waitUntil([&] { return dialog.showAdvancedOptions(); }));
+        }
+        QQuickItem* button = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return (button = find(item, QStringLiteral("optionsCategory%1").arg(category))) != nullptr;
+        })) << category;
+        ASSERT_NO_FATAL_FAILURE(clickShown(button)) << category;
         ASSERT_TRUE(testsupport::waitUntil([&] {
             auto* page = loader->property("item").value<QQuickItem*>();
-            return page && page->isVisible();
+            return dialog.dialogCategory() == category && page && page->isVisible();
         })) << category;
         const QString name = QStringLiteral("options-page-%1").arg(category);
-        faults << named(name, layoutAndContrastFaults(item, grab(name)));
+        faults << named(name, layoutAndContrastFaults(item, grabLayout(name)));
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join('\n').toStdString();
-    dialog.cancelButtonClicked();
+    ASSERT_NO_FATAL_FAILURE(clickShown(find(item, QStringLiteral("optionsCancelButton"))));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return dialog.getQmlItem() == nullptr; })) << "Cancel closes the options";
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 
 #include "client/QmlModuleRegistration.h"
 #include "gamewindow/TDialogStackController.h"
+#include "support/EventLoopWait.h"
 
 #include "../gamewindow/DialogTestSupport.h"
-#include "support/EventLoopWait.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -12,6 +12,8 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+
+#include "QuarnBuildPaths.h"
 
 #include <memory>
 
@@ -39,6 +41,9 @@ void TDialogWindowTest::SetUp()
 void TDialogWindowTest::TearDown()
 {
     gamewindow::TDialogStackController::instance().reset();
+    QCoreApplication::removeTranslator(&english);
+    // The engine outlives the collected list.
+    QObject::disconnect(&engine, &QQmlEngine::warnings, nullptr, nullptr);
 }
 
 QQuickItem* TDialogWindowTest::find(QQuickItem* root, const QString& name)
@@ -91,6 +96,30 @@ void TDialogWindowTest::waitForLayout()
     QSignalSpy frame(&window, &QQuickWindow::beforeSynchronizing);
     window.update();
     ASSERT_TRUE(testsupport::waitUntil([&] { return frame.count() > 0; }));
+}
+
+void TDialogWindowTest::installEnglishTexts()
+{
+    ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
+    QCoreApplication::installTranslator(&english);
+}
+
+bool TDialogWindowTest::closeBy(QQuickItem* dialog, const QString& buttonName)
+{
+    QQuickItem* button = find(dialog, buttonName);
+    if (!waitUntilPlaced(button) || !testsupport::waitUntil([&] { return button->isEnabled(); }))
+        return false;
+    click(button);
+    return testsupport::waitUntil([] { return gamewindow::TDialogStackController::instance()->isEmpty(); });
+}
+
+QQuickItem* TDialogWindowTest::laidOutTab(QQuickItem* tabBar, int index)
+{
+    QQuickItem* tab = nullptr;
+    if (!tabBar || !QMetaObject::invokeMethod(tabBar, "itemAt", Q_RETURN_ARG(QQuickItem*, tab), Q_ARG(int, index))
+        || !tab)
+        return nullptr;
+    return waitUntilPlaced(tab) ? tab : nullptr;
 }
 
 } // namespace quarn::gamewindowuitest

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,17 @@ protected:
     // Returns once the window has laid out (polished) what changed before the call, as it does at the start of the
     // next frame, before that frame is synchronised with the scene graph.
     void waitForLayout();
+
+    // Installs the English texts until TearDown, for dialogs whose layout is made for the words, not for the ids.
+    void installEnglishTexts();
+    QTranslator english;
+
+    // A click on the button named `buttonName` below `dialog`, as the player closes the dialog by it; true once the
+    // dialog stack is empty, as it is when the last open dialog has closed.
+    bool closeBy(QQuickItem* dialog, const QString& buttonName);
+
+    // The tab at `index` of a dialog's tab bar once it has come to rest, for a click on it; none without one.
+    QQuickItem* laidOutTab(QQuickItem* tabBar, int index);
 };
 
 } // namespace quarn::gamewindowuitest

@@ -174,27 +174,18 @@ TEST_F(VipListTest, ScriptedStatusChangesAnnounceLoginsInOrder)
 
 // A buddy state the protocol does not declare is refused with its message: the list neither gains the buddy nor
 // changes a known one's state, and nothing is announced.
-TEST_F(VipListTest, AnUndeclaredBuddyStateRefusesItsMessageAndChangesNothing)
+// A buddy whose status the protocol does not declare is listed all the same, as offline; a change to such a status
+// keeps the one shown.
+TEST_F(VipListTest, AnUndeclaredBuddyStateListsTheBuddyOfflineAndAChangeToItKeepsTheShownState)
 {
     messages.handleBuddyData(buddyData(30, "Ilka Dorn", 1, true, proto::BUDDY_STATUS_ONLINE));
-    events.clear();
     const auto undeclared = static_cast<proto::EBuddyStatus>(9);
-    const std::vector<std::function<void()>> refused {
-        [&] { messages.handleBuddyData(buddyData(31, "Brannoc", 1, true, undeclared)); },
-        [&] { messages.handleBuddyStatusChange(statusChange(30, undeclared)); }
-    };
-    for (const auto& handle : refused) {
-        try {
-            handle();
-            ADD_FAILURE() << "the state 9 was taken";
-        } catch (const std::runtime_error& error) {
-            EXPECT_STREQ(error.what(), "EBuddyStatus 9 couldn't be converted");
-        }
-    }
-    EXPECT_EQ(storage->getVipCount(), 1);
-    EXPECT_EQ(storage->getVip(31), TVipData {});
+    messages.handleBuddyData(buddyData(31, "Brannoc", 1, true, undeclared));
+    messages.handleBuddyStatusChange(statusChange(30, undeclared));
+    EXPECT_EQ(storage->getVipCount(), 2);
+    EXPECT_EQ(storage->getVip(31).name, QStringLiteral("Brannoc"));
+    EXPECT_EQ(storage->getVip(31).state, EVipState::Offline);
     EXPECT_EQ(storage->getVip(30).state, EVipState::Online);
-    EXPECT_EQ(events, QStringList());
 }
 
 TEST_F(VipListTest, GroupDataReplacesAllGroupsAndTheLaterOfOneIdWins)

@@ -2,16 +2,17 @@
 
 #include "worldmap/actions/TVipStorage.h"
 
-#include <stdexcept>
+#include <optional>
 
 namespace quarn::creatures {
 
 namespace {
 
-EVipState convertBuddyStatus(int32_t status)
+// The state the list shows for a buddy's status; none for a status the protocol does not declare.
+std::optional<EVipState> declaredBuddyStatus(int32_t status)
 {
     if (status < static_cast<int32_t>(EVipState::Offline) || status > static_cast<int32_t>(EVipState::Logout))
-        throw std::runtime_error(QStringLiteral("EBuddyStatus %1 couldn't be converted").arg(status).toStdString());
+        return std::nullopt;
     return static_cast<EVipState>(status);
 }
 
@@ -25,7 +26,8 @@ TVipProtocolMessageHandler::TVipProtocolMessageHandler(std::shared_ptr<TVipStora
 void TVipProtocolMessageHandler::handleBuddyData(const protobuf::protocol::GameserverMessageBuddyData& Message)
 {
     const protobuf::protocol::BuddyInfo& buddy = Message.buddy();
-    const EVipState state = convertBuddyStatus(buddy.status());
+    // A buddy of an undeclared status is listed all the same, as offline: nothing offers to reach him.
+    const EVipState state = declaredBuddyStatus(buddy.status()).value_or(EVipState::Offline);
     std::vector<uint8_t> groupIds;
     groupIds.reserve(static_cast<size_t>(buddy.group_ids_size()));
     for (const uint32_t groupId : buddy.group_ids())
@@ -39,7 +41,9 @@ void TVipProtocolMessageHandler::handleBuddyData(const protobuf::protocol::Games
 void TVipProtocolMessageHandler::handleBuddyStatusChange(
     const protobuf::protocol::GameserverMessageBuddyStatusChange& Message)
 {
-    m_vipStorage->setVipState(Message.buddy().character_id(), convertBuddyStatus(Message.buddy().status()));
+    // An undeclared status keeps the one shown.
+    if (const auto state = declaredBuddyStatus(Message.buddy().status()))
+        m_vipStorage->setVipState(Message.buddy().character_id(), *state);
 }
 
 void TVipProtocolMessageHandler::handleBuddyGroupData(

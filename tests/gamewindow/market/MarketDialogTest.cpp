@@ -284,7 +284,7 @@ TEST(MarketDisplayOffer, StatesAndTotalsKeepWithinTheirRange)
     testsupport::TIdTranslator translator;
     const std::pair<uint32_t, QString> states[]
         = { { 0, qtTrId("market_status_active") }, { 1, qtTrId("market_status_canceled") }, { 2, qtTrId("expired") },
-              { 3, qtTrId("market_status_sold") }, { 7, "unknown" } };
+              { 3, qtTrId("market_status_sold") }, { MARKET_OFFER_STATE_UNKNOWN, "unknown" }, { 7, "unknown" } };
     for (const auto& [state, text] : states)
         EXPECT_EQ(
             TDisplayMarketOffer(offer(MARKET_OFFER_KIND_SELL, slateHelmet, 1, 1, state), {}, 0, false).auctionStatus(),

@@ -4,7 +4,6 @@
 #include "gamewindow/dialogs/TServerModalDialogController.h"
 
 #include "MillBellDialog.h"
-#include "client/QmlModuleRegistration.h"
 #include "game/IGameSession.h"
 #include "game/TBlessingsProtocolMessageHandler.h"
 #include "game/TServerModalDialogProtocolMessageHandler.h"
@@ -14,12 +13,13 @@
 #include "support/TIdTranslator.h"
 
 #include "../../gamewindow/DialogTestSupport.h"
+#include "../ShownToolTip.h"
+#include "../TDialogWindowTest.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -57,19 +57,17 @@ game::TBlessingDialogData blessings()
     return data;
 }
 
-class ServerDialogsTogether : public ::testing::Test {
+class ServerDialogsTogether : public gamewindowuitest::TDialogWindowTest {
 protected:
+    ServerDialogsTogether()
+        : TDialogWindowTest(QSize(1280, 720))
+    {
+    }
+
     void SetUp() override
     {
-        client::registerQmlComponentTypes();
+        ASSERT_NO_FATAL_FAILURE(TDialogWindowTest::SetUp());
         quarn::shared::registerImageProviders(&engine);
-        gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
-        window.resize(1280, 720);
-        window.setColor(QColor("#041020"));
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
-        window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 30000));
         modal.setGameSession(session);
         blessingsDialog.setGameSession(session);
     }
@@ -78,18 +76,9 @@ protected:
     {
         modal.setGameSession(nullptr);
         blessingsDialog.setGameSession(nullptr);
-        gamewindow::TDialogStackController::instance().reset();
+        TDialogWindowTest::TearDown();
     }
 
-    void save(const char* name)
-    {
-        QCoreApplication::processEvents();
-        window.grabWindow().save(QDir(QCoreApplication::applicationDirPath())
-                                     .filePath(QStringLiteral("server-dialogs-%1.png").arg(QLatin1String(name))));
-    }
-
-    QQmlEngine engine;
-    QQuickWindow window;
     std::shared_ptr<TDialogsSession> session = std::make_shared<TDialogsSession>();
     gamewindow::TServerModalDialogController modal { &engine, window.contentItem() };
     gamewindow::TBlessingsDialogController blessingsDialog { &engine, window.contentItem() };
@@ -117,7 +106,7 @@ TEST_F(ServerDialogsTogether, TheLaterDialogShowsOnTopAndEachEscapeAnswersTheOne
     EXPECT_FALSE(bell->isVisible()) << "the mill bell waits under them";
     const QRectF area = shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
     EXPECT_TRUE(QRectF(0, 0, window.width(), window.height()).contains(area)) << "the whole dialog lies in the window";
-    save("blessings-on-top");
+    grab(QStringLiteral("server-dialogs-blessings-on-top.png"));
 
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_TRUE(testsupport::waitUntil([&] { return blessingsDialog.getQmlItem() == nullptr; }))
@@ -125,7 +114,7 @@ TEST_F(ServerDialogsTogether, TheLaterDialogShowsOnTopAndEachEscapeAnswersTheOne
     EXPECT_TRUE(testsupport::waitUntil([&] { return bell->isVisible() && bell->hasActiveFocus(); }))
         << "the mill bell comes back with the keys";
     EXPECT_TRUE(answers.empty()) << "the mill bell is not answered yet";
-    save("mill-bell-back");
+    grab(QStringLiteral("server-dialogs-mill-bell-back.png"));
 
     QTest::keyClick(&window, Qt::Key_Escape);
     ASSERT_TRUE(testsupport::waitUntil([&] { return answers.size() == 1; }));
@@ -155,19 +144,12 @@ TEST_F(ServerDialogsTogether, TheStoreButtonOfAnUnchargedBlessingSaysItBuysThatB
     QTest::mouseMove(&window, centre + QPoint(1, 0));
     QTest::mouseMove(&window, centre);
     QString tip;
-    const auto toolTipText = [&] {
-        for (QQuickItem* child : window.contentItem()->childItems())
-            if (child->inherits("QQuickOverlay"))
-                for (QQuickItem* popupItem : child->childItems())
-                    if (popupItem->isVisible() && popupItem->parent() && popupItem->parent()->inherits("QQuickToolTip"))
-                        return popupItem->parent()->property("text").toString();
-        return QString();
-    };
-    ASSERT_TRUE(testsupport::waitUntil([&] { return !(tip = toolTipText()).isEmpty(); }, 5000));
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return !(tip = gamewindowuitest::shownToolTipText(window)).isEmpty(); }, 5000));
     // The tooltip's text with the blessing's name (its own id here) in its place.
     EXPECT_TRUE(tip.startsWith(QStringLiteral("blessings_dialog_buy_in_store_tooltip blessing_spritual_shielding ")))
         << tip.toStdString();
-    save("blessing-store-button");
+    grab(QStringLiteral("server-dialogs-blessing-store-button.png"));
 }
 
 } // namespace

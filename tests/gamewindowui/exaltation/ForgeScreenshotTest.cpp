@@ -12,12 +12,11 @@
 #include "appearances/TAppearanceInstanceGenericStoragesManager.h"
 #include "appearances/TAppearanceType.h"
 #include "appearances/TAppearancesManager.h"
-#include "client/QmlModuleRegistration.h"
 #include "config/TClientOptions.h"
 #include "exaltation/TExaltationStorage.h"
+#include "exaltation/TGameActionExaltationForgeFusion.h"
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
-#include "gamewindow/TDialogStackController.h"
 #include "input/TGameActionSimple.h"
 #include "renderer/QmlContextProperties.h"
 #include "renderer/TSpriteResolver.h"
@@ -31,6 +30,7 @@
 #include "syntheticassets/TSyntheticInstallation.h"
 
 #include "../../gamewindow/DialogTestSupport.h"
+#include "../TDialogWindowTest.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,18 +38,15 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
-
-#include "QuarnBuildPaths.h"
 
 #include <algorithm>
 #include <map>
 #include <set>
 #include <tuple>
+#include <vector>
 
 namespace quarn::forgescreenshottest {
 namespace {
@@ -129,11 +126,6 @@ int pixelsIn(const QImage& picture, const QRect& area, const std::set<QRgb>& col
     return count;
 }
 
-QRect sceneRect(const QQuickItem* item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
-}
-
 // The cells of the named selection grid that are drawn as chosen.
 int markedSlots(QQuickItem* page, const char* gridName)
 {
@@ -149,23 +141,22 @@ int markedSlots(QQuickItem* page, const char* gridName)
     return marked;
 }
 
-class ForgeWindow : public ::testing::Test {
+class ForgeWindow : public gamewindowuitest::TDialogWindowTest {
 protected:
+    ForgeWindow()
+        : TDialogWindowTest(QSize(800, 600))
+    {
+    }
+
     void SetUp() override
     {
-        client::registerQmlComponentTypes();
-        // The forge as the player reads it: its layout is made for the English words, not for the ids.
-        ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
-        QCoreApplication::installTranslator(&english);
-        gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
+        ASSERT_NO_FATAL_FAILURE(TDialogWindowTest::SetUp());
+        // The forge as the player reads it.
+        ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
         engine.rootContext()->setContextProperty(qmlcomponents::spriteTextureProviderProperty, &textures);
         engine.rootContext()->setContextProperty(
             qmlcomponents::appearanceInstanceGenericStorageManagerProperty, &storages);
         engine.rootContext()->setContextProperty(qmlcomponents::storeAndResourceBalanceHelperProperty, &balances);
-        window.resize(800, 600);
-        window.setColor(QColor("#041020"));
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
 
         exaltation::TExaltationBaseData numbers;
         numbers.fusionDustCost = 100;
@@ -189,19 +180,44 @@ protected:
     void TearDown() override
     {
         dialog.setGameSession(nullptr);
-        gamewindow::TDialogStackController::instance().reset();
-        QCoreApplication::removeTranslator(&english);
+        TDialogWindowTest::TearDown();
     }
 
-    QTranslator english;
+    // Clicks the slot of the given tier in the named grid, once the page has laid it out.
+    bool clickSlot(const char* gridName, int tier)
+    {
+        QQuickItem* grid = find(dialog.getQmlItem(), QLatin1String(gridName));
+        QQuickItem* cells = grid ? find(grid, QStringLiteral("itemSlots")) : nullptr;
+        QQuickItem* cell = nullptr;
+        const bool found = cells && testsupport::waitUntil([&] {
+            for (QQuickItem* each : cells->property("contentItem").value<QQuickItem*>()->childItems())
+                if (each->isVisible() && each->property("slotTypeID").toInt() != 0
+                    && each->property("slotUpgradeTier").toInt() == tier)
+                    cell = each;
+            return cell != nullptr;
+        });
+        if (!found || !waitUntilPlaced(cell))
+            return false;
+        click(cell);
+        return true;
+    }
+
+    // Clicks the dialog's tab at this place of its tab bar, and tells whether the dialog then shows that tab.
+    bool clickTab(int index, gamewindow::TExaltationForgeDialogController::EDialogTab shown)
+    {
+        QQuickItem* tab = laidOutTab(find(dialog.getQmlItem(), QStringLiteral("forgeTabBar")), index);
+        if (!tab)
+            return false;
+        click(tab);
+        return testsupport::waitUntil([&] { return dialog.dialogTab() == shown; });
+    }
+
     TSyntheticPictures pictures;
     std::shared_ptr<TForgeWindowSession> session = std::make_shared<TForgeWindowSession>(pictures.appearances);
     appearances::TAppearanceInstanceGenericStoragesManager storages {
         std::make_shared<appearances::TAppearanceInstanceFactory>(pictures.appearances)
     };
     gamewindow::TStoreAndResourceBalanceHelperController balances;
-    QQmlEngine engine;
-    QQuickWindow window;
     renderer::TSpriteTextureProvider textures { &window,
         std::make_shared<sprites::TSpriteResolver>(pictures.spritesheets) };
     gamewindow::TExaltationForgeDialogController dialog { std::make_shared<config::TClientOptions>(), &engine,
@@ -214,11 +230,13 @@ TEST_F(ForgeWindow, TheFusionTabDrawsTheChosenSwordAndItsPriceAndTheGoldBalanceD
     ASSERT_EQ(dialog.dialogTab(), gamewindow::TExaltationForgeDialogController::Fusion);
     auto* fusion = qobject_cast<gamewindow::TExaltationForgeFusionPageController*>(dialog.fusionController());
     ASSERT_NE(fusion, nullptr);
-    fusion->fusionObjectSelected(sword, 1);
-    // Owned twice, the sword serves as its own resource too: both tiers are offered and the player picks one.
-    fusion->resourceObjectSelected(sword);
     QQuickItem* item = dialog.getQmlItem();
     ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(clickSlot("fusionGrid", 1));
+    ASSERT_EQ(fusion->fusionObjectTypeId(), sword);
+    // Owned twice, the sword serves as its own resource too: both tiers are offered and the player picks one.
+    ASSERT_TRUE(clickSlot("resourceGrid", 1));
+    ASSERT_EQ(fusion->resourceObjectTypeId(), sword);
     const auto named = [item](const char* name) { return dialogtest::findItems(item, QLatin1String(name)).value(0); };
     QQuickItem* button = named("fusionButton");
     QQuickItem* gold = named("goldPrice");
@@ -271,7 +289,7 @@ TEST_F(ForgeWindow, TheFusionTabDrawsTheChosenSwordAndItsPriceAndTheGoldBalanceD
     session->playerData->setInventoryGold(9999);
     EXPECT_TRUE(testsupport::waitUntil([&] { return gold->property("tooLowBalance").toBool(); }));
     EXPECT_FALSE(button->isEnabled());
-    dialog.requestClose();
+    EXPECT_TRUE(closeBy(dialog.getQmlItem(), QStringLiteral("forgeCloseButton")));
 }
 
 // The player picks by clicking a grid's slot; what the controller then clears (after a fusion, or when the server
@@ -283,22 +301,12 @@ TEST_F(ForgeWindow, AClickedSlotLosesItsMarkWhenTheControllerClearsTheChoice)
     ASSERT_NE(fusion, nullptr);
     QQuickItem* item = dialog.getQmlItem();
     ASSERT_NE(item, nullptr);
-    // Clicks the slot of the given tier in the named grid, once the page has laid it out.
-    const auto clickSlot = [&](const char* gridName, int tier) {
-        QQuickItem* grid = dialogtest::findItems(item, QLatin1String(gridName)).value(0);
-        QQuickItem* cells = grid ? dialogtest::findItems(grid, QStringLiteral("itemSlots")).value(0) : nullptr;
-        QQuickItem* cell = nullptr;
-        const bool found = cells && testsupport::waitUntil([&] {
-            for (QQuickItem* each : cells->property("contentItem").value<QQuickItem*>()->childItems())
-                if (each->isVisible() && each->property("slotTypeID").toInt() != 0
-                    && each->property("slotUpgradeTier").toInt() == tier)
-                    cell = each;
-            return cell != nullptr;
+    std::vector<std::shared_ptr<input::TGameActionExaltationForgeFusion>> fusions;
+    QObject::connect(&dialog, &gamewindow::TExaltationForgeDialogController::publishGameAction,
+        [&](const std::shared_ptr<input::IGameAction>& action) {
+            if (auto fusionAction = std::dynamic_pointer_cast<input::TGameActionExaltationForgeFusion>(action))
+                fusions.push_back(fusionAction);
         });
-        if (found)
-            QTest::mouseClick(&window, Qt::LeftButton, {}, sceneRect(cell).center());
-        return found;
-    };
 
     ASSERT_TRUE(clickSlot("fusionGrid", 1));
     ASSERT_EQ(fusion->fusionObjectTypeId(), sword);
@@ -306,14 +314,24 @@ TEST_F(ForgeWindow, AClickedSlotLosesItsMarkWhenTheControllerClearsTheChoice)
     ASSERT_TRUE(clickSlot("resourceGrid", 1));
     ASSERT_NE(fusion->resourceObjectTypeId(), 0);
     EXPECT_EQ(markedSlots(item, "resourceGrid"), 1);
-    fusion->requestFusion(false, false);
-    EXPECT_EQ(markedSlots(item, "fusionGrid"), 0) << "a fusion clears the choice";
+    QQuickItem* fuse = find(item, QStringLiteral("fusionButton"));
+    ASSERT_NE(fuse, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return fuse->isEnabled(); }));
+    click(fuse);
+    ASSERT_EQ(fusions.size(), 1u) << "the click asks for the fusion";
+    EXPECT_EQ(fusions[0]->getObjectTypeId(), sword);
+    EXPECT_EQ(fusions[0]->getUpgradeTier(), 1);
+    EXPECT_EQ(fusions[0]->getResourceTypeId(), sword);
+    EXPECT_FALSE(fusions[0]->isSuccessChanceIncreased());
+    EXPECT_FALSE(fusions[0]->isTierLossImproved());
+    EXPECT_TRUE(testsupport::waitUntil([&] { return markedSlots(item, "fusionGrid") == 0; }))
+        << "a fusion clears the choice";
     EXPECT_EQ(markedSlots(item, "resourceGrid"), 0);
     ASSERT_TRUE(clickSlot("fusionGrid", 1));
     EXPECT_EQ(markedSlots(item, "fusionGrid"), 1) << "the grid marks the next click again";
 
     session->storage->setTransferGroups({ { { { sword, 2, 1 } }, { { axe, 0, 1 } } } });
-    dialog.requestTabSwitch(gamewindow::TExaltationForgeDialogController::Transfer);
+    ASSERT_TRUE(clickTab(1, gamewindow::TExaltationForgeDialogController::Transfer));
     item = dialog.getQmlItem();
     auto* transfer = qobject_cast<gamewindow::TExaltationForgeTransferPageController*>(dialog.transferController());
     ASSERT_NE(transfer, nullptr);
@@ -329,7 +347,7 @@ TEST_F(ForgeWindow, AClickedSlotLosesItsMarkWhenTheControllerClearsTheChoice)
     EXPECT_TRUE(testsupport::waitUntil([&] { return markedSlots(item, "sourceGrid") == 0; }))
         << "the new list marks no source";
     EXPECT_EQ(markedSlots(item, "targetGrid"), 0);
-    dialog.requestClose();
+    EXPECT_TRUE(closeBy(dialog.getQmlItem(), QStringLiteral("forgeCloseButton")));
 }
 
 // A cell of the grid tells the tier by its pips and the count only above one, as a container does: the sword of tier 1
@@ -371,7 +389,7 @@ TEST_F(ForgeWindow, TheGridShowsEachObjectsTierAsPipsAndItsCountOnlyAboveOne)
         return pipPixels(byTier.at(1)) > 0 && pipPixels(byTier.at(2)) > pipPixels(byTier.at(1));
     })) << "the pips are drawn, two of them for tier 2";
     picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("forge-fusion-tiers.png")));
-    dialog.requestClose();
+    EXPECT_TRUE(closeBy(dialog.getQmlItem(), QStringLiteral("forgeCloseButton")));
 }
 
 // The hover text of the resource column follows the choice the player makes in its grid while the pointer stays over
@@ -381,9 +399,10 @@ TEST_F(ForgeWindow, TheResourceColumnsHoverTextFollowsAResourceChosenUnderThePoi
     dialog.handleGameAction(std::make_shared<input::TGameActionSimple>(291));
     auto* fusion = qobject_cast<gamewindow::TExaltationForgeFusionPageController*>(dialog.fusionController());
     ASSERT_NE(fusion, nullptr);
-    fusion->fusionObjectSelected(sword, 1);
     QQuickItem* item = dialog.getQmlItem();
     ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(clickSlot("fusionGrid", 1));
+    ASSERT_EQ(fusion->fusionObjectTypeId(), sword);
     QQuickItem* page = dialogtest::findItems(item, QStringLiteral("exaltationForgeFusionPage")).value(0);
     QQuickItem* grid = dialogtest::findItems(item, QStringLiteral("resourceGrid")).value(0);
     QQuickItem* cells = grid ? dialogtest::findItems(grid, QStringLiteral("itemSlots")).value(0) : nullptr;
@@ -411,7 +430,7 @@ TEST_F(ForgeWindow, TheResourceColumnsHoverTextFollowsAResourceChosenUnderThePoi
             .toString()
             .startsWith(qtTrId("exaltation_forge_fusion_resource_item_hover_text"));
     })) << page->property("hoverText").toString().toStdString();
-    dialog.requestClose();
+    EXPECT_TRUE(closeBy(dialog.getQmlItem(), QStringLiteral("forgeCloseButton")));
 }
 
 // The conversion tab's buttons show what each conversion gives: slivers, an exalted core, and dust twice for the
@@ -421,7 +440,7 @@ TEST_F(ForgeWindow, TheConversionButtonsShowTheSliversTheCoreAndTheDustTheyGive)
     // Enough of each currency for every button to be enabled, drawn without the disabled overlay.
     session->storage->setSliverBalance(60);
     dialog.handleGameAction(std::make_shared<input::TGameActionSimple>(291));
-    dialog.requestTabSwitch(gamewindow::TExaltationForgeDialogController::Conversion);
+    ASSERT_TRUE(clickTab(2, gamewindow::TExaltationForgeDialogController::Conversion));
     QQuickItem* item = dialog.getQmlItem();
     ASSERT_NE(item, nullptr);
     using syntheticassets::TSyntheticAssetSet;
@@ -446,7 +465,7 @@ TEST_F(ForgeWindow, TheConversionButtonsShowTheSliversTheCoreAndTheDustTheyGive)
     for (const auto& [panel, object] : panels)
         EXPECT_GT(drawn(panel, object), 0) << panel;
     EXPECT_TRUE(allDrawn);
-    dialog.requestClose();
+    EXPECT_TRUE(closeBy(dialog.getQmlItem(), QStringLiteral("forgeCloseButton")));
 }
 
 } // namespace

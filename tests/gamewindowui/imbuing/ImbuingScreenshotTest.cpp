@@ -4,25 +4,24 @@
 #include "gamewindow/imbuing/TImbuingDialogController.h"
 
 #include "appearances/TAppearanceInstanceFactory.h"
-#include "client/QmlModuleRegistration.h"
 #include "config/TClientOptions.h"
 #include "game/IGameSession.h"
-#include "gamewindow/TDialogStackController.h"
 #include "imbuing/TImbuementDurationsStorage.h"
 #include "imbuing/TImbuingProtocolMessageHandler.h"
 #include "imbuing/TImbuingStorage.h"
 #include "shared/ImageProviders.h"
+#include "support/EventLoopWait.h"
 #include "support/TFakeClockService.h"
 
 #include "../../gamewindow/DialogTestSupport.h"
 #include "../../gamewindow/imbuing/ImbuingTestSupport.h"
 #include "../ScreenshotPixels.h"
+#include "../TDialogWindowTest.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -33,17 +32,17 @@ namespace {
 
 using quarn::gamewindowuitest::pixelsNear;
 
-TEST(ImbuingWindow, AnItemWithTwoSlotsShowsItsSlotButtonsAndTheImbuedSlotsTime)
+class ImbuingWindow : public gamewindowuitest::TDialogWindowTest {
+protected:
+    ImbuingWindow()
+        : TDialogWindowTest(QSize(800, 700))
+    {
+    }
+};
+
+TEST_F(ImbuingWindow, AnItemWithTwoSlotsShowsItsSlotButtonsAndTheImbuedSlotsTime)
 {
-    client::registerQmlComponentTypes();
-    QQmlEngine engine;
     quarn::shared::registerImageProviders(&engine);
-    QQuickWindow window;
-    window.resize(800, 700);
-    window.setColor(QColor("#041020"));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
-    gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
 
     const auto session = std::make_shared<gamewindow::imbuingtest::TImbuingSession>();
     gamewindow::TImbuingDialogController dialog(
@@ -64,15 +63,24 @@ TEST(ImbuingWindow, AnItemWithTwoSlotsShowsItsSlotButtonsAndTheImbuedSlotsTime)
     filled.isEmpty = false;
     session->storage->setImbuingData(3300, { {}, filled }, { keenness }, {});
     emit session->handler->requestShowOrRefreshImbuingDialog();
-    dialog.requestSelectImbuementSlot(1);
 
     QQuickItem* item = dialog.getQmlItem();
     ASSERT_NE(item, nullptr);
-    QTest::qWait(200);
-    const QImage picture = window.grabWindow();
-    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("imbuing-dialog.png")));
+    // The player chooses the imbued slot by its button.
+    QQuickItem* imbued = find(item, QStringLiteral("slotButton1"));
+    ASSERT_NE(imbued, nullptr);
+    const auto chosen = [&] {
+        const QList<QObject*> slotStates = dialog.imbuementSlots();
+        return slotStates.size() > 1 && slotStates[1]->property("isActiveInUi").toBool();
+    };
+    ASSERT_FALSE(chosen()) << "no slot is chosen before the click";
+    // The dialog centres itself once its layout has its size: the button is clicked where it comes to rest.
+    ASSERT_TRUE(waitUntilPlaced(imbued));
+    click(imbued);
+    ASSERT_TRUE(testsupport::waitUntil(chosen)) << "the click chooses the imbued slot";
+    const QImage picture = grab(QStringLiteral("imbuing-dialog.png"));
     ASSERT_FALSE(picture.isNull());
-    const QRect dialogArea = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+    const QRect dialogArea = sceneRect(item);
     EXPECT_GT(pixelsNear(picture, dialogArea, qRgb(0x1c, 0x28, 0x38), 2), dialogArea.width() * dialogArea.height() / 8)
         << "the dialog's frame";
 
@@ -83,8 +91,7 @@ TEST(ImbuingWindow, AnItemWithTwoSlotsShowsItsSlotButtonsAndTheImbuedSlotsTime)
         ASSERT_NE(button, nullptr) << index;
         EXPECT_TRUE(button->isVisible()) << index;
         EXPECT_EQ(button->property("status").toInt(), 1) << button->property("source").toString().toStdString();
-        buttons.append(
-            picture.copy(button->mapRectToScene(QRectF(0, 0, button->width(), button->height())).toAlignedRect()));
+        buttons.append(picture.copy(sceneRect(button)));
     }
     EXPECT_NE(buttons[0], buttons[1]);
     EXPECT_NE(buttons[1], buttons[2]);
@@ -94,13 +101,11 @@ TEST(ImbuingWindow, AnItemWithTwoSlotsShowsItsSlotButtonsAndTheImbuedSlotsTime)
     QQuickItem* progress = dialogtest::findItems(item, QStringLiteral("timeLeftProgressBar")).value(0);
     ASSERT_NE(progress, nullptr);
     EXPECT_TRUE(progress->isVisible());
-    const QRect progressArea
-        = progress->mapRectToScene(QRectF(0, 0, progress->width(), progress->height())).toAlignedRect();
+    const QRect progressArea = sceneRect(progress);
     EXPECT_LT(
         pixelsNear(picture, progressArea, qRgb(0x1c, 0x28, 0x38), 2), progressArea.width() * progressArea.height())
         << "the bar is drawn";
-    dialog.requestClose();
-    gamewindow::TDialogStackController::instance().reset();
+    EXPECT_TRUE(closeBy(item, QStringLiteral("closeButton")));
 }
 
 } // namespace

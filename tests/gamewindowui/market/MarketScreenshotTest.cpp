@@ -3,6 +3,7 @@
 // build directory.
 #include "gamewindow/market/TMarketController.h"
 
+#include "appearances/EObjectCategory.h"
 #include "config/TClientOptions.h"
 
 #include "../../gamewindow/DialogTestSupport.h"
@@ -16,13 +17,12 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
-#include "QuarnBuildPaths.h"
+#include <algorithm>
+#include <vector>
 
 namespace quarn::market::markettest {
 namespace {
@@ -62,27 +62,65 @@ protected:
         return market.getQmlItem();
     }
 
+    // A click on the category of this identifier, once it is scrolled into the list's view as the player scrolls it.
+    void clickCategory(QQuickItem* dialog, int categoryIdentifier)
+    {
+        QQuickItem* list = find(dialog, QStringLiteral("marketCategoryList"));
+        ASSERT_NE(list, nullptr);
+        const QList<QObject*> categories = market.categories();
+        const auto listed = std::find_if(categories.begin(), categories.end(), [&](const QObject* category) {
+            return category->property("categoryIdentifier").toInt() == categoryIdentifier;
+        });
+        ASSERT_NE(listed, categories.end()) << categoryIdentifier;
+        const int index = static_cast<int>(listed - categories.begin());
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 2 /* ListView.Contain */));
+        QQuickItem* entry = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, index));
+            return entry && entry->isVisible() && sceneRect(list).contains(sceneRect(entry));
+        })) << categoryIdentifier;
+        ASSERT_TRUE(waitUntilPlaced(entry)) << categoryIdentifier;
+        click(entry);
+    }
+
+    // A click on the name of the object type's row in the object list, once the list shows it.
+    void clickObjectType(QQuickItem* dialog, uint16_t typeId)
+    {
+        QQuickItem* row = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            for (QQuickItem* each : dialogtest::findItems(dialog, QStringLiteral("marketItem")))
+                if (each->isVisible() && each->property("typeId").toInt() == typeId)
+                    row = each;
+            return row != nullptr;
+        })) << typeId;
+        const QList<QQuickItem*> parts = row->childItems();
+        const auto name = std::find_if(parts.begin(), parts.end(),
+            [](const QQuickItem* part) { return part->inherits("QQuickText") && part->isVisible(); });
+        ASSERT_NE(name, parts.end());
+        ASSERT_TRUE(waitUntilPlaced(*name));
+        click(*name);
+    }
+
     const std::shared_ptr<TMarketSession> session = std::make_shared<TMarketSession>();
     TMarketController market { std::make_shared<config::TClientOptions>(), &engine, window.contentItem() };
 };
 
 TEST_F(MarketWindow, OfferRowsNameTheBidderOnlyWhereTheOfferShowsOne)
 {
-    QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
-    QCoreApplication::installTranslator(&english);
-    const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
-    QStringList warnings;
-    const QMetaObject::Connection collecting
-        = QObject::connect(&engine, &QQmlEngine::warnings, [&](const QList<QQmlError>& errors) {
-              for (const QQmlError& error : errors)
-                  warnings << error.toString();
-          });
-    // The engine outlives the test's body; the list does not.
-    const auto stopCollecting = qScopeGuard([&] { QObject::disconnect(collecting); });
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    collectQmlWarnings();
+    std::vector<uint32_t> browsed;
+    QObject::connect(session->handler.get(), &TMarketProtocolMessageHandler::sendMarketBrowse,
+        [&](const protobuf::protocol::GameclientMessageMarketBrowse& browse) {
+            browsed.push_back(browse.object_type().type_id());
+        });
     QQuickItem* dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
-    market.onMarketCategoryItemSelected(slateHelmet, 0);
+    ASSERT_NO_FATAL_FAILURE(
+        clickCategory(dialog, static_cast<int>(appearances::EObjectCategory::CATEGORY_HELMETS_AND_HATS)));
+    ASSERT_NO_FATAL_FAILURE(clickObjectType(dialog, slateHelmet));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !browsed.empty() && browsed.back() == slateHelmet; }))
+        << "the click asks the server for the helmet's offers";
 
     TMarketOffer anonymous = offer(MARKET_OFFER_KIND_BUY, slateHelmet, 1, 120);
     anonymous.characterName.clear();
@@ -100,11 +138,10 @@ TEST_F(MarketWindow, OfferRowsNameTheBidderOnlyWhereTheOfferShowsOne)
     EXPECT_EQ(itemTexts("marketBuyOffers"), "slate helmet (Orvy Tallow)\nslate helmet")
         << "an anonymous offer names the item alone";
 
-    const QImage picture = window.grabWindow();
-    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("market.png")));
+    const QImage picture = grab(QStringLiteral("market.png"));
     const QStringList faults = gamewindowuitest::layoutAndContrastFaults(dialog, picture);
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
-    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join('\n').toStdString();
 }
 
 // A depot holding 400 draughts lists them with "400", not with the 255 of a full stack that the picture shows; one
@@ -128,7 +165,7 @@ TEST_F(MarketWindow, TheObjectListShowsTheDepotsWholeCount)
         const char* shown;
     };
     for (const TCase& listed : { TCase { 10, murkDraught, "400" }, TCase { 12, cinderRune, "" } }) {
-        market.onMarketCategorySelected(listed.category, false, false, false, false, false);
+        ASSERT_NO_FATAL_FAILURE(clickCategory(dialog, listed.category));
         EXPECT_TRUE(testsupport::waitUntil([&] { return countShown(listed.typeId) == QLatin1String(listed.shown); }))
             << listed.category << ": " << countShown(listed.typeId).toStdString();
     }
@@ -138,10 +175,7 @@ TEST_F(MarketWindow, TheObjectListShowsTheDepotsWholeCount)
 // categories that do not fit show a scroll bar, and a click low on the bar brings the later ones into view.
 TEST_F(MarketWindow, TheFilterBoxesAreNamedAndTheCategoriesScrollByTheirBar)
 {
-    QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
-    QCoreApplication::installTranslator(&english);
-    const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     QQuickItem* dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
     QCoreApplication::processEvents();

@@ -96,7 +96,9 @@ TEST_F(NewsWindow, APageShowsTheEntryTheServerPointedToOpen)
         pixelsNear(picture, sceneRect(find(find(item, "newsEntry63"), "newsHeadline")), qRgb(255, 255, 255), 30), 10);
     EXPECT_EQ(pixelsNear(picture, sceneRect(find(opened, "newsHeadline")), qRgb(255, 255, 255), 10), 0);
     EXPECT_GT(pixelsNear(picture, sceneRect(body), qRgb(0xd8, 0xd8, 0xd8), 40), 10);
-    dialog.requestClose();
+
+    EXPECT_TRUE(closeBy(item, QStringLiteral("newsCloseButton")));
+    EXPECT_EQ(dialog.getQmlItem(), nullptr) << "Close closes the news";
 }
 
 TEST_F(NewsWindow, TheCalendarShowsAThreeDayEventOnItsDays)
@@ -134,7 +136,9 @@ TEST_F(NewsWindow, TheCalendarShowsAThreeDayEventOnItsDays)
     EXPECT_EQ(frames, (std::vector<int> { 1, 0, 1 }));
     // Today is marked.
     EXPECT_EQ(find(item, "calendarDay2026-03-15")->property("border").value<QObject*>()->property("width").toInt(), 2);
-    calendar.closeButtonClicked();
+
+    EXPECT_TRUE(closeBy(item, QStringLiteral("calendarCloseButton")));
+    EXPECT_EQ(calendar.getQmlItem(), nullptr) << "Close closes the calendar";
 }
 
 } // namespace

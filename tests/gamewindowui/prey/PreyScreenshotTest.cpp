@@ -4,10 +4,8 @@
 #include "gamewindow/prey/TPreyDialogController.h"
 #include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
 
-#include "client/QmlModuleRegistration.h"
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
-#include "gamewindow/TDialogStackController.h"
 #include "input/TGameActionOpenPreyDialog.h"
 #include "prey/TPreyHuntingTaskStorage.h"
 #include "prey/TPreyProtocolMessageHandler.h"
@@ -17,6 +15,7 @@
 
 #include "../../gamewindow/DialogTestSupport.h"
 #include "../../gamewindow/prey/PreyControllerTestSupport.h"
+#include "../TDialogWindowTest.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,21 +23,12 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
-#include "QuarnBuildPaths.h"
-
 namespace quarn::preyscreenshottest {
 namespace {
-
-QRect sceneRect(const QQuickItem* item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
-}
 
 // Pixels of the area that differ from the frame's fill at its top left corner.
 int pixelsOffFill(const QImage& picture, const QRect& area)
@@ -52,23 +42,19 @@ int pixelsOffFill(const QImage& picture, const QRect& area)
     return count;
 }
 
-class PreyWindow : public ::testing::Test {
+class PreyWindow : public gamewindowuitest::TDialogWindowTest {
 protected:
+    PreyWindow()
+        : TDialogWindowTest(QSize(800, 600))
+    {
+    }
+
     void SetUp() override
     {
-        client::registerQmlComponentTypes();
-        ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
-        QCoreApplication::installTranslator(&english);
-        gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
+        ASSERT_NO_FATAL_FAILURE(TDialogWindowTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
         engine.rootContext()->setContextProperty(qmlcomponents::storeAndResourceBalanceHelperProperty, &balances);
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
-            for (const QQmlError& error : errors)
-                warnings << error.toString();
-        });
-        window.resize(800, 600);
-        window.setColor(QColor("#041020"));
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
+        collectQmlWarnings();
 
         using prey::EPreyBonusType;
         session->playerData->setBasicDataFlag4(true);
@@ -89,17 +75,12 @@ protected:
     void TearDown() override
     {
         dialog.setGameSession(nullptr);
-        gamewindow::TDialogStackController::instance().reset();
-        QCoreApplication::removeTranslator(&english);
+        TDialogWindowTest::TearDown();
     }
 
-    QTranslator english;
     std::shared_ptr<gamewindow::preytests::TPreyTestSession> session
         = std::make_shared<gamewindow::preytests::TPreyTestSession>();
     gamewindow::TStoreAndResourceBalanceHelperController balances;
-    QQmlEngine engine;
-    QQuickWindow window;
-    QStringList warnings;
     gamewindow::TPreyDialogController dialog { nullptr, &engine, window.contentItem() };
 };
 
@@ -114,9 +95,7 @@ TEST_F(PreyWindow, ThePreyTabDrawsAnActiveAGridAndALockedSlotAndItsButtonsFitThe
         views = dialogtest::findItems(item, QStringLiteral("singlePreyView"));
         return views.size() == 3;
     }, 5000));
-    QTest::qWait(200);
-    const QImage shown = window.grabWindow();
-    shown.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("prey-tab.png")));
+    const QImage shown = grab(QStringLiteral("prey-tab.png"));
 
     for (QQuickItem* view : views)
         EXPECT_GT(pixelsOffFill(shown, sceneRect(view)), 300) << "every slot is drawn";
@@ -140,7 +119,7 @@ TEST_F(PreyWindow, ThePreyTabDrawsAnActiveAGridAndALockedSlotAndItsButtonsFitThe
             EXPECT_GE(button->width() + 0.5, metrics.horizontalAdvance(label->property("text").toString())) << name;
         }
     }
-    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join('\n').toStdString();
 }
 
 } // namespace

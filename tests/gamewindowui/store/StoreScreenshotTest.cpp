@@ -4,10 +4,8 @@
 #include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
 #include "gamewindow/store/TStoreDialogController.h"
 
-#include "client/QmlModuleRegistration.h"
 #include "config/TClientOptions.h"
 #include "game/IGameSession.h"
-#include "gamewindow/TDialogStackController.h"
 #include "market/TMarketStorage.h"
 #include "qmlcomponents/TDynamicallyLoadedImageManager.h"
 #include "renderer/QmlContextProperties.h"
@@ -20,6 +18,7 @@
 
 #include "../../gamewindow/DialogTestSupport.h"
 #include "../ScreenshotPixels.h"
+#include "../TDialogWindowTest.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -28,25 +27,16 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "QuarnBuildPaths.h"
-
 namespace quarn::storescreenshottest {
 namespace {
 
 using gamewindowuitest::pixelsNear;
-
-QRect sceneRect(const QQuickItem* item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
-}
 
 QByteArray storePicturePng(int size, QRgb colour)
 {
@@ -90,20 +80,20 @@ store::TStoreOffer screenshotOffer(const QString& name, store::TOfferID id, cons
 constexpr QRgb amberColour = qRgb(230, 150, 20);
 constexpr QRgb mossColour = qRgb(40, 170, 60);
 
-class StoreWindow : public ::testing::Test {
+class StoreWindow : public gamewindowuitest::TDialogWindowTest {
 protected:
+    StoreWindow()
+        : TDialogWindowTest(QSize(1000, 700))
+    {
+    }
+
     void SetUp() override
     {
-        client::registerQmlComponentTypes();
+        ASSERT_NO_FATAL_FAILURE(TDialogWindowTest::SetUp());
         quarn::shared::registerImageProviders(&engine);
-        ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
-        QCoreApplication::installTranslator(&english);
-        gamewindow::TDialogStackController::instance() = std::make_shared<gamewindow::TDialogStackController>(nullptr);
+        ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
         engine.rootContext()->setContextProperty(qmlcomponents::storeAndResourceBalanceHelperProperty, &balances);
-        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
-            for (const QQmlError& error : errors)
-                warnings << error.toString();
-        });
+        collectQmlWarnings();
         // The image server sends each picture in the sizes the store asks for.
         for (const auto& [name, colour] : { std::pair<const char*, QRgb> { "amber.png", amberColour },
                  std::pair<const char*, QRgb> { "moss.png", mossColour },
@@ -113,10 +103,6 @@ protected:
                     { 200, "image/png", storePicturePng(size, colour) });
         images->setImageBaseUrl(server.url("/storeimages"));
 
-        window.resize(1000, 700);
-        window.setColor(QColor("#041020"));
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
         balances.setGameSession(session);
         // Made once the English texts are in, as the program makes it after loading them.
         dialog
@@ -128,18 +114,16 @@ protected:
     void TearDown() override
     {
         dialog.reset();
+        // The dialog's items are deleted later; they ask the image manager for pictures until they go, so they go
+        // before it does.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         balances.setGameSession(nullptr);
-        gamewindow::TDialogStackController::instance().reset();
-        QCoreApplication::removeTranslator(&english);
+        TDialogWindowTest::TearDown();
     }
 
-    QTranslator english;
     testsupport::TLocalHttpServer server;
     std::shared_ptr<TStoreScreenshotSession> session = std::make_shared<TStoreScreenshotSession>();
     gamewindow::TStoreAndResourceBalanceHelperController balances;
-    QQmlEngine engine;
-    QQuickWindow window;
-    QStringList warnings;
     std::shared_ptr<store::TDynamicallyLoadedImageManager> images = store::TDynamicallyLoadedImageManager::create();
     std::unique_ptr<gamewindow::TStoreDialogController> dialog;
 };
@@ -203,7 +187,7 @@ TEST_F(StoreWindow, ACategoryShowsItsOffersWithTheServersPictures)
         const QFontMetricsF metrics(qvariant_cast<QFont>(label->property("font")));
         EXPECT_GE(button->width() + 0.5, metrics.horizontalAdvance(label->property("text").toString())) << name;
     }
-    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join('\n').toStdString();
 }
 
 // What a player reads in the store: the coins held beside the search field (the transferable part is only what the
@@ -241,14 +225,14 @@ TEST_F(StoreWindow, TheCoinsHeldWhyAnOfferCannotBeBoughtItsDescriptionAndTheHist
     description.set_description("A small glowing companion.");
     session->handler->handleOfferDescriptionMessage(description);
     EXPECT_EQ(textOf(item, "storeOfferDescription"), "A small glowing companion.");
-    window.grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("store-offer.png")));
+    grab(QStringLiteral("store-offer.png"));
 
     store::TStoreTransactionHistoryPage history;
     history.numberOfPages = 1;
     session->storage->setTransactionHistory(history);
     EXPECT_TRUE(testsupport::waitUntil([&] { return textOf(item, "storeHistoryPageText") == "Page 1 of 1"; }, 5000))
         << textOf(item, "storeHistoryPageText").toStdString();
-    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join('\n').toStdString();
 }
 
 } // namespace

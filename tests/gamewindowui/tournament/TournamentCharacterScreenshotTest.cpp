@@ -4,10 +4,10 @@
 // The picture is kept as tournament-characters.png in the test's build directory.
 #include "gamewindow/tournament/TTournamentDialogController.h"
 
-#include "client/QmlModuleRegistration.h"
 #include "config/TClientOptions.h"
 #include "game/IGameSession.h"
-#include "gamewindow/TDialogStackController.h"
+#include "input/TGameActionOpenTournamentDialog.h"
+#include "support/EventLoopWait.h"
 #include "support/TFakeClockService.h"
 #include "tournament/TTournamentInformationStorage.h"
 
@@ -21,7 +21,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -69,9 +68,15 @@ TEST_F(TournamentCharacterWindow, TheRegularCharacterIsShownBesideTheOfferToCrea
         &engine, window.contentItem(), std::make_shared<config::TClientOptions>());
     dialog.setGameSession(session);
     session->information->setRegularCharacterData(regular);
-    dialog.showDialog(gamewindow::TTournamentDialogController::Characters);
+    dialog.handleGameAction(std::make_shared<input::TGameActionOpenTournamentDialog>(0));
     QQuickItem* item = dialog.getQmlItem();
     ASSERT_NE(item, nullptr);
+    // The player turns to the characters, the third tab.
+    QQuickItem* charactersTab = laidOutTab(find(item, "tournamentTabBar"), 2);
+    ASSERT_NE(charactersTab, nullptr);
+    click(charactersTab);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return dialog.dialogTab() == gamewindow::TTournamentDialogController::Characters; }));
     QTest::qWait(200);
 
     QQuickItem* regularPanel = find(item, "tournamentRegularCharacterPanel");
@@ -100,7 +105,7 @@ TEST_F(TournamentCharacterWindow, TheRegularCharacterIsShownBesideTheOfferToCrea
     const QRect backpackArea = sceneRect(backpack);
     const QRgb highlight = QColor(QStringLiteral("#c8a040")).rgb();
     EXPECT_LT(pixelsNear(window.grabWindow(), backpackArea, highlight, 30), backpackArea.width());
-    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, backpackArea.center());
+    click(backpack);
     EXPECT_TRUE(backpack->property("picked").toBool());
     EXPECT_TRUE(claim->isEnabled());
     QTest::qWait(100);
@@ -109,8 +114,7 @@ TEST_F(TournamentCharacterWindow, TheRegularCharacterIsShownBesideTheOfferToCrea
     EXPECT_TRUE(find(restrictedPanel, "tournamentCharacterCreateButton")->isVisible());
     EXPECT_FALSE(find(regularPanel, "tournamentCharacterCreateButton")->isVisible());
 
-    const QImage picture = window.grabWindow();
-    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath("tournament-characters.png"));
+    const QImage picture = grab("tournament-characters.png");
     ASSERT_FALSE(picture.isNull());
     // Both panels, the slots and the buttons lie inside the dialog, the panels side by side.
     const QRect dialogRect = sceneRect(item);
@@ -121,7 +125,7 @@ TEST_F(TournamentCharacterWindow, TheRegularCharacterIsShownBesideTheOfferToCrea
     // The name is drawn in white.
     EXPECT_GT(pixelsNear(picture, sceneRect(name), qRgb(255, 255, 255), 40), 30);
     EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join('\n').toStdString();
-    dialog.requestClose();
+    EXPECT_TRUE(closeBy(item, QStringLiteral("tournamentCloseButton")));
 }
 
 } // namespace

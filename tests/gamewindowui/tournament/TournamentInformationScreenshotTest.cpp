@@ -3,11 +3,9 @@
 // the ticket row offers its button. The picture is kept as tournament-information.png in the test's build directory.
 #include "gamewindow/tournament/TTournamentDialogController.h"
 
-#include "client/QmlModuleRegistration.h"
 #include "config/TClientOptions.h"
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
-#include "gamewindow/TDialogStackController.h"
 #include "input/TGameActionOpenTournamentDialog.h"
 #include "support/TFakeClockService.h"
 #include "tournament/TTournamentInformationStorage.h"
@@ -27,11 +25,8 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QtMath>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
-
-#include "QuarnBuildPaths.h"
 
 using namespace quarn;
 
@@ -135,8 +130,7 @@ TEST_F(TournamentInformationWindow, TheCycleRulesScoringAndRewardsAreDrawnWholeI
     }
     QTest::qWait(100);
 
-    const QImage picture = window.grabWindow();
-    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath("tournament-information.png"));
+    const QImage picture = grab("tournament-information.png");
     ASSERT_FALSE(picture.isNull());
     const QRect dialogRect = sceneRect(item);
     for (const char* name : { "tournamentInformationRules", "tournamentInformationScores",
@@ -166,7 +160,7 @@ TEST_F(TournamentInformationWindow, TheCycleRulesScoringAndRewardsAreDrawnWholeI
         SCOPED_TRACE(tableName);
         EXPECT_GT(pixelsNear(picture, sceneRect(find(item, tableName)), qRgb(0xff, 0xff, 0xff), 60), rows * 20);
     }
-    dialog.requestClose();
+    EXPECT_TRUE(closeBy(item, QStringLiteral("tournamentCloseButton")));
 }
 
 } // namespace

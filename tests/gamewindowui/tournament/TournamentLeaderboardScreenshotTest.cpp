@@ -3,10 +3,8 @@
 // is kept as tournament-leaderboard.png in the test's build directory.
 #include "gamewindow/tournament/TTournamentDialogController.h"
 
-#include "client/QmlModuleRegistration.h"
 #include "config/TClientOptions.h"
 #include "game/IGameSession.h"
-#include "gamewindow/TDialogStackController.h"
 #include "input/TGameActionOpenTournamentDialog.h"
 #include "support/TFakeClockService.h"
 #include "tournament/TTournamentInformationStorage.h"
@@ -24,7 +22,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -100,8 +97,7 @@ TEST_F(TournamentLeaderboardWindow, AFullPageShowsAllTwentyRowsWithThePlayersRow
     EXPECT_FALSE(find(item, "tournamentLeaderboardLoading")->isVisible());
     EXPECT_TRUE(find(item, "tournamentLeaderboardCountdown")->isVisible());
 
-    const QImage picture = window.grabWindow();
-    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath("tournament-leaderboard.png"));
+    const QImage picture = grab("tournament-leaderboard.png");
     ASSERT_FALSE(picture.isNull());
     const QRect table = sceneRect(rows);
     // The table and the controls stay inside the dialog.
@@ -124,7 +120,7 @@ TEST_F(TournamentLeaderboardWindow, AFullPageShowsAllTwentyRowsWithThePlayersRow
         else
             EXPECT_LT(highlighted, rowRect.width() * rowHeight / 50);
     }
-    dialog.requestClose();
+    EXPECT_TRUE(closeBy(item, QStringLiteral("tournamentCloseButton")));
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "../../gamewindow/trade/TradeTestSupport.h"
 #include "../LayoutAndContrastCheck.h"
 #include "../ScreenshotPixels.h"
+#include "../TDialogWindowTest.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -163,16 +164,20 @@ TEST(TradeWindow, TheNPCTradeWidgetListsTheGoodsInAColumn)
     QCoreApplication::removeTranslator(&english);
 }
 
-TEST(TradeWindow, TheCharacterTradeDialogShowsTheHighlightsWithTheirCategories)
+// The character trade dialog alone in a dialog window.
+class CharacterTradeWindow : public gamewindowuitest::TDialogWindowTest {
+protected:
+    CharacterTradeWindow()
+        : TDialogWindowTest(QSize(1000, 760))
+    {
+    }
+};
+
+TEST_F(CharacterTradeWindow, TheCharacterTradeDialogShowsTheHighlightsWithTheirCategories)
 {
-    sidebartest::TBattleListFixtureBase base;
-    quarn::shared::registerImageProviders(&base.engine);
-    base.window.resize(1000, 760);
-    base.window.setColor(QColor("#041020"));
-    base.window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&base.window, 30000));
+    quarn::shared::registerImageProviders(&engine);
     const auto session = std::make_shared<tradetest::TAuctionSession>();
-    TCharacterTradeDialogController dialog(&base.engine, base.window.contentItem());
+    TCharacterTradeDialogController dialog(&engine, window.contentItem());
     dialog.setGameSession(session);
     dialog.handleGameAction(std::make_shared<input::TGameActionSimple>(286));
     ASSERT_NE(dialog.getQmlItem(), nullptr);
@@ -192,7 +197,7 @@ TEST(TradeWindow, TheCharacterTradeDialogShowsTheHighlightsWithTheirCategories)
     QQuickItem* next = shownItems(dialog.getQmlItem(), QStringLiteral("characterTradeNextButton")).value(0);
     ASSERT_NE(next, nullptr);
     ASSERT_TRUE(testsupport::waitUntil([&] { return next->isEnabled(); }));
-    QTest::mouseClick(&base.window, Qt::LeftButton, Qt::NoModifier, sceneRect(next).center());
+    click(next);
     QList<QQuickItem*> icons;
     ASSERT_TRUE(testsupport::waitUntil([&] {
         icons = shownItems(dialog.getQmlItem(), QStringLiteral("characterTradeHighlightCategoryIcon"));
@@ -211,11 +216,11 @@ TEST(TradeWindow, TheCharacterTradeDialogShowsTheHighlightsWithTheirCategories)
             [&](QQuickItem* shown) { return pictureShare(picture, sceneRect(shown), icon) > 0.9; });
     };
     ASSERT_TRUE(testsupport::waitUntil([&] {
-        picture = base.window.grabWindow();
+        picture = window.grabWindow();
         return drawnIn(tile(6)) && drawnIn(tile(4));
     })) << "both categories' icons are drawn";
     EXPECT_FALSE(drawnIn(tile(5))) << "no other category's icon";
-    keptPicture(base.window, "character-trade.png");
+    grab(QStringLiteral("character-trade.png"));
     EXPECT_GT(pixelsNear(picture, sceneRect(name), qRgb(0xf0, 0xf0, 0xf0), 40), 10) << "the name is drawn";
 }
 

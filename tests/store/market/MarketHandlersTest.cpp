@@ -176,21 +176,25 @@ TEST_F(MarketHandlers, OfferStatesMapOneToOne)
 
 // An offer of the history that ended in a state the protocol does not declare refuses the whole reply before anything
 // of it is stored: the history the market shows stays as it was.
-TEST_F(MarketHandlers, AHistoryOfferInAnUndeclaredEndStateLeavesTheHistoryAsItWas)
+// One offer that ended in a way the protocol does not declare costs neither itself nor the rest of the history page:
+// it is kept, and its state is shown as unknown.
+TEST_F(MarketHandlers, AHistoryOfferInAnUndeclaredEndStateIsKeptWithAnUnknownState)
 {
     pp::GameserverMessageMarketBrowse history;
     history.set_browse_type(pp::EXPIRED_OFFER);
     addOffer(history.mutable_sell_offers(), 100, 2, 50);
     history.mutable_sell_offers(0)->set_end_state(pp::MARKET_OFFER_EXPIRED);
-    handler->handleMarketBrowseMessage(history);
-    ASSERT_EQ(storage->getMarketHistory().sellOffers.size(), 1u);
-
     addOffer(history.mutable_buy_offers(), 101, 3, 60);
     history.mutable_buy_offers(0)->set_end_state(static_cast<pp::EMarketOfferEnd>(0));
-    EXPECT_THROW(handler->handleMarketBrowseMessage(history), std::runtime_error);
-    EXPECT_TRUE(storage->getMarketHistory().buyOffers.empty());
-    ASSERT_EQ(storage->getMarketHistory().sellOffers.size(), 1u);
-    EXPECT_EQ(storage->getMarketHistory().sellOffers[0].state, MARKET_OFFER_STATE_EXPIRED);
+    addOffer(history.mutable_buy_offers(), 102, 4, 70);
+    history.mutable_buy_offers(1)->set_end_state(pp::MARKET_OFFER_EXECUTED);
+    handler->handleMarketBrowseMessage(history);
+    const auto& shown = storage->getMarketHistory();
+    ASSERT_EQ(shown.sellOffers.size(), 1u);
+    EXPECT_EQ(shown.sellOffers[0].state, MARKET_OFFER_STATE_EXPIRED);
+    ASSERT_EQ(shown.buyOffers.size(), 2u);
+    EXPECT_EQ(shown.buyOffers[0].state, MARKET_OFFER_STATE_UNKNOWN);
+    EXPECT_EQ(shown.buyOffers[1].state, MARKET_OFFER_STATE_EXECUTED);
 }
 
 TEST_F(MarketHandlers, RequestsCarryTheirFields)
