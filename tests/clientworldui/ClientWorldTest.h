@@ -262,6 +262,26 @@ inline QQuickItem* findShownItemWith(QQuickItem* root, const QString& name, cons
     return found;
 }
 
+// The shown items named `name` below `root`, by their texts; none without a root.
+inline std::map<QString, QQuickItem*> shownItemsByText(QQuickItem* root, const QString& name)
+{
+    std::map<QString, QQuickItem*> items;
+    if (root)
+        for (QQuickItem* item : dialogtest::findItems(root, name))
+            if (item->isVisible())
+                items[item->property("text").toString()] = item;
+    return items;
+}
+
+// The texts of such items, in their order.
+inline QStringList textsOf(const std::map<QString, QQuickItem*>& items)
+{
+    QStringList texts;
+    for (const auto& [text, item] : items)
+        texts << text;
+    return texts;
+}
+
 // The texts of the Text items shown inside `item`.
 inline void collectShownTexts(QQuickItem* item, std::map<QString, QQuickItem*>& texts)
 {

@@ -19,6 +19,17 @@ protected:
         ASSERT_TRUE(waitUntilShown(*dialog)) << worldLogText();
         ASSERT_EQ(dialog->dialogTab(), tab);
     }
+    // The cyclopedia opened at its map by Ctrl+Shift+J, which this installation binds to it.
+    void openCyclopediaMapByKey(std::shared_ptr<gamewindow::TCyclopediaDialogController>& dialog)
+    {
+        ASSERT_NO_FATAL_FAILURE(openCyclopediaByKey(QStringLiteral("ShowCyclopediaMap"), QKeySequence("Ctrl+Shift+J"),
+            gamewindow::TCyclopediaDialogController::Map, dialog));
+    }
+    static gamewindow::TCyclopediaMapDialogController* mapTab(const gamewindow::TCyclopediaDialogController& dialog)
+    {
+        return qobject_cast<gamewindow::TCyclopediaMapDialogController*>(
+            dialog.tabController(gamewindow::TCyclopediaDialogController::Map));
+    }
 };
 
 // The bestiary key opens the cyclopedia at the world's classifications; a classification lists its races, a race shows
@@ -306,10 +317,8 @@ TEST_F(CyclopediaWorldTest, TheMapKeyOpensTheMapWhereAClickOnASubAreaFillsTheSel
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     std::shared_ptr<gamewindow::TCyclopediaDialogController> dialog;
-    ASSERT_NO_FATAL_FAILURE(openCyclopediaByKey(QStringLiteral("ShowCyclopediaMap"), QKeySequence("Ctrl+Shift+J"),
-        gamewindow::TCyclopediaDialogController::Map, dialog));
-    auto* tab = qobject_cast<gamewindow::TCyclopediaMapDialogController*>(
-        dialog->tabController(gamewindow::TCyclopediaDialogController::Map));
+    ASSERT_NO_FATAL_FAILURE(openCyclopediaMapByKey(dialog));
+    auto* tab = mapTab(*dialog);
     ASSERT_NE(tab, nullptr);
     QQuickItem* mouseArea
         = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("cyclopediaMapMouseArea")).value(0);
@@ -394,10 +403,8 @@ TEST_F(CyclopediaWorldTest, AClickOnAnAreasNameOnTheCyclopediaMapChoosesTheArea)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     std::shared_ptr<gamewindow::TCyclopediaDialogController> dialog;
-    ASSERT_NO_FATAL_FAILURE(openCyclopediaByKey(QStringLiteral("ShowCyclopediaMap"), QKeySequence("Ctrl+Shift+J"),
-        gamewindow::TCyclopediaDialogController::Map, dialog));
-    auto* tab = qobject_cast<gamewindow::TCyclopediaMapDialogController*>(
-        dialog->tabController(gamewindow::TCyclopediaDialogController::Map));
+    ASSERT_NO_FATAL_FAILURE(openCyclopediaMapByKey(dialog));
+    auto* tab = mapTab(*dialog);
     ASSERT_NE(tab, nullptr);
     // So far out that only the areas are named, not their sub-areas.
     tab->centerAtWorldMapCoordinate(worldmap::TWorldMapCoordinate(32000, 31000, 7), 0.03F);
@@ -545,8 +552,7 @@ TEST_F(CyclopediaWorldTest, TheMapKeyOpensTheCyclopediaWhoseHousesTabSendsAConfi
 {
     // No default hotkey opens the cyclopedia's map: this installation binds one.
     std::shared_ptr<gamewindow::TCyclopediaDialogController> dialog;
-    ASSERT_NO_FATAL_FAILURE(openCyclopediaByKey(QStringLiteral("ShowCyclopediaMap"), QKeySequence("Ctrl+Shift+J"),
-        gamewindow::TCyclopediaDialogController::Map, dialog));
+    ASSERT_NO_FATAL_FAILURE(openCyclopediaMapByKey(dialog));
     QQuickItem* map = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("cyclopediaMapRenderer")).value(0);
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(map->isVisible());
@@ -630,8 +636,7 @@ TEST_F(CyclopediaWorldTest, TheCyclopediaMapZoomsByItsButtonsAndItsFloorSliderFo
 {
     testsupport::TLogMessageCollector warnings(QtWarningMsg);
     std::shared_ptr<gamewindow::TCyclopediaDialogController> dialog;
-    ASSERT_NO_FATAL_FAILURE(openCyclopediaByKey(QStringLiteral("ShowCyclopediaMap"), QKeySequence("Ctrl+Shift+J"),
-        gamewindow::TCyclopediaDialogController::Map, dialog));
+    ASSERT_NO_FATAL_FAILURE(openCyclopediaMapByKey(dialog));
     auto* renderer = qobject_cast<qmlcomponents::TMinimapRendererQuickItem*>(
         findShownItem(dialog->getQmlItem(), QStringLiteral("cyclopediaMapRenderer")));
     ASSERT_NE(renderer, nullptr);

@@ -20,6 +20,17 @@ protected:
             waitUntil([&] { return (forge = findShownItem(window->contentItem(), "exaltationForgeDialog")); }, 10000))
             << worldLogText();
     }
+    // The forge's action button clicked: the world logs `asked`, and the result dialog shows with its button.
+    void startAndShowResult(QQuickItem* button, const QString& asked, QQuickItem*& result, QQuickItem*& close)
+    {
+        ASSERT_NO_FATAL_FAILURE(clickItem(button));
+        ASSERT_TRUE(waitUntil([&] { return worldLog.contains(asked); }, 10000)) << worldLogText();
+        ASSERT_TRUE(
+            waitUntil([&] { return (result = findShownItem(window->contentItem(), "exaltationResultDialog")); }, 10000))
+            << worldLogText();
+        close = findShownItem(result, "resultButton");
+        ASSERT_NE(close, nullptr);
+    }
 };
 
 // The blackboard north-west of the start is the world's forge. Used through its context menu, it names the gold and
@@ -88,16 +99,10 @@ TEST_F(ForgeWorldTest, UsingTheForgeFusesAPickedSwordAndItsResultRunsToTheEnd)
     EXPECT_TRUE(waitUntil([&] { return swordPixels(tab = window->grabWindow(), chosen) > 500; }, 5000));
     tab.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("forge-fusion-world.png")));
 
-    ASSERT_NO_FATAL_FAILURE(clickItem(button));
-    ASSERT_TRUE(
-        waitUntil([&] { return worldLog.contains(QStringLiteral("forge fusion 3300 tier 1 with 3300")); }, 10000))
-        << worldLogText();
     QQuickItem* result = nullptr;
-    ASSERT_TRUE(
-        waitUntil([&] { return (result = findShownItem(window->contentItem(), "exaltationResultDialog")); }, 10000))
-        << worldLogText();
-    QQuickItem* close = findShownItem(result, "resultButton");
-    ASSERT_NE(close, nullptr);
+    QQuickItem* close = nullptr;
+    ASSERT_NO_FATAL_FAILURE(
+        startAndShowResult(button, QStringLiteral("forge fusion 3300 tier 1 with 3300"), result, close));
     EXPECT_FALSE(close->isEnabled()) << "the animation runs first";
     // 4.55 s of animation; a fusion without a bonus ends with "close".
     ASSERT_TRUE(waitUntil([&] { return close->isEnabled(); }, 15000));
@@ -172,16 +177,10 @@ TEST_F(ForgeWorldTest, UsingTheForgeTransfersTheSwordsTierOntoTheAxe)
     window->grabWindow().save(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("forge-transfer-world.png")));
 
-    ASSERT_NO_FATAL_FAILURE(clickItem(button));
-    ASSERT_TRUE(
-        waitUntil([&] { return worldLog.contains(QStringLiteral("forge transfer 3300 tier 2 to 3320")); }, 10000))
-        << worldLogText();
     QQuickItem* result = nullptr;
-    ASSERT_TRUE(
-        waitUntil([&] { return (result = findShownItem(window->contentItem(), "exaltationResultDialog")); }, 10000))
-        << worldLogText();
-    QQuickItem* close = findShownItem(result, "resultButton");
-    ASSERT_NE(close, nullptr);
+    QQuickItem* close = nullptr;
+    ASSERT_NO_FATAL_FAILURE(
+        startAndShowResult(button, QStringLiteral("forge transfer 3300 tier 2 to 3320"), result, close));
     ASSERT_TRUE(waitUntil([&] { return close->isEnabled(); }, 15000));
     QQuickItem* axe = findShownItem(result, "rightObject");
     ASSERT_NE(axe, nullptr);

@@ -664,25 +664,15 @@ TEST_F(SidebarWorldTest, TheBossTrackerListsTheBossesTheWorldTracks)
     const auto widgets = client->getSidebarWidgetsManager();
     gamewindow::TBossTrackerWidgetController* tracker = nullptr;
     const auto nameItems = [&] {
-        std::map<QString, QQuickItem*> items;
-        if (tracker && tracker->widgetQuickItem())
-            for (QQuickItem* item :
-                dialogtest::findItems(tracker->widgetQuickItem(), QStringLiteral("bossTrackerName")))
-                if (item->isVisible())
-                    items[item->property("text").toString().toLower()] = item;
-        return items;
+        return shownItemsByText(tracker ? tracker->widgetQuickItem() : nullptr, QStringLiteral("bossTrackerName"));
     };
-    const auto shownNames = [&] {
-        QStringList names;
-        for (const auto& [name, item] : nameItems())
-            names << name;
-        return names;
-    };
+    const auto shownNames = [&] { return textsOf(nameItems()); };
     ASSERT_TRUE(waitUntil(
         [&] {
             tracker = dynamic_cast<gamewindow::TBossTrackerWidgetController*>(
                 widgets->openWidget(config::EWidgetType::BOSS_COOLDOWNS));
-            return shownNames() == QStringList({ "brackwater leech", "grimsel the warden", "mire hag" });
+            // Boss names are shown with every word capitalised.
+            return shownNames() == QStringList({ "Brackwater Leech", "Grimsel The Warden", "Mire Hag" });
         },
         15000))
         << shownNames().join(", ").toStdString() << worldLogText();
@@ -751,20 +741,9 @@ TEST_F(SidebarWorldTest, TheBestiaryTrackerShowsTheTrackedRacesAndItsMenuStopsTr
     const auto widgets = client->getSidebarWidgetsManager();
     gamewindow::TBestiaryTrackerWidgetController* tracker = nullptr;
     const auto nameItems = [&] {
-        std::map<QString, QQuickItem*> items;
-        if (tracker && tracker->widgetQuickItem())
-            for (QQuickItem* item :
-                dialogtest::findItems(tracker->widgetQuickItem(), QStringLiteral("bestiaryTrackerName")))
-                if (item->isVisible())
-                    items[item->property("text").toString()] = item;
-        return items;
+        return shownItemsByText(tracker ? tracker->widgetQuickItem() : nullptr, QStringLiteral("bestiaryTrackerName"));
     };
-    const auto shownNames = [&] {
-        QStringList names;
-        for (const auto& [name, item] : nameItems())
-            names << name;
-        return names;
-    };
+    const auto shownNames = [&] { return textsOf(nameItems()); };
     ASSERT_TRUE(waitUntil(
         [&] {
             tracker = dynamic_cast<gamewindow::TBestiaryTrackerWidgetController*>(
