@@ -91,14 +91,7 @@ TEST_F(CyclopediaMapWindow, TheMapTabDrawsTheMapAndAClickOnASubAreaFillsTheSelec
     auto resolver = std::make_shared<sprites::TSpriteResolver>(spritesheets);
     auto manager = std::make_shared<minimap::TMinimapManager>(session->staticData);
 
-    QStringList warnings;
-    const QMetaObject::Connection collecting
-        = QObject::connect(&engine, &QQmlEngine::warnings, [&](const QList<QQmlError>& errors) {
-              for (const QQmlError& error : errors)
-                  warnings << error.toString();
-          });
-    // The engine outlives the test's body; the list does not.
-    const auto stopCollecting = qScopeGuard([&] { QObject::disconnect(collecting); });
+    collectQmlWarnings();
     renderer::TSpriteTextureProvider textures(&window, resolver);
     engine.rootContext()->setContextProperty(qmlcomponents::spriteTextureProviderProperty, &textures);
     engine.rootContext()->setContextProperty(qmlcomponents::minimapManagerProperty, manager.get());
@@ -216,7 +209,7 @@ TEST_F(CyclopediaMapWindow, TheMapTabDrawsTheMapAndAClickOnASubAreaFillsTheSelec
     EXPECT_NEAR(camera->getViewportOrigin().x - afterDrag.x, mapItem->width() / 4 / dragScale, 1);
     EXPECT_EQ(camera->getViewportOrigin().y, afterDrag.y);
 
-    EXPECT_TRUE(warnings.filter(QStringLiteral("Binding loop")).isEmpty()) << warnings.join('\n').toStdString();
+    EXPECT_TRUE(qmlWarnings.filter(QStringLiteral("Binding loop")).isEmpty()) << qmlWarnings.join('\n').toStdString();
 }
 
 } // namespace
