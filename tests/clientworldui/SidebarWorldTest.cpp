@@ -2,6 +2,8 @@
 // The client in a shown window against the local test world, driven by key and mouse as a player drives it.
 #include "ClientWorldTest.h"
 
+#include <functional>
+
 namespace quarn::client::tests {
 namespace {
 
@@ -827,8 +829,42 @@ TEST_F(SidebarWorldTest, TheBestiaryTrackerShowsTheTrackedRacesAndItsMenuStopsTr
         },
         10000))
         << shownNames().join(", ").toStdString() << worldLogText();
-    window->grabWindow().save(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bestiarytracker.png")));
+    // Each race's picture stays within its square beside its texts: its colours are drawn there and nowhere else in
+    // the list, neither over the names and bars nor over the row above or below.
+    QQuickItem* list = findShownItem(tracker->widgetQuickItem(), QStringLiteral("bestiaryTrackerList"));
+    ASSERT_NE(list, nullptr);
+    std::vector<QQuickItem*> pictures;
+    const std::function<void(QQuickItem*)> collectPictures = [&](QQuickItem* item) {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->isVisible() && child->inherits("quarn::qmlcomponents::TAppearanceInstanceRenderer"))
+                pictures.push_back(child);
+            collectPictures(child);
+        }
+    };
+    collectPictures(list);
+    ASSERT_EQ(pictures.size(), 2u);
+    std::set<QRgb> looks = colours(appearances::EAppearanceKind::OUTFIT, 52, appearances::EFrameGroup::OUTFIT_IDLE);
+    const std::set<QRgb> wispLook
+        = colours(appearances::EAppearanceKind::OUTFIT, 35, appearances::EFrameGroup::OUTFIT_IDLE);
+    looks.insert(wispLook.begin(), wispLook.end());
+    const auto areaOf = [](QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+    };
+    QImage picture;
+    int inSquares = 0;
+    int inList = 0;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            picture = window->grabWindow();
+            inSquares = 0;
+            for (QQuickItem* square : pictures)
+                inSquares += pixelsIn(picture, areaOf(square) & picture.rect(), looks);
+            inList = pixelsIn(picture, areaOf(list) & picture.rect(), looks);
+            return inSquares > 0 && inList == inSquares;
+        },
+        5000))
+        << inSquares << " pixels of the races' looks within their squares, " << inList << " in the list";
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bestiarytracker.png")));
 
     QQuickItem* wisp = nameItems().at("Lantern Wisp");
     const QPointF centre = wisp->mapToScene(QPointF(wisp->width() / 2, wisp->height() / 2));
