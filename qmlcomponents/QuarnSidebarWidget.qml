@@ -23,17 +23,25 @@ Item {
     property bool showLevelUpButton: false
     default property alias content: contentArea.data
 
-    // The content height as shown while maximised; read by the controllers as the size to keep.
+    // The widget's own content height while maximised: what it opened with, its stored height, or what the player
+    // gave it by the handle. Read by the controllers as the size to keep; the column's fitting never changes it.
     property int maximizedContentHeight: initialContentHeight
+    // Less than that while the column cannot hold every widget at its own height, else -1: written by the column
+    // alone, which gives the height back once there is room again.
+    property int fittedContentHeight: -1
+    // The content height shown, always within the widget's bounds, also when they change after the height was set.
+    readonly property int shownContentHeight: clampedContentHeight(fittedContentHeight >= 0
+        ? Math.min(fittedContentHeight, maximizedContentHeight) : maximizedContentHeight)
     readonly property int headerHeight: QuarnStyle.captionBarHeight + 4
     readonly property int resizeHandleHeight: 6
     // The handle also takes the pointer this far into the content's lower end, so that it need not be hit to the pixel.
     readonly property int resizeHandleReach: 4
     // The least content height the column gives the widget when it fits its widgets into its height: a few rows,
-    // or less when the widget is smaller; the player may make it smaller still by the handle.
+    // or less when the widget is smaller; the player may make it smaller still by the handle. Only to make room for
+    // the widget the player opened last does the column take more, down to the widget's smallest height.
     readonly property int leastFittedContentHeight: Math.max(minContentHeight, Math.min(initialContentHeight, 80))
-    // The least content height the column gives the widget just after it opened, while the others make room for it:
-    // enough to show what it was opened for (about four rows), or all of it when it is smaller.
+    // The least content height the column gives the widget the player opened last, once the others have given all
+    // they can: enough to show what it was opened for (about four rows), or all of it when it is smaller.
     readonly property int leastOpenedContentHeight: Math.max(leastFittedContentHeight,
         Math.min(initialContentHeight, 136))
     readonly property int initialHeight: headerHeight + (maximized ? initialContentHeight + resizeHandleHeight : 0)
@@ -53,8 +61,10 @@ Item {
     }
 
     implicitWidth: 176
-    height: headerHeight + (maximized ? maximizedContentHeight + resizeHandleHeight : 0)
+    height: headerHeight + (maximized ? shownContentHeight + resizeHandleHeight : 0)
     onYChanged: positionInSidebarChanged()
+    // The column gives the others their height back, or takes some for this one.
+    onMaximizedChanged: if (parent && parent.widgetMaximizedChanged) parent.widgetMaximizedChanged()
 
     QuarnFrame2PixelUpFilled {
         anchors.fill: parent
@@ -166,7 +176,7 @@ Item {
         id: contentArea
         y: widget.headerHeight
         width: parent.width
-        height: widget.maximizedContentHeight
+        height: widget.shownContentHeight
         visible: widget.maximized
         clip: true
     }
@@ -207,9 +217,11 @@ Item {
             if (widget.widgetController)
                 widget.widgetController.setCursorToResizeVertical(enabled);
         }
+        // What the player gives the widget by the handle becomes its own height, also where the column had fitted it.
         function resizeTo(height) {
             height = widget.clampedContentHeight(height);
-            if (height !== widget.maximizedContentHeight) {
+            if (height !== widget.shownContentHeight || widget.fittedContentHeight >= 0) {
+                widget.fittedContentHeight = -1;
                 widget.maximizedContentHeight = height;
                 widget.manuallyResizing();
             }
@@ -218,7 +230,7 @@ Item {
         onExited: if (!pressed) setResizeCursor(false)
         onPressed: {
             pressY = mapToItem(widget, mouse.x, mouse.y).y;
-            pressHeight = widget.maximizedContentHeight;
+            pressHeight = widget.shownContentHeight;
             pressSceneY = mapToItem(null, mouse.x, mouse.y).y;
             pointerSceneY = pressSceneY;
         }
@@ -240,11 +252,11 @@ Item {
             running: resizeHandle.pressed && resizeHandle.pointerSceneY > resizeHandle.pressSceneY
                 && resizeHandle.pointerSceneY >= widget.Window.height - 2
             onTriggered: {
-                resizeHandle.resizeTo(widget.maximizedContentHeight + 4);
+                resizeHandle.resizeTo(widget.shownContentHeight + 4);
                 if (widget.parent && widget.parent.keepLowerEndInView)
                     widget.parent.keepLowerEndInView(widget);
                 // The next move of the pointer resizes from here.
-                resizeHandle.pressHeight = widget.maximizedContentHeight;
+                resizeHandle.pressHeight = widget.shownContentHeight;
                 resizeHandle.pressY = resizeHandle.pointerSceneY - widget.mapToItem(null, 0, 0).y;
             }
         }

@@ -10,7 +10,14 @@ QuarnSidebarWidget {
     id: trackerWidget
 
     readonly property var controller: widgetController
-    readonly property int rowHeight: 36
+    // A row holds the name, the kills and the bar (8 pixels) one below the other, 2 pixels apart, with 2 pixels above
+    // and below them.
+    readonly property int rowHeight: 2 * Math.ceil(textMetrics.height) + 8 + 2 * 2 + 2 * 2
+
+    FontMetrics {
+        id: textMetrics
+        font: QuarnStyle.defaultTextFont
+    }
 
     caption: qsTrId("bestiary_tracker_caption")
     iconSource: "/images/skin/classic/icon-bestiarytracker.png"
@@ -70,17 +77,15 @@ QuarnSidebarWidget {
                 width: ListView.view.width
                 height: trackerWidget.rowHeight
 
-                AppearanceInstanceRenderer {
+                // Shrunk into its square beside the texts, and held there: it never covers them or the next row.
+                RacePicture {
                     id: picture
                     x: 1
                     anchors.verticalCenter: parent.verticalCenter
                     width: 32
                     height: 32
-                    center: true
-                    shrinkToFit: true
-                    property var race: null
-                    appearanceInstances: race ? [ race ] : []
-                    Component.onCompleted: race = createAppearanceInstanceByRaceID(model.raceID)
+                    clip: true
+                    raceId: model.raceID
                 }
                 Column {
                     anchors.left: picture.right

@@ -9,11 +9,14 @@ QuarnSidebarWidget {
     id: bossTracker
 
     readonly property int rowHeight: 34
+    // The search field and the room below it, above the rows.
+    readonly property int searchHeight: 18 + 2
 
     caption: qsTrId("bosstracker_caption")
     iconSource: "/images/skin/classic/icon-bosstracker-widget.png"
-    minContentHeight: rowHeight
-    initialContentHeight: 4 * rowHeight
+    // Below the search field: one row at least, four when it opens.
+    minContentHeight: searchHeight + rowHeight
+    initialContentHeight: searchHeight + 4 * rowHeight
 
     Lenshelp {
         anchors.fill: parent
@@ -39,7 +42,7 @@ QuarnSidebarWidget {
             anchors.left: parent.left
             anchors.right: configureButton.left
             anchors.top: parent.top
-            height: 18
+            height: bossTracker.searchHeight - 2
             font.pixelSize: 10
             onPressed: if (bossTracker.widgetController) bossTracker.widgetController.takeFocus()
             onTextEdited: if (bossTracker.widgetController) bossTracker.widgetController.requestFilterByBossName(text)
@@ -73,7 +76,7 @@ QuarnSidebarWidget {
         ListView {
             objectName: "bossTrackerList"
             anchors.fill: parent
-            anchors.topMargin: searchField.height + 2
+            anchors.topMargin: bossTracker.searchHeight
             clip: true
             model: bossTracker.widgetController ? bossTracker.widgetController.bosses : null
 

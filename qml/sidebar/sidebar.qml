@@ -4,8 +4,9 @@ import "qrc:/qmlcomponents"
 
 // One sidebar column: the fixed panels in the upper pane, the movable widgets below them in the
 // lower pane, one under the other in the order they were placed. While its controller accepts drops, a widget dragged over the
-// column can be dropped into it. Widgets that do not fit even at their smallest scroll: by the scroll bar or the
-// mouse wheel over a part of them that does not scroll by itself.
+// column can be dropped into it. Widgets that do not fit even at their smallest scroll: by the scroll bar, the mouse
+// wheel over a part of them that does not scroll by itself, or the signs at the view's ends, which name the widgets
+// whose caption bars lie beyond them.
 Item {
     id: sidebar
 
@@ -29,135 +30,177 @@ Item {
     property bool fitWaiting: false
     function onApplyWindowBounds() {
         fitWaiting = controller !== null && controller.pointerOnWidgets;
-        if (!fitWaiting)
-            fitWidgets();
+        if (fitWaiting)
+            return;
+        fitWidgets();
+        if (settlingPending && openedWidget) {
+            settlingPending = false;
+            settling.restart();
+        }
+        if (openedWidget && settling.running)
+            scrollTo(openedWidget);
     }
-    // While the widgets are higher than the view, the tallest maximised widget gives up height, down to the least the
-    // column leaves a widget (a few rows), so that no widget is squeezed while another keeps more than it. The widget
-    // just placed gives up height only after the others, and keeps enough to show what the player opened it for. What
-    // still does not fit scrolls.
-    function fitWidgets() {
-        let overflow = usedHeight - lowerView.height;
-        const fits = function(widget) {
-            return widget.visible && widget.maximized && widget.leastFittedContentHeight !== undefined;
-        };
-        const widgets = [];
+
+    // The widgets of the lower pane that the column lays out, top to bottom.
+    function shownWidgets() {
+        const shown = [];
         for (let i = 0; i < lowerPane.children.length; ++i) {
             const widget = lowerPane.children[i];
-            if (fits(widget) && widget !== openedWidget)
-                widgets.push(widget);
+            if (widget.visible && widget.headerHeight !== undefined)
+                shown.push(widget);
         }
+        return shown;
+    }
+
+    // Fits the widgets into the view, from their own heights each time, so that a widget gets back what it gave as
+    // soon as there is room. While the widgets are higher than the view, the tallest maximised widget gives up
+    // height, down to the least the column leaves a widget (a few rows), so that no widget is squeezed while another
+    // keeps more than it. To make room for the widget the player opened last, the others then give up height down to
+    // their smallest, and only after them the opened one, down to what shows what it was opened for, as far as that
+    // brings it into view whole. Where that is not enough, the column scrolls to the opened widget, which gives up
+    // what keeps it from showing whole there. The widgets' own heights, which they keep and store, stay as they are.
+    function fitWidgets() {
+        const shown = shownWidgets();
+        let overflow = -lowerView.height;
+        const records = [];
+        for (const widget of shown) {
+            overflow += widget.height;
+            if (!widget.maximized || widget.leastFittedContentHeight === undefined) {
+                if (widget.fittedContentHeight !== undefined)
+                    widget.fittedContentHeight = -1;
+                continue;
+            }
+            const own = widget.clampedContentHeight(widget.maximizedContentHeight);
+            overflow += own - widget.shownContentHeight;
+            records.push({ widget: widget, own: own, height: own });
+        }
+        const others = records.filter(record => record.widget !== openedWidget);
+        const opened = records.filter(record => record.widget === openedWidget);
+        overflow = giveUpHeight(others, overflow, widget => widget.leastFittedContentHeight);
+        // Beyond a few rows only where that brings the opened widget into view whole: else the others keep their few
+        // rows, and the column scrolls to it.
+        const room = (records, least) => records.reduce(
+            (sum, record) => sum + Math.max(0, record.height - least(record.widget)), 0);
+        const leastOpened = widget => widget.leastOpenedContentHeight;
+        if (opened.length > 0 && overflow <= room(others, widget => widget.minContentHeight) + room(opened, leastOpened)) {
+            overflow = giveUpHeight(others, overflow, widget => widget.minContentHeight);
+            overflow = giveUpHeight(opened, overflow, leastOpened);
+        } else if (opened.length > 0) {
+            // The column scrolls to it: it gives up what keeps it from showing whole below the sign that names the
+            // widgets before it.
+            const widget = opened[0].widget;
+            const frame = widget.height - widget.shownContentHeight;
+            const fits = lowerView.height - signHeightFor(shown.slice(0, shown.indexOf(widget))) - frame;
+            opened[0].height = Math.min(opened[0].height, Math.max(leastOpened(widget), fits));
+        }
+        for (const record of records)
+            record.widget.fittedContentHeight = record.height < record.own ? record.height : -1;
+    }
+    // Takes up to `overflow` pixels from the records' heights, tallest first, none below its `least`; returns what is
+    // left to take.
+    function giveUpHeight(records, overflow, least) {
         while (overflow > 0) {
             let tallest = null;
             let nextHeight = 0;
-            for (const widget of widgets) {
-                const height = widget.maximizedContentHeight;
-                if (height <= widget.leastFittedContentHeight)
+            for (const record of records) {
+                if (record.height <= least(record.widget))
                     continue;
-                if (tallest && height <= tallest.maximizedContentHeight) {
-                    nextHeight = Math.max(nextHeight, height);
+                if (tallest && record.height <= tallest.height) {
+                    nextHeight = Math.max(nextHeight, record.height);
                     continue;
                 }
                 if (tallest)
-                    nextHeight = Math.max(nextHeight, tallest.maximizedContentHeight);
-                tallest = widget;
+                    nextHeight = Math.max(nextHeight, tallest.height);
+                tallest = record;
             }
             if (!tallest)
                 break;
             // Down to the next tallest one's height, so that the others give up their share after it; widgets of one
             // height take turns, a pixel at a time.
-            const level = Math.max(tallest.leastFittedContentHeight, nextHeight);
-            const shrink = Math.min(overflow, Math.max(1, tallest.maximizedContentHeight - level));
-            tallest.maximizedContentHeight -= shrink;
+            const level = Math.max(least(tallest.widget), nextHeight);
+            const shrink = Math.min(overflow, Math.max(1, tallest.height - level));
+            tallest.height -= shrink;
             overflow -= shrink;
         }
-        if (overflow > 0 && openedWidget && fits(openedWidget)) {
-            const shrink = Math.min(overflow,
-                openedWidget.maximizedContentHeight - openedWidget.leastOpenedContentHeight);
-            if (shrink > 0)
-                openedWidget.maximizedContentHeight -= shrink;
-        }
+        return overflow;
     }
 
-    // A widget placed in the column comes last. When the column is full, the widgets make room for it as far as they
-    // fit (fitWidgets), and the column scrolls to it when that is not enough, so the player sees where it
-    // went; it keeps it in view while it takes its height (its top first when it is taller than the view), until the
-    // player scrolls or a second passes. While the pointer rests on the column's widgets (the player opened it from
-    // one of them, the analyser selector say) and the new widget lies out of view, the column waits, since room made
-    // or scrolling would move the next button away from under the pointer: a sign at the column's lower end names the
-    // waiting widget and shows it when clicked, and the column shows it by itself once the pointer leaves the widgets.
-    // Widgets placed while the column's controller restores the player's layout are fitted, never scrolled to: the
-    // column shows its first widget, and while the restored widgets do not all fit, until the player scrolls, the sign
-    // names the first one whose caption bar lies below the view, so that the player knows it is there.
-    property Item newestWidget: null
-    // The widget the player placed last, from its placing until a second after the column showed it: the fitting
-    // spares it (fitWidgets). A change of the window's height fits every widget alike.
+    // A widget the player places in the column comes last, and the others make room for it (fitWidgets), also while
+    // it takes its height in the second after it was fitted in (what it shows arrives). So the column need not scroll,
+    // and every caption bar stays in view. Only where the others cannot make room enough does the column scroll, as
+    // little as shows the new widget whole (its top when it is taller than the view), until the player scrolls or the
+    // second has passed; the sign at the view's upper end then names the widgets that left it. While the pointer rests
+    // on the column's widgets (the player opened the widget from one of them, the analyser selector say), the column
+    // waits until it leaves, since room made or scrolling would move the next button away from under the pointer;
+    // meanwhile the sign at the view's lower end names the new widget and shows it when clicked. Widgets placed while
+    // the column's controller restores the player's layout are fitted alike, never scrolled to: the column shows its
+    // first widget.
     property Item openedWidget: null
-    property Item waitingWidget: null
-    property bool showsRestoredLayout: false
-    readonly property Item firstWidgetBelowView: {
-        if (!showsRestoredLayout)
-            return null;
-        const widgets = lowerPane.children;
-        for (let i = 0; i < widgets.length; ++i) {
-            const widget = widgets[i];
-            if (widget.visible && widget.headerHeight !== undefined
-                    && widget.y + widget.headerHeight > lowerView.contentY + lowerView.height - waitingSign.height)
-                return widget;
-        }
-        return null;
-    }
-    // The widget the sign names.
-    readonly property Item signedWidget: waitingWidget !== null ? waitingWidget : firstWidgetBelowView
-    // The sign goes as soon as the waiting widget's caption bar shows above it, however it came into view: scrolled
-    // there by the player, or moved up by a widget above it that shrank or closed.
-    readonly property bool waitingWidgetCaptionShown: waitingWidget !== null
-        && waitingWidget.y >= lowerView.contentY
-        && waitingWidget.y + waitingWidget.headerHeight <= lowerView.contentY + lowerView.height - waitingSign.height
-    onWaitingWidgetCaptionShownChanged: if (waitingWidgetCaptionShown) waitingWidget = null
-    function showNewestWidget() {
-        const widgets = lowerPane.children;
-        const newest = widgets.length > 0 ? widgets[widgets.length - 1] : null;
-        if (!newest)
-            return;
-        if (controller && controller.pointerOnWidgets) {
-            // The column makes room for it once the pointer leaves, even when the widget has come into view by then
-            // and its sign has gone.
-            fitWaiting = true;
-            if (!isInView(newest))
-                waitingWidget = newest;
-        } else {
-            reveal(newest);
-        }
-    }
-    function reveal(widget) {
-        waitingWidget = null;
-        showsRestoredLayout = false;
-        newestWidget = widget;
-        revealTime.restart();
-        fitWidgets();
-        keepInView(widget, false);
-    }
+    property bool settlingPending: false
     // After the player's layout was restored.
     function showFirstWidget() {
-        newestWidget = null;
         openedWidget = null;
+        settlingPending = false;
+        settling.stop();
         onApplyWindowBounds();
         lowerView.contentY = 0;
-        showsRestoredLayout = true;
     }
-    // While the newest widget takes its height.
-    function revealNewestWidget() {
-        if (!newestWidget)
-            return;
+    function refitOpenedWidget() {
         // A widget the player resizes keeps its handle in view by itself, and the others keep their heights.
-        if (!newestWidget.resizing)
+        if (openedWidget && settling.running && !openedWidget.resizing)
             onApplyWindowBounds();
-        keepInView(newestWidget, false);
     }
-    function isInView(widget) {
+    Connections {
+        target: sidebar.openedWidget
+        function onHeightChanged() { Qt.callLater(sidebar.refitOpenedWidget); }
+    }
+    // Whether the widgets leave the scroll bar its room at their right edge, where their buttons are. They follow the
+    // bar, but not while the pointer rests on them, so that nothing moves under it.
+    property bool roomForScrollBar: false
+    function updateRoomForScrollBar() {
+        if (!(controller && controller.pointerOnWidgets))
+            roomForScrollBar = scrollBar.needed;
+    }
+    Connections {
+        target: sidebar.controller
+        function onPointerOnWidgetsChanged() {
+            if (sidebar.controller.pointerOnWidgets)
+                return;
+            if (sidebar.fitWaiting)
+                sidebar.onApplyWindowBounds();
+            sidebar.updateRoomForScrollBar();
+        }
+        function onRestoringLayoutChanged() {
+            if (!sidebar.controller.restoringLayout)
+                Qt.callLater(sidebar.showFirstWidget);
+        }
+    }
+    Timer {
+        id: settling
+        interval: 1000
+    }
+
+    // Scrolls the column as little as shows the whole widget, and leaves room for the signs that name the widgets
+    // before and after it; a widget taller than that shows its top.
+    function scrollTo(widget) {
         lowerPane.forceLayout();
-        return widget.y >= lowerView.contentY && widget.y + widget.height <= lowerView.contentY + lowerView.height;
+        const shown = shownWidgets();
+        const index = shown.indexOf(widget);
+        // Once it is there, the signs name the widgets before and after it.
+        const roomAbove = signHeightFor(shown.slice(0, index));
+        const roomBelow = signHeightFor(shown.slice(index + 1));
+        let contentY = lowerView.contentY;
+        if (widget.y + widget.height > contentY + lowerView.height - roomBelow)
+            contentY = widget.y + widget.height - lowerView.height + roomBelow;
+        if (widget.y - roomAbove < contentY)
+            contentY = widget.y - roomAbove;
+        const most = Math.max(0, lowerView.contentHeight - lowerView.height);
+        lowerView.contentY = Math.max(0, Math.min(most, contentY));
+    }
+    // What a click on a sign's name does: the player scrolls.
+    function showWidget(widget) {
+        settling.stop();
+        scrollTo(widget);
     }
     // Scrolls the column as little as shows the whole widget; when it is taller than the view, its top, or its lower
     // end when `lowerEndFirst`.
@@ -173,41 +216,95 @@ Item {
         const most = Math.max(0, lowerView.contentHeight - lowerView.height);
         lowerView.contentY = Math.max(0, Math.min(most, contentY));
     }
-    Connections {
-        target: sidebar.newestWidget
-        function onHeightChanged() { Qt.callLater(sidebar.revealNewestWidget); }
-        function onYChanged() { Qt.callLater(sidebar.revealNewestWidget); }
+
+    // The signs at the view's ends name the widgets whose caption bars lie beyond the view or under the sign, top to
+    // bottom, as many as their lines hold. A sign is as high as its names need, so it is worked out together with the
+    // names it covers: a sign that grows by a line may cover another caption bar.
+    readonly property int signPadding: 3
+    readonly property int signSpacing: 4
+    readonly property int signLineHeight: Math.ceil(captionMetrics.height)
+    readonly property int signMostLines: 3
+    // The room of a sign's names, right of its arrow.
+    readonly property int signArrowWidth: Math.ceil(captionMetrics.advanceWidth(signArrowBelow)) + 1
+    readonly property int signNamesWidth: lowerView.width - 2 * signPadding - signArrowWidth - signSpacing
+    // The width a sign's entry takes: its text, or the count of the names left out; a name wider than the sign is cut.
+    function signEntryWidth(text) {
+        return Math.min(Math.ceil(captionMetrics.advanceWidth(text)) + 1, signNamesWidth);
     }
-    Connections {
-        target: sidebar.controller
-        function onPointerOnWidgetsChanged() {
-            if (sidebar.controller.pointerOnWidgets)
-                return;
-            if (sidebar.fitWaiting)
-                sidebar.onApplyWindowBounds();
-            if (sidebar.waitingWidget)
-                sidebar.reveal(sidebar.waitingWidget);
-        }
-        function onRestoringLayoutChanged() {
-            if (!sidebar.controller.restoringLayout)
-                Qt.callLater(sidebar.showFirstWidget);
-        }
+    function signEntryText(widgets, index) {
+        return widgets[index].caption + (index + 1 < widgets.length ? "," : "");
     }
-    Timer {
-        id: revealTime
-        interval: 1000
-        onTriggered: {
-            if (sidebar.openedWidget === sidebar.newestWidget)
-                sidebar.openedWidget = null;
-            sidebar.newestWidget = null;
+    // How many of the widgets' names the sign shows, beside its arrow, and on how many lines.
+    // The entries wrap as the sign's Flow wraps them.
+    function signLayout(widgets) {
+        const room = signNamesWidth;
+        let lines = 1;
+        let x = 0;
+        for (let i = 0; i < widgets.length; ++i) {
+            const width = signEntryWidth(signEntryText(widgets, i));
+            if (x + width > room && x > 0) {
+                if (lines === signMostLines)
+                    return { shown: i, lines: lines };
+                ++lines;
+                x = 0;
+            }
+            // The last line keeps room for the count of the names that do not fit.
+            const reserve = i + 1 < widgets.length ? signSpacing + signEntryWidth("+" + (widgets.length - i - 1)) : 0;
+            if (lines === signMostLines && x + width + reserve > room)
+                return { shown: i, lines: lines };
+            x += width + signSpacing;
         }
+        return { shown: widgets.length, lines: lines };
     }
+    readonly property int signLeastHeight: signLineHeight + 2 * signPadding
+    function signHeightFor(widgets) {
+        if (widgets.length === 0)
+            return 0;
+        const lines = signLayout(widgets).lines;
+        return lines * signLineHeight + (lines - 1) * signSpacing + 2 * signPadding;
+    }
+    // The widgets the sign at `end` names: caption bars that lie beyond `edge` (the view's edge moved in by the
+    // sign's height).
+    function widgetsBeyond(upper, edge) {
+        const beyond = [];
+        const widgets = lowerPane.children;
+        for (let i = 0; i < widgets.length; ++i) {
+            const widget = widgets[i];
+            if (!widget.visible || widget.headerHeight === undefined)
+                continue;
+            if (upper ? widget.y < edge : widget.y + widget.headerHeight > edge)
+                beyond.push(widget);
+        }
+        return beyond;
+    }
+    function signFor(upper) {
+        if (upper && lowerView.contentY < 0.5)
+            return { widgets: [], height: 0 };
+        let height = signLeastHeight;
+        let widgets = [];
+        for (let pass = 0; pass <= signMostLines; ++pass) {
+            widgets = widgetsBeyond(upper,
+                upper ? lowerView.contentY + height : lowerView.contentY + lowerView.height - height);
+            const needed = signHeightFor(widgets);
+            if (needed <= height)
+                break;
+            height = needed;
+        }
+        return { widgets: widgets, height: widgets.length > 0 ? height : 0 };
+    }
+    readonly property var signAbove: signFor(true)
+    readonly property var signBelow: signFor(false)
+    readonly property string signArrowAbove: "\u25b2"
+    readonly property string signArrowBelow: "\u25bc"
 
     width: 176 + 2 * margin
     height: parent ? parent.height : 0
     readonly property int margin: 2
+    // A change of the window's height fits every widget alike.
     onHeightChanged: {
         openedWidget = null;
+        settlingPending = false;
+        settling.stop();
         Qt.callLater(onApplyWindowBounds);
     }
 
@@ -261,11 +358,14 @@ Item {
         contentHeight: lowerPane.height
         // Keeps the view within the widgets when they shrink or close.
         onContentHeightChanged: contentY = Math.max(0, Math.min(contentY, contentHeight - height))
-        // Narrower than a list's bar: it lies over the widgets' right edge, where their close buttons are.
+        // Narrower than a list's bar; the widgets leave it room at their right edge, where their buttons are.
         ScrollBar.vertical: QuarnScrollBar {
+            id: scrollBar
             objectName: "sidebarLowerScrollBar"
             needed: lowerView.contentHeight > lowerView.height
             width: 6
+            onNeededChanged: sidebar.updateRoomForScrollBar()
+            onPressedChanged: if (pressed) settling.stop()
         }
 
         // Under the widgets: the wheel over a part of them that does not take it scrolls the column.
@@ -274,67 +374,126 @@ Item {
             height: lowerPane.height
             acceptedButtons: Qt.NoButton
             onWheel: {
-                sidebar.newestWidget = null;
-                sidebar.waitingWidget = null;
-                sidebar.showsRestoredLayout = false;
+                settling.stop();
                 const most = Math.max(0, lowerView.contentHeight - lowerView.height);
                 lowerView.contentY = Math.max(0, Math.min(most, lowerView.contentY - wheel.angleDelta.y / 2));
             }
         }
 
-        // At least as high as the view: the pane is the column's room for widgets, scrolled once they need more.
+        // At least as high as the view: the pane is the column's room for widgets, scrolled once they need more. Its
+        // widgets are as wide as it.
         Column {
             id: lowerPane
             objectName: "sidebarLowerPane"
-            width: lowerView.width
+            width: lowerView.width - (sidebar.roomForScrollBar ? scrollBar.width : 0)
             height: Math.max(lowerView.height, implicitHeight)
             property int placedWidgets: 0
             // A widget growing by its handle at the column's end keeps the handle in view.
             function keepLowerEndInView(widget) { sidebar.keepInView(widget, true); }
+            function widgetMaximizedChanged() { Qt.callLater(sidebar.onApplyWindowBounds); }
             onChildrenChanged: {
+                for (let i = 0; i < children.length; ++i)
+                    children[i].width = Qt.binding(function() { return lowerPane.width; });
                 const placedByPlayer = children.length > placedWidgets
                     && !(sidebar.controller && sidebar.controller.restoringLayout);
-                if (placedByPlayer)
+                if (placedByPlayer) {
                     sidebar.openedWidget = children[children.length - 1];
-                Qt.callLater(placedByPlayer ? sidebar.showNewestWidget : sidebar.onApplyWindowBounds);
+                    sidebar.settlingPending = true;
+                }
+                Qt.callLater(sidebar.onApplyWindowBounds);
                 placedWidgets = children.length;
             }
         }
     }
 
-    // The sign of a widget placed out of view while the pointer rests on the column's widgets, or of the first restored
-    // widget below the view. Its height does not follow its text, which follows what lies below it.
-    Rectangle {
-        id: waitingSign
-        objectName: "sidebarWaitingWidgetSign"
-        visible: sidebar.signedWidget !== null
-        x: lowerView.x
-        width: lowerView.width
-        height: Math.ceil(captionMetrics.height) + 6
-        y: lowerView.y + lowerView.height - height
+    // A sign at an end of the view: its arrow and the names of the widgets beyond it; a click on a name shows that
+    // widget, one elsewhere on the sign the nearest of them.
+    component WidgetsSign: Rectangle {
+        id: sign
+        property var widgets: []
+        property string arrow: ""
+        property int shownCount: 0
+        signal widgetClicked(Item widget)
+        signal clicked()
+        visible: widgets.length > 0
         color: QuarnStyle.captionBarColor
         border.color: QuarnStyle.highlightColor
         border.width: 1
 
-        QuarnText {
-            id: waitingCaption
-            objectName: "sidebarWaitingWidgetCaption"
-            anchors.fill: parent
-            anchors.margins: 3
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
-            font: QuarnStyle.captionFont
-            color: QuarnStyle.highlightColor
-            text: sidebar.signedWidget ? "\u25bc " + sidebar.signedWidget.caption + " \u25bc" : ""
-        }
-        FontMetrics {
-            id: captionMetrics
-            font: QuarnStyle.captionFont
-        }
         MouseArea {
             anchors.fill: parent
-            onClicked: sidebar.reveal(sidebar.signedWidget)
+            onClicked: sign.clicked()
         }
+        QuarnText {
+            x: sidebar.signPadding
+            y: sidebar.signPadding
+            width: sidebar.signArrowWidth
+            height: sidebar.signLineHeight
+            font: QuarnStyle.captionFont
+            color: QuarnStyle.highlightColor
+            text: sign.arrow
+        }
+        Flow {
+            x: sidebar.signPadding + sidebar.signArrowWidth + sidebar.signSpacing
+            y: sidebar.signPadding
+            width: sidebar.signNamesWidth
+            height: parent.height - 2 * sidebar.signPadding
+            spacing: sidebar.signSpacing
+            clip: true
+
+            Repeater {
+                model: sign.shownCount
+                QuarnElidedText {
+                    objectName: "sidebarSignName"
+                    width: sidebar.signEntryWidth(text)
+                    height: sidebar.signLineHeight
+                    font: QuarnStyle.captionFont
+                    color: QuarnStyle.highlightColor
+                    text: sidebar.signEntryText(sign.widgets, index)
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: sign.widgetClicked(sign.widgets[index])
+                    }
+                }
+            }
+            QuarnText {
+                objectName: "sidebarSignMore"
+                visible: sign.shownCount < sign.widgets.length
+                width: sidebar.signEntryWidth(text)
+                height: sidebar.signLineHeight
+                font: QuarnStyle.captionFont
+                color: QuarnStyle.highlightColor
+                text: "+" + (sign.widgets.length - sign.shownCount)
+            }
+        }
+    }
+    WidgetsSign {
+        objectName: "sidebarWidgetsAboveSign"
+        x: lowerView.x
+        y: lowerView.y
+        width: lowerView.width
+        height: sidebar.signAbove.height
+        widgets: sidebar.signAbove.widgets
+        shownCount: sidebar.signLayout(widgets).shown
+        arrow: sidebar.signArrowAbove
+        onWidgetClicked: sidebar.showWidget(widget)
+        onClicked: sidebar.showWidget(widgets[widgets.length - 1])
+    }
+    WidgetsSign {
+        objectName: "sidebarWidgetsBelowSign"
+        x: lowerView.x
+        y: lowerView.y + lowerView.height - height
+        width: lowerView.width
+        height: sidebar.signBelow.height
+        widgets: sidebar.signBelow.widgets
+        shownCount: sidebar.signLayout(widgets).shown
+        arrow: sidebar.signArrowBelow
+        onWidgetClicked: sidebar.showWidget(widget)
+        onClicked: sidebar.showWidget(widgets[0])
+    }
+    FontMetrics {
+        id: captionMetrics
+        font: QuarnStyle.captionFont
     }
 
     DropArea {

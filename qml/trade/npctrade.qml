@@ -277,6 +277,7 @@ QuarnSidebarWidget {
                 width: parent.width
                 spacing: 4
                 Slider {
+                    id: amountSlider
                     objectName: "npcTradeAmountSlider"
                     width: parent.width - okButton.width - 4
                     height: 18
@@ -285,6 +286,19 @@ QuarnSidebarWidget {
                     stepSize: 1
                     value: npcTrade.widgetController ? npcTrade.widgetController.amountPreselected : 0
                     onMoved: if (npcTrade.widgetController) npcTrade.widgetController.setAmountPreselected(Math.round(value))
+                    // A knob as high as the row, so that it is drawn whole above the widget's lower edge, light on the
+                    // dark groove.
+                    handle: Rectangle {
+                        objectName: "npcTradeAmountSliderKnob"
+                        x: amountSlider.leftPadding + amountSlider.visualPosition * (amountSlider.availableWidth - width)
+                        y: amountSlider.topPadding + (amountSlider.availableHeight - height) / 2
+                        implicitWidth: 14
+                        implicitHeight: 14
+                        radius: 7
+                        color: amountSlider.pressed ? QuarnStyle.scrollBarHandlePressedColor
+                            : amountSlider.hovered ? QuarnStyle.scrollBarHandleHoveredColor : QuarnStyle.scrollBarHandleColor
+                        border.color: QuarnStyle.frameDarkColor
+                    }
                 }
                 QuarnButton {
                     id: okButton

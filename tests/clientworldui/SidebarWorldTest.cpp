@@ -2,6 +2,8 @@
 // The client in a shown window against the local test world, driven by key and mouse as a player drives it.
 #include "ClientWorldTest.h"
 
+#include <functional>
+
 namespace quarn::client::tests {
 namespace {
 
@@ -339,8 +341,8 @@ TEST_F(SidebarWorldTest, TheChangedSidebarLayoutWithTheBackpacksWindowComesBackA
 
 // In a window of 1280 by 720 the battle list, the skills, the VIP list and the spell list, opened from the button bar,
 // do not all fit in the one column. After a logout and a login the column shows them from its first widget, the battle
-// list with its caption bar, and a sign at its lower end names the first widget out of view; a click on the sign
-// brings that widget into view, and the sign goes.
+// list with its caption bar, and a sign at its lower end names the widgets out of view; a click on the sign brings the
+// nearest of them into view.
 TEST_F(SidebarWorldTest, AfterALoginAtTheSmallWindowSizeTheColumnShowsItsFirstWidgetAndNamesTheOneOutOfView)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
@@ -379,10 +381,15 @@ TEST_F(SidebarWorldTest, AfterALoginAtTheSmallWindowSizeTheColumnShowsItsFirstWi
 
     gamewindow::TSidebarController* column = client->getSidebarManager()->sidebars().at(0).get();
     QQuickItem* view = findShownItem(column->sidebarQuickItem(), QStringLiteral("sidebarLowerView"));
-    QQuickItem* sign = column->sidebarQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWaitingWidgetSign"));
-    QQuickItem* signCaption
-        = column->sidebarQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWaitingWidgetCaption"));
-    ASSERT_TRUE(view && sign && signCaption);
+    QQuickItem* sign = column->sidebarQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetsBelowSign"));
+    ASSERT_TRUE(view && sign);
+    const auto signNames = [&] {
+        QStringList names;
+        for (QQuickItem* name : dialogtest::findItems(sign, QStringLiteral("sidebarSignName")))
+            if (name->isVisible())
+                names << name->property("text").toString().remove(',');
+        return names;
+    };
     const auto sceneRect
         = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
     const auto captionBarOf = [](gamewindow::TSidebarWidgetControllerBase* widget) {
@@ -393,31 +400,101 @@ TEST_F(SidebarWorldTest, AfterALoginAtTheSmallWindowSizeTheColumnShowsItsFirstWi
     ASSERT_TRUE(waitUntil([&] { return sign->isVisible(); }, 5000)) << "a sign names what is out of view";
     EXPECT_EQ(view->property("contentY").toReal(), 0.0);
     EXPECT_TRUE(sceneRect(view).contains(sceneRect(battleListBar))) << "the battle list's caption bar in view";
-    // The widget the sign names lies out of view, or under the sign.
+    // The widgets the sign names lie out of view, or under the sign; the first of them in the column is the nearest.
     gamewindow::TSidebarWidgetControllerBase* named = nullptr;
     for (const config::EWidgetType kind :
         { config::EWidgetType::SKILLS, config::EWidgetType::VIP, config::EWidgetType::SPELL_LIST }) {
         gamewindow::TSidebarWidgetControllerBase* widget = widgets->openWidget(kind);
-        if (signCaption->property("text").toString().contains(
-                widget->widgetQuickItem()->property("caption").toString()))
-            named = widget;
+        if (signNames().contains(widget->widgetQuickItem()->property("caption").toString())) {
+            EXPECT_GT(sceneRect(captionBarOf(widget)).bottom(), sceneRect(sign).top());
+            if (!named)
+                named = widget;
+        }
     }
-    ASSERT_NE(named, nullptr) << signCaption->property("text").toString().toStdString();
-    EXPECT_GT(sceneRect(captionBarOf(named)).bottom(), sceneRect(sign).top());
+    ASSERT_NE(named, nullptr) << signNames().join(", ").toStdString();
     QImage picture;
     EXPECT_TRUE(waitUntil(
         [&] {
             picture = window->grabWindow();
-            return pixelsOffBackground(picture, signCaption) > 20;
+            return pixelsOffBackground(picture, sign) > 20;
         },
         3000))
-        << "the sign is drawn: " << sign->isVisible() << " " << signCaption->property("text").toString().toStdString();
+        << "the sign is drawn: " << sign->isVisible() << " " << signNames().join(", ").toStdString();
     picture.save(QDir(QCoreApplication::applicationDirPath()).filePath("relogin-small-window.png"));
 
     ASSERT_NO_FATAL_FAILURE(clickItem(sign));
     EXPECT_TRUE(waitUntil([&] { return sceneRect(view).contains(sceneRect(captionBarOf(named))); }, 5000))
-        << "the click shows the named widget; the column scrolled to " << view->property("contentY").toReal();
-    EXPECT_TRUE(waitUntil([&] { return !sign->isVisible(); }, 2000));
+        << "the click shows the nearest named widget; the column scrolled to " << view->property("contentY").toReal();
+    EXPECT_TRUE(waitUntil(
+        [&] { return !signNames().contains(named->widgetQuickItem()->property("caption").toString()); }, 2000));
+}
+
+// In a window of 1280 by 720 the player asks Orla to trade while the battle list stands in the one column, below the
+// panels: the battle list cannot make room enough for the trade, so the column shows the trade whole, its amount
+// slider with its knob and OK inside the view above the trade's lower edge, and the sign at the view's upper end names
+// the battle list that left the view; a click on the name brings the battle list back.
+TEST_F(SidebarWorldTest, AtTheSmallWindowSizeTheTradeOpensWholeAndTheColumnNamesTheBattleListAboveIt)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow(
+        { { "Orla Fenwick", QJsonObject { { "start", worldPosition(1001, 999, 7) }, { "roam", 0 } } } })));
+    window->resize(1280, 720);
+    bench.placeholder->setSize(QSize(1280, 720));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    gamewindow::TBattleListControllerStorage& lists = client->getSidebarWidgetsManager()->battleListStorage();
+    ASSERT_TRUE(waitUntil([&] { return lists.primaryBattleList() != nullptr; }, 10000));
+    ASSERT_NO_FATAL_FAILURE(talkToTheNpcBeside());
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("greet Orla Fenwick"); }, 10000)) << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(clickItem(gameWindow->findChild<QQuickItem*>(QStringLiteral("chatInput"))));
+    typeText(QStringLiteral("trade"));
+    QTest::keyClick(window, Qt::Key_Return);
+    QQuickItem* ok = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (ok = findShownItem(window->contentItem(), "npcTradeOkButton")); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.contains("trade with Orla Fenwick")) << worldLogText();
+    QQuickItem* trade = ok;
+    while (trade && !trade->property("headerHeight").isValid())
+        trade = trade->parentItem();
+    ASSERT_NE(trade, nullptr);
+    QQuickItem* slider = findShownItem(trade, QStringLiteral("npcTradeAmountSlider"));
+    ASSERT_NE(slider, nullptr);
+
+    gamewindow::TSidebarController* column = client->getSidebarManager()->sidebars().at(0).get();
+    QQuickItem* view = findShownItem(column->sidebarQuickItem(), QStringLiteral("sidebarLowerView"));
+    ASSERT_NE(view, nullptr);
+    const auto sceneRect
+        = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    EXPECT_TRUE(waitUntil([&] { return sceneRect(view).contains(sceneRect(trade)); }, 5000))
+        << "the trade whole in view; the column scrolled to " << view->property("contentY").toReal();
+    QTest::qWait(1200);
+    const QRectF content = sceneRect(trade).adjusted(0, 0, 0, -trade->property("resizeHandleHeight").toReal());
+    EXPECT_TRUE(sceneRect(view).contains(sceneRect(trade))) << "and it stays so";
+    EXPECT_TRUE(content.contains(sceneRect(slider))) << "the slider above the trade's lower edge";
+    QQuickItem* knob = slider->property("handle").value<QQuickItem*>();
+    ASSERT_NE(knob, nullptr);
+    EXPECT_TRUE(content.contains(sceneRect(knob))) << "its knob drawn whole, from " << sceneRect(knob).top() << " to "
+                                                   << sceneRect(knob).bottom() << " above " << content.bottom();
+    EXPECT_TRUE(content.contains(sceneRect(ok))) << "OK above the trade's lower edge";
+
+    QQuickItem* above = column->sidebarQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetsAboveSign"));
+    ASSERT_NE(above, nullptr);
+    const auto nameOnSign = [&]() -> QQuickItem* {
+        for (QQuickItem* name : dialogtest::findItems(above, QStringLiteral("sidebarSignName")))
+            if (name->isVisible() && name->property("text").toString().remove(',') == QStringLiteral("Battle List"))
+                return name;
+        return nullptr;
+    };
+    ASSERT_TRUE(waitUntil([&] { return above->isVisible() && nameOnSign(); }, 2000))
+        << "the sign at the upper end names the battle list";
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("trade-small-window.png"));
+    QQuickItem* battleListBar
+        = lists.primaryBattleList()->widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetHeader"));
+    ASSERT_NE(battleListBar, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickItem(nameOnSign()));
+    EXPECT_TRUE(waitUntil([&] { return sceneRect(view).contains(sceneRect(battleListBar)); }, 5000))
+        << "the click brings the battle list's caption bar back; the column scrolled to "
+        << view->property("contentY").toReal();
 }
 
 // The client draws its own cursors over the whole window: over the splitter between map and chat it shows its
@@ -752,8 +829,42 @@ TEST_F(SidebarWorldTest, TheBestiaryTrackerShowsTheTrackedRacesAndItsMenuStopsTr
         },
         10000))
         << shownNames().join(", ").toStdString() << worldLogText();
-    window->grabWindow().save(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bestiarytracker.png")));
+    // Each race's picture stays within its square beside its texts: its colours are drawn there and nowhere else in
+    // the list, neither over the names and bars nor over the row above or below.
+    QQuickItem* list = findShownItem(tracker->widgetQuickItem(), QStringLiteral("bestiaryTrackerList"));
+    ASSERT_NE(list, nullptr);
+    std::vector<QQuickItem*> pictures;
+    const std::function<void(QQuickItem*)> collectPictures = [&](QQuickItem* item) {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->isVisible() && child->inherits("quarn::qmlcomponents::TAppearanceInstanceRenderer"))
+                pictures.push_back(child);
+            collectPictures(child);
+        }
+    };
+    collectPictures(list);
+    ASSERT_EQ(pictures.size(), 2u);
+    std::set<QRgb> looks = colours(appearances::EAppearanceKind::OUTFIT, 52, appearances::EFrameGroup::OUTFIT_IDLE);
+    const std::set<QRgb> wispLook
+        = colours(appearances::EAppearanceKind::OUTFIT, 35, appearances::EFrameGroup::OUTFIT_IDLE);
+    looks.insert(wispLook.begin(), wispLook.end());
+    const auto areaOf = [](QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+    };
+    QImage picture;
+    int inSquares = 0;
+    int inList = 0;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            picture = window->grabWindow();
+            inSquares = 0;
+            for (QQuickItem* square : pictures)
+                inSquares += pixelsIn(picture, areaOf(square) & picture.rect(), looks);
+            inList = pixelsIn(picture, areaOf(list) & picture.rect(), looks);
+            return inSquares > 0 && inList == inSquares;
+        },
+        5000))
+        << inSquares << " pixels of the races' looks within their squares, " << inList << " in the list";
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bestiarytracker.png")));
 
     QQuickItem* wisp = nameItems().at("Lantern Wisp");
     const QPointF centre = wisp->mapToScene(QPointF(wisp->width() / 2, wisp->height() / 2));

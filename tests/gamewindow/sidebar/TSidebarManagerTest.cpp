@@ -314,9 +314,13 @@ TEST_F(SidebarManager, AClosedColumnClosesItsWidgetsOnceAndKeepsTheirItems)
 }
 
 // The column fits its widgets into its height: the tallest gives up height first, widgets of one height share what is
-// taken, and none goes below a few rows (80 pixels here), however low the window.
+// taken, and none goes below a few rows (80 pixels here), however low the window. What they show changes, never the
+// heights they keep and store, and a higher window gives them back.
 TEST_F(SidebarManager, AColumnFitsItsWidgetsIntoItsHeightTallestFirstAndKeepsEachAFewRows)
 {
+    const auto shown = [](const auto& widget) {
+        return widget->widgetQuickItem()->property("shownContentHeight").toInt();
+    };
     auto upper = makeWidget(300);
     auto lower = makeWidget(260);
     upper->setMinContentHeight(50);
@@ -333,23 +337,32 @@ TEST_F(SidebarManager, AColumnFitsItsWidgetsIntoItsHeightTallestFirstAndKeepsEac
     ASSERT_LT(overflow, 40);
 
     emit sidebar(0)->checkBounds();
-    EXPECT_EQ(upper->maximizedContentHeight(), 300 - overflow) << "the taller one gives";
-    EXPECT_EQ(lower->maximizedContentHeight(), 260);
+    EXPECT_EQ(shown(upper), 300 - overflow) << "the taller one gives";
+    EXPECT_EQ(shown(lower), 260);
     EXPECT_EQ(sidebar(0)->remainingHeight(), 0);
 
     // A lower window: both share what is taken.
+    const qreal height = rightPlaceholder.height();
     rightPlaceholder.setHeight(450);
     QCoreApplication::processEvents();
-    EXPECT_EQ(upper->maximizedContentHeight() + lower->maximizedContentHeight(), contentRoom());
-    EXPECT_LE(std::abs(upper->maximizedContentHeight() - lower->maximizedContentHeight()), 1);
+    EXPECT_EQ(shown(upper) + shown(lower), contentRoom());
+    EXPECT_LE(std::abs(shown(upper) - shown(lower)), 1);
     EXPECT_EQ(sidebar(0)->remainingHeight(), 0);
 
     // Lower still: each keeps a few rows, above its smallest height; the column scrolls the rest.
     rightPlaceholder.setHeight(200);
     QCoreApplication::processEvents();
-    EXPECT_EQ(upper->maximizedContentHeight(), 80);
-    EXPECT_EQ(lower->maximizedContentHeight(), 80);
+    EXPECT_EQ(shown(upper), 80);
+    EXPECT_EQ(shown(lower), 80);
     EXPECT_GT(2 * 80, contentRoom());
+    EXPECT_EQ(upper->maximizedContentHeight(), 300) << "kept, and stored";
+    EXPECT_EQ(lower->maximizedContentHeight(), 260);
+
+    // As high as at first: the lower one gets all of its height back.
+    rightPlaceholder.setHeight(height);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(upper), 300 - overflow);
+    EXPECT_EQ(shown(lower), 260);
 }
 
 TEST_F(SidebarManager, WhileAWidgetIsDraggedEveryOtherColumnTakesDrops)

@@ -142,6 +142,12 @@ protected:
         return nullptr;
     }
 
+    // The content height the widget shows, within what its column gives it.
+    static int shownContentHeight(const TSidebarWidgetControllerBase* widget)
+    {
+        return widget->widgetQuickItem()->property("shownContentHeight").toInt();
+    }
+
     gamewindowtest::TGameWindowFixture fixture { engine, window };
     std::shared_ptr<input::TMouseInputToGameActionMapper> mouse = sidebartest::makeBattleListMouseMapper();
     std::shared_ptr<game::TPremiumTimeStorage> premium = std::make_shared<game::TPremiumTimeStorage>(fixture.clock);
@@ -304,7 +310,7 @@ TEST_F(AnalysersWindow, EachSelectorButtonOpensTheWidgetItNamesAndTheColumnStays
     std::vector<std::pair<TSidebarWidgetControllerBase*, int>> heights;
     for (const EWidgetType kind :
         { EWidgetType::ANALYTICS_SELECTOR, EWidgetType::HUNTING_SESSION_ANALYSER, EWidgetType::PARTY_HUNT_ANALYSER })
-        heights.emplace_back(widgets->openWidget(kind), widgets->openWidget(kind)->maximizedContentHeight());
+        heights.emplace_back(widgets->openWidget(kind), shownContentHeight(widgets->openWidget(kind)));
 
     const std::pair<const char*, EWidgetType> buttons[] = {
         { "lootAnalyserButtonClicked", EWidgetType::LOOT_ANALYSER },
@@ -334,13 +340,13 @@ TEST_F(AnalysersWindow, EachSelectorButtonOpensTheWidgetItNamesAndTheColumnStays
         const QString text = button->property("text").toString();
         EXPECT_FALSE(caption.isEmpty());
         EXPECT_TRUE(text.startsWith(caption)) << text.toStdString() << " opens " << caption.toStdString();
-        heights.emplace_back(opened, opened->maximizedContentHeight());
+        heights.emplace_back(opened, shownContentHeight(opened));
     }
     EXPECT_GT(sidebars->sidebars().at(0)->sidebarQuickItem()->property("usedHeight").toInt(),
         sceneRect(sidebars->sidebars().at(0)->sidebarQuickItem()).height())
         << "the column is full";
     for (const auto& [widget, height] : heights)
-        EXPECT_EQ(widget->maximizedContentHeight(), height)
+        EXPECT_EQ(shownContentHeight(widget), height)
             << widget->widgetQuickItem()->property("caption").toString().toStdString();
     window.grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("analysers-selected.png"));
 }

@@ -35,6 +35,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace quarn;
 using namespace quarn::gamewindow;
 using config::EWidgetType;
@@ -125,15 +128,79 @@ protected:
         return column;
     }
 
-    static QQuickItem* waitingSign(TSidebarController* column)
+    static QQuickItem* columnPart(TSidebarController* column, const char* name)
     {
-        return column->sidebarQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWaitingWidgetSign"));
+        return dialogtest::findItems(column->sidebarQuickItem(), QLatin1String(name)).value(0);
     }
-    static QString signCaption(TSidebarController* column)
+    static QQuickItem* waitingSign(TSidebarController* column) { return columnPart(column, "sidebarWidgetsBelowSign"); }
+    // The names a sign shows, in its order, without the commas between them.
+    static QStringList signNames(const QQuickItem* sign)
     {
-        const QQuickItem* caption
-            = column->sidebarQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWaitingWidgetCaption"));
-        return caption ? caption->property("text").toString() : QString();
+        QList<QQuickItem*> names;
+        if (sign)
+            for (QQuickItem* name : dialogtest::findItems(const_cast<QQuickItem*>(sign), QStringLiteral("sidebarSignName")))
+                if (name->isVisible())
+                    names << name;
+        std::sort(names.begin(), names.end(), [](const QQuickItem* first, const QQuickItem* second) {
+            const QPointF a = first->mapToScene(QPointF());
+            const QPointF b = second->mapToScene(QPointF());
+            return a.y() < b.y() || (a.y() == b.y() && a.x() < b.x());
+        });
+        QStringList texts;
+        for (const QQuickItem* name : names) {
+            QString text = name->property("text").toString();
+            if (text.endsWith(','))
+                text.chop(1);
+            texts << text;
+        }
+        return texts;
+    }
+    static QString signCaption(TSidebarController* column) { return signNames(waitingSign(column)).join(", "); }
+    // The widgets in the column, top to bottom.
+    static std::vector<QQuickItem*> columnWidgets(TSidebarController* column)
+    {
+        std::vector<QQuickItem*> shown;
+        for (QQuickItem* widget : column->lowerPane()->childItems())
+            if (widget->isVisible())
+                shown.push_back(widget);
+        std::sort(shown.begin(), shown.end(), [](const QQuickItem* a, const QQuickItem* b) { return a->y() < b->y(); });
+        return shown;
+    }
+    static QRectF exactSceneRect(const QQuickItem* item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+    static QQuickItem* captionBar(const QQuickItem* widget)
+    {
+        return widget->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetHeader"));
+    }
+
+    // The player makes the window lower or higher; the game window and its columns follow.
+    void setWindowHeight(int height)
+    {
+        window.resize(1280, height);
+        fixture.root->setSize(QSizeF(1280, height));
+        ASSERT_TRUE(waitUntil(
+            [&] { return sidebars->sidebars().at(0)->sidebarQuickItem()->height() == height; }, 5000));
+        QTest::qWait(300);
+    }
+
+    // Draws the column's scroll bar handle down to the bar's lower end, or up to its upper end.
+    void dragScrollBarToItsEnd(TSidebarController* column, bool lowerEnd = true)
+    {
+        QQuickItem* bar = columnPart(column, "sidebarLowerScrollBar");
+        ASSERT_NE(bar, nullptr);
+        QQuickItem* handle = bar->findChild<QQuickItem*>(QStringLiteral("quarnScrollBarHandle"));
+        ASSERT_NE(handle, nullptr);
+        const QPoint from = sceneRect(handle).center();
+        const QPoint to(from.x(), lowerEnd ? sceneRect(bar).bottom() : sceneRect(bar).top());
+        QTest::mouseMove(&window, from);
+        QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 8; ++step) {
+            QTest::mouseMove(&window, from + (to - from) * step / 8);
+            QTest::qWait(20);
+        }
+        QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, to);
     }
 
     TSidebarWidgetControllerBase* openBattleList()
@@ -200,8 +267,8 @@ TEST_F(SidebarWidgetsWindow, TheFourWidgetsStandInTheFirstColumnOneBelowTheOther
     EXPECT_EQ(names, QStringList({ "Ilsabet Crane", "Moss Tallowby" }));
 }
 
-// The column is full when the player opens the battle list: the battle list comes last and the column scrolls down
-// to it, where the player sees it, not below its end unseen.
+// The column is full when the player opens the battle list: the battle list comes last, and the others make room for
+// it, so that the player sees it in the column, not below its end unseen.
 TEST_F(SidebarWidgetsWindow, AWidgetOpenedInAFullColumnIsShownInsideIt)
 {
     ASSERT_EQ(sidebars->sidebars().size(), 1u) << "no other column has room";
@@ -209,7 +276,6 @@ TEST_F(SidebarWidgetsWindow, AWidgetOpenedInAFullColumnIsShownInsideIt)
     TSidebarWidgetControllerBase* battleList = openBattleList();
     ASSERT_NE(battleList, nullptr);
     EXPECT_EQ(battleList->parentSidebarId(), 0);
-    // The column scrolls down to the new widget.
     QQuickItem* view = dialogtest::findItems(column->sidebarQuickItem(), QStringLiteral("sidebarLowerView")).value(0);
     ASSERT_NE(view, nullptr);
     const QRect shown = sceneRect(view);
@@ -229,14 +295,14 @@ TEST_F(SidebarWidgetsWindow, AWidgetOpenedInAFullColumnIsShownInsideIt)
     QQuickItem* skills = widgets->openWidget(EWidgetType::SKILLS)->widgetQuickItem();
     EXPECT_TRUE(shown.contains(sceneRect(skills->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetHeader")))))
         << "the column scrolled to " << view->property("contentY").toReal();
-    EXPECT_GE(skills->property("maximizedContentHeight").toInt(), skills->property("leastFittedContentHeight").toInt());
+    EXPECT_GE(skills->property("shownContentHeight").toInt(), skills->property("leastFittedContentHeight").toInt());
     EXPECT_GE(skills->property("leastFittedContentHeight").toInt(), 60);
     window.grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("sidebar-full-column.png"));
 }
 
 // The widgets already in a full column cannot make all the room the spell list needs when the player opens it again:
 // the list keeps about four of the rows it opens with, and the column scrolls to show it whole, instead of squeezing
-// it to a row or two.
+// it to a row or two; the sign at the view's upper end names the widget that left the view.
 TEST_F(SidebarWidgetsWindow, AWidgetOpenedInAFullColumnKeepsTheHeightItOpensWith)
 {
     // The player closes the spell list by the close button on its caption bar.
@@ -269,11 +335,13 @@ TEST_F(SidebarWidgetsWindow, AWidgetOpenedInAFullColumnKeepsTheHeightItOpensWith
     EXPECT_GE(spellList->maximizedContentHeight(), 4 * item->property("rowHeight").toInt());
     EXPECT_GT(spellList->maximizedContentHeight(), item->property("leastFittedContentHeight").toInt());
     EXPECT_TRUE(sceneRect(view).contains(sceneRect(item)));
+    EXPECT_TRUE(signNames(columnPart(column, "sidebarWidgetsAboveSign")).contains(skills->property("caption").toString()))
+        << signNames(columnPart(column, "sidebarWidgetsAboveSign")).join(", ").toStdString();
 }
 
 // A widget opened while the pointer rests on the column's widgets (from a button of one of them, say) leaves the
-// column where it is, so that nothing moves under the pointer; once the pointer leaves them, the column scrolls down
-// to the new widget.
+// column where it is, so that nothing moves under the pointer; once the pointer leaves them, the others make room for
+// the new widget.
 TEST_F(SidebarWidgetsWindow, AWidgetOpenedUnderThePointerWaitsUntilThePointerLeavesTheColumn)
 {
     TSidebarController* column = fillFirstColumn();
@@ -353,18 +421,7 @@ TEST_F(SidebarWidgetsWindow, TheSignOfAWaitingWidgetGoesOnceThePlayerScrolledThe
     ASSERT_NE(header, nullptr);
     ASSERT_FALSE(sceneRect(view).contains(sceneRect(header)));
 
-    // The bar's handle, drawn down to the bar's lower end.
-    QQuickItem* handle = bar->findChild<QQuickItem*>(QStringLiteral("quarnScrollBarHandle"));
-    ASSERT_NE(handle, nullptr);
-    const QPoint from = sceneRect(handle).center();
-    const QPoint to(from.x(), sceneRect(bar).bottom());
-    QTest::mouseMove(&window, from);
-    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, from);
-    for (int step = 1; step <= 8; ++step) {
-        QTest::mouseMove(&window, from + (to - from) * step / 8);
-        QTest::qWait(20);
-    }
-    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, to);
+    ASSERT_NO_FATAL_FAILURE(dragScrollBarToItsEnd(column));
     ASSERT_TRUE(waitUntil([&] { return sceneRect(view).contains(sceneRect(header)); }, 5000))
         << "the column scrolled to " << view->property("contentY").toReal();
     EXPECT_TRUE(column->pointerOnWidgets()) << "the pointer never left the column";
@@ -557,6 +614,186 @@ TEST_F(SidebarWidgetsWindow, ARestoredFullColumnShowsItsFirstWidgetAndEachWidget
         EXPECT_TRUE(shown.contains(sceneRect(widget))) << "fitted into the column";
     }
     window.grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("sidebar-restored-full-column.png"));
+}
+
+// Five widgets, and the player makes the window lower: the sign at the view's lower end names every widget whose
+// caption bar it covers or that lies below it, not only the first. Scrolled to the column's end by the bar, the sign at
+// the view's upper end names the widgets that left the view above, and a click on the nearest name shows that widget.
+// While the bar shows, it leaves the widgets, and the buttons at their right edges, clear.
+TEST_F(SidebarWidgetsWindow, InALowerWindowTheColumnNamesTheWidgetsOutOfViewAtBothEnds)
+{
+    // The widgets' captions as the player reads them, not their ids.
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    engine.retranslate();
+    ASSERT_NE(openBattleList(), nullptr);
+    QTest::mouseMove(&window, QPoint(10, 10));
+    QTest::qWait(300);
+    ASSERT_NO_FATAL_FAILURE(setWindowHeight(300));
+    TSidebarController* column = sidebars->sidebars().at(0).get();
+    QQuickItem* above = columnPart(column, "sidebarWidgetsAboveSign");
+    QQuickItem* below = columnPart(column, "sidebarWidgetsBelowSign");
+    QQuickItem* view = columnPart(column, "sidebarLowerView");
+    QQuickItem* bar = columnPart(column, "sidebarLowerScrollBar");
+    ASSERT_TRUE(above && below && view && bar);
+    const auto captionsOutOfView = [&](bool upper) {
+        QStringList captions;
+        const QRectF sign = exactSceneRect(upper ? above : below);
+        const QRectF shown = exactSceneRect(view);
+        for (const QQuickItem* widget : columnWidgets(column)) {
+            const QRectF caption = exactSceneRect(captionBar(widget));
+            const bool out = upper ? caption.top() < (above->isVisible() ? sign.bottom() : shown.top())
+                                   : caption.bottom() > (below->isVisible() ? sign.top() : shown.bottom());
+            if (out)
+                captions << widget->property("caption").toString();
+        }
+        return captions;
+    };
+
+    QStringList expected;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            expected = captionsOutOfView(false);
+            return below->isVisible() && signNames(below) == expected;
+        },
+        5000))
+        << "the sign names \"" << signNames(below).join(", ").toStdString() << "\", out of view are \""
+        << expected.join(", ").toStdString() << "\"";
+    EXPECT_GE(expected.size(), 2) << "more than one widget lies below the view";
+    EXPECT_FALSE(above->isVisible()) << "the column shows its first widget";
+    EXPECT_FALSE(find(below, QStringLiteral("sidebarSignMore"))->isVisible()) << "every name has room";
+    for (QQuickItem* name : dialogtest::findItems(below, QStringLiteral("sidebarSignName")))
+        EXPECT_TRUE(exactSceneRect(below).contains(exactSceneRect(name))) << "whole on the sign";
+    ASSERT_TRUE(bar->isVisible());
+    for (const QQuickItem* widget : columnWidgets(column))
+        EXPECT_FALSE(exactSceneRect(widget).intersects(exactSceneRect(bar)))
+            << widget->property("caption").toString().toStdString() << " lies under the scroll bar";
+    grab("sidebar-sign-below.png");
+
+    ASSERT_NO_FATAL_FAILURE(dragScrollBarToItsEnd(column));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            expected = captionsOutOfView(true);
+            return above->isVisible() && !below->isVisible() && signNames(above) == expected;
+        },
+        5000))
+        << "the sign names \"" << signNames(above).join(", ").toStdString() << "\", out of view are \""
+        << expected.join(", ").toStdString() << "\"";
+    EXPECT_GE(expected.size(), 2) << "more than one widget lies above the view";
+    grab("sidebar-sign-above.png");
+
+    // The nearest name, the last one.
+    QList<QQuickItem*> names = dialogtest::findItems(above, QStringLiteral("sidebarSignName"));
+    ASSERT_FALSE(names.isEmpty());
+    QQuickItem* nearest = *std::max_element(names.begin(), names.end(), [](const QQuickItem* a, const QQuickItem* b) {
+        return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y()
+            || (a->mapToScene(QPointF()).y() == b->mapToScene(QPointF()).y()
+                && a->mapToScene(QPointF()).x() < b->mapToScene(QPointF()).x());
+    });
+    const QString shownName = expected.value(expected.size() - 1);
+    click(nearest);
+    const QQuickItem* shownWidget = nullptr;
+    for (const QQuickItem* widget : columnWidgets(column))
+        if (widget->property("caption").toString() == shownName)
+            shownWidget = widget;
+    ASSERT_NE(shownWidget, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return !captionsOutOfView(true).contains(shownName)
+                                     && exactSceneRect(view).contains(exactSceneRect(captionBar(shownWidget))); },
+        5000))
+        << shownName.toStdString() << " is shown; above the view lie " << captionsOutOfView(true).join(", ").toStdString();
+}
+
+// The window made lower squeezes the skills widget, and the player closes it by its close button: it stores its own
+// height, not the squeezed one, and opens at that height again once the window is high enough.
+TEST_F(SidebarWidgetsWindow, AWidgetSqueezedWhenItClosesOpensAgainAtItsOwnHeight)
+{
+    TSidebarWidgetControllerBase* skills = widgets->openWidget(EWidgetType::SKILLS);
+    ASSERT_NE(skills, nullptr);
+    QQuickItem* item = skills->widgetQuickItem();
+    const int ownHeight = static_cast<int>(item->height());
+    const int ownContentHeight = skills->maximizedContentHeight();
+    ASSERT_NO_FATAL_FAILURE(setWindowHeight(360));
+    ASSERT_TRUE(waitUntil([&] { return item->height() < ownHeight; }, 5000)) << "the column squeezes it";
+
+    QQuickItem* close = find(item, QStringLiteral("sidebarWidgetCloseButton"));
+    ASSERT_NE(close, nullptr);
+    QQuickItem* view = columnPart(sidebars->sidebars().at(0).get(), "sidebarLowerView");
+    if (!exactSceneRect(view).contains(exactSceneRect(close)))
+        ASSERT_NO_FATAL_FAILURE(dragScrollBarToItsEnd(sidebars->sidebars().at(0).get(), false));
+    ASSERT_TRUE(waitUntil([&] { return exactSceneRect(view).contains(exactSceneRect(close)); }, 5000))
+        << "close at " << sceneRect(close).y() << ", the view from " << sceneRect(view).y() << " scrolled to "
+        << view->property("contentY").toReal();
+    click(close);
+    ASSERT_TRUE(waitUntil([&] { return widgets->openWidget(EWidgetType::SKILLS) == nullptr; }, 5000));
+    EXPECT_EQ(session->sidebarOptions->skillsWidgetOptions().base.contentHeight, ownContentHeight);
+
+    QTest::mouseMove(&window, QPoint(10, 10));
+    ASSERT_NO_FATAL_FAILURE(setWindowHeight(800));
+    widgets->handleGameAction(
+        std::make_shared<input::TGameActionToggleWidget>(static_cast<int>(EWidgetType::SKILLS), 0));
+    ASSERT_NE(widgets->openWidget(EWidgetType::SKILLS), nullptr);
+    item = widgets->openWidget(EWidgetType::SKILLS)->widgetQuickItem();
+    EXPECT_TRUE(waitUntil([&] { return static_cast<int>(item->height()) == ownHeight; }, 5000))
+        << "opened again at " << item->height() << ", its own height is " << ownHeight;
+}
+
+// The four widgets fill the column at a few rows each when the player opens the battle list: they give up more, down
+// to their smallest, so that the list shows whole at the height it opens with and every caption bar stays in view; the
+// column does not scroll. Closed again by its close button, the list gives them their rows back.
+TEST_F(SidebarWidgetsWindow, AWidgetOpenedInAColumnFullAtAFewRowsEachTakesRoomFromTheOthersInsteadOfScrolling)
+{
+    TSidebarController* column = sidebars->sidebars().at(0).get();
+    QQuickItem* view = columnPart(column, "sidebarLowerView");
+    ASSERT_NE(view, nullptr);
+    // The list's height as it opens in a column with room.
+    TSidebarWidgetControllerBase* battleList = openBattleList();
+    ASSERT_NE(battleList, nullptr);
+    QTest::qWait(300);
+    const int listHeight = static_cast<int>(battleList->widgetQuickItem()->height());
+    widgets->handleGameAction(
+        std::make_shared<input::TGameActionToggleWidget>(static_cast<int>(EWidgetType::BATTLE_LIST), 255));
+    ASSERT_TRUE(waitUntil([&] { return widgets->battleListStorage().primaryBattleList() == nullptr; }, 5000));
+
+    // A view that holds the four at their smallest and the list, but not the four at a few rows each and the list.
+    int fewRows = 0;
+    int smallest = 0;
+    for (const QQuickItem* widget : columnWidgets(column)) {
+        const int frame = widget->property("headerHeight").toInt() + widget->property("resizeHandleHeight").toInt();
+        fewRows += frame + widget->property("leastFittedContentHeight").toInt();
+        smallest += frame + widget->property("minContentHeight").toInt();
+    }
+    ASSERT_GT(fewRows - smallest, 40);
+    const int besideView = static_cast<int>(column->sidebarQuickItem()->height() - view->height());
+    ASSERT_NO_FATAL_FAILURE(setWindowHeight(besideView + smallest + listHeight + (fewRows - smallest) / 2));
+    QTest::mouseMove(&window, QPoint(10, 10));
+    battleList = openBattleList();
+    ASSERT_NE(battleList, nullptr);
+    QTest::qWait(1200);
+
+    EXPECT_EQ(view->property("contentY").toReal(), 0.0) << "the column does not scroll";
+    EXPECT_EQ(static_cast<int>(battleList->widgetQuickItem()->height()), listHeight) << "the list opens whole";
+    const QRectF shown = exactSceneRect(view);
+    for (const QQuickItem* widget : columnWidgets(column))
+        EXPECT_TRUE(shown.contains(exactSceneRect(captionBar(widget))))
+            << widget->property("caption").toString().toStdString() << "'s caption bar is out of view";
+    EXPECT_TRUE(shown.contains(exactSceneRect(battleList->widgetQuickItem())));
+    grab("sidebar-room-for-the-opened.png");
+
+    QQuickItem* close = find(battleList->widgetQuickItem(), QStringLiteral("sidebarWidgetCloseButton"));
+    ASSERT_NE(close, nullptr);
+    click(close);
+    ASSERT_TRUE(waitUntil([&] { return widgets->battleListStorage().primaryBattleList() == nullptr; }, 5000));
+    QTest::mouseMove(&window, QPoint(10, 10));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            for (const QQuickItem* widget : columnWidgets(column))
+                if (widget->height() < widget->property("headerHeight").toInt()
+                        + widget->property("resizeHandleHeight").toInt()
+                        + widget->property("leastFittedContentHeight").toInt())
+                    return false;
+            return true;
+        },
+        5000))
+        << "each widget has a few rows again";
 }
 
 } // namespace
