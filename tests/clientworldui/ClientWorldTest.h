@@ -454,11 +454,24 @@ protected:
             QTest::keyClick(window, character.toLatin1());
     }
 
+    // A click where the player's pointer is taken first: the screen's pointer goes there too, so that what opens
+    // at the pointer (a context menu) opens where the player's would, under the place clicked.
+    void clickAt(const QPoint& at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QCursor::setPos(window->mapToGlobal(at));
+        QTest::mouseClick(window, button, Qt::NoModifier, at);
+    }
+
+    // A click where the screen's pointer rests, as a player clicks what just opened under it without moving.
+    void clickWherePointerRests() { QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, pointerInWindow()); }
+
+    QPoint pointerInWindow() const { return window->mapFromGlobal(QCursor::pos()); }
+
     void clickItem(QQuickItem* item)
     {
         ASSERT_NE(item, nullptr);
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        clickAt(centre.toPoint());
     }
 
     // A click on the shown item named `name` below `root` once it can be clicked.
@@ -821,7 +834,7 @@ protected:
     // Right-clicks the NPC who stands on the field west of the player's start and chooses "Talk" in the menu.
     void talkToTheNpcBeside()
     {
-        QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-1, 0).center());
+        clickAt(fieldArea(-1, 0).center(), Qt::RightButton);
         ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_talk")));
     }
 
@@ -844,7 +857,7 @@ protected:
     {
         // The locker stands at (1001, 996, 7), three fields above the player and one to the left, clear of the roof
         // east of it.
-        QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-1, -3).center());
+        clickAt(fieldArea(-1, -3).center(), Qt::RightButton);
         ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_open_new_window")));
         QQuickItem* search = nullptr;
         ASSERT_TRUE(waitUntil(
@@ -1072,7 +1085,7 @@ inline QQuickItem* shownContainerWindow(QQuickItem* root, const QString& caption
 
 inline void ClientWorldTest::useOnField(int dx, int dy)
 {
-    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(dx, dy).center());
+    clickAt(fieldArea(dx, dy).center(), Qt::RightButton);
     ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_use")));
 }
 
