@@ -126,6 +126,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QQmlProperty>
 #include <QRegularExpression>
@@ -458,8 +459,31 @@ protected:
     // at the pointer (a context menu) opens where the player's would, under the place clicked.
     void clickAt(const QPoint& at, Qt::MouseButton button = Qt::LeftButton)
     {
-        QCursor::setPos(window->mapToGlobal(at));
+        movePointerTo(at);
         QTest::mouseClick(window, button, Qt::NoModifier, at);
+    }
+
+    // Moves the screen's pointer and waits until the window has taken the move it makes, so that no late move
+    // lands between the clicks that follow.
+    void movePointerTo(const QPoint& at)
+    {
+        if (pointerInWindow() == at)
+            return;
+        struct TMoveSeen : QObject {
+            QPoint at;
+            bool seen = false;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->pos() == at)
+                    seen = true;
+                return false;
+            }
+        } moveSeen;
+        moveSeen.at = at;
+        window->installEventFilter(&moveSeen);
+        QCursor::setPos(window->mapToGlobal(at));
+        waitUntil([&] { return moveSeen.seen; }, 1000);
+        window->removeEventFilter(&moveSeen);
     }
 
     // A click where the screen's pointer rests, as a player clicks what just opened under it without moving.

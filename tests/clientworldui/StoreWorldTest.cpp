@@ -459,7 +459,7 @@ TEST_F(StoreWorldTest, OnATournamentWorldThePickedRewardItemsAreClaimedAndTheDia
     // The player presses Yes; the world's blessings dialog reaches the client before he lets go.
     ASSERT_FALSE(worldLog.contains("blessings dialog")) << "the blessings came before the question";
     const QPoint yesAt = yes->mapToScene(QPointF(yes->width() / 2, yes->height() / 2)).toPoint();
-    QCursor::setPos(window->mapToGlobal(yesAt));
+    movePointerTo(yesAt);
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, yesAt);
     const auto blessings = client->getBlessingsDialogController();
     ASSERT_TRUE(waitUntil([&] { return blessings->isShown(); }, 25000)) << worldLogText();
