@@ -89,8 +89,8 @@ TEST_F(ChatWorldTest, ThePlayerTalksReceivesAPrivateMessageAndWritesInAChannel)
     ASSERT_NE(herTab, nullptr) << herChannel.toStdString();
     ASSERT_NO_FATAL_FAILURE(clickItem(herTab));
     QQuickItem* herLine = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (herLine = shownChatLineWith(QStringLiteral("Anyone selling lamp oil"))); },
-        10000))
+    ASSERT_TRUE(
+        waitUntil([&] { return (herLine = shownChatLineWith(QStringLiteral("Anyone selling lamp oil"))); }, 10000))
         << herChannel.toStdString();
     ASSERT_NO_FATAL_FAILURE(
         clickAt(herLine->mapToScene(QPointF(herLine->width() / 4, herLine->height() / 2)).toPoint(), Qt::RightButton));
@@ -98,9 +98,8 @@ TEST_F(ChatWorldTest, ThePlayerTalksReceivesAPrivateMessageAndWritesInAChannel)
     QQuickItem* report = nullptr;
     ASSERT_TRUE(
         waitUntil([&] { return (report = findShownItem(window->contentItem(), "reportViolationDialog")); }, 10000));
-    const auto placeOf = [](QQuickItem* item) {
-        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    };
+    const auto placeOf
+        = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
     const auto settled = [&] {
         QSignalSpy frame(window, &QQuickWindow::frameSwapped);
         window->update();
@@ -119,8 +118,8 @@ TEST_F(ChatWorldTest, ThePlayerTalksReceivesAPrivateMessageAndWritesInAChannel)
     settled();
     EXPECT_EQ(placeOf(report), firstStep) << "a picked reason leaves the dialog as it was";
     ASSERT_NO_FATAL_FAILURE(clickItem(next));
-    ASSERT_TRUE(waitUntil(
-        [&] { return findShownItem(report, QStringLiteral("reportViolationComment")) != nullptr; }, 5000));
+    ASSERT_TRUE(
+        waitUntil([&] { return findShownItem(report, QStringLiteral("reportViolationComment")) != nullptr; }, 5000));
     settled();
     EXPECT_EQ(placeOf(report), firstStep) << "the second step keeps the dialog's size and place";
     EXPECT_EQ(placeOf(next), nextAtFirst) << "Next stays where it was clicked";
