@@ -494,8 +494,17 @@ protected:
     void clickItem(QQuickItem* item)
     {
         ASSERT_NE(item, nullptr);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        clickAt(centre.toPoint());
+        const auto centre
+            = [item] { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); };
+        QPoint at = centre();
+        movePointerTo(at);
+        // The item may have moved while the pointer did (a column laying its widgets out anew): the click goes where
+        // it is drawn now.
+        for (int attempt = 0; attempt < 3 && centre() != at; ++attempt) {
+            at = centre();
+            movePointerTo(at);
+        }
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
     }
 
     // A click on the shown item named `name` below `root` once it can be clicked.
