@@ -77,9 +77,20 @@ Rectangle {
                 // texts turn dark on the light fill.
                 readonly property bool lit: !isSeparator && (lineArea.containsMouse || boxArea.containsMouse)
 
+                // A line takes the menu's rim beside it too: the menu opens with its corner under the pointer, so
+                // that the first line lies under the pointer at once, lit, and a click right there takes it.
+                Item {
+                    id: lineReach
+                    anchors.fill: parent
+                    anchors.leftMargin: -menu.padding
+                    anchors.rightMargin: -menu.padding
+                    anchors.topMargin: index === 0 ? -menu.padding : 0
+                    anchors.bottomMargin: index === menu.entries.length - 1 ? -menu.padding : 0
+                }
+
                 Rectangle {
                     objectName: "contextMenuLineHighlight"
-                    anchors.fill: parent
+                    anchors.fill: lineReach
                     visible: line.lit
                     color: QuarnStyle.highlightColor
                 }
@@ -87,7 +98,7 @@ Rectangle {
                 MouseArea {
                     id: lineArea
                     objectName: "contextMenuLineArea"
-                    anchors.fill: parent
+                    anchors.fill: lineReach
                     enabled: !line.isSeparator
                     hoverEnabled: true
                     onClicked: line.click(!line.boxChecked)

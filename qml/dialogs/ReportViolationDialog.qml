@@ -66,148 +66,163 @@ QuarnDialog {
             text: qsTrId("step_x_of_3").arg(dialog.dialogStep).arg(dialog.stepText())
         }
 
-        Column {
+        // The three steps share one area as high as the highest of them, so that the dialog keeps its size and its
+        // buttons their place from step to step.
+        Item {
             width: parent.width
-            spacing: 6
-            visible: dialog.dialogStep === 1
+            height: Math.max(reasonStep.height, detailsStep.height, summaryStep.height)
 
-            QuarnFrame1PixelDown {
+            Column {
+                id: reasonStep
                 width: parent.width
-                height: 200
-                fillColor: QuarnStyle.panelFillColor
+                spacing: 6
+                visible: dialog.dialogStep === 1
 
-                ListView {
-                    id: reasons
-                    objectName: "reportViolationReasons"
-                    anchors.fill: parent
-                    anchors.margins: 1
-                    clip: true
-                    // The chosen rule; the view's own current row would start on the first one.
-                    property int selectedRow: -1
-                    model: dialog.controller ? dialog.controller.ruleViolationReasons : []
-                    onSelectedRowChanged: if (dialog.controller) dialog.controller.selectReportReason(selectedRow)
-                    ScrollBar.vertical: ScrollBar {}
+                QuarnFrame1PixelDown {
+                    width: parent.width
+                    height: 200
+                    fillColor: QuarnStyle.panelFillColor
 
-                    delegate: Rectangle {
-                        width: ListView.view.width
-                        height: 16
-                        color: index === reasons.selectedRow ? QuarnStyle.selectedRowColor : "transparent"
+                    ListView {
+                        id: reasons
+                        objectName: "reportViolationReasons"
+                        anchors.fill: parent
+                        anchors.margins: 1
+                        clip: true
+                        // The chosen rule; the view's own current row would start on the first one.
+                        property int selectedRow: -1
+                        model: dialog.controller ? dialog.controller.ruleViolationReasons : []
+                        onSelectedRowChanged: if (dialog.controller) dialog.controller.selectReportReason(selectedRow)
+                        ScrollBar.vertical: ScrollBar {}
 
-                        QuarnText {
-                            anchors.fill: parent
-                            leftPadding: 3
-                            verticalAlignment: Text.AlignVCenter
-                            text: modelData
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: reasons.selectedRow = index
-                            onDoubleClicked: {
-                                reasons.selectedRow = index;
-                                dialog.next();
+                        delegate: Rectangle {
+                            width: ListView.view.width
+                            height: 16
+                            color: index === reasons.selectedRow ? QuarnStyle.selectedRowColor : "transparent"
+
+                            QuarnText {
+                                anchors.fill: parent
+                                leftPadding: 3
+                                verticalAlignment: Text.AlignVCenter
+                                text: modelData
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: reasons.selectedRow = index
+                                onDoubleClicked: {
+                                    reasons.selectedRow = index;
+                                    dialog.next();
+                                }
                             }
                         }
                     }
                 }
+                QuarnText {
+                    id: reasonDescription
+                    width: parent.width
+                    // Room for two lines whatever the chosen reason's example takes.
+                    height: Math.max(implicitHeight, 2 * reasonMetrics.height)
+                    wrapMode: Text.Wrap
+                    text: dialog.controller ? dialog.controller.selectedReportReasonDescription : ""
+                    FontMetrics { id: reasonMetrics; font: reasonDescription.font }
+                }
+                // Keeps its line when a reason is chosen, so that the step does not shrink under the pointer.
+                QuarnText {
+                    opacity: reasons.selectedRow < 0 ? 1 : 0
+                    color: QuarnStyle.red1
+                    text: qsTrId("select_reason")
+                }
             }
-            QuarnText {
-                width: parent.width
-                wrapMode: Text.Wrap
-                text: dialog.controller ? dialog.controller.selectedReportReasonDescription : ""
-            }
-            QuarnText {
-                visible: reasons.selectedRow < 0
-                color: QuarnStyle.red1
-                text: qsTrId("select_reason")
-            }
-        }
 
-        Column {
-            width: parent.width
-            spacing: 4
-            visible: dialog.dialogStep === 2
+            Column {
+                id: detailsStep
+                width: parent.width
+                spacing: 4
+                visible: dialog.dialogStep === 2
 
-            QuarnText {
-                visible: dialog.showsText
-                text: dialog.type === "text" ? qsTrId("text_caption") : qsTrId("statement_caption")
+                QuarnText {
+                    visible: dialog.showsText
+                    text: dialog.type === "text" ? qsTrId("text_caption") : qsTrId("statement_caption")
+                }
+                QuarnText {
+                    objectName: "reportViolationReportedText"
+                    visible: dialog.showsText
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                    text: dialog.controller ? dialog.controller.reportedStatement : ""
+                }
+                QuarnText {
+                    visible: dialog.hasTranslation
+                    text: qsTrId("give_translation_caption")
+                }
+                QuarnTextArea {
+                    id: translation
+                    visible: dialog.hasTranslation
+                    width: parent.width
+                    height: 60
+                    editor.objectName: "reportViolationTranslation"
+                    editor.onTextChanged: dialog.limit(translation.editor)
+                }
+                QuarnText {
+                    visible: dialog.hasTranslation
+                    text: qsTrId("characters_left").arg(dialog.maximumLength - translation.text.length)
+                }
+                QuarnText {
+                    text: qsTrId("more_details_caption")
+                }
+                QuarnTextArea {
+                    id: comment
+                    width: parent.width
+                    height: 60
+                    editor.objectName: "reportViolationComment"
+                    editor.onTextChanged: dialog.limit(comment.editor)
+                }
+                QuarnText {
+                    color: comment.text.length === 0 ? QuarnStyle.red1 : QuarnStyle.textColor
+                    text: comment.text.length === 0
+                          ? qsTrId("enter_comment")
+                          : qsTrId("characters_left").arg(dialog.maximumLength - comment.text.length)
+                }
             }
-            QuarnText {
-                objectName: "reportViolationReportedText"
-                visible: dialog.showsText
-                width: parent.width
-                wrapMode: Text.Wrap
-                textFormat: Text.PlainText
-                text: dialog.controller ? dialog.controller.reportedStatement : ""
-            }
-            QuarnText {
-                visible: dialog.hasTranslation
-                text: qsTrId("give_translation_caption")
-            }
-            QuarnTextArea {
-                id: translation
-                visible: dialog.hasTranslation
-                width: parent.width
-                height: 60
-                editor.objectName: "reportViolationTranslation"
-                editor.onTextChanged: dialog.limit(translation.editor)
-            }
-            QuarnText {
-                visible: dialog.hasTranslation
-                text: qsTrId("characters_left").arg(dialog.maximumLength - translation.text.length)
-            }
-            QuarnText {
-                text: qsTrId("more_details_caption")
-            }
-            QuarnTextArea {
-                id: comment
-                width: parent.width
-                height: 60
-                editor.objectName: "reportViolationComment"
-                editor.onTextChanged: dialog.limit(comment.editor)
-            }
-            QuarnText {
-                color: comment.text.length === 0 ? QuarnStyle.red1 : QuarnStyle.textColor
-                text: comment.text.length === 0
-                      ? qsTrId("enter_comment")
-                      : qsTrId("characters_left").arg(dialog.maximumLength - comment.text.length)
-            }
-        }
 
-        Column {
-            width: parent.width
-            spacing: 4
-            visible: dialog.dialogStep === 3
+            Column {
+                id: summaryStep
+                width: parent.width
+                spacing: 4
+                visible: dialog.dialogStep === 3
 
-            QuarnText {
-                width: parent.width
-                textFormat: Text.PlainText
-                text: qsTrId("name_caption") + " " + (dialog.controller ? dialog.controller.reportedCharacterName : "")
-            }
-            QuarnText {
-                width: parent.width
-                text: qsTrId("reason_caption") + " "
-                    + (dialog.controller ? dialog.controller.selectedReportReasonName : "")
-            }
-            QuarnText {
-                visible: dialog.showsText
-                width: parent.width
-                wrapMode: Text.Wrap
-                textFormat: Text.PlainText
-                text: (dialog.type === "text" ? qsTrId("text_caption") : qsTrId("statement_caption")) + " "
-                    + (dialog.controller ? dialog.controller.reportedStatement : "")
-            }
-            QuarnText {
-                visible: dialog.hasTranslation
-                width: parent.width
-                wrapMode: Text.Wrap
-                textFormat: Text.PlainText
-                text: qsTrId("translation_caption") + " " + translation.text.trim()
-            }
-            QuarnText {
-                width: parent.width
-                wrapMode: Text.Wrap
-                textFormat: Text.PlainText
-                text: qsTrId("comment_caption") + " " + comment.text.trim()
+                QuarnText {
+                    width: parent.width
+                    textFormat: Text.PlainText
+                    text: qsTrId("name_caption") + " " + (dialog.controller ? dialog.controller.reportedCharacterName : "")
+                }
+                QuarnText {
+                    width: parent.width
+                    text: qsTrId("reason_caption") + " "
+                        + (dialog.controller ? dialog.controller.selectedReportReasonName : "")
+                }
+                QuarnText {
+                    visible: dialog.showsText
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                    text: (dialog.type === "text" ? qsTrId("text_caption") : qsTrId("statement_caption")) + " "
+                        + (dialog.controller ? dialog.controller.reportedStatement : "")
+                }
+                QuarnText {
+                    visible: dialog.hasTranslation
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                    text: qsTrId("translation_caption") + " " + translation.text.trim()
+                }
+                QuarnText {
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                    text: qsTrId("comment_caption") + " " + comment.text.trim()
+                }
             }
         }
 

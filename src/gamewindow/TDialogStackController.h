@@ -3,6 +3,7 @@
 // any is open the input event filters are in dialog mode.
 
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -38,8 +39,17 @@ signals:
     void dialogVisible(bool Visible);
 
 private:
+    // Whether the player holds a mouse button down on the shown dialog, which a new top dialog would
+    // take away from under the pointer.
+    bool isPressHeldOnShownDialog() const;
+    void applyVisibility();
+
     std::vector<TDialogControllerBase*> m_dialogs;
     std::shared_ptr<input::TEventFilterManager> m_eventFilterManager;
+    // The dialog whose items the walk made visible last; compared, never used once off the stack.
+    TDialogControllerBase* m_shownDialog = nullptr;
+    // Looks again for the end of a held press that keeps the shown dialog in place.
+    QTimer m_pressWait;
 };
 
 } // namespace quarn::gamewindow

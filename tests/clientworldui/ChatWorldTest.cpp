@@ -8,8 +8,9 @@ namespace {
 class ChatWorldTest : public ClientWorldTest { };
 
 // The chat window in the world: a typed line comes back from the world into the local chat, talking to Orla Fenwick
-// opens the NPC tab with her greeting and a keyword brings her answer, the world's private message arrives, and the
-// channel list opens the world's Trade channel, where a typed line comes back too.
+// opens the NPC tab with her greeting and a keyword brings her answer, the world's private message arrives and is
+// reported from its line's menu, and the channel list opens the world's Trade channel, where a typed line comes back
+// too.
 TEST_F(ChatWorldTest, ThePlayerTalksReceivesAPrivateMessageAndWritesInAChannel)
 {
     // Orla stands within hearing of the player's start.
@@ -63,18 +64,84 @@ TEST_F(ChatWorldTest, ThePlayerTalksReceivesAPrivateMessageAndWritesInAChannel)
 
     // The world's private message, six seconds after the login.
     const auto storage = session->getChatChannelStorage();
+    QString herChannel;
     ASSERT_TRUE(waitUntil(
         [&] {
             for (const auto& identifier : storage->getAllChatChannelIdentifiers()) {
                 const auto channel = storage->findChatChannel(identifier);
                 for (auto id = channel->getFirstEntryID(); id < channel->getAfterLastEntryID(); ++id)
-                    if (channel->getEntry(id).text.contains(QStringLiteral("Anyone selling lamp oil")))
+                    if (channel->getEntry(id).text.contains(QStringLiteral("Anyone selling lamp oil"))) {
+                        herChannel = identifier->getChannelName();
                         return true;
+                    }
             }
             return false;
         },
         20000))
         << worldLogText();
+
+    // Her line reported from its menu: the report keeps its size through its three steps, so that Next stays under
+    // the pointer, and reaches the world with the reason and the comment.
+    QQuickItem* herTab = nullptr;
+    for (QQuickItem* name : dialogtest::findItems(gameWindow, QStringLiteral("chatTabName")))
+        if (name->isVisible() && name->property("text").toString() == herChannel)
+            herTab = name;
+    ASSERT_NE(herTab, nullptr) << herChannel.toStdString();
+    ASSERT_NO_FATAL_FAILURE(clickItem(herTab));
+    QQuickItem* herLine = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (herLine = shownChatLineWith(QStringLiteral("Anyone selling lamp oil"))); }, 10000))
+        << herChannel.toStdString();
+    ASSERT_NO_FATAL_FAILURE(
+        clickAt(herLine->mapToScene(QPointF(herLine->width() / 4, herLine->height() / 2)).toPoint(), Qt::RightButton));
+    ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_report_statement")));
+    QQuickItem* report = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (report = findShownItem(window->contentItem(), "reportViolationDialog")); }, 10000));
+    const auto placeOf
+        = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    const auto settled = [&] {
+        QSignalSpy frame(window, &QQuickWindow::frameSwapped);
+        window->update();
+        frame.wait(5000);
+    };
+    settled();
+    const QRectF firstStep = placeOf(report);
+    QQuickItem* next = findShownItem(report, QStringLiteral("reportViolationNextButton"));
+    ASSERT_NE(next, nullptr);
+    const QRectF nextAtFirst = placeOf(next);
+    std::map<QString, QQuickItem*> reasons;
+    collectShownTexts(findShownItem(report, QStringLiteral("reportViolationReasons")), reasons);
+    ASSERT_EQ(reasons.count(qtTrId("insulting_reason_caption")), 1u);
+    ASSERT_NO_FATAL_FAILURE(clickItem(reasons.at(qtTrId("insulting_reason_caption"))));
+    ASSERT_TRUE(waitUntil([&] { return next->isEnabled(); }, 5000));
+    settled();
+    EXPECT_EQ(placeOf(report), firstStep) << "a picked reason leaves the dialog as it was";
+    ASSERT_NO_FATAL_FAILURE(clickItem(next));
+    ASSERT_TRUE(
+        waitUntil([&] { return findShownItem(report, QStringLiteral("reportViolationComment")) != nullptr; }, 5000));
+    settled();
+    EXPECT_EQ(placeOf(report), firstStep) << "the second step keeps the dialog's size and place";
+    EXPECT_EQ(placeOf(next), nextAtFirst) << "Next stays where it was clicked";
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(report, QStringLiteral("reportViolationComment"))));
+    typeText(QStringLiteral("rude words"));
+    ASSERT_TRUE(waitUntil([&] { return next->isEnabled(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(next));
+    QQuickItem* send = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (send = findShownItem(report, QStringLiteral("reportViolationSendButton"))) != nullptr; }, 5000));
+    settled();
+    EXPECT_EQ(placeOf(report), firstStep) << "the third step keeps the dialog's size and place";
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("report-statement.png"));
+    ASSERT_NO_FATAL_FAILURE(clickItem(send));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QStringList reports = worldLog.filter("rule violation report 1 for reason 5 on Wendeline Marsh");
+            return reports.size() == 1 && reports.first().endsWith(": rude words");
+        },
+        10000))
+        << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), "reportViolationDialog"); }, 5000));
 
     // The channel list offers the world's channels; Trade opens as the current tab.
     ASSERT_NO_FATAL_FAILURE(clickItem(gameWindow->findChild<QQuickItem*>(QStringLiteral("chatOpenChannelListButton"))));
@@ -217,10 +284,31 @@ TEST_F(ChatWorldTest, AServerDialogLeavesTheTypedLineAloneAndEscapeAnswersWithIt
                 << labels[i].toStdString() << " right of " << labels[i - 1].toStdString();
         }
     }
-    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("server-modal-dialog.png"));
+    const QImage waiting = window->grabWindow();
+    waiting.save(QDir(QCoreApplication::applicationDirPath()).filePath("server-modal-dialog.png"));
     QTest::keyClick(window, Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return answers().size() == 1; }, 10000)) << worldLogText();
     EXPECT_EQ(answers().first(), "modal dialog 4071 answered: button 9, choice 5");
+    // While the dialog waits for its answer, the game behind it is dimmed: the player sees why it takes no clicks.
+    ASSERT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), "serverModalDialog"); }, 5000));
+    QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
+    window->update();
+    drawn.wait(5000);
+    const QImage answered = window->grabWindow();
+    const auto brightnessAround = [&](const QImage& picture) {
+        const QRect dialogRect = dialogArea.toAlignedRect();
+        double sum = 0;
+        int count = 0;
+        for (int y = 0; y < picture.height(); y += 4)
+            for (int x = 0; x < picture.width(); x += 4)
+                if (!dialogRect.contains(x, y)) {
+                    sum += qGray(picture.pixel(x, y));
+                    ++count;
+                }
+        return count > 0 ? sum / count : 0.0;
+    };
+    EXPECT_LT(brightnessAround(waiting), 0.7 * brightnessAround(answered))
+        << "the game behind the waiting dialog is dimmed";
 
     // The player types; a dialog that comes only now finds him typing.
     QQuickItem* input = gameWindow->findChild<QQuickItem*>(QStringLiteral("chatInput"));

@@ -126,6 +126,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QQmlProperty>
 #include <QRegularExpression>
@@ -454,11 +455,56 @@ protected:
             QTest::keyClick(window, character.toLatin1());
     }
 
+    // A click where the player's pointer is taken first: the screen's pointer goes there too, so that what opens
+    // at the pointer (a context menu) opens where the player's would, under the place clicked.
+    void clickAt(const QPoint& at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        movePointerTo(at);
+        QTest::mouseClick(window, button, Qt::NoModifier, at);
+    }
+
+    // Moves the screen's pointer and waits until the window has taken the move it makes, so that no late move
+    // lands between the clicks that follow.
+    void movePointerTo(const QPoint& at)
+    {
+        if (pointerInWindow() == at)
+            return;
+        struct TMoveSeen : QObject {
+            QPoint at;
+            bool seen = false;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->pos() == at)
+                    seen = true;
+                return false;
+            }
+        } moveSeen;
+        moveSeen.at = at;
+        window->installEventFilter(&moveSeen);
+        QCursor::setPos(window->mapToGlobal(at));
+        waitUntil([&] { return moveSeen.seen; }, 1000);
+        window->removeEventFilter(&moveSeen);
+    }
+
+    // A click where the screen's pointer rests, as a player clicks what just opened under it without moving.
+    void clickWherePointerRests() { QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, pointerInWindow()); }
+
+    QPoint pointerInWindow() const { return window->mapFromGlobal(QCursor::pos()); }
+
     void clickItem(QQuickItem* item)
     {
         ASSERT_NE(item, nullptr);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        const auto centre
+            = [item] { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); };
+        QPoint at = centre();
+        movePointerTo(at);
+        // The item may have moved while the pointer did (a column laying its widgets out anew): the click goes where
+        // it is drawn now.
+        for (int attempt = 0; attempt < 3 && centre() != at; ++attempt) {
+            at = centre();
+            movePointerTo(at);
+        }
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
     }
 
     // A click on the shown item named `name` below `root` once it can be clicked.
@@ -821,7 +867,7 @@ protected:
     // Right-clicks the NPC who stands on the field west of the player's start and chooses "Talk" in the menu.
     void talkToTheNpcBeside()
     {
-        QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-1, 0).center());
+        clickAt(fieldArea(-1, 0).center(), Qt::RightButton);
         ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_talk")));
     }
 
@@ -844,7 +890,7 @@ protected:
     {
         // The locker stands at (1001, 996, 7), three fields above the player and one to the left, clear of the roof
         // east of it.
-        QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-1, -3).center());
+        clickAt(fieldArea(-1, -3).center(), Qt::RightButton);
         ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_open_new_window")));
         QQuickItem* search = nullptr;
         ASSERT_TRUE(waitUntil(
@@ -1072,7 +1118,7 @@ inline QQuickItem* shownContainerWindow(QQuickItem* root, const QString& caption
 
 inline void ClientWorldTest::useOnField(int dx, int dy)
 {
-    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(dx, dy).center());
+    clickAt(fieldArea(dx, dy).center(), Qt::RightButton);
     ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_use")));
 }
 

@@ -371,11 +371,16 @@ TEST_F(SocialWorldTest, TheJoinTabsButtonLiesInsideTheTeamsRowAndJoinsTheTeam)
             << field << " shows no time picked as no number";
     window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("social-team-join.png"));
 
+    // The menu opens at the pointer, which rests on the button: its line lies under the pointer and is lit, and a
+    // click right there, without moving, takes it.
     ASSERT_NO_FATAL_FAILURE(clickItem(join));
     const std::map<QString, QQuickItem*> lines = drawnContextMenuLines("Join Team");
     ASSERT_EQ(lines.count("Join Team"), 1u) << "the join button opens its menu";
     window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("social-team-join-menu.png"));
-    ASSERT_NO_FATAL_FAILURE(clickItem(lines.at("Join Team")));
+    QQuickItem* line = lines.at("Join Team")->parentItem();
+    EXPECT_TRUE(findShownItem(line, QStringLiteral("contextMenuLineHighlight")) != nullptr)
+        << "the line under the pointer is lit";
+    ASSERT_NO_FATAL_FAILURE(clickWherePointerRests());
     EXPECT_TRUE(waitUntil([&] { return worldLog.contains("join team 70000"); }, 10000)) << worldLogText();
     EXPECT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "contextMenu") == nullptr; }, 5000));
 }

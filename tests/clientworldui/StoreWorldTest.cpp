@@ -1,6 +1,7 @@
 // The store and the tournament's tickets.
 // The client in a shown window against the local test world, driven by key and mouse as a player drives it.
 #include "ClientWorldTest.h"
+#include "gamewindow/blessings/TBlessingsDialogController.h"
 
 namespace quarn::client::tests {
 namespace {
@@ -376,13 +377,24 @@ TEST_F(StoreWorldTest, OnATournamentWorldTheIndicatorShowsAndAVoucherIsRedeemedT
 
 // On a tournament world the character tab lists the player's three reward items to claim. Clicks pick the gold coin
 // and the backpack, Claim Rewards asks and Yes claims those two alone, not the sword; the world's words on them show in
-// the dialog's box, one after the other. After the box the dialog still holds the keys: Escape closes it, and the next
-// click on the button bar opens it again.
+// the dialog's box, one after the other. The world's blessings dialog comes while the player holds Yes down: his click
+// still answers the question, and the blessings show once it is answered. After the box and the blessings the dialog
+// still holds the keys: Escape closes it, and the next click on the button bar opens it again.
 TEST_F(StoreWorldTest, OnATournamentWorldThePickedRewardItemsAreClaimedAndTheDialogKeepsTheKeysAfterTheWord)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     QJsonObject description = builtInWorldForWindow();
     description.insert("tournament", QJsonObject { { "type", 1 }, { "vouchers", 0 } });
+    // The world's blessings dialog comes unasked, once the question is up.
+    QJsonArray events = description.value("events").toArray();
+    for (int i = 0; i < events.size(); ++i) {
+        QJsonObject event = events[i].toObject();
+        if (event.value("do").toString() == "blessings") {
+            event["after"] = 15000;
+            events[i] = event;
+        }
+    }
+    description["events"] = events;
     ASSERT_NO_FATAL_FAILURE(startClient(description));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     QQuickItem* button = nullptr;
@@ -444,7 +456,15 @@ TEST_F(StoreWorldTest, OnATournamentWorldThePickedRewardItemsAreClaimedAndTheDia
             return top && (top == yes || yes->isAncestorOf(top));
         },
         10000));
-    ASSERT_NO_FATAL_FAILURE(clickItem(yes));
+    // The player presses Yes; the world's blessings dialog reaches the client before he lets go.
+    ASSERT_FALSE(worldLog.contains("blessings dialog")) << "the blessings came before the question";
+    const QPoint yesAt = yes->mapToScene(QPointF(yes->width() / 2, yes->height() / 2)).toPoint();
+    movePointerTo(yesAt);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, yesAt);
+    const auto blessings = client->getBlessingsDialogController();
+    ASSERT_TRUE(waitUntil([&] { return blessings->isShown(); }, 25000)) << worldLogText();
+    QTest::qWait(300);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, yesAt);
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains("tournament reward 2 claimed"); }, 10000)) << worldLogText();
     EXPECT_EQ(worldLog.filter(QStringLiteral("tournament reward ")),
         QStringList({ "tournament reward 1 claimed", "tournament reward 2 claimed" }));
@@ -460,6 +480,12 @@ TEST_F(StoreWorldTest, OnATournamentWorldThePickedRewardItemsAreClaimedAndTheDia
     window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("tournament-claimed.png"));
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(window->contentItem(), QStringLiteral("messageDialogButton"))));
     ASSERT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), "messageDialog"); }, 5000));
+    QQuickItem* blessingsDialog = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (blessingsDialog = findShownItem(window->contentItem(), QStringLiteral("blessingsDialog"))); },
+        5000))
+        << "the blessings wait below the box";
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(blessingsDialog, QStringLiteral("closeButton"))));
     ASSERT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "tournamentDialog") != nullptr; }, 5000));
 
     QTest::keyClick(window, Qt::Key_Escape);

@@ -87,6 +87,8 @@ void TServerModalDialogController::showDialog(game::TServerModalDialogData Modal
     close();
     m_data = std::move(ModalDialogData);
     createQmlItem();
+    // The server waits for an answer and the dialog takes every click: the dimmed game behind it says so.
+    setMouseShieldVisible(true);
     show();
 }
 
