@@ -1111,12 +1111,13 @@ QByteArray storeCategories(const QList<TPeerStoreCategory>& categories)
     return message;
 }
 
-QByteArray storeOffers(const QString& category, const QStringList& reasons, const QList<TPeerStoreOffer>& offers)
+QByteArray storeOffers(
+    const QString& category, const QStringList& reasons, const QList<TPeerStoreOffer>& offers, uint32_t preselectedOfferId)
 {
     constexpr uint8_t sortByName = 2;
     constexpr uint8_t pictureByName = 0;
     TPeerMessageBytes message(0xFC);
-    message.string(category).u32(0).u8(sortByName).u8(0).string(QString());
+    message.string(category).u32(preselectedOfferId).u8(sortByName).u8(0).string(QString());
     message.u16(static_cast<uint32_t>(reasons.size()));
     for (const QString& reason : reasons)
         message.string(reason);
