@@ -4349,7 +4349,7 @@ Supplies: %2</translation>
         <translation>Total:</translation>
     </message>
     <message id="impact_max_label">
-        <translation>Max:</translation>
+        <translation>Peak:</translation>
     </message>
     <message id="impact_all_time_max">
         <translation>All-Time High:</translation>

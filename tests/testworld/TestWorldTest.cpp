@@ -4088,6 +4088,16 @@ TEST_F(TestWorldDefaultSession, ImbuesAtItsStationEchoesTheLocateOptionsAndShows
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     EXPECT_EQ(payloadOf<GameserverMessageLoginSuccess>(client, 0).world_type(), 1);
     ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP));
+    // The inventory learns the blessings that the dialog shows with a charge: the wanderer's, fortune's turn and the
+    // ember of return, some of the nine.
+    const auto heldAt = client.waitFor(GAMESERVER_MESSAGE_TYPE_BLESSINGS);
+    ASSERT_TRUE(heldAt);
+    const auto& heldBlessings = payloadOf<GameserverMessageBlessings>(client, *heldAt);
+    ASSERT_EQ(heldBlessings.blessings_size(), 3);
+    EXPECT_EQ(heldBlessings.blessings(0), BLESSING_ADVENTURER);
+    EXPECT_EQ(heldBlessings.blessings(1), BLESSING_SPARK_OF_PHOENIX);
+    EXPECT_EQ(heldBlessings.blessings(2), BLESSING_TWIST_OF_FATE);
+    EXPECT_EQ(heldBlessings.completion(), BLESSING_COMPLETION_PARTIAL_BLESSINGS);
 
     using quarn::testsupport::peers::TPeerMessageBytes;
     const auto ask = [this](const QByteArray& request, EGameserverMessageType type) {

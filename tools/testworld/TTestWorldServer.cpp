@@ -978,6 +978,9 @@ void TTestWorldServer::enterWorld()
         + peers::worldTime(static_cast<uint8_t>(m_hour), static_cast<uint8_t>(m_minute)) + equipment
         + peers::updateLootContainers(m_description.lootFallback, m_description.lootContainers)
         + peers::textMessage(LoginMode, QString("Welcome to %1!").arg(m_description.worldName)));
+    // The inventory names the blessings that the blessings dialog shows with charges.
+    if (!m_description.blessings.blessings.isEmpty())
+        send(peers::heldBlessings(m_description.blessings));
     sendVipGroups();
     for (const TVipDescription& vip : m_vips)
         sendVip(vip);

@@ -1260,4 +1260,21 @@ QByteArray blessingsDialog(const TPeerBlessingsDialog& dialog)
     return message;
 }
 
+QByteArray heldBlessings(const TPeerBlessingsDialog& dialog)
+{
+    constexpr uint8_t noBlessings = 1;
+    constexpr uint8_t someBlessings = 2;
+    constexpr uint8_t allBlessings = 3;
+    uint16_t mask = 0;
+    int held = 0;
+    for (const TPeerBlessingCount& blessing : dialog.blessings) {
+        if (blessing.charges + blessing.chargesFromStore == 0)
+            continue;
+        mask |= blessing.blessing;
+        ++held;
+    }
+    const uint8_t completion = held == 0 ? noBlessings : held == dialog.blessings.size() ? allBlessings : someBlessings;
+    return TPeerMessageBytes(0x9C).u16(mask).u8(completion);
+}
+
 } // namespace quarn::testsupport::peers

@@ -591,5 +591,7 @@ struct TPeerBlessingsDialog {
     QList<TPeerBlessingHistoryEntry> history;
 };
 QByteArray blessingsDialog(const TPeerBlessingsDialog& dialog);
+// The blessings the character holds, as the inventory shows them: those of the dialog with a charge.
+QByteArray heldBlessings(const TPeerBlessingsDialog& dialog);
 
 } // namespace quarn::testsupport::peers
