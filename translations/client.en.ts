@@ -502,10 +502,11 @@
         <translation>Blessings</translation>
     </message>
     <message id="blessings_dialog_charges_tooltip">
-        <translation>%1 charges, %2 of them from the store</translation>
+        <translation>Charges held: %1. Bought in the store: %2.</translation>
     </message>
     <message id="blessings_dialog_charges_value">
-        <translation>%1 (%2)</translation>
+        <translation>Held: %1
+Bought: %2</translation>
     </message>
     <message id="blessings_dialog_death_penalty_header">
         <translation>Death Penalty</translation>
@@ -4348,7 +4349,7 @@ Supplies: %2</translation>
         <translation>Total:</translation>
     </message>
     <message id="impact_max_label">
-        <translation>Max:</translation>
+        <translation>Peak:</translation>
     </message>
     <message id="impact_all_time_max">
         <translation>All-Time High:</translation>

@@ -42,6 +42,30 @@ QuarnSidebarWidget {
         function onSelectedTypeIdChanged() { goodsList.currentIndex = npcTrade.rowOfSelection(); }
     }
 
+    // The first of `variants` (the longest form first: 1,234,567, 1,234 k, ...) that fits `width` once `format`
+    // has put it into its text.
+    function firstThatFits(variants, format, metrics, width) {
+        let shown = "";
+        for (const variant of variants) {
+            shown = format(variant);
+            if (metrics.advanceWidth(shown) <= width)
+                break;
+        }
+        return shown;
+    }
+
+    // A typed amount counts at once, at most what can be traded: the price follows every key, and the field never
+    // shows more than OK would trade.
+    function applyTypedAmount(input) {
+        if (!widgetController)
+            return;
+        const typed = parseInt(input.text, 10);
+        const amount = isNaN(typed) ? 0 : Math.max(0, Math.min(typed, selectedMaximum));
+        widgetController.setAmountPreselected(amount);
+        if (input.text !== "" && input.text !== String(amount))
+            input.text = Qt.binding(function() { return amountField.displayText; });
+    }
+
     function rowOfSelection() {
         if (!goods || !widgetController)
             return -1;
@@ -120,12 +144,9 @@ QuarnSidebarWidget {
                     return "";
                 const currency = qsTrId("npc_trade_currency").arg(npcTrade.widgetController.currencyIsGold
                     ? qsTrId("npc_trade_currency_gold") : npcTrade.widgetController.currencyName);
-                let stock = "";
-                for (const balance of npcTrade.widgetController.totalBalance.split("\u009c")) {
-                    stock = qsTrId("npc_trade_currency_stock").arg(balance);
-                    if (currencyMetrics.advanceWidth(stock) <= width)
-                        break;
-                }
+                const stock = npcTrade.firstThatFits(npcTrade.widgetController.totalBalance.split("\u009c"),
+                    function(balance) { return qsTrId("npc_trade_currency_stock").arg(balance); },
+                    currencyMetrics, width);
                 return currency + "\n" + stock;
             }
             FontMetrics {
@@ -225,7 +246,11 @@ QuarnSidebarWidget {
             Row {
                 width: parent.width
                 spacing: 4
-                QuarnText { text: qsTrId("npc_trade_amount"); anchors.verticalCenter: parent.verticalCenter }
+                QuarnText {
+                    id: amountLabel
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("npc_trade_amount")
+                }
                 SpinBox {
                     id: amountField
                     objectName: "npcTradeAmount"
@@ -264,13 +289,34 @@ QuarnSidebarWidget {
                     from: 0
                     to: npcTrade.selectedMaximum
                     value: npcTrade.widgetController ? npcTrade.widgetController.amountPreselected : 0
+                    // Plain digits, so that what the player types and what the field shows read alike.
+                    textFromValue: function(value) { return String(value); }
+                    valueFromText: function(text) { return parseInt(text, 10) || 0; }
                     onValueModified: if (npcTrade.widgetController) npcTrade.widgetController.setAmountPreselected(value)
+                    Connections {
+                        target: amountField.contentItem
+                        function onTextEdited() { npcTrade.applyTypedAmount(amountField.contentItem); }
+                    }
                 }
-                QuarnText {
-                    objectName: "npcTradePrice"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTrId("npc_trade_price") + " "
-                          + (npcTrade.widgetController ? npcTrade.widgetController.buyOrSellPrice.split("\u009c")[0] : "")
+                Item {
+                    width: parent.width - amountLabel.width - amountField.width - okButton.width - 3 * parent.spacing
+                    height: 1
+                }
+                QuarnButton {
+                    id: okButton
+                    objectName: "npcTradeOkButton"
+                    height: 18
+                    width: 40
+                    text: qsTrId("ok")
+                    enabled: npcTrade.widgetController && npcTrade.widgetController.amountPreselected > 0
+                    ToolTip.visible: hovered
+                    ToolTip.text: !npcTrade.widgetController ? ""
+                        : npcTrade.widgetController.selectedTypeId === 0
+                            ? (npcTrade.widgetController.npcIsBuying ? qsTrId("npc_trade_select_goods_to_buy_tooltip")
+                                                                     : qsTrId("npc_trade_select_goods_to_sell_tooltip"))
+                            : (npcTrade.widgetController.npcIsBuying ? qsTrId("npc_trade_ok_buy_tooltip")
+                                                                     : qsTrId("npc_trade_ok_sell_tooltip"))
+                    onClicked: npcTrade.widgetController.buyOrSellSelectedGoods(npcTrade.widgetController.amountPreselected)
                 }
             }
             Row {
@@ -279,7 +325,7 @@ QuarnSidebarWidget {
                 Slider {
                     id: amountSlider
                     objectName: "npcTradeAmountSlider"
-                    width: parent.width - okButton.width - 4
+                    width: parent.width - priceText.width - 4
                     height: 18
                     from: 0
                     to: Math.max(1, npcTrade.selectedMaximum)
@@ -300,21 +346,22 @@ QuarnSidebarWidget {
                         border.color: QuarnStyle.frameDarkColor
                     }
                 }
-                QuarnButton {
-                    id: okButton
-                    objectName: "npcTradeOkButton"
-                    height: 18
-                    width: 40
-                    text: qsTrId("ok")
-                    enabled: npcTrade.widgetController && npcTrade.widgetController.amountPreselected > 0
-                    ToolTip.visible: hovered
-                    ToolTip.text: !npcTrade.widgetController ? ""
-                        : npcTrade.widgetController.selectedTypeId === 0
-                            ? (npcTrade.widgetController.npcIsBuying ? qsTrId("npc_trade_select_goods_to_buy_tooltip")
-                                                                     : qsTrId("npc_trade_select_goods_to_sell_tooltip"))
-                            : (npcTrade.widgetController.npcIsBuying ? qsTrId("npc_trade_ok_buy_tooltip")
-                                                                     : qsTrId("npc_trade_ok_sell_tooltip"))
-                    onClicked: npcTrade.widgetController.buyOrSellSelectedGoods(npcTrade.widgetController.amountPreselected)
+                // The price of the amount beside the slider, which keeps its length: the longest of the price's
+                // forms (1,234,567, 1,234 k, ...) that fits short of the widget's last 6 pixels, where the column's
+                // scroll bar lies once the column scrolls.
+                QuarnText {
+                    id: priceText
+                    objectName: "npcTradePrice"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.round(parent.width * 0.45)
+                    elide: Text.ElideRight
+                    text: npcTrade.firstThatFits(
+                        npcTrade.widgetController ? npcTrade.widgetController.buyOrSellPrice.split("\u009c") : [""],
+                        function(price) { return qsTrId("npc_trade_price") + " " + price; }, priceMetrics, width - 6)
+                    FontMetrics {
+                        id: priceMetrics
+                        font: priceText.font
+                    }
                 }
             }
         }

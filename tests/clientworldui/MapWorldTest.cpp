@@ -216,16 +216,23 @@ TEST_F(MapWorldTest, TheWorldsUnmarkedCreaturesStandWithoutAFrame)
 // world for its market prices once, and after the logout the character's impact section holds the largest hit.
 TEST_F(MapWorldTest, TheScriptedFightAsksForMarketPricesOnceAndTheLargestHitIsStored)
 {
-    const QJsonObject description = builtInWorldForWindow();
+    QJsonObject description = builtInWorldForWindow();
     int largestHit = 0;
     int lastHitAfter = 0;
-    for (const QJsonValue value : description.value("events").toArray()) {
-        const QJsonObject event = value.toObject();
+    QJsonArray events = description.value("events").toArray();
+    for (int i = 0; i < events.size(); ++i) {
+        QJsonObject event = events[i].toObject();
         if (event.value("do").toString() == "impact" && event.value("kind").toString() == "damageDealt") {
             largestHit = std::max(largestHit, event.value("value").toInt());
             lastHitAfter = std::max(lastHitAfter, event.value("after").toInt());
         }
+        // The world kills once a minute; here a second kill comes soon after the first.
+        if (event.value("do").toString() == "kill") {
+            event["every"] = 8000;
+            events[i] = event;
+        }
     }
+    description["events"] = events;
     ASSERT_GT(largestHit, 0) << "the world scripts hits";
     ASSERT_NO_FATAL_FAILURE(startClient(description));
     ASSERT_NO_FATAL_FAILURE(enterWorld());

@@ -218,6 +218,53 @@ TEST_F(StoreWorldTest, AnOfferTheCoinsCannotPayForHasItsBuyButtonDisabledAndSays
     EXPECT_EQ(findShownItem(dialog, QStringLiteral("storeDisabledReasons")), nullptr);
 }
 
+// The inventory's blessings button shows the world's blessings: a held one says how many charges it holds and how
+// many of them were bought, and no amulet is said to protect while none is worn. The cart under the warding spirit,
+// which has no charges, closes the blessings and opens the store on that blessing's offer.
+TEST_F(StoreWorldTest, TheCartUnderAnUnchargedBlessingOpensTheStoreOnThatBlessingsOffer)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    QQuickItem* button = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, "inventoryBlessingButton")); }, 15000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(button));
+    QQuickItem* blessings = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (blessings = findShownItem(window->contentItem(), "blessingsDialog")); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.contains("blessings dialog request")) << worldLogText();
+    // The tiles leave out the wanderer's blessing: the first is fortune's turn (one charge, none bought), the fifth
+    // the warding spirit (none).
+    const auto tile = [&](int index) { return findShownItem(blessings, QStringLiteral("blessingTile%1").arg(index)); };
+    ASSERT_TRUE(waitUntil([&] { return tile(0) && tile(4); }, 5000));
+    QQuickItem* charges = findShownItem(tile(0), QStringLiteral("charges"));
+    ASSERT_NE(charges, nullptr);
+    EXPECT_EQ(charges->property("text").toString(), QStringLiteral("Held: 1\nBought: 0"));
+    std::map<QString, QQuickItem*> texts;
+    collectShownTexts(blessings, texts);
+    for (const auto& [text, item] : texts)
+        EXPECT_FALSE(text.contains(QStringLiteral("amulet"))) << text.toStdString();
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("blessings.png")));
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(tile(4), QStringLiteral("storeButton"))));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("store offer link 7"); }, 10000)) << worldLogText();
+    QQuickItem* store = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (store = findShownItem(window->contentItem(), "storeDialog")); }, 10000));
+    EXPECT_EQ(findShownItem(window->contentItem(), "blessingsDialog"), nullptr) << "the blessings closed";
+    const auto controller = client->getStoreDialogController();
+    ASSERT_TRUE(waitUntil([&] { return controller->selectedCategoryName() == "Blessings"; }, 10000))
+        << controller->selectedCategoryName().toStdString() << "\n" << worldLogText();
+    QQuickItem* picture = nullptr;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            picture = findShownItem(store, QStringLiteral("storeSelectedOfferPicture"));
+            return picture && picture->property("imageKey").toString() == "warding-spirit.png";
+        },
+        10000))
+        << "the warding spirit's offer is chosen";
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("store-blessing-offer.png")));
+}
+
 // A search typed into the store's field and sent with Return shows its results with the searched word still in the
 // field; the parent category lists its subcategory's offers; a gift made while the history shows appears there at
 // once, and the buttons beside the balance stay where they are when the gift makes the balance shorter.

@@ -390,9 +390,10 @@ TEST_F(TradeWorldTest, TheMarketTakesTheFeeAndTotalItsOfferFormNamesAndACancelIs
 // Greeting Orla Fenwick opens no trade; asked to trade, she opens her goods in the sidebar, in English, with the
 // world's gold, below the battle list, whose caption bar and buttons stay in view. A torch bought with OK reaches the
 // world, whose answer shows as the player's new gold; for a sword bought the world says over the map what was bought
-// and where it went. Orla buys back the torches the player carries, the one carried before and the one bought: the
-// amount field's "+" goes no further than those two, whose price it shows, and OK sells them. The backpack's window
-// then shows the sword and no torch.
+// and where it went; the sword's price lies whole within the widget. Orla buys back the torches the player carries, the
+// one carried before and the one bought: the amount field's "+" goes no further than those two, whose price it shows;
+// an amount typed is priced at each key, one above the two shows as two, and OK sells them. The backpack's window then
+// shows the sword and no torch.
 TEST_F(TradeWorldTest, AskedToTradeTheTraderOpensHerGoodsAndAPurchaseAndASaleReachTheWorld)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
@@ -459,9 +460,18 @@ TEST_F(TradeWorldTest, AskedToTradeTheTraderOpensHerGoodsAndAPurchaseAndASaleRea
         << worldLogText();
     EXPECT_TRUE(goldShown("1,235,372")) << currency->property("text").toString().toStdString();
 
-    // A sword bought goes into the backpack, and the world tells what was bought and where it went.
+    // A sword bought goes into the backpack, and the world tells what was bought and where it went. Its price lies
+    // whole inside the widget, as wide as its goods.
     ASSERT_NO_FATAL_FAILURE(clickItem(goodRow("sword")));
     ASSERT_TRUE(waitUntil([&] { return ok->isEnabled(); }, 5000));
+    QQuickItem* price = findShownItem(window->contentItem(), QStringLiteral("npcTradePrice"));
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->property("text").toString(), "Price: 400");
+    const QRectF priceShown = price->mapRectToScene(
+        QRectF(0, 0, price->property("contentWidth").toReal(), price->property("contentHeight").toReal()));
+    const QRectF goodsShown
+        = goodRow("sword")->mapRectToScene(QRectF(0, 0, goodRow("sword")->width(), goodRow("sword")->height()));
+    EXPECT_LE(priceShown.right(), goodsShown.right()) << "the price stays within the widget's width";
     ASSERT_NO_FATAL_FAILURE(clickItem(ok));
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains("buy 1 of 3300 (ignore capacity 0, bags 0)"); }, 10000))
         << worldLogText();
@@ -478,8 +488,7 @@ TEST_F(TradeWorldTest, AskedToTradeTheTraderOpensHerGoodsAndAPurchaseAndASaleRea
     ASSERT_TRUE(waitUntil([&] { return ok->isEnabled(); }, 5000));
     QQuickItem* amount = findShownItem(window->contentItem(), QStringLiteral("npcTradeAmount"));
     QQuickItem* more = findShownItem(window->contentItem(), QStringLiteral("npcTradeAmountUp"));
-    QQuickItem* price = findShownItem(window->contentItem(), QStringLiteral("npcTradePrice"));
-    ASSERT_TRUE(amount && more && price);
+    ASSERT_TRUE(amount && more);
     ASSERT_TRUE(waitUntil([&] { return amount->property("displayText").toString() == "2"; }, 5000))
         << amount->property("displayText").toString().toStdString();
     // "+" stops at what the player carries; the field and the price stay with it.
@@ -489,6 +498,27 @@ TEST_F(TradeWorldTest, AskedToTradeTheTraderOpensHerGoodsAndAPurchaseAndASaleRea
     }
     EXPECT_EQ(amount->property("displayText").toString(), "2");
     EXPECT_EQ(price->property("text").toString(), "Price: 16");
+    // A typed amount is priced with each key, while the field still has the focus, and one above the two carried
+    // shows as the two that OK sells.
+    QQuickItem* typed = amount->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(typed, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickItem(typed));
+    ASSERT_TRUE(waitUntil([&] { return typed->hasActiveFocus(); }, 5000));
+    const auto retype = [&](const QString& keys) {
+        QTest::keyClick(window, Qt::Key_End);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(window, Qt::Key_Backspace);
+        typeText(keys);
+        QTest::qWait(200);
+    };
+    retype(QStringLiteral("1"));
+    EXPECT_TRUE(typed->hasActiveFocus());
+    EXPECT_EQ(typed->property("text").toString(), "1");
+    EXPECT_EQ(price->property("text").toString(), "Price: 8") << "priced before the field loses the focus";
+    retype(QStringLiteral("9"));
+    EXPECT_EQ(typed->property("text").toString(), "2") << "no more than the player carries";
+    EXPECT_EQ(price->property("text").toString(), "Price: 16");
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("npc-trade-typed-amount.png"));
     ASSERT_NO_FATAL_FAILURE(clickItem(ok));
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains("sell 2 of 2921 (ignore equipped 1)"); }, 10000))
         << worldLogText();

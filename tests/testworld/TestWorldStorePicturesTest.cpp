@@ -43,8 +43,8 @@ TEST(TestWorldStore, EachPictureShowsAShapeOfItsOwn)
     ASSERT_TRUE(world.open(QIODevice::ReadOnly));
     const TTestWorldStore store(TTestWorldDescription::fromJson(world.readAll()).store, [](const QString&) {});
     const QMap<QByteArray, QByteArray> pictures = store.pictures();
-    // The world's three categories and four offers, each at 13, 32 and 64 pixels.
-    ASSERT_EQ(pictures.size(), 21);
+    // The world's four categories and ten offers, each at 13, 32 and 64 pixels.
+    ASSERT_EQ(pictures.size(), 42);
     for (const int size : { 13, 32, 64 }) {
         QList<QImage> shapes;
         for (auto entry = pictures.begin(); entry != pictures.end(); ++entry) {
@@ -55,7 +55,7 @@ TEST(TestWorldStore, EachPictureShowsAShapeOfItsOwn)
             EXPECT_GT(colourCount(picture), 2) << entry.key().toStdString();
             shapes.append(shapeOf(picture));
         }
-        ASSERT_EQ(shapes.size(), 7) << size;
+        ASSERT_EQ(shapes.size(), 14) << size;
         for (int a = 0; a < shapes.size(); ++a)
             for (int b = a + 1; b < shapes.size(); ++b)
                 EXPECT_NE(shapes[a], shapes[b]) << size << ": pictures " << a << " and " << b;

@@ -421,6 +421,9 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
         { world(R"(,"store":{"categories":[{"name":"Tonics"}],)"
                 R"("offers":[{"id":4,"name":"Tonic","category":"Tonics","disabledReasons":[0]}]})"),
             "the store offer 4 names a reason the store does not list" },
+        { world(R"(,"store":{"categories":[{"name":"Tonics"}],"offers":[{"id":4,"name":"Tonic","category":"Tonics",)"
+                R"("deepLink":5},{"id":6,"name":"Salve","category":"Tonics","deepLink":5}]})"),
+            "the store offer deep link 5 opens two offers" },
         { world(R"(,"store":{"coins":10,"transferableCoins":11})"), "\"transferableCoins\" is 11, outside 0 to 10" },
         { world(R"(,"quests":{"lines":[{"id":3,"flags":[]}]})"), "\"name\" is missing or empty" },
         { world(R"(,"highscores":{"rows":[{"name":"Ada","level":3}]})"),
@@ -3976,9 +3979,27 @@ TEST_F(TestWorldDefaultSession, AnswersTheStoreFromItsWorldFileAndSellsWhatTheCo
     const auto categoriesAt = client.waitFor(GAMESERVER_MESSAGE_TYPE_STORECATEGORIES, start);
     ASSERT_TRUE(categoriesAt);
     const auto& categories = payloadOf<GameserverMessageStoreCategories>(client, *categoriesAt);
-    ASSERT_EQ(categories.categories_size(), 3);
+    ASSERT_EQ(categories.categories_size(), 4);
     EXPECT_EQ(categories.categories(1).parent_category_name(), "Wardrobe");
     EXPECT_EQ(categories.categories(2).image_identifiers(0), "category-tonics.png");
+
+    // An offer's deep link (the warding spirit's blessing, 7) opens its category with the offer chosen; a link that no
+    // offer has opens the home page.
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0xFB).u8(3).u8(7).u8(0).u8(0));
+    const auto linkedAt = client.waitFor(GAMESERVER_MESSAGE_TYPE_STOREOFFERS, start);
+    ASSERT_TRUE(linkedAt);
+    const auto& linked = payloadOf<GameserverMessageStoreOffers>(client, *linkedAt);
+    EXPECT_EQ(linked.category_name(), "Blessings");
+    EXPECT_EQ(linked.preselected_offer_id(), 7203u);
+    ASSERT_EQ(linked.offers_size(), 6);
+    EXPECT_EQ(linked.offers(2).name(), "Warding Spirit");
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0xFB).u8(3).u8(12).u8(0).u8(0));
+    const auto unlinkedAt = client.waitFor(GAMESERVER_MESSAGE_TYPE_STOREOFFERS, start);
+    ASSERT_TRUE(unlinkedAt);
+    EXPECT_EQ(payloadOf<GameserverMessageStoreOffers>(client, *unlinkedAt).category_name(), "Home");
+    EXPECT_FALSE(payloadOf<GameserverMessageStoreOffers>(client, *unlinkedAt).has_preselected_offer_id());
 
     start = client.messages.size();
     client.send(TPeerMessageBytes(0xFB).u8(2).string("Tonics").string("").u8(0).u8(1));
@@ -4053,7 +4074,8 @@ TEST_F(TestWorldDefaultSession, AnswersTheStoreFromItsWorldFileAndSellsWhatTheCo
     EXPECT_EQ(history.entries(0).balance_change(), -100) << "the newest first";
     EXPECT_EQ(history.entries(1).description(), "Thistledown Cloak");
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
-    for (const char* line : { "store categories", "store offers of Tonics", "store description of 7101",
+    for (const char* line : { "store categories", "store offer link 7", "store opened by link 3 (12)",
+             "store offers of Tonics", "store description of 7101",
              "store buy 7001 kind 0", "store transfer 100 to Orla Fenwright", "store history" })
         EXPECT_TRUE(log.contains(line)) << line << "\n" << log.join('\n').toStdString();
 }
@@ -4066,6 +4088,16 @@ TEST_F(TestWorldDefaultSession, ImbuesAtItsStationEchoesTheLocateOptionsAndShows
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     EXPECT_EQ(payloadOf<GameserverMessageLoginSuccess>(client, 0).world_type(), 1);
     ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP));
+    // The inventory learns the blessings that the dialog shows with a charge: the wanderer's, fortune's turn and the
+    // ember of return, some of the nine.
+    const auto heldAt = client.waitFor(GAMESERVER_MESSAGE_TYPE_BLESSINGS);
+    ASSERT_TRUE(heldAt);
+    const auto& heldBlessings = payloadOf<GameserverMessageBlessings>(client, *heldAt);
+    ASSERT_EQ(heldBlessings.blessings_size(), 3);
+    EXPECT_EQ(heldBlessings.blessings(0), BLESSING_ADVENTURER);
+    EXPECT_EQ(heldBlessings.blessings(1), BLESSING_SPARK_OF_PHOENIX);
+    EXPECT_EQ(heldBlessings.blessings(2), BLESSING_TWIST_OF_FATE);
+    EXPECT_EQ(heldBlessings.completion(), BLESSING_COMPLETION_PARTIAL_BLESSINGS);
 
     using quarn::testsupport::peers::TPeerMessageBytes;
     const auto ask = [this](const QByteArray& request, EGameserverMessageType type) {
@@ -4176,8 +4208,15 @@ TEST_F(TestWorldDefaultSession, ImbuesAtItsStationEchoesTheLocateOptionsAndShows
     EXPECT_EQ(shown.blessings(3).charges_from_store(), 1u);
     EXPECT_EQ(shown.pvp_death_max_percent(), 12u);
     EXPECT_EQ(shown.pvp_item_loss_percent(), 10u) << "a tenth of the container loss";
-    EXPECT_TRUE(shown.show_amulet_of_loss());
+    EXPECT_FALSE(shown.show_amulet_of_loss()) << "the character wears nothing at the neck";
     ASSERT_EQ(shown.history_size(), 1);
+    // The sword moved from the left hand to the neck: now an amulet protects.
+    client.send(TPeerMessageBytes(0x78).u16(0xFFFF).u16(6).u8(0).u16(3300).u8(0).u16(0xFFFF).u16(2).u8(0).u8(1));
+    ASSERT_TRUE(waitUntil([this] { return log.contains("move 3300 from (65535,6,0) (0) to (65535,2,0), 1"); }, 5000))
+        << log.join('\n').toStdString();
+    const auto atTheNeck = ask(TPeerMessageBytes(0xCF), GAMESERVER_MESSAGE_TYPE_BLESSINGSDIALOG);
+    ASSERT_TRUE(atTheNeck);
+    EXPECT_TRUE(payloadOf<GameserverMessageBlessingsDialog>(client, *atTheNeck).show_amulet_of_loss());
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
     EXPECT_TRUE(waitUntil([this] { return log.contains("close imbuing dialog"); }, 5000));
 }

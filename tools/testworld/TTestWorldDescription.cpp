@@ -820,6 +820,12 @@ private:
             if (names.count(category) == 0)
                 failDescription(
                     QString("the store offer %1 is in the unknown category \"%2\"").arg(offer.id).arg(category));
+            if (entry.contains("deepLink")) {
+                const auto link = static_cast<uint8_t>(integerIn(entry, "deepLink", 0, 0, 15));
+                if (description.offerDeepLinks.contains(link))
+                    failDescription(QString("the store offer deep link %1 opens two offers").arg(link));
+                description.offerDeepLinks.insert(link, offer.id);
+            }
             description.offers.append({ category, offer });
         }
     }

@@ -472,6 +472,8 @@ struct TStoreDescription {
     QStringList disabledReasons;
     // The text each offer's description request is answered with, by offer id.
     QMap<uint32_t, QString> offerDescriptions;
+    // The offer that each offer deep link of the protocol (a blessing's, for one) opens the store on, by its value.
+    QMap<uint8_t, uint32_t> offerDeepLinks;
 };
 
 // The exaltation forge: the object that opens it, its numbers and prices, the groups it offers and the player's

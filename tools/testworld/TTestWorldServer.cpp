@@ -685,12 +685,20 @@ bool TTestWorldServer::handleFeatureMessage(uint8_t opcode, peers::TPeerFieldRea
     return true;
 }
 
+QByteArray TTestWorldServer::blessingsDialog() const
+{
+    constexpr int neckSlot = 2;
+    peers::TPeerBlessingsDialog dialog = m_description.blessings;
+    dialog.amuletOfLoss = dialog.amuletOfLoss && m_inventory.equipment().count(neckSlot) != 0;
+    return peers::blessingsDialog(dialog);
+}
+
 bool TTestWorldServer::handleProgressionMessage(uint8_t opcode, peers::TPeerFieldReader& reader)
 {
     if (opcode == ClientBlessingsDialog) {
         log("blessings dialog request");
         if (!m_description.blessings.blessings.isEmpty())
-            send(peers::blessingsDialog(m_description.blessings));
+            send(blessingsDialog());
         return true;
     }
     if (opcode != ClientSetExivaOptions)
@@ -970,6 +978,9 @@ void TTestWorldServer::enterWorld()
         + peers::worldTime(static_cast<uint8_t>(m_hour), static_cast<uint8_t>(m_minute)) + equipment
         + peers::updateLootContainers(m_description.lootFallback, m_description.lootContainers)
         + peers::textMessage(LoginMode, QString("Welcome to %1!").arg(m_description.worldName)));
+    // The inventory names the blessings that the blessings dialog shows with charges.
+    if (!m_description.blessings.blessings.isEmpty())
+        send(peers::heldBlessings(m_description.blessings));
     sendVipGroups();
     for (const TVipDescription& vip : m_vips)
         sendVip(vip);
@@ -1595,7 +1606,7 @@ void TTestWorldServer::runEvent(const TScriptEvent& event)
         log(QString("bosstiary highlight %1").arg(event.value));
         break;
     case EAction::Blessings:
-        send(peers::blessingsDialog(m_description.blessings));
+        send(blessingsDialog());
         m_dialogsShown.insert(&event);
         log("blessings dialog");
         break;

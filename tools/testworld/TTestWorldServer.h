@@ -130,6 +130,8 @@ private:
     // Echoes the locate-spell options the player sets and answers the request for the blessings dialog; false for
     // another opcode.
     bool handleProgressionMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
+    // The world's blessings dialog; its protecting amulet counts only while the character wears one.
+    QByteArray blessingsDialog() const;
     // Echoes talk the client would see, forwards it to channels and answers as the world's NPCs and players.
     void talk(uint8_t mode, uint16_t channelId, const QString& receiver, const QString& text);
     // The first NPC with words of its own within hearing of the player, and its creature id.

@@ -44,9 +44,8 @@ QPainterPath ellipse(qreal x, qreal y, qreal width, qreal height)
     return path;
 }
 
-// The picture of the store's n-th picture identifier, in the unit square: a shape of its own for each of the first
-// eight, so that neighbouring categories and offers are told apart by their outline as well as by their colour.
-QPainterPath pictureShape(int index)
+// One of eight outlines, in the unit square.
+QPainterPath outline(int index)
 {
     switch (index % 8) {
     case 0: // a star
@@ -69,6 +68,17 @@ QPainterPath pictureShape(int index)
         return polygon(
             { { 0.50, 0.08 }, { 0.86, 0.29 }, { 0.86, 0.71 }, { 0.50, 0.92 }, { 0.14, 0.71 }, { 0.14, 0.29 } });
     }
+}
+
+// The picture of the store's n-th picture identifier, in the unit square: a shape of its own for each of the first
+// sixteen, so that neighbouring categories and offers are told apart by their outline as well as by their colour.
+// The second eight are the outlines drawn small.
+QPainterPath pictureShape(int index)
+{
+    const QPainterPath shape = outline(index);
+    if ((index / 8) % 2 == 0)
+        return shape;
+    return QTransform().translate(0.5, 0.5).scale(0.6, 0.6).translate(-0.5, -0.5).map(shape);
 }
 
 } // namespace
@@ -120,8 +130,8 @@ QMap<QByteArray, QByteArray> TTestWorldStore::pictures() const
     return pictures;
 }
 
-QByteArray TTestWorldStore::offers(
-    const QString& page, const std::function<bool(const QString&, const QString&)>& shown) const
+QByteArray TTestWorldStore::offers(const QString& page,
+    const std::function<bool(const QString&, const QString&)>& shown, uint32_t preselectedOfferId) const
 {
     // An offer that the coins held cannot pay for is shown disabled, as the server refuses it, with the reason after
     // the world's own ones.
@@ -136,7 +146,20 @@ QByteArray TTestWorldStore::offers(
         if (offer.disabledReasons.isEmpty() && static_cast<int64_t>(offer.price) > m_description.coins)
             listed.back().disabledReasons.append(tooExpensive);
     }
-    return peers::storeOffers(page, reasons, listed);
+    return peers::storeOffers(page, reasons, listed, preselectedOfferId);
+}
+
+QByteArray TTestWorldStore::categoryOffers(const QString& category, uint32_t preselectedOfferId) const
+{
+    // A category with subcategories shows their offers: its own page would be empty.
+    const auto inCategory = [this, &category](const QString& listedIn, const QString&) {
+        return listedIn == category
+            || std::any_of(m_description.categories.begin(), m_description.categories.end(),
+                [&](const peers::TPeerStoreCategory& known) {
+                    return known.name == listedIn && known.parent == category;
+                });
+    };
+    return offers(category, inCategory, preselectedOfferId);
 }
 
 QByteArray TTestWorldStore::buy(uint32_t offerId)
@@ -180,13 +203,14 @@ bool TTestWorldStore::handle(uint8_t opcode, peers::TPeerFieldReader& reader, QB
     case ClientRequestOffers: {
         const uint8_t openType = u8();
         QString text;
+        uint8_t deepLink = 0;
         if (openType == OpenCategoryName) {
             text = reader.string();
             reader.string();
         } else if (openType == OpenSearch) {
             text = reader.string();
         } else if (openType == OpenCategoryDeepLink || openType == OpenOfferDeepLink) {
-            u8();
+            deepLink = u8();
         } else if (openType == OpenOfferId) {
             u32();
         }
@@ -195,24 +219,24 @@ bool TTestWorldStore::handle(uint8_t opcode, peers::TPeerFieldReader& reader, QB
         u8();
         if (!reader.ok())
             return true;
+        const auto linked = m_description.offerDeepLinks.find(deepLink);
         if (openType == OpenCategoryName) {
             m_log(QString("store offers of %1").arg(text));
-            // A category with subcategories shows their offers: its own page would be empty.
-            const auto inCategory = [this, &text](const QString& category, const QString&) {
-                return category == text
-                    || std::any_of(m_description.categories.begin(), m_description.categories.end(),
-                        [&](const peers::TPeerStoreCategory& known) {
-                            return known.name == category && known.parent == text;
-                        });
-            };
-            answer = offers(text, inCategory);
+            answer = categoryOffers(text);
         } else if (openType == OpenSearch) {
             m_log(QString("store search %1").arg(text));
             answer = offers("Search",
                 [&text](const QString&, const QString& name) { return name.contains(text, Qt::CaseInsensitive); });
+        } else if (openType == OpenOfferDeepLink && linked != m_description.offerDeepLinks.end()) {
+            // The offer's own category, with the offer chosen.
+            const auto offer = std::find_if(m_description.offers.begin(), m_description.offers.end(),
+                [&linked](const auto& entry) { return entry.second.id == linked.value(); });
+            m_log(QString("store offer link %1").arg(deepLink));
+            answer = categoryOffers(offer->first, offer->second.id);
         } else {
-            // The world has no deep links: every other opening shows the home page.
-            m_log(openType == OpenMainPage ? QString("store home") : QString("store opened by link %1").arg(openType));
+            // Every other opening shows the home page.
+            m_log(openType == OpenMainPage ? QString("store home")
+                                           : QString("store opened by link %1 (%2)").arg(openType).arg(deepLink));
             answer = offers("Home", [](const QString&, const QString&) { return true; });
         }
         return true;

@@ -1,6 +1,7 @@
 #pragma once
 // The test world's in-game store: it names the player's coins at entry, sends its categories and the offers of a
-// category, the home page (every offer) or a search by name, describes an offer, sells an offer the coins pay for (with
+// category, the home page (every offer), a search by name or the category of an offer's deep link with that offer
+// chosen, describes an offer, sells an offer the coins pay for (with
 // the new balance and the success message), gives transferable coins away and keeps a history of both; each request is
 // logged.
 
@@ -40,7 +41,10 @@ public:
     bool handle(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader, QByteArray& answer);
 
 private:
-    QByteArray offers(const QString& page, const std::function<bool(const QString&, const QString&)>& shown) const;
+    QByteArray offers(const QString& page, const std::function<bool(const QString&, const QString&)>& shown,
+        uint32_t preselectedOfferId = 0) const;
+    // The offers of a category as its page lists them: its own and those of its subcategories.
+    QByteArray categoryOffers(const QString& category, uint32_t preselectedOfferId = 0) const;
     QByteArray buy(uint32_t offerId);
     QByteArray transfer(const QString& recipient, uint32_t amount);
 

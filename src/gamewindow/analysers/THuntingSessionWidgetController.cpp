@@ -43,6 +43,13 @@ QString countedLine(const char* lineId, int count, const QString& name)
     return qtTrId("subentry_prefix").arg(qtTrId(lineId).arg(QString::number(count), name));
 }
 
+// The per-hour figures are what was dealt in the last hour, not the session's amount stretched to an hour: 320
+// damage in the first minute is 320 per hour, not 19,200.
+uint32_t impactTotal(const cyclopedia::TImpactRecord& record, bool lastHour)
+{
+    return static_cast<uint32_t>(std::max(0, lastHour ? record.lastHour.total : record.session.total));
+}
+
 QJsonArray namedCounts(const std::vector<std::pair<QString, int>>& entries)
 {
     QJsonArray array;
@@ -158,27 +165,14 @@ int64_t THuntingSessionWidgetController::waste() const
     return m_gainWaste ? static_cast<int64_t>(m_gainWaste->getWastedMetrics().totalValue) : 0;
 }
 
-uint32_t THuntingSessionWidgetController::damage() const
+uint32_t THuntingSessionWidgetController::damage(bool lastHour) const
 {
-    return m_impact ? static_cast<uint32_t>(std::max(0, m_impact->getDamageRecord().session.total)) : 0;
+    return m_impact ? impactTotal(m_impact->getDamageRecord(), lastHour) : 0;
 }
 
-uint32_t THuntingSessionWidgetController::healing() const
+uint32_t THuntingSessionWidgetController::healing(bool lastHour) const
 {
-    return m_impact ? static_cast<uint32_t>(std::max(0, m_impact->getHealingRecord().session.total)) : 0;
-}
-
-uint32_t THuntingSessionWidgetController::perHour(uint32_t amount) const
-{
-    // Over the session's length that the analyser shows, as experience per hour is a rate: within the first hour
-    // the last hour's sum would only repeat the total. A session counts at least one minute, so the first blow
-    // is not taken for an hour's work.
-    constexpr int64_t minuteMs = 60'000;
-    const int64_t lengthMs = m_huntingSession
-        ? std::max(minuteMs, m_huntingSession->getSessionEnd() - m_huntingSession->getSessionStart())
-        : minuteMs;
-    return static_cast<uint32_t>(std::min<double>(
-        std::llround(static_cast<double>(amount) * 60 * minuteMs / static_cast<double>(lengthMs)), UINT32_MAX));
+    return m_impact ? impactTotal(m_impact->getHealingRecord(), lastHour) : 0;
 }
 
 QString THuntingSessionWidgetController::accumulatedXpString() const
@@ -223,22 +217,22 @@ QString THuntingSessionWidgetController::gainWasteSumString() const
 
 QString THuntingSessionWidgetController::damageString() const
 {
-    return ::shared::formatUInt32Figure(damage(), true);
+    return ::shared::formatUInt32Figure(damage(false), true);
 }
 
 QString THuntingSessionWidgetController::damagePerHourString() const
 {
-    return m_impact ? ::shared::formatUInt32Figure(perHour(damage()), true) : QString();
+    return m_impact ? ::shared::formatUInt32Figure(damage(true), true) : QString();
 }
 
 QString THuntingSessionWidgetController::healingString() const
 {
-    return ::shared::formatUInt32Figure(healing(), true);
+    return ::shared::formatUInt32Figure(healing(false), true);
 }
 
 QString THuntingSessionWidgetController::healingPerHourString() const
 {
-    return m_impact ? ::shared::formatUInt32Figure(perHour(healing()), true) : QString();
+    return m_impact ? ::shared::formatUInt32Figure(healing(true), true) : QString();
 }
 
 QStringList THuntingSessionWidgetController::lootedItems() const
@@ -290,10 +284,10 @@ QString THuntingSessionWidgetController::sessionText() const
           << formatLabelledFigure("huntinganalyser_gain", ::shared::formatInt64Figure(gain(), false))
           << formatLabelledFigure("huntinganalyser_waste", ::shared::formatInt64Figure(waste(), false))
           << formatLabelledFigure("huntinganalyser_gain_waste_sum", ::shared::formatInt64Figure(gainWasteSum(), false))
-          << formatLabelledFigure("damage", ::shared::formatUInt32Figure(damage(), false))
-          << formatLabelledFigure("huntinganalyser_dph", ::shared::formatUInt32Figure(perHour(damage()), false))
-          << formatLabelledFigure("healing", ::shared::formatUInt32Figure(healing(), false))
-          << formatLabelledFigure("huntinganalyser_hph", ::shared::formatUInt32Figure(perHour(healing()), false));
+          << formatLabelledFigure("damage", ::shared::formatUInt32Figure(damage(false), false))
+          << formatLabelledFigure("huntinganalyser_dph", ::shared::formatUInt32Figure(damage(true), false))
+          << formatLabelledFigure("healing", ::shared::formatUInt32Figure(healing(false), false))
+          << formatLabelledFigure("huntinganalyser_hph", ::shared::formatUInt32Figure(healing(true), false));
     const QStringList monsters = killedMonsters();
     lines << qtTrId("huntinganalyser_killed_monsters") + QLatin1Char(':')
           << (monsters.isEmpty() ? QStringList { qtTrId("subentry_prefix").arg(qtTrId("huntinganalyser_no_kills")) }
@@ -319,10 +313,10 @@ QJsonDocument THuntingSessionWidgetController::sessionJsonDocument() const
         { qtTrId("huntinganalyser_gain"), ::shared::formatInt64Figure(gain(), false) },
         { qtTrId("huntinganalyser_waste"), ::shared::formatInt64Figure(waste(), false) },
         { qtTrId("huntinganalyser_gain_waste_sum"), ::shared::formatInt64Figure(gainWasteSum(), false) },
-        { qtTrId("damage"), ::shared::formatUInt32Figure(damage(), false) },
-        { qtTrId("huntinganalyser_dph"), ::shared::formatUInt32Figure(perHour(damage()), false) },
-        { qtTrId("healing"), ::shared::formatUInt32Figure(healing(), false) },
-        { qtTrId("huntinganalyser_hph"), ::shared::formatUInt32Figure(perHour(healing()), false) },
+        { qtTrId("damage"), ::shared::formatUInt32Figure(damage(false), false) },
+        { qtTrId("huntinganalyser_dph"), ::shared::formatUInt32Figure(damage(true), false) },
+        { qtTrId("healing"), ::shared::formatUInt32Figure(healing(false), false) },
+        { qtTrId("huntinganalyser_hph"), ::shared::formatUInt32Figure(healing(true), false) },
     };
     if (showBaseXp()) {
         root.insert(qtTrId("huntinganalyser_base_xpgain"), ::shared::formatInt64Figure(experience(true), false));

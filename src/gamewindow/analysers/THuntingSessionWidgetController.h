@@ -105,9 +105,9 @@ private:
     double experiencePerHour(bool base) const;
     int64_t gain() const;
     int64_t waste() const;
-    uint32_t damage() const;
-    uint32_t healing() const;
-    uint32_t perHour(uint32_t amount) const;
+    // In the session, or in its last hour.
+    uint32_t damage(bool lastHour) const;
+    uint32_t healing(bool lastHour) const;
     QString formatNow(const QString& format) const;
     QString exportFilePath(const QString& extension) const;
 

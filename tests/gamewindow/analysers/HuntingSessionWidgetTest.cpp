@@ -164,16 +164,19 @@ protected:
         clock->setNanoseconds((startMs + lengthMs) * 1000000);
     }
 
-    // Three kills of one kind and one of another, 12,345 experience (10,000 base), 1,500 damage and 250 healing.
+    // Three kills of one kind and one of another, 12,345 experience (10,000 base), 1,500 damage and 250 healing, of
+    // which 600 damage and 100 healing at the start, more than an hour before the end.
     void hunt()
     {
+        session->impact->addDamage(600, 0, startMs);
+        session->impact->addHealing(100, startMs);
         runSession(95 * minuteMs);
         for (const char* name : { "mossback rat", "Amber Wisp", "mossback rat", "mossback rat" })
             session->huntingSession->addKilledMonster(QString::fromLatin1(name));
         const int64_t now = startMs + 95 * minuteMs;
         session->progress->onExperienceGained(10000, 12345, ::shared::TMilliseconds(now));
-        session->impact->addDamage(1500, 0, now);
-        session->impact->addHealing(250, now);
+        session->impact->addDamage(900, 0, now);
+        session->impact->addHealing(150, now);
         session->impact->update(now + 1000);
     }
 
@@ -224,10 +227,41 @@ TEST_F(HuntingSessionWidgetTest, FiguresAndListsComeFromTheStorages)
         ::shared::getAbbreviatedDoubleStrings(session->progress->getExperienceTracker()->getExperiencePerHour()));
     EXPECT_EQ(widget->damageString(), QStringList({ "1,500", "1 k", "1k" }).join(separator));
     EXPECT_EQ(widget->healingString(), "250");
-    // Per hour of the session of 95 minutes, as experience per hour is a rate, not the total again.
-    EXPECT_EQ(widget->damagePerHourString(), "947");
-    EXPECT_EQ(widget->healingPerHourString(), "158");
+    // Per hour: what the last hour of the session of 95 minutes dealt.
+    EXPECT_EQ(widget->damagePerHourString(), "900");
+    EXPECT_EQ(widget->healingPerHourString(), "150");
     EXPECT_EQ(widget->gainWasteSumString(), "0");
+}
+
+// Damage and healing per hour are what the last hour dealt, whatever the session's length: a first blow is no hour's
+// work stretched out.
+TEST_F(HuntingSessionWidgetTest, TheHourlyFiguresAreWhatTheLastHourDealt)
+{
+    struct TCase {
+        const char* what;
+        std::vector<std::pair<int64_t, int>> hits; // milliseconds after the start, damage (healing a fifth of it)
+        int64_t lengthMs;
+        QString damage, damagePerHour, healingPerHour;
+    };
+    const TCase cases[] = {
+        { "one hit in the first minute", { { 20'000, 320 } }, 32'000, "320", "320", "64" },
+        { "three hits, the first over an hour old", { { 0, 600 }, { 20 * minuteMs, 300 }, { 70 * minuteMs, 20 } },
+            70 * minuteMs + 5000, "920", "320", "64" },
+    };
+    auto widget = makeWidget();
+    for (const TCase& testCase : cases) {
+        session = std::make_shared<analysertest::TAnalyserSession>(clock);
+        widget->setGameSession(session);
+        for (const auto& [atMs, amount] : testCase.hits) {
+            session->impact->addDamage(amount, 1, startMs + atMs);
+            session->impact->addHealing(amount / 5, startMs + atMs);
+        }
+        runSession(testCase.lengthMs);
+        session->impact->update(startMs + testCase.lengthMs);
+        EXPECT_EQ(widget->damageString(), testCase.damage) << testCase.what;
+        EXPECT_EQ(widget->damagePerHourString(), testCase.damagePerHour) << testCase.what;
+        EXPECT_EQ(widget->healingPerHourString(), testCase.healingPerHour) << testCase.what;
+    }
 }
 
 TEST_F(HuntingSessionWidgetTest, LootedItemsAreListedCountFirst)
@@ -312,9 +346,9 @@ TEST_F(HuntingSessionWidgetTest, TheSessionTextLine13StartsTheMonstersWithoutBas
         "huntinganalyser_waste %1 %2 %3: 0",
         "huntinganalyser_gain_waste_sum %1 %2 %3: 0",
         "damage %1 %2 %3: 1,500",
-        "huntinganalyser_dph %1 %2 %3: 947",
+        "huntinganalyser_dph %1 %2 %3: 900",
         "healing %1 %2 %3: 250",
-        "huntinganalyser_hph %1 %2 %3: 158",
+        "huntinganalyser_hph %1 %2 %3: 150",
         "huntinganalyser_killed_monsters %1 %2 %3:",
         "subentry_prefix huntinganalyser_monster 1 Amber Wisp %3 %2 %3",
         "subentry_prefix huntinganalyser_monster 3 mossback rat %3 %2 %3",

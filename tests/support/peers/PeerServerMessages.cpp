@@ -1111,12 +1111,13 @@ QByteArray storeCategories(const QList<TPeerStoreCategory>& categories)
     return message;
 }
 
-QByteArray storeOffers(const QString& category, const QStringList& reasons, const QList<TPeerStoreOffer>& offers)
+QByteArray storeOffers(
+    const QString& category, const QStringList& reasons, const QList<TPeerStoreOffer>& offers, uint32_t preselectedOfferId)
 {
     constexpr uint8_t sortByName = 2;
     constexpr uint8_t pictureByName = 0;
     TPeerMessageBytes message(0xFC);
-    message.string(category).u32(0).u8(sortByName).u8(0).string(QString());
+    message.string(category).u32(preselectedOfferId).u8(sortByName).u8(0).string(QString());
     message.u16(static_cast<uint32_t>(reasons.size()));
     for (const QString& reason : reasons)
         message.string(reason);
@@ -1257,6 +1258,23 @@ QByteArray blessingsDialog(const TPeerBlessingsDialog& dialog)
     for (const TPeerBlessingHistoryEntry& entry : dialog.history)
         message.u32(entry.time).u8(entry.kind).string(entry.description);
     return message;
+}
+
+QByteArray heldBlessings(const TPeerBlessingsDialog& dialog)
+{
+    constexpr uint8_t noBlessings = 1;
+    constexpr uint8_t someBlessings = 2;
+    constexpr uint8_t allBlessings = 3;
+    uint16_t mask = 0;
+    int held = 0;
+    for (const TPeerBlessingCount& blessing : dialog.blessings) {
+        if (blessing.charges + blessing.chargesFromStore == 0)
+            continue;
+        mask |= blessing.blessing;
+        ++held;
+    }
+    const uint8_t completion = held == 0 ? noBlessings : held == dialog.blessings.size() ? allBlessings : someBlessings;
+    return TPeerMessageBytes(0x9C).u16(mask).u8(completion);
 }
 
 } // namespace quarn::testsupport::peers

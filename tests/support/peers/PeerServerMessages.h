@@ -510,7 +510,9 @@ struct TPeerStoreHistoryEntry {
 QByteArray creditBalance(bool valid, int32_t total, int32_t transferable, int32_t reserved, int32_t tournament);
 QByteArray storeCategories(const QList<TPeerStoreCategory>& categories);
 // Sorted by name; "Home" carries no featured offers and shows each for 5 s, "Search" says no more results follow.
-QByteArray storeOffers(const QString& category, const QStringList& reasons, const QList<TPeerStoreOffer>& offers);
+// With a preselected offer id the client shows that offer chosen; 0 chooses none.
+QByteArray storeOffers(const QString& category, const QStringList& reasons, const QList<TPeerStoreOffer>& offers,
+    uint32_t preselectedOfferId = 0);
 // Kind 0 a purchase, 1 a transfer.
 QByteArray storeSuccess(uint8_t kind, const QString& text);
 // The description of a store offer, as asked for by its id.
@@ -589,5 +591,7 @@ struct TPeerBlessingsDialog {
     QList<TPeerBlessingHistoryEntry> history;
 };
 QByteArray blessingsDialog(const TPeerBlessingsDialog& dialog);
+// The blessings the character holds, as the inventory shows them: those of the dialog with a charge.
+QByteArray heldBlessings(const TPeerBlessingsDialog& dialog);
 
 } // namespace quarn::testsupport::peers
