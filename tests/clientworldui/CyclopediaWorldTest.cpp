@@ -182,8 +182,6 @@ TEST_F(CyclopediaWorldTest, TheBosstiaryListsTheWorldsBossesAndAPickedBossGoesIn
     ASSERT_NE(choices, nullptr);
     QTest::qWait(300);
     const QImage drawn = window->grabWindow();
-    const auto sceneArea
-        = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
     const QRectF listArea = sceneArea(choices);
     int whole = 0;
     for (QQuickItem* cell : dialogtest::findItems(choices, QStringLiteral("bossSlotChoice"))) {
@@ -333,8 +331,6 @@ TEST_F(CyclopediaWorldTest, TheCharacterInfoKeyShowsTheWorldsCharacterItsStatist
     // Both columns keep their values inside the page, beside the menu, whatever width the menu's captions take.
     QQuickItem* categoryPage = findShownItem(dialog->getQmlItem(), QStringLiteral("characterInfoCategory"));
     ASSERT_NE(categoryPage, nullptr);
-    const auto sceneArea
-        = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
     for (QQuickItem* row : rows + skills)
         if (QQuickItem* value = findShownItem(row, QStringLiteral("skillValue")))
             EXPECT_TRUE(sceneArea(categoryPage).contains(sceneArea(value)))

@@ -174,8 +174,6 @@ TEST_F(ForgeWorldTest, UsingTheForgeTransfersTheSwordsTierOntoTheAxe)
         EXPECT_FALSE(view->property("tooLowBalance").toBool()) << price;
     }
     // The button shows the sword, the arrow and the axe inside it, the arrow clear of both tiers.
-    const auto sceneArea
-        = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
     QQuickItem* arrow = findShownItem(button, QStringLiteral("transferArrow"));
     ASSERT_NE(arrow, nullptr);
     for (const char* part : { "transferSource", "transferArrow", "transferTarget" }) {

@@ -381,8 +381,6 @@ TEST_F(StoreWorldTest, OnATournamentWorldTheIndicatorShowsAndAVoucherIsRedeemedT
         10000))
         << worldLogText();
     QTest::qWait(200);
-    const auto sceneArea
-        = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
     // Inside the panel's margins, clear of its frame: inside the column of the panel's texts and buttons.
     QQuickItem* inside = findShownItem(window->contentItem(), "tournamentInformationTicketColumn");
     QQuickItem* chance = findShownItem(window->contentItem(), "tournamentInformationVoucherChance");
