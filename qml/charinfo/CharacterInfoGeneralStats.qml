@@ -10,23 +10,26 @@ Item {
     property QtObject controller: null
     readonly property QtObject account: controller ? controller.accountInfos : null
 
+    // The two columns share the page's width, whatever the menu beside it leaves.
     Row {
+        id: columns
         anchors.fill: parent
         spacing: 2 * QuarnStyle.marginRelated
+        readonly property real columnWidth: Math.floor((width - spacing) / 2)
         Column {
-            width: 260
+            width: columns.columnWidth
             Repeater {
                 model: stats.controller ? stats.controller.characterStatsFirstBlock : []
                 delegate: SkillWidgetEntry {
                     objectName: "characterInfoFirstBlockRow"
-                    width: 260
+                    width: columns.columnWidth
                     entry: modelData
                     onStoreButtonClicked: stats.controller.openStoreWithXpBoostCategory()
                 }
             }
         }
         Column {
-            width: 260
+            width: columns.columnWidth
             spacing: 2
             QuarnText {
                 text: qsTrId("charinfo_skills_header")
@@ -36,7 +39,7 @@ Item {
                 model: stats.controller ? stats.controller.characterStatsSecondBlock : []
                 delegate: SkillWidgetEntry {
                     objectName: "characterInfoSecondBlockRow"
-                    width: 260
+                    width: columns.columnWidth
                     entry: modelData
                 }
             }
@@ -62,7 +65,7 @@ Item {
                     font.bold: true
                 }
                 Flow {
-                    width: 260
+                    width: columns.columnWidth
                     spacing: 2
                     Repeater {
                         model: stats.account ? stats.account.accountBadges : null

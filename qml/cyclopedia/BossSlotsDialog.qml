@@ -56,14 +56,22 @@ Item {
             text: selection.selectionModel ? selection.selectionModel.nameFilter : ""
             onTextEdited: if (selection.selectionModel) selection.selectionModel.nameFilter = text
         }
+        FontMetrics {
+            id: nameMetrics
+            font: QuarnStyle.defaultTextFont
+        }
+        // Whole rows of whole cells, each with room for the boss's figure and two lines of its name; the scroll bar
+        // shows when there are more bosses than rows.
         GridView {
             id: bossGrid
             objectName: "bossSlotChoices"
-            width: 230
-            height: 250
-            cellWidth: 76
-            cellHeight: 96
+            width: 248
+            height: 3 * cellHeight
+            cellWidth: Math.floor((width - QuarnStyle.scrollBarWidth - 2) / 3)
+            cellHeight: 4 + 64 + 2 + 2 * Math.ceil(nameMetrics.height) + 4 + 4
             clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: QuarnScrollBar {}
             model: selection.selectionModel
             delegate: Rectangle {
                 objectName: "bossSlotChoice"
@@ -72,8 +80,10 @@ Item {
                 color: selection.chosenRaceId === model.bossRaceId ? "#404858" : "transparent"
                 border.color: "#606060"
                 BossPicture {
-                    anchors.fill: parent
-                    anchors.bottomMargin: 30
+                    x: 2
+                    y: 4
+                    width: parent.width - 4
+                    height: 64
                     raceId: model.bossRaceId
                 }
                 Image {
@@ -87,6 +97,7 @@ Item {
                 QuarnText {
                     objectName: "bossSlotChoiceName"
                     anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 3
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
@@ -206,7 +217,7 @@ Item {
         property int slotNumber: 0
         property real playerGold: 0
         function slot() { return panel.controller ? panel.controller[panel.slotProperty] : null; }
-        width: 240
+        width: 250
         sourceComponent: !slot() || !slot().unlocked ? notActive : slot().raceID === 0 ? selectBoss : configuredBoss
 
         Component {

@@ -225,6 +225,8 @@ Item {
                                     ToolTip.text: qsTrId("cyclopedia_map_zoom_in_tooltip")
                                     ToolTip.visible: hovered
                                     onClicked: page.changeZoom(1)
+                                    // A quick second click is a step too, not a double click that does nothing.
+                                    onDoubleClicked: page.changeZoom(1)
                                 }
                                 QuarnButton {
                                     objectName: "cyclopediaMapZoomOut"
@@ -233,6 +235,7 @@ Item {
                                     ToolTip.text: qsTrId("cyclopedia_map_zoom_out_tooltip")
                                     ToolTip.visible: hovered
                                     onClicked: page.changeZoom(-1)
+                                    onDoubleClicked: page.changeZoom(-1)
                                 }
                             }
                         }

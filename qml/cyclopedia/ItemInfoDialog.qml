@@ -112,24 +112,32 @@ Item {
                 clip: true
                 currentIndex: -1
                 model: page.controller ? page.controller.appearanceTypeListModel : null
+                // A click on the picture or on the name picks the type.
                 delegate: Row {
+                    id: itemRow
                     objectName: "itemInfoItem"
                     spacing: QuarnStyle.marginRelated
                     height: 36
+                    function pick() {
+                        itemList.currentIndex = index;
+                        if (page.controller) page.controller.requestItemSelect(model.displayTypeID);
+                    }
                     ContainerSlot {
                         typeID: model.displayTypeID
-                        onSlotClicked: {
-                            itemList.currentIndex = index;
-                            if (page.controller) page.controller.requestItemSelect(model.displayTypeID);
-                        }
+                        onSlotClicked: itemRow.pick()
                     }
                     QuarnText {
+                        objectName: "itemInfoItemName"
                         width: 180
                         anchors.verticalCenter: parent.verticalCenter
                         text: model.typeName
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: itemList.currentIndex === index ? QuarnStyle.highlightColor : QuarnStyle.textColor
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: itemRow.pick()
+                        }
                     }
                 }
             }

@@ -182,6 +182,7 @@ Item {
                                 }
                             }
                             QuarnText {
+                                objectName: "monstersRaceName"
                                 width: parent.width
                                 horizontalAlignment: Text.AlignHCenter
                                 elide: Text.ElideRight

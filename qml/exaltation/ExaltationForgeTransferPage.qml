@@ -162,18 +162,33 @@ ColumnLayout {
             }
             ExaltationForgeHoverColumn {
                 hoverText: page.transferButtonHoverText()
+                // As large as the two objects and the arrow between them: the arrow keeps clear of the source's tier.
                 QuarnButton {
                     id: transferButton
                     objectName: "transferButton"
-                    implicitWidth: 120
-                    implicitHeight: 40
+                    implicitWidth: transferObjects.implicitWidth + 2 * QuarnStyle.marginRelated
+                    implicitHeight: transferObjects.implicitHeight + 4
                     enabled: page.transferEnabled
                     onClicked: if (page.controller) page.controller.requestTransfer()
                     Row {
+                        id: transferObjects
                         anchors.centerIn: parent
-                        ExaltationForgeObject { typeId: page.sourceObjectTypeId; tier: page.sourceObjectUpgradeTier }
-                        Image { source: "/images/icon_3arrows.png" }
-                        ExaltationForgeObject { typeId: page.targetObjectTypeId; tier: page.targetObjectUpgradeTier }
+                        spacing: QuarnStyle.marginRelated
+                        ExaltationForgeObject {
+                            objectName: "transferSource"
+                            typeId: page.sourceObjectTypeId
+                            tier: page.sourceObjectUpgradeTier
+                        }
+                        Image {
+                            objectName: "transferArrow"
+                            anchors.verticalCenter: parent.verticalCenter
+                            source: "/images/icon_3arrows.png"
+                        }
+                        ExaltationForgeObject {
+                            objectName: "transferTarget"
+                            typeId: page.targetObjectTypeId
+                            tier: page.targetObjectUpgradeTier
+                        }
                     }
                     QuarnDisabledOverlay { visible: !transferButton.enabled }
                 }

@@ -108,6 +108,7 @@ Item {
                 caption: qsTrId("tournament_information_ticket_caption")
 
                 Column {
+                    objectName: "tournamentInformationTicketColumn"
                     anchors.fill: parent
                     anchors.margins: QuarnStyle.marginRelated
                     spacing: 3
@@ -171,19 +172,27 @@ Item {
                         }
                     }
 
-                    QuarnButton {
-                        objectName: "tournamentInformationConfigureButton"
-                        visible: page.purchase !== null
-                            && page.purchase.possibleTicketAction === QuarnEnums.TournamentPossibleTicketActionCanConfigureTicket
-                        text: qsTrId("tournament_information_configure_ticket")
-                        onClicked: page.controller.configureTicket(page.purchase.ticketPurchaseState
-                            === QuarnEnums.TournamentTicketPurchaseStateRestrictedPurchased ? 2 : 1)
-                    }
-                    QuarnText {
-                        objectName: "tournamentInformationVoucherChance"
-                        visible: page.configuration !== null && page.configuration.voucherWinProbability > 0
-                        text: qsTrId("tournament_information_voucher_chance")
-                            .arg(page.configuration ? page.configuration.voucherWinProbability : 0)
+                    // The button to configure a held ticket and the chance to win a voucher share a row: below the
+                    // ticket rows the panel has room for one more.
+                    Flow {
+                        width: parent.width
+                        spacing: QuarnStyle.marginRelated
+                        QuarnButton {
+                            objectName: "tournamentInformationConfigureButton"
+                            visible: page.purchase !== null
+                                && page.purchase.possibleTicketAction === QuarnEnums.TournamentPossibleTicketActionCanConfigureTicket
+                            text: qsTrId("tournament_information_configure_ticket")
+                            onClicked: page.controller.configureTicket(page.purchase.ticketPurchaseState
+                                === QuarnEnums.TournamentTicketPurchaseStateRestrictedPurchased ? 2 : 1)
+                        }
+                        QuarnText {
+                            objectName: "tournamentInformationVoucherChance"
+                            height: QuarnStyle.controlHeight
+                            verticalAlignment: Text.AlignVCenter
+                            visible: page.configuration !== null && page.configuration.voucherWinProbability > 0
+                            text: qsTrId("tournament_information_voucher_chance")
+                                .arg(page.configuration ? page.configuration.voucherWinProbability : 0)
+                        }
                     }
                 }
             }

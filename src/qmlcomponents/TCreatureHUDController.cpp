@@ -68,6 +68,19 @@ void TCreatureHUDController::refreshItem()
         m_item->setParentItem(m_overlayItem);
 }
 
+QRectF TCreatureHUDController::getNameArea() const
+{
+    if (!m_item || !m_name || !m_item->isVisible() || !m_name->isVisible())
+        return {};
+    return QRectF(m_item->position() + m_name->position(), QSizeF(m_name->width(), m_name->height()));
+}
+
+void TCreatureHUDController::moveNameTo(qreal top)
+{
+    if (m_item && m_name)
+        m_name->setY(top - m_item->y());
+}
+
 // Done here each frame rather than by bindings on the item's place: those would run for every display that moves,
 // and most move every frame.
 void TCreatureHUDController::placeName()

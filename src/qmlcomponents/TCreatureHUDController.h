@@ -28,6 +28,11 @@ public:
     void refreshItem();
     QQuickItem* getItem() const { return m_item; }
     TCreatureHUDQmlRenderInfo& getRenderInfo() const { return *m_renderInfo; }
+    const creatures::TCreatureHUDInfo& getInfo() const { return m_info; }
+    // Where the shown name lies on the overlay; empty while no name shows.
+    QRectF getNameArea() const;
+    // Moves the name up or down so that its top lies at `top` on the overlay, until the next refresh centres it again.
+    void moveNameTo(qreal top);
 
 private:
     // Centres the name over the creature but keeps it inside the map, so that a creature at the map's edge still

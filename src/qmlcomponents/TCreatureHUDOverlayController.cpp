@@ -13,6 +13,7 @@
 #include <QQuickItem>
 
 #include <algorithm>
+#include <tuple>
 
 namespace quarn::worldmap {
 
@@ -68,6 +69,42 @@ void TCreatureHUDOverlayController::refreshCreatureHUDs()
             ++entry;
         else
             entry = m_controllers.erase(entry);
+    }
+    separateNames();
+}
+
+void TCreatureHUDOverlayController::separateNames()
+{
+    m_nameOrder.clear();
+    for (const auto& entry : m_controllers)
+        m_nameOrder.push_back(entry.second.get());
+    std::sort(m_nameOrder.begin(), m_nameOrder.end(), [](const auto* a, const auto* b) {
+        const auto& p = a->getInfo().position;
+        const auto& q = b->getInfo().position;
+        return std::make_tuple(p.y, p.x, a->getInfo().creatureId) < std::make_tuple(q.y, q.x, b->getInfo().creatureId);
+    });
+    m_placedNames.clear();
+    for (TCreatureHUDController* controller : m_nameOrder) {
+        const QRectF centred = controller->getNameArea();
+        if (centred.isEmpty())
+            continue;
+        // Each step clears one placed name; a name can clear each of them once.
+        const auto cleared = [this](QRectF area, bool upwards) {
+            for (size_t step = 0; step <= m_placedNames.size(); ++step) {
+                const auto hit = std::find_if(m_placedNames.begin(), m_placedNames.end(),
+                    [&area](const QRectF& placed) { return placed.intersects(area); });
+                if (hit == m_placedNames.end())
+                    break;
+                area.moveTop(upwards ? hit->top() - area.height() - 1 : hit->bottom() + 1);
+            }
+            return area;
+        };
+        QRectF area = cleared(centred, true);
+        if (area.top() < 0)
+            area = cleared(centred, false);
+        if (area.top() != centred.top())
+            controller->moveNameTo(area.top());
+        m_placedNames.push_back(area);
     }
 }
 

@@ -3,6 +3,7 @@
 // kept across frames, fed and placed every frame, dropped when the creature is no longer listed.
 
 #include <QObject>
+#include <QRectF>
 
 #include "renderer/TCreatureHUDInfo.h"
 
@@ -47,6 +48,11 @@ public slots:
     void update() { refreshCreatureHUDs(); }
 
 private:
+    // Names of creatures side by side run into each other and read as one: a name that would overlap one placed
+    // before it goes above that one (below, where above would leave the map). The names are placed from the
+    // north-west, so that of two creatures side by side the western one keeps its name over its head.
+    void separateNames();
+
     std::shared_ptr<creatures::TCreatureHUDRenderProvider> m_renderProvider;
     std::shared_ptr<worldmap::TWorldMapViewport> m_viewport;
     std::shared_ptr<worldmap::TWorldMapCamera> m_camera;
@@ -56,6 +62,8 @@ private:
     // Kept between frames for their room: a frame's record with the camera's scale, and the ids it lists.
     creatures::TCreatureHUDInfo m_scaledInfo;
     std::vector<uint32_t> m_listedIds;
+    std::vector<TCreatureHUDController*> m_nameOrder;
+    std::vector<QRectF> m_placedNames;
 };
 
 } // namespace quarn::worldmap

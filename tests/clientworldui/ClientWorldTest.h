@@ -253,6 +253,12 @@ inline QQuickItem* findShownItem(QQuickItem* root, const QString& name)
     return nullptr;
 }
 
+// Where the item lies in the window: its own rectangle in scene coordinates.
+inline QRectF sceneArea(const QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
 // The last shown item below `root` named `name` whose `property` holds `value`; none while there is none.
 inline QQuickItem* findShownItemWith(QQuickItem* root, const QString& name, const char* property, const QVariant& value)
 {

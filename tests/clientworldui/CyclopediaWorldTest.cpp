@@ -7,12 +7,14 @@ namespace {
 
 class CyclopediaWorldTest : public ClientWorldTest {
 protected:
-    // The built-in world entered with `keys` bound to `action`; pressed, they show the cyclopedia at `tab`.
+    // The world (the built-in one unless given) entered with `keys` bound to `action`; pressed, they show the
+    // cyclopedia at `tab`.
     void openCyclopediaByKey(const QString& action, const QKeySequence& keys,
         gamewindow::TCyclopediaDialogController::DialogTab tab,
-        std::shared_ptr<gamewindow::TCyclopediaDialogController>& dialog)
+        std::shared_ptr<gamewindow::TCyclopediaDialogController>& dialog,
+        const QJsonObject& world = builtInWorldForWindow())
     {
-        ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+        ASSERT_NO_FATAL_FAILURE(startClient(world));
         ASSERT_NO_FATAL_FAILURE(enterWorldAndPress(action, keys));
         dialog = client->getCyclopediaDialogController();
         ASSERT_NE(dialog, nullptr);
@@ -89,12 +91,26 @@ TEST_F(CyclopediaWorldTest, TheBestiaryKeyOpensTheWorldsClassificationsAndARaceS
     ASSERT_NO_FATAL_FAILURE(clickItem(track));
     EXPECT_TRUE(waitUntil([&] { return worldLog.contains("track race 64 off"); }, 10000)) << worldLogText();
     EXPECT_TRUE(waitUntil([&] { return !track->property("checked").toBool(); }, 10000));
+
+    // A search for "rat" finds the mossback rats that the world's hunt kills all the time.
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog->getQmlItem(), QStringLiteral("monstersSearch"))));
+    typeText(QStringLiteral("rat"));
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("search races 1"); }, 10000)) << worldLogText();
+    QQuickItem* rat = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (rat = cellNamed("monstersRace", "raceID", 1)); }, 10000)) << worldLogText();
+    QQuickItem* ratName = findShownItem(rat, QStringLiteral("monstersRaceName"));
+    ASSERT_NE(ratName, nullptr);
+    EXPECT_EQ(ratName->property("text").toString(), "Mossback Rat");
 }
 
 // The button bar's bosstiary button opens the cyclopedia's bosstiary with the world's bosses, the killed ones named;
-// in the boss slots tab the empty second slot takes a picked boss, which the world logs and then shows in the slot.
+// in the boss slots tab the empty second slot offers them in whole cells, each figure and name inside its cell, and
+// takes a picked boss, which the world logs and then shows in the slot.
 TEST_F(CyclopediaWorldTest, TheBosstiaryListsTheWorldsBossesAndAPickedBossGoesIntoTheEmptySlot)
 {
+    // The bosses' figures as a player sees them: the boss slots must show each whole.
+    picturedAssets = true;
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
     const auto dialog = client->getCyclopediaDialogController();
@@ -160,6 +176,37 @@ TEST_F(CyclopediaWorldTest, TheBosstiaryListsTheWorldsBossesAndAPickedBossGoesIn
             return choice != nullptr;
         },
         10000));
+    // The choices show in whole cells: each cell inside the list or scrolled out of it, its boss's whole name inside
+    // it, and its figure too: nothing of it in the gap between the cells.
+    QQuickItem* choices = findShownItem(second, "bossSlotChoices");
+    ASSERT_NE(choices, nullptr);
+    QTest::qWait(300);
+    const QImage drawn = window->grabWindow();
+    const QRectF listArea = sceneArea(choices);
+    int whole = 0;
+    for (QQuickItem* cell : dialogtest::findItems(choices, QStringLiteral("bossSlotChoice"))) {
+        const QRectF area = sceneArea(cell);
+        if (!cell->isVisible() || !listArea.intersects(area))
+            continue;
+        QQuickItem* name = findShownItem(cell, QStringLiteral("bossSlotChoiceName"));
+        ASSERT_NE(name, nullptr);
+        SCOPED_TRACE(name->property("text").toString().toStdString());
+        EXPECT_TRUE(listArea.contains(area)) << "a whole cell";
+        EXPECT_TRUE(area.contains(sceneArea(name))) << "the name inside its cell";
+        EXPECT_FALSE(name->property("truncated").toBool());
+        ++whole;
+        // The gap of the list's cell spacing above the cell is the page's background, unless the cell is the first.
+        const QRect gap = QRectF(area.left(), area.top() - 3, area.width(), 3).toRect();
+        if (gap.top() <= listArea.top())
+            continue;
+        const QRgb background = drawn.pixel(gap.topLeft());
+        int foreign = 0;
+        for (int y = gap.top(); y <= gap.bottom(); ++y)
+            for (int x = gap.left(); x <= gap.right(); ++x)
+                foreign += drawn.pixel(x, y) != background;
+        EXPECT_EQ(foreign, 0) << "the figure above stays inside its own cell";
+    }
+    EXPECT_GE(whole, 6) << "two rows of three at least";
     ASSERT_NO_FATAL_FAILURE(clickItem(choice));
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(second, "bossSlotSelect")));
     ASSERT_TRUE(waitUntil([&] { return !worldLog.filter("edit boss slot 2: ").isEmpty(); }, 10000)) << worldLogText();
@@ -205,6 +252,29 @@ TEST_F(CyclopediaWorldTest, TheItemInformationKeyOpensTheCyclopediaWhereAPickedI
     ASSERT_NE(average, nullptr);
     EXPECT_TRUE(waitUntil([&] { return average->property("text").toString().endsWith(" 202"); }, 10000))
         << average->property("text").toString().toStdString();
+
+    // One click on a name picks its type as a click on its picture does: the gold coin among the coins.
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItemWith(
+        dialog->getQmlItem(), QStringLiteral("itemInfoCategory"), "text", qtTrId("market_category_gold"))));
+    QQuickItem* goldName = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return (goldName = findShownItemWith(
+                        dialog->getQmlItem(), QStringLiteral("itemInfoItemName"), "text", QStringLiteral("gold coin")));
+        },
+        5000))
+        << textsOf(shownItemsByText(dialog->getQmlItem(), QStringLiteral("itemInfoItemName"))).join(", ").toStdString();
+    ASSERT_NO_FATAL_FAILURE(clickItem(goldName));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("inspect type 3031"); }, 10000)) << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return text->property("text").toString().contains("Lanternfall"); }, 10000))
+        << text->property("text").toString().toStdString();
+    QQuickItem* otherName = nullptr;
+    for (QQuickItem* name : dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("itemInfoItemName")))
+        if (name->isVisible() && name != goldName)
+            otherName = name;
+    ASSERT_NE(otherName, nullptr) << "the coins are more than the gold coin";
+    EXPECT_NE(goldName->property("color").value<QColor>(), otherName->property("color").value<QColor>())
+        << "the picked row is lit, the others not";
 }
 
 // The character information key opens the cyclopedia's character tab at the equipment, which the world refuses: the
@@ -213,6 +283,7 @@ TEST_F(CyclopediaWorldTest, TheItemInformationKeyOpensTheCyclopediaWhereAPickedI
 // an outfit of the outfits page opens the outfit dialog as a preview of the character's selection.
 TEST_F(CyclopediaWorldTest, TheCharacterInfoKeyShowsTheWorldsCharacterItsStatisticsDeathsAndOutfits)
 {
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     // No default hotkey opens the character information: this installation binds one.
     ASSERT_NO_FATAL_FAILURE(enterWorldAndPress(QStringLiteral("ShowCharacterInfo"), QKeySequence("Ctrl+Shift+K")));
@@ -257,6 +328,14 @@ TEST_F(CyclopediaWorldTest, TheCharacterInfoKeyShowsTheWorldsCharacterItsStatist
     const QObject* magic = skills.first()->property("entry").value<QObject*>();
     ASSERT_NE(magic, nullptr);
     EXPECT_EQ(magic->property("valueString").toString(), "42");
+    // Both columns keep their values inside the page, beside the menu, whatever width the menu's captions take.
+    QQuickItem* categoryPage = findShownItem(dialog->getQmlItem(), QStringLiteral("characterInfoCategory"));
+    ASSERT_NE(categoryPage, nullptr);
+    for (QQuickItem* row : rows + skills)
+        if (QQuickItem* value = findShownItem(row, QStringLiteral("skillValue")))
+            EXPECT_TRUE(sceneArea(categoryPage).contains(sceneArea(value)))
+                << value->property("text").toString().toStdString() << " at " << sceneArea(value).right() << " of "
+                << sceneArea(categoryPage).right();
     for (const char* request : { "character info 1 of 0x00000000", "character info 10 of 0x00000000" })
         EXPECT_TRUE(worldLog.contains(QString::fromLatin1(request))) << request << worldLogText();
     // The name fits its line in the label's font, and its letters and the outfit are drawn in the box.
@@ -397,17 +476,27 @@ TEST_F(CyclopediaWorldTest, TheMapKeyOpensTheMapWhereAClickOnASubAreaFillsTheSel
         << "the sub-area's name is drawn";
 }
 
-// Zoomed out, the cyclopedia map names its areas; a click on "Mainland" chooses the area, which the selection panel
-// names and keeps: the map below the name does not choose the sub-area under it afterwards.
+// In the world as scripts/world places it, on the synthetic map, the cyclopedia map opens near the player. Quick clicks
+// on its zoom-out button take it out one step each, far enough that it names the areas; a click on "Mainland" chooses
+// the area, which the selection panel names and keeps: the map below the name does not choose the sub-area under it
+// afterwards.
 TEST_F(CyclopediaWorldTest, AClickOnAnAreasNameOnTheCyclopediaMapChoosesTheArea)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     std::shared_ptr<gamewindow::TCyclopediaDialogController> dialog;
-    ASSERT_NO_FATAL_FAILURE(openCyclopediaMapByKey(dialog));
-    auto* tab = mapTab(*dialog);
-    ASSERT_NE(tab, nullptr);
-    // So far out that only the areas are named, not their sub-areas.
-    tab->centerAtWorldMapCoordinate(worldmap::TWorldMapCoordinate(32000, 31000, 7), 0.03F);
+    ASSERT_NO_FATAL_FAILURE(openCyclopediaByKey(QStringLiteral("ShowCyclopediaMap"), QKeySequence("Ctrl+Shift+J"),
+        gamewindow::TCyclopediaDialogController::Map, dialog,
+        testworld::TTestWorldDescription::movedBy(builtInWorldForWindow(), 31000, 30000).toObject()));
+    auto* renderer = qobject_cast<qmlcomponents::TMinimapRendererQuickItem*>(
+        dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("cyclopediaMapRenderer")).value(0));
+    ASSERT_NE(renderer, nullptr);
+    const auto camera = renderer->getRenderInfoStorage()->getCamera();
+    ASSERT_FLOAT_EQ(camera->getScaleFactor(), 1.0F) << "a field 32 pixels wide, no area named";
+    // Five steps out: a field half a pixel wide, where only the areas are named.
+    QQuickItem* zoomOut = findShownItem(dialog->getQmlItem(), QStringLiteral("cyclopediaMapZoomOut"));
+    ASSERT_NO_FATAL_FAILURE(clickQuickly(zoomOut, 5, 150));
+    EXPECT_TRUE(waitUntil([&] { return camera->getScaleFactor() == 1.0F / 32; }, 5000))
+        << "each click one step: " << camera->getScaleFactor();
     QQuickItem* mainland = nullptr;
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -422,6 +511,8 @@ TEST_F(CyclopediaWorldTest, AClickOnAnAreasNameOnTheCyclopediaMapChoosesTheArea)
         },
         10000));
     QTest::qWait(300);
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("cyclopedia-map-areas.png")));
     ASSERT_NO_FATAL_FAILURE(clickItem(mainland));
     QQuickItem* name
         = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("cyclopediaMapSelectedName")).value(0);

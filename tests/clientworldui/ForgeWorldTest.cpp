@@ -173,6 +173,16 @@ TEST_F(ForgeWorldTest, UsingTheForgeTransfersTheSwordsTierOntoTheAxe)
         ASSERT_NE(view, nullptr) << price;
         EXPECT_FALSE(view->property("tooLowBalance").toBool()) << price;
     }
+    // The button shows the sword, the arrow and the axe inside it, the arrow clear of both tiers.
+    QQuickItem* arrow = findShownItem(button, QStringLiteral("transferArrow"));
+    ASSERT_NE(arrow, nullptr);
+    for (const char* part : { "transferSource", "transferArrow", "transferTarget" }) {
+        QQuickItem* shown = findShownItem(button, QLatin1String(part));
+        ASSERT_NE(shown, nullptr) << part;
+        EXPECT_TRUE(sceneArea(button).contains(sceneArea(shown))) << part << " lies inside the button";
+        if (QQuickItem* tier = findShownItem(shown, QStringLiteral("tierText")))
+            EXPECT_FALSE(sceneArea(tier).intersects(sceneArea(arrow))) << part << "'s tier is clear of the arrow";
+    }
     QTest::qWait(100);
     window->grabWindow().save(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("forge-transfer-world.png")));

@@ -420,6 +420,25 @@ TEST_F(StoreWorldTest, OnATournamentWorldTheIndicatorShowsAndAVoucherIsRedeemedT
     EXPECT_TRUE(
         waitUntil([&] { return !findShownItem(window->contentItem(), "tournamentTicketConfigurationDialog"); }, 5000));
     EXPECT_TRUE(client->getDailyRemainingTournamentPlaytimeIndicatorController()->isVisible());
+
+    // With the ticket held, the ticket panel offers to configure it; the chance to win a voucher still reads whole
+    // below that button, inside the panel.
+    QQuickItem* configure = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (configure = findShownItem(window->contentItem(), "tournamentInformationConfigureButton")); },
+        10000))
+        << worldLogText();
+    QTest::qWait(200);
+    // Inside the panel's margins, clear of its frame: inside the column of the panel's texts and buttons.
+    QQuickItem* inside = findShownItem(window->contentItem(), "tournamentInformationTicketColumn");
+    QQuickItem* chance = findShownItem(window->contentItem(), "tournamentInformationVoucherChance");
+    ASSERT_NE(inside, nullptr);
+    ASSERT_NE(chance, nullptr);
+    EXPECT_FALSE(sceneArea(chance).intersects(sceneArea(configure))) << "the chance clear of the button";
+    EXPECT_TRUE(sceneArea(inside).contains(sceneArea(chance)))
+        << "the chance inside its panel: " << sceneArea(chance).bottom() << " of " << sceneArea(inside).bottom();
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tournament-ticket-held.png")));
 }
 
 // On a tournament world the character tab lists the player's three reward items to claim. Clicks pick the gold coin

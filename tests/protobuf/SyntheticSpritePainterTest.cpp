@@ -27,7 +27,7 @@ namespace protocol = quarn::protobuf::protocol;
 
 // The outfits by what they are: the hound, the rat and the shambler in their own colours, the others colourable.
 const std::set<uint32_t> ownColourOutfits { 21, 48, 62 };
-const std::set<uint32_t> colourableOutfits { 35, 52, 56, 128 };
+const std::set<uint32_t> colourableOutfits { 35, 44, 52, 56, 128 };
 
 TEST(SyntheticSpritePainter, EveryObjectOfTheSetHasAPictureOfItsKind)
 {
@@ -307,6 +307,77 @@ TEST(SyntheticSpritePainter, EachRaceKeepsItsLookInEveryDirectionAndStep)
             }
         }
     }
+}
+
+// A stack's pictures for more objects are piles of its one coin: drawn in the single coin's colour, in the single
+// coin's colours only, and growing with the count.
+TEST(SyntheticSpritePainter, AStacksPicturesArePilesOfItsOneCoin)
+{
+    const TSyntheticSpritePainter painter;
+    const auto appearances = TSyntheticAssetSet::appearances();
+    int stacks = 0;
+    for (const auto& object : appearances.object()) {
+        const auto& sprites = object.frame_group(0).sprite_info().sprite_id();
+        if (painter.shapeOf(sprites[0]) != TSyntheticSpritePainter::EShape::Coin || sprites.size() < 2)
+            continue;
+        SCOPED_TRACE(object.name());
+        ++stacks;
+        const auto drawn = [&painter](uint32_t spriteId) {
+            QImage picture(32, 32, QImage::Format_ARGB32);
+            picture.fill(Qt::transparent);
+            QPainter onPicture(&picture);
+            painter.paint(
+                onPicture, spriteId, picture.rect(), qRgb(painter.colourSpriteOf(spriteId) * 53 % 256, 64, 128));
+            return picture;
+        };
+        const auto covered = [](const QImage& picture) {
+            int pixels = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    pixels += qAlpha(picture.pixel(x, y)) != 0;
+            return pixels;
+        };
+        const QImage single = drawn(sprites[0]);
+        int previous = covered(single);
+        for (int index = 1; index < sprites.size(); ++index) {
+            EXPECT_EQ(painter.colourSpriteOf(sprites[index]), sprites[0]) << index;
+            const QImage pile = drawn(sprites[index]);
+            EXPECT_EQ(opaqueColours(pile), opaqueColours(single)) << index;
+            EXPECT_GT(covered(pile), previous) << "the pile of pattern " << index << " is larger";
+            previous = covered(pile);
+        }
+    }
+    EXPECT_GE(stacks, 4) << "the gold, platinum, crystal and quarn coins";
+    EXPECT_EQ(painter.colourSpriteOf(appearances.object(0).frame_group(0).sprite_info().sprite_id(0)),
+        appearances.object(0).frame_group(0).sprite_info().sprite_id(0))
+        << "any other sprite keeps its own colour";
+}
+
+// A race wears the figure its name says it is: the boosted toad a toad, not the winged brute; the idol an idol, not
+// the backpack.
+TEST(SyntheticSpritePainter, ARaceWearsTheFigureOfItsKind)
+{
+    const auto set = TSyntheticAssetSet::appearances();
+    const auto data = TSyntheticAssetSet::staticData();
+    std::map<std::string, protocol::Outfit> looks;
+    for (const auto& monster : data.monsters())
+        looks[monster.name()] = monster.outfit();
+    for (const auto& boss : data.boss_monsters())
+        looks[boss.name()] = boss.outfit();
+    const auto worn = [&](const std::string& race) -> std::string {
+        const protocol::Outfit& look = looks[race];
+        const auto& kinds = look.has_object_type_id() ? set.object() : set.outfit();
+        const uint32_t id = look.has_object_type_id() ? look.object_type_id() : look.outfit_id();
+        for (const auto& appearance : kinds)
+            if (appearance.id() == id)
+                return appearance.name();
+        return {};
+    };
+    const std::pair<const char*, const char*> kinds[] = { { "Cinder Toad", "toad" }, { "Mossback Rat", "rat" },
+        { "dusk hound", "hound" }, { "Fen Crawler", "crawler" }, { "Silt Eel", "eel" }, { "Bog Shambler", "shambler" },
+        { "Ossuary Idol", "ossuary idol" } };
+    for (const auto& [race, figure] : kinds)
+        EXPECT_EQ(worn(race), figure) << race;
 }
 
 } // namespace

@@ -9,12 +9,14 @@
 #include "qmlcomponents/TSingleObjectAppearanceInstanceRenderer.h"
 #include "renderer/TCameraScenegraphDrawCommand.h"
 #include "shared/RaceTables.h"
+#include "syntheticassets/TSyntheticSpritePainter.h"
 
 #include <QQmlListReference>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -53,36 +55,38 @@ T* loadBuilt(TScene& scene, const QString& qml)
     return renderer;
 }
 
-// The rat facing south: a 64 by 64 sprite whose figure is the box (16, 16, 32, 48) within it.
-const QRect ratFigure(16, 16, 32, 48);
+// The rat facing south: a 64 by 64 sprite whose figure is the box its appearance declares within it.
+const QRect ratFigure = syntheticassets::TSyntheticSpritePainter::figureBounds(TScene::ratOutfitId, 2);
 
 TEST(AppearanceInstanceRenderer, CentreAndShrinkToFitScaleOnlyACentredPicture)
 {
-    struct TCase {
-        bool center;
-        float scale;
-        // Where the camera puts the figure's top-left in the item.
-        QPointF figureInItem;
-    };
-    const TCase cases[] = {
-        // Shrunk to the item's 24 pixels of height, and centred across its width.
-        { true, 0.5f, QPointF(4, 0) },
-        { false, 1.0f, QPointF(-16, -16) },
-    };
     const QRect figure = ratFigure.translated(-32, -32);
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.center);
+    // Centred, the figure shrinks to the item's 24 pixels and stands in its middle; not centred, the camera keeps the
+    // scale 1 and the sprite's own place.
+    const float shrunk = std::min(24.0F / float(figure.width()), 24.0F / float(figure.height()));
+    ASSERT_LT(shrunk, 1.0F) << "the figure is larger than the item";
+    for (const bool center : { true, false }) {
+        SCOPED_TRACE(center);
         TScene scene;
         auto* renderer = loadBuilt<TAppearanceInstanceRenderer>(scene,
             QStringLiteral("AppearanceInstanceRenderer { x: 32; y: 32; width: 24; height: 24; shrinkToFit: true;"
                            " center: %1; appearanceInstances: [ OutfitAppearanceInstance { typeid: %2 } ] }")
-                .arg(c.center ? "true" : "false")
+                .arg(center ? "true" : "false")
                 .arg(TScene::ratOutfitId));
         ASSERT_NE(renderer, nullptr);
         EXPECT_EQ(renderer->getCompleteBoundingRect(), figure);
         const QMatrix4x4& matrix = rendererCamera(renderer)->getMatrix();
-        EXPECT_EQ(matrix.map(QPointF(figure.topLeft())), c.figureInItem);
-        EXPECT_EQ(matrix.map(QPointF(64, 64)) - matrix.map(QPointF(0, 0)), QPointF(64 * c.scale, 64 * c.scale));
+        const float scale = center ? shrunk : 1.0F;
+        EXPECT_NEAR((matrix.map(QPointF(64, 64)) - matrix.map(QPointF(0, 0))).x(), 64 * scale, 1e-3);
+        EXPECT_NEAR((matrix.map(QPointF(64, 64)) - matrix.map(QPointF(0, 0))).y(), 64 * scale, 1e-3);
+        const QRectF shown = matrix.mapRect(QRectF(figure));
+        if (center) {
+            EXPECT_NEAR(shown.center().x(), 12, 1.0);
+            EXPECT_NEAR(shown.center().y(), 12, 1.0);
+            EXPECT_TRUE(QRectF(-0.5, -0.5, 25, 25).contains(shown)) << "the whole figure inside the item";
+        } else {
+            EXPECT_EQ(shown.topLeft(), QPointF(figure.topLeft()));
+        }
 
         const auto sprites = rendererSprites(renderer);
         ASSERT_EQ(sprites.size(), 1U);

@@ -118,6 +118,47 @@ TEST_F(CreatureHUDOverlay, NamesAtTheMapsEdgesStayInsideIt)
     EXPECT_EQ(nameOnOverlay(3).right(), 800);
 }
 
+// Creatures side by side, whose names are wider than a field: the names do not run into each other (as "Mossback
+// Ratinder Warden" did), the western creature's name stays centred over it and the next one's goes above it. Under
+// the map's top edge a name goes below instead, still inside the map.
+TEST_F(CreatureHUDOverlay, NamesOfCreaturesSideBySideDoNotRunIntoEachOther)
+{
+    auto& infos = scene.session->hud->infos;
+    infos = { hudAt(1, 400, 300), hudAt(2, 432, 300), hudAt(3, 464, 300), hudAt(4, 100, 0), hudAt(5, 132, 0) };
+    const char* names[] = { "Mossback Rat", "Cinder Warden", "Mossback Rat", "Orla Fenwick", "Tamsin Oakhollow" };
+    for (size_t i = 0; i < infos.size(); ++i)
+        infos[i].name = QString::fromLatin1(names[i]);
+    ASSERT_TRUE(scene.spinUntil([this] { return allItemsMade(); }));
+    const auto nameOnOverlay = [this](uint32_t id) {
+        const auto* name = itemOf(id)->findChild<QQuickItem*>(QStringLiteral("creatureName"));
+        return name ? name->mapRectToItem(scene.overlay, QRectF(0, 0, name->width(), name->height())) : QRectF();
+    };
+    ASSERT_TRUE(scene.spinUntil([&] {
+        overlay.update();
+        for (uint32_t id = 1; id <= 5; ++id)
+            if (nameOnOverlay(id).width() <= 32)
+                return false;
+        return true;
+    }));
+    overlay.update();
+    for (uint32_t a = 1; a <= 5; ++a)
+        for (uint32_t b = a + 1; b <= 5; ++b)
+            EXPECT_FALSE(nameOnOverlay(a).intersects(nameOnOverlay(b)))
+                << names[a - 1] << " and " << names[b - 1] << " share pixels";
+    EXPECT_NEAR(nameOnOverlay(1).center().x(), 416, 0.5);
+    EXPECT_LT(nameOnOverlay(1).bottom(), 300);
+    EXPECT_NEAR(nameOnOverlay(2).center().x(), 448, 0.5);
+    EXPECT_LT(nameOnOverlay(2).bottom(), nameOnOverlay(1).top() + 1) << "above its neighbour's";
+    for (uint32_t id = 1; id <= 5; ++id)
+        EXPECT_GE(nameOnOverlay(id).top(), 0) << names[id - 1] << " inside the map";
+
+    // Apart again, each name goes back over its own creature.
+    infos[1] = hudAt(2, 600, 300);
+    infos[1].name = QStringLiteral("Cinder Warden");
+    overlay.update();
+    EXPECT_NEAR(nameOnOverlay(2).bottom(), nameOnOverlay(1).bottom(), 0.5);
+}
+
 TEST_F(CreatureHUDOverlay, NoSessionRemovesEveryDisplay)
 {
     scene.session->hud->infos = { hudAt(1, 10, 10) };

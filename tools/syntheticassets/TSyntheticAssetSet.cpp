@@ -1,5 +1,7 @@
 #include "syntheticassets/TSyntheticAssetSet.h"
 
+#include "syntheticassets/TSyntheticSpritePainter.h"
+
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -204,6 +206,8 @@ const TAppearanceEntry Objects[] = {
     { TSyntheticAssetSet::ExaltedSliverId, "exalted sliver", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
         noFlags },
     { TSyntheticAssetSet::ExaltedCoreId, "exalted core", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG, noFlags },
+    { TSyntheticAssetSet::OssuaryIdolId, "ossuary idol", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
+        [](AppearanceFlags& flags) { flags.set_unmove(true); } },
 };
 
 // Outfits have one pattern column per direction; the human and the eel also have add-on rows, and the colourable
@@ -217,6 +221,7 @@ const TAppearanceEntry Outfits[] = {
     { 52, "crawler", 4, 1, 2, 2, shared::ANIMATION_LOOP_TYPE_INFINITE, noFlags },
     { 56, "eel", 4, 2, 2, 2, shared::ANIMATION_LOOP_TYPE_INFINITE, noFlags },
     { 62, "shambler", 4, 1, 1, 2, shared::ANIMATION_LOOP_TYPE_INFINITE, noFlags },
+    { 44, "toad", 4, 1, 2, 2, shared::ANIMATION_LOOP_TYPE_INFINITE, noFlags },
 };
 
 const TAppearanceEntry Effects[] = {
@@ -285,12 +290,14 @@ void addOutfit(
     for (auto& frameGroup : *appearance.mutable_frame_group()) {
         auto* info = frameGroup.mutable_sprite_info();
         info->set_bounding_square(48);
+        // Each direction's box holds what the figure covers, so that a picture centred by its box shows whole.
         for (uint32_t direction = 0; direction < entry.patternWidth; ++direction) {
+            const QRect figure = TSyntheticSpritePainter::figureBounds(entry.id, direction);
             auto* box = info->add_bounding_box_per_direction();
-            box->set_x(direction == 1 ? 8 : 16);
-            box->set_y(16);
-            box->set_width(direction == 1 ? 40 : 32);
-            box->set_height(48);
+            box->set_x(static_cast<uint32_t>(figure.x()));
+            box->set_y(static_cast<uint32_t>(figure.y()));
+            box->set_width(static_cast<uint32_t>(figure.width()));
+            box->set_height(static_cast<uint32_t>(figure.height()));
         }
     }
 }
@@ -374,12 +381,12 @@ staticdata::StaticData TSyntheticAssetSet::staticData()
     // lower-case words, and the outfits carry colours and add-ons. No two races of the bestiary or the bosstiary
     // look alike, so a player tells them apart by their pictures.
     const TMonsterEntry monsters[] = {
-        { 1, "Rat", creatureOutfit(21, 0, 0, 0, 0, 0) },
+        { 1, "Mossback Rat", creatureOutfit(21, 0, 0, 0, 0, 0) },
         { 2, "Bandit", creatureOutfit(128, 78, 69, 58, 76, 1) },
         { 41, "Fen Crawler", creatureOutfit(52, 120, 62, 116, 42, 0) },
         { 17, "Ash Moth", creatureOutfit(35, 0, 79, 79, 0, 0) },
         { 58, "dusk hound", creatureOutfit(48, 0, 0, 0, 0, 0) },
-        { 23, "Cinder Toad", creatureOutfit(35, 94, 94, 78, 0, 0) },
+        { 23, "Cinder Toad", creatureOutfit(44, 94, 94, 78, 0, 0) },
         { 9, "Reed Lurker", creatureOutfit(128, 19, 83, 19, 19, 1) },
         { 64, "Lantern Wisp", creatureOutfit(35, 79, 0, 0, 79, 0) },
         { 30, "Gloamwisp", creatureOutfit(35, 114, 114, 0, 0, 0) },
@@ -498,7 +505,7 @@ staticdata::StaticData TSyntheticAssetSet::staticData()
         bosstiaryBoss->set_name(entry.name);
         *bosstiaryBoss->mutable_outfit() = entry.outfit;
         if (entry.raceId == 1104)
-            bosstiaryBoss->mutable_outfit()->set_object_type_id(2854);
+            bosstiaryBoss->mutable_outfit()->set_object_type_id(OssuaryIdolId);
     }
 
     auto* quest = result.add_quests();

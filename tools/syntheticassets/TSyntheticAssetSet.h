@@ -42,6 +42,8 @@ public:
     static constexpr uint32_t ExaltedDustId = 37160;
     static constexpr uint32_t ExaltedSliverId = 37109;
     static constexpr uint32_t ExaltedCoreId = 37110;
+    // The figure a boss of the bosstiary wears that is an object, not a creature.
+    static constexpr uint32_t OssuaryIdolId = 3702;
 
     static quarn::protobuf::appearances::Appearances appearances();
     static quarn::protobuf::staticdata::StaticData staticData();

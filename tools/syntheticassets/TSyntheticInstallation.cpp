@@ -309,7 +309,7 @@ QImage TSyntheticInstallation::spritesheetImage(const TSpritesheet& spritesheet)
         for (uint32_t spriteId = spritesheet.firstSpriteId; spriteId <= spritesheet.lastSpriteId; ++spriteId) {
             const int cell = static_cast<int>(spriteId - spritesheet.firstSpriteId);
             const QRect place(QPoint((cell % columns) * size.width(), (cell / columns) * size.height()), size);
-            painter.paint(onSheet, spriteId, place, spriteColor(spriteId, spritesheet));
+            painter.paint(onSheet, spriteId, place, spriteColor(painter.colourSpriteOf(spriteId), spritesheet));
         }
         return image;
     }

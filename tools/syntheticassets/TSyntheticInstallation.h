@@ -10,8 +10,8 @@
 //
 // A pictured installation (for playing, where a screenshot should be readable) draws each sprite as a simple picture of
 // what it is instead (TSyntheticSpritePainter), opaque: an object, effect or missile in the same colour, which covers
-// the middle of the cell, a creature in its outfit's own colours; its sheets are all PNG, as only PNG keeps the
-// transparency around the pictures.
+// the middle of the cell (a stack's piles in the colour of its one object), a creature in its outfit's own colours; its
+// sheets are all PNG, as only PNG keeps the transparency around the pictures.
 
 #include <QByteArray>
 #include <QImage>

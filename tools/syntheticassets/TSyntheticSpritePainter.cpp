@@ -30,6 +30,7 @@ constexpr TObjectShape objectShapes[] = {
     { 105, EShape::Pedestal },
     { 106, EShape::Pedestal },
     { 2854, EShape::Bag },
+    { TSyntheticAssetSet::OssuaryIdolId, EShape::Idol },
     { 2920, EShape::Torch },
     { 2921, EShape::Torch },
     { TSyntheticAssetSet::GoldCoinId, EShape::Coin },
@@ -118,8 +119,6 @@ QPainterPath silhouette(EShape shape)
     case EShape::Torch:
         return polygon({ { 0.44, 0.44 }, { 0.56, 0.44 }, { 0.53, 0.92 }, { 0.47, 0.92 } })
             .united(polygon({ { 0.50, 0.08 }, { 0.64, 0.32 }, { 0.58, 0.52 }, { 0.42, 0.52 }, { 0.36, 0.32 } }));
-    case EShape::Coin:
-        return ellipse(0.22, 0.22, 0.56, 0.56).united(ellipse(0.40, 0.50, 0.44, 0.36));
     case EShape::Ring: {
         const QPainterPath band = ellipse(0.24, 0.30, 0.52, 0.52).subtracted(ellipse(0.36, 0.42, 0.28, 0.28));
         return band.united(ellipse(0.40, 0.16, 0.20, 0.20)).united(rectangle(0.44, 0.42, 0.12, 0.16));
@@ -156,10 +155,16 @@ QPainterPath silhouette(EShape shape)
             { 0.10, 0.54 } });
     case EShape::Orb:
         return ellipse(0.26, 0.26, 0.48, 0.48);
+    case EShape::Idol:
+        // A squat figure with a skull for a head on a square base.
+        return rectangle(0.24, 0.78, 0.52, 0.14, 0.02)
+            .united(polygon({ { 0.36, 0.40 }, { 0.64, 0.40 }, { 0.70, 0.80 }, { 0.30, 0.80 } }))
+            .united(ellipse(0.34, 0.10, 0.32, 0.34));
     case EShape::Item:
     case EShape::Ground:
     case EShape::Wall:
     case EShape::Creature:
+    case EShape::Coin:
         break;
     }
     return rectangle(0.30, 0.34, 0.40, 0.40, 0.08);
@@ -175,10 +180,14 @@ QPainterPath details(EShape shape)
         return rectangle(0.10, 0.44, 0.80, 0.03).united(rectangle(0.46, 0.42, 0.08, 0.06));
     case EShape::Letter:
         return polygon({ { 0.14, 0.28 }, { 0.50, 0.42 }, { 0.86, 0.28 }, { 0.86, 0.31 }, { 0.50, 0.45 }, { 0.14, 0.31 } });
-    case EShape::Coin:
-        return ellipse(0.30, 0.30, 0.40, 0.40).subtracted(ellipse(0.32, 0.32, 0.36, 0.36));
     case EShape::Board:
         return rectangle(0.10, 0.18, 0.80, 0.56).subtracted(rectangle(0.16, 0.24, 0.68, 0.44));
+    case EShape::Idol:
+        // The skull's eye holes and teeth, the base's edge.
+        return ellipse(0.40, 0.22, 0.08, 0.09)
+            .united(ellipse(0.52, 0.22, 0.08, 0.09))
+            .united(rectangle(0.44, 0.36, 0.12, 0.03))
+            .united(rectangle(0.24, 0.78, 0.52, 0.03));
     default:
         return {};
     }
@@ -555,6 +564,51 @@ std::vector<TPart> shamblerParts(uint32_t direction, uint32_t, uint32_t step)
     return parts;
 }
 
+// A toad: a squat warty body on folded hind legs, a broad head with bulging eyes on top and a wide mouth. It moves by
+// hops: the body rises and the hind legs stretch.
+std::vector<TPart> toadParts(uint32_t direction, uint32_t, uint32_t step)
+{
+    const qreal lift = step == 1 ? -0.05 : 0.0;
+    const qreal stretch = step == 2 ? 0.05 : 0.0;
+    std::vector<TPart> parts;
+    QPainterPath warts;
+    if (direction == East || direction == West) {
+        parts.push_back({ ERegion::Legs,
+            ellipse(0.30 - stretch, 0.70 + lift, 0.22, 0.20)
+                .united(rectangle(0.26 - 2 * stretch, 0.88, 0.22, 0.06, 0.02)) });
+        parts.push_back({ ERegion::Torso, ellipse(0.34, 0.58 + lift, 0.42, 0.30) });
+        parts.push_back({ ERegion::Skin, ellipse(0.44, 0.78 + lift, 0.30, 0.10) });
+        parts.push_back({ ERegion::Legs, rectangle(0.70, 0.76 + lift, 0.07, 0.18 - lift, 0.02) });
+        parts.push_back({ ERegion::Head, ellipse(0.62, 0.54 + lift, 0.30, 0.24) });
+        parts.push_back({ ERegion::Detail, rectangle(0.74, 0.70 + lift, 0.18, 0.02) });
+        for (const QPointF wart : { QPointF(0.42, 0.62), QPointF(0.52, 0.60), QPointF(0.48, 0.68) })
+            warts = warts.united(ellipse(wart.x(), wart.y() + lift, 0.04, 0.04));
+        parts.push_back({ ERegion::Detail, warts });
+        parts.push_back({ ERegion::Skin, ellipse(0.70, 0.46 + lift, 0.13, 0.13) });
+        parts.push_back({ ERegion::Eyes, rectangle(0.76, 0.50 + lift, 0.04, 0.04) });
+        return parts;
+    }
+    // From the front or behind: the hind legs splayed to both sides, the front legs between them.
+    const QPainterPath hindLeg = ellipse(0.30 - stretch, 0.72 + lift, 0.18, 0.18);
+    parts.push_back({ ERegion::Legs, hindLeg.united(mirrored(hindLeg)) });
+    parts.push_back({ ERegion::Torso, ellipse(0.36, 0.56 + lift, 0.50, 0.34) });
+    const QPainterPath frontLeg = rectangle(0.46, 0.80 + lift, 0.07, 0.14 - lift, 0.02);
+    parts.push_back({ ERegion::Legs, frontLeg.united(mirrored(frontLeg)) });
+    parts.push_back({ ERegion::Head, ellipse(0.40, 0.48 + lift, 0.42, 0.24) });
+    const QPainterPath eye = ellipse(0.42, 0.42 + lift, 0.14, 0.13);
+    parts.push_back({ ERegion::Skin, eye.united(mirrored(eye)) });
+    for (const QPointF wart : { QPointF(0.42, 0.76), QPointF(0.74, 0.74), QPointF(0.58, 0.82) })
+        warts = warts.united(ellipse(wart.x(), wart.y() + lift, 0.04, 0.04));
+    if (direction == North) {
+        parts.push_back({ ERegion::Detail, warts.united(ellipse(0.56, 0.60 + lift, 0.10, 0.08)) });
+        return parts;
+    }
+    parts.push_back({ ERegion::Detail, warts.united(rectangle(0.46, 0.64 + lift, 0.30, 0.02)) });
+    parts.push_back(
+        { ERegion::Eyes, rectangle(0.47, 0.46 + lift, 0.04, 0.04).united(rectangle(0.71, 0.46 + lift, 0.04, 0.04)) });
+    return parts;
+}
+
 // Each outfit of the set as a creature of its own: its figure and the colours of its parts. A colourable outfit's
 // own colours stand for its four colourable parts only where it is drawn without its colour layer; its picture
 // paints them white, which the outfit colours tint.
@@ -572,6 +626,7 @@ const TCreatureLook creatureLooks[] = {
     { 52, crawlerParts, { 0xffffffff, 0xffffffff, 0xffffffff, 0xffffffff, 0xff3a3028, 0xffd02020, 0xff3a3028 } },
     { 56, eelParts, { 0xffffffff, 0xffffffff, 0xffffffff, 0xffffffff, 0xffe0d8b0, 0xfff0e060, 0xffe0d8b0 } },
     { 62, shamblerParts, { 0xff6f8f3a, 0xff4f6e2c, 0xff5a4028, 0xff2f4420, 0xffd8c890, 0xffe8f070, 0xff5a4028 } },
+    { 44, toadParts, { 0xffffffff, 0xffffffff, 0xffffffff, 0xffffffff, 0xffe8d8a0, 0xff201810, 0xffe8d8a0 } },
 };
 
 const TCreatureLook* creatureLook(uint32_t outfitId)
@@ -617,12 +672,50 @@ void paintWall(QPainter& painter, const QRect& cell, const QColor& colour)
     }
 }
 
+// Coins for a stack's count pattern `index` (0 for one coin, up to 7), lying flat: one coin, two side by side, then
+// columns of coins that grow with the count, up to thirteen coins for the largest stacks. Each coin shows its face
+// and, below it, its edge.
+void paintCoins(QPainter& painter, uint32_t index, const QRect& cell, const QColor& colour)
+{
+    // The coins of each column, from the left.
+    static const std::vector<std::vector<int>> columnsByIndex { { 1 }, { 1, 1 }, { 2, 1 }, { 2, 2 }, { 3, 2 },
+        { 3, 3, 2 }, { 4, 3, 3 }, { 5, 4, 4 } };
+    const std::vector<int>& columns = columnsByIndex[std::min<size_t>(index, columnsByIndex.size() - 1)];
+    constexpr qreal width = 0.36;
+    constexpr qreal face = 0.18;
+    constexpr qreal edge = 0.05;
+    constexpr qreal rise = 0.08;
+    constexpr qreal step = 0.30;
+    const int tallest = *std::max_element(columns.begin(), columns.end());
+    // The pile stands in the cell's middle, which its colour covers.
+    const qreal lowestTop = 0.5 + (rise * (tallest - 1) - face - edge) / 2;
+    const qreal left = 0.5 - (step * static_cast<qreal>(columns.size() - 1) + width) / 2;
+    for (size_t column = 0; column < columns.size(); ++column)
+        for (int coin = 0; coin < columns[column]; ++coin) {
+            const qreal x = left + step * static_cast<qreal>(column);
+            const qreal top = lowestTop - rise * coin;
+            painter.setPen(QPen(colour.darker(260), 1));
+            painter.setBrush(colour.darker(170));
+            painter.drawPath(inCell(cell, ellipse(x, top + edge, width, face)));
+            painter.setBrush(colour);
+            painter.drawPath(inCell(cell, ellipse(x, top, width, face)));
+        }
+}
+
 } // namespace
 
 TSyntheticSpritePainter::TSyntheticSpritePainter()
 {
     const auto set = TSyntheticAssetSet::appearances();
     learn(m_shapes, set.object(), objectShape);
+    // A stack of coins has one picture per count pattern, from one coin up.
+    for (const auto& object : set.object()) {
+        const auto& sprites = object.frame_group(0).sprite_info().sprite_id();
+        if (objectShape(object.id()) != EShape::Coin || sprites.size() < 2)
+            continue;
+        for (int index = 0; index < sprites.size(); ++index)
+            m_piles[sprites[index]] = { sprites[0], static_cast<uint32_t>(index) };
+    }
     learn(m_shapes, set.outfit(), [](uint32_t) { return EShape::Creature; });
     // A sprite's place in its frame group: layer, then pattern x, y and z, then phase.
     for (const auto& outfit : set.outfit())
@@ -655,6 +748,12 @@ TSyntheticSpritePainter::EShape TSyntheticSpritePainter::shapeOf(uint32_t sprite
     return shape == m_shapes.end() ? EShape::Item : shape->second;
 }
 
+uint32_t TSyntheticSpritePainter::colourSpriteOf(uint32_t spriteId) const
+{
+    const auto pile = m_piles.find(spriteId);
+    return pile == m_piles.end() ? spriteId : pile->second.firstSpriteId;
+}
+
 void TSyntheticSpritePainter::paint(QPainter& painter, uint32_t spriteId, const QRect& cell, QRgb colour) const
 {
     const QColor body = QColor::fromRgb(colour);
@@ -676,11 +775,33 @@ void TSyntheticSpritePainter::paint(QPainter& painter, uint32_t spriteId, const 
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(body.darker(260), 1));
     painter.setBrush(body);
+    if (shape == EShape::Coin) {
+        const auto pile = m_piles.find(spriteId);
+        paintCoins(painter, pile == m_piles.end() ? 0 : pile->second.index, cell, body);
+        painter.restore();
+        return;
+    }
     painter.drawPath(inCell(cell, silhouette(shape)));
     painter.setPen(Qt::NoPen);
     painter.setBrush(body.darker(170));
     painter.drawPath(inCell(cell, details(shape)));
     painter.restore();
+}
+
+QRect TSyntheticSpritePainter::figureBounds(uint32_t outfitId, uint32_t direction)
+{
+    const TCreatureLook* look = creatureLook(outfitId);
+    if (!look)
+        return {};
+    const QRect cell(0, 0, 64, 64);
+    const uint32_t drawn = direction == West ? East : direction;
+    QRectF covered;
+    for (uint32_t addOn = 0; addOn < 3; ++addOn)
+        for (uint32_t step = 0; step < 3; ++step)
+            for (const TPart& part : look->parts(drawn, addOn, step))
+                covered |= inCell(cell, direction == West ? mirrored(part.shape) : part.shape).boundingRect();
+    // The outline's pixel around each part, and no further than the cell.
+    return covered.toAlignedRect().adjusted(-1, -1, 1, 1) & cell;
 }
 
 void TSyntheticSpritePainter::paintCreature(QPainter& painter, const TCreaturePose& pose, const QRect& cell) const
