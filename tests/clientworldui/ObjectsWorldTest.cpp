@@ -13,29 +13,30 @@ protected:
     void pickAllInTheDepotSearch(QQuickItem* widget)
     {
         QQuickItem* all = nullptr;
-        ASSERT_NO_FATAL_FAILURE(openDepotSearchCategories(widget, all));
+        ASSERT_NO_FATAL_FAILURE(openDepotSearchCategories(widget, qtTrId("market_category_all"), all));
         ASSERT_NO_FATAL_FAILURE(clickItem(all));
     }
-    // Opens the depot search's category box with a click; `all` becomes the entry "All" of its list, which the wheel
-    // over the list has brought into the window: a list taller than the window starts where the pointer is.
-    void openDepotSearchCategories(QQuickItem* widget, QQuickItem*& all)
+    // Opens the depot search's category box with a click; `entry` becomes the entry of its list that reads `text`,
+    // which the wheel over the list has brought into the window: a list taller than the window starts where the
+    // pointer is.
+    void openDepotSearchCategories(QQuickItem* widget, const QString& text, QQuickItem*& entry)
     {
         ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(widget, QStringLiteral("marketCategoryBox"))));
-        ASSERT_TRUE(
-            waitUntil([&] { return (all = shownChoice(window->contentItem(), qtTrId("market_category_all"))); }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return (entry = shownChoice(window->contentItem(), text)); }, 5000))
+            << text.toStdString();
         // The list is placed once it has opened.
         QTest::qWait(200);
         // The entry lies in the list's content, which lies in the list.
-        QQuickItem* list = all->parentItem() ? all->parentItem()->parentItem() : nullptr;
+        QQuickItem* list = entry->parentItem() ? entry->parentItem()->parentItem() : nullptr;
         ASSERT_NE(list, nullptr);
         const auto areaOf
             = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
         const QRectF shown(QPointF(0, 0), window->size());
-        for (int notch = 0; notch < 10 && !shown.contains(areaOf(all)); ++notch) {
-            turnWheelAt(areaOf(list).center(), -1);
+        for (int notch = 0; notch < 10 && !shown.contains(areaOf(entry)); ++notch) {
+            turnWheelAt(areaOf(list).center(), areaOf(entry).top() < 0 ? -1 : 1);
             QTest::qWait(50);
         }
-        ASSERT_TRUE(shown.contains(areaOf(all))) << "All lies at " << areaOf(all).y();
+        ASSERT_TRUE(shown.contains(areaOf(entry))) << text.toStdString() << " lies at " << areaOf(entry).y();
     }
     // Notches of the mouse wheel at `scenePoint`, towards the player for positive ones, as the window gets them from
     // the mouse.
@@ -734,8 +735,8 @@ TEST_F(ObjectsWorldTest, ARightClickOnAListedTypeOfTheDepotSearchOpensItsMenuWit
 // In a 1280x720 window: the depot locker's search button names what it does, and its tooltip goes with the click
 // while the pointer rests there. The depot search opens below the locker's window: its categories are a box whose
 // list takes the click where it lies over the panels above the widget (the player does not walk off), and the types
-// held show right below the name and the category, in view with the widget's top. The wheel over the box scrolls the
-// column, which shows the filters whole below the types.
+// held show right below the name and the category, in view with the widget's top; "Gold" lists the coins. The wheel
+// over the box scrolls the column, which shows the filters whole below the types.
 TEST_F(ObjectsWorldTest, TheDepotSearchShowsItsTypesBelowItsNameInASmallWindowAndTheWheelOverItScrollsTheColumn)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
@@ -793,7 +794,7 @@ TEST_F(ObjectsWorldTest, TheDepotSearchShowsItsTypesBelowItsNameInASmallWindowAn
         << "the category box lies " << spans(categories) << ", the column's view " << spans(column);
 
     QQuickItem* all = nullptr;
-    ASSERT_NO_FATAL_FAILURE(openDepotSearchCategories(widget, all));
+    ASSERT_NO_FATAL_FAILURE(openDepotSearchCategories(widget, qtTrId("market_category_all"), all));
     EXPECT_FALSE(sceneArea(widget).intersects(sceneArea(all))) << "the list opens over the panels above the widget";
     ASSERT_NO_FATAL_FAILURE(clickItem(all));
     EXPECT_TRUE(waitUntil(
@@ -807,6 +808,29 @@ TEST_F(ObjectsWorldTest, TheDepotSearchShowsItsTypesBelowItsNameInASmallWindowAn
     EXPECT_TRUE(worldLog.filter(QRegularExpression(QStringLiteral("^move "))).isEmpty())
         << "the click on the list reached nothing below it: " << worldLogText();
     window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("depot-search-small-window.png"));
+
+    // "Gold" lists the three coins, as the category's name says.
+    QQuickItem* gold = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openDepotSearchCategories(widget, qtTrId("market_category_gold"), gold));
+    ASSERT_NO_FATAL_FAILURE(clickItem(gold));
+    const auto listedTypes = [&] {
+        std::set<int> types;
+        for (QQuickItem* item : dialogtest::findItems(widget, QStringLiteral("marketItem")))
+            if (item->isVisible())
+                types.insert(item->property("typeId").toInt());
+        return types;
+    };
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return listedTypes() == std::set<int> { 3031, 3035, 3043 };
+        },
+        5000))
+        << [&] {
+               QStringList shown;
+               for (const int type : listedTypes())
+                   shown << QString::number(type);
+               return shown.join(' ').toStdString();
+           }();
 
     // The wheel over the category box scrolls the column; at the column's end the widget's filters show whole.
     const qreal top = column->property("contentY").toReal();
