@@ -46,6 +46,15 @@ protected:
             Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(window, &wheel);
     }
+    // The object types the depot search's list shows.
+    static std::set<int> listedTypes(QQuickItem* widget)
+    {
+        std::set<int> types;
+        for (QQuickItem* item : dialogtest::findItems(widget, QStringLiteral("marketItem")))
+            if (item->isVisible())
+                types.insert(item->property("typeId").toInt());
+        return types;
+    }
     // The depot search's row of `typeId` once its list shows it: the type's picture, then its name.
     void waitForListedType(QQuickItem* widget, int typeId, QQuickItem*& type)
     {
@@ -454,15 +463,8 @@ TEST_F(ObjectsWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFro
     ASSERT_NO_FATAL_FAILURE(enterAndOpenDepotSearch(widget, column));
 
     // "All" lists every type the depot search offers, the coins among them.
-    const auto listedTypes = [&] {
-        std::set<int> types;
-        for (QQuickItem* item : dialogtest::findItems(widget, QStringLiteral("marketItem")))
-            if (item->isVisible())
-                types.insert(item->property("typeId").toInt());
-        return types;
-    };
     ASSERT_NO_FATAL_FAILURE(pickAllInTheDepotSearch(widget));
-    EXPECT_TRUE(waitUntil([&] { return listedTypes().count(3031) == 1; }, 5000)) << "All lists the coins";
+    EXPECT_TRUE(waitUntil([&] { return listedTypes(widget).count(3031) == 1; }, 5000)) << "All lists the coins";
 
     // The gold coins, found by name and searched.
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(widget, QStringLiteral("marketNameFilter"))));
@@ -739,22 +741,12 @@ TEST_F(ObjectsWorldTest, ARightClickOnAListedTypeOfTheDepotSearchOpensItsMenuWit
 // over the box scrolls the column, which shows the filters whole below the types.
 TEST_F(ObjectsWorldTest, TheDepotSearchShowsItsTypesBelowItsNameInASmallWindowAndTheWheelOverItScrollsTheColumn)
 {
-    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
-    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
-    window->resize(1280, 720);
-    bench.placeholder->setSize(QSize(1280, 720));
-    ASSERT_NO_FATAL_FAILURE(enterWorld());
-    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorldAtSize(QSize(1280, 720)));
     const auto sceneArea
         = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
 
-    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, fieldArea(-1, -3).center());
-    ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_open_new_window")));
     QQuickItem* search = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] { return (search = findShownItem(window->contentItem(), QStringLiteral("containerSearchButton"))); },
-        10000))
-        << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(openTheDepotLockersWindow(search));
     // Once the column has placed the locker's window.
     QTest::qWait(300);
     EXPECT_EQ(hoverForToolTip(search), qtTrId("container_depot_search_tooltip"));
@@ -813,21 +805,14 @@ TEST_F(ObjectsWorldTest, TheDepotSearchShowsItsTypesBelowItsNameInASmallWindowAn
     QQuickItem* gold = nullptr;
     ASSERT_NO_FATAL_FAILURE(openDepotSearchCategories(widget, qtTrId("market_category_gold"), gold));
     ASSERT_NO_FATAL_FAILURE(clickItem(gold));
-    const auto listedTypes = [&] {
-        std::set<int> types;
-        for (QQuickItem* item : dialogtest::findItems(widget, QStringLiteral("marketItem")))
-            if (item->isVisible())
-                types.insert(item->property("typeId").toInt());
-        return types;
-    };
     EXPECT_TRUE(waitUntil(
         [&] {
-            return listedTypes() == std::set<int> { 3031, 3035, 3043 };
+            return listedTypes(widget) == std::set<int> { 3031, 3035, 3043 };
         },
         5000))
         << [&] {
                QStringList shown;
-               for (const int type : listedTypes())
+               for (const int type : listedTypes(widget))
                    shown << QString::number(type);
                return shown.join(' ').toStdString();
            }();
