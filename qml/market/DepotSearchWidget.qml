@@ -34,10 +34,10 @@ QuarnSidebarWidget {
     caption: qsTrId("depot_search_caption")
     iconSource: "/images/icon-widget-search.png"
     showLevelUpButton: detailList
-    // Room for the name field, the filters and a few rows of the list below them: shrunk further, the list would
-    // vanish below the filters, so a full column scrolls instead; the name field comes first, in view whenever the
-    // widget's top is.
-    minContentHeight: 380
+    // Room for the name field, the category, a few rows of the list below them and the filters under the list:
+    // shrunk further, the filters would be cut, so a full column scrolls instead; the name field and the list come
+    // first, in view whenever the widget's top is.
+    minContentHeight: Math.ceil(toolRow.height + selection.leastHeight)
     initialContentHeight: 540
 
     Lenshelp {
@@ -102,7 +102,7 @@ QuarnSidebarWidget {
             width: parent.width
             showTraderFilter: true
             chooseOnClick: true
-            categoryListHeight: 64
+            compact: true
             controller: depotSearch.widgetController
             onCategorySelected: function(category) {
                 const a = depotSearch.filterArguments();
@@ -205,11 +205,27 @@ QuarnSidebarWidget {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
             }
+            // Above the stacks, so that it shows whenever the widget's top does.
+            QuarnButton {
+                id: retrieveButton
+                objectName: "depotSearchRetrieve"
+                text: qsTrId("depot_search_retrieve_displayed")
+                enabled: depotSearch.widgetController ? depotSearch.widgetController.isAppearanceAllowedToRetrieve : false
+                ToolTip.visible: hovered && !enabled
+                ToolTip.text: qsTrId("depot_search_no_containers_tooltip")
+                onClicked: {
+                    const controller = depotSearch.widgetController;
+                    if (depotSearch.storageLocation === 1 && objects.count > 0)
+                        controller.requestRetrieveFromStash(objects.itemAtIndex(0).typeID);
+                    else
+                        controller.requestRetrieveFromDepotInbox(depotSearch.storageLocation);
+                }
+            }
             GridView {
                 id: objects
                 objectName: "depotSearchObjects"
                 width: parent.width
-                height: Math.max(0, parent.height - y - retrieveButton.height - 2)
+                height: Math.max(0, parent.height - y)
                 clip: true
                 cellWidth: depotSearch.slotSize
                 cellHeight: depotSearch.slotSize
@@ -240,21 +256,6 @@ QuarnSidebarWidget {
                         depotSearch.storageLocation, slot)
                     onSlotStartDrag: if (depotSearch.widgetController) depotSearch.widgetController.slotStartDrag(
                         depotSearch.storageLocation, slot, source)
-                }
-            }
-            QuarnButton {
-                id: retrieveButton
-                objectName: "depotSearchRetrieve"
-                text: qsTrId("depot_search_retrieve_displayed")
-                enabled: depotSearch.widgetController ? depotSearch.widgetController.isAppearanceAllowedToRetrieve : false
-                ToolTip.visible: hovered && !enabled
-                ToolTip.text: qsTrId("depot_search_no_containers_tooltip")
-                onClicked: {
-                    const controller = depotSearch.widgetController;
-                    if (depotSearch.storageLocation === 1 && objects.count > 0)
-                        controller.requestRetrieveFromStash(objects.itemAtIndex(0).typeID);
-                    else
-                        controller.requestRetrieveFromDepotInbox(depotSearch.storageLocation);
                 }
             }
         }

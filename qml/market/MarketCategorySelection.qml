@@ -13,8 +13,18 @@ Item {
     // Whether one click on an object type chooses it (the depot search's list is there to search); otherwise a click
     // selects it and a double click chooses it.
     property bool chooseOnClick: false
-    // A sidebar gives the categories less room than a dialog.
-    property int categoryListHeight: 110
+    // In a sidebar column: the categories in a drop-down box, and the object types right below the name and the
+    // category with the filters under them, so that the types show whenever the selection's top does and the wheel
+    // over the categories scrolls the column, not the categories.
+    property bool compact: false
+    // The chosen category, -1 while a name is searched.
+    property int currentCategoryIndex: -1
+    // The category chosen before the name search.
+    property int categoryBeforeSearch: -1
+    // Enough for the name, the categories, the filters and three object types.
+    readonly property real leastHeight: head.height + filters.height + typesCaption.height + 3 * typeRowHeight
+        + 3 * QuarnStyle.marginRelated
+    readonly property int typeRowHeight: 36
     readonly property alias filterByLevel: levelFilter.checked
     readonly property alias filterByVocation: vocationFilter.checked
     readonly property alias onlyOneHandWeapons: oneHandFilter.checked
@@ -22,7 +32,6 @@ Item {
     readonly property alias showLockerOnly: lockerOnly.checked
     readonly property alias nameFilter: searchField.text
     property alias currentItemIndex: itemList.currentIndex
-    property alias currentCategoryIndex: categoryList.chosen
 
     signal categorySelected(int category)
     signal nameSelected(string name)
@@ -35,7 +44,7 @@ Item {
     signal traderSelected(int index)
 
     function selectCategory(index) {
-        categoryList.chosen = index;
+        selection.currentCategoryIndex = index;
         const category = selection.controller ? selection.controller.categories[index] : null;
         if (category)
             selection.categorySelected(category.categoryIdentifier);
@@ -43,8 +52,8 @@ Item {
     function refilter() {
         if (searchField.text !== "")
             selection.nameSelected(searchField.text);
-        else if (categoryList.chosen >= 0)
-            selectCategory(categoryList.chosen);
+        else if (selection.currentCategoryIndex >= 0)
+            selectCategory(selection.currentCategoryIndex);
     }
     function selectItem(index) {
         itemList.currentIndex = index;
@@ -66,20 +75,21 @@ Item {
     function focusNameField() { searchField.forceActiveFocus(); }
     // A name search leaves the chosen category; once the name is cleared the list shows that category again.
     function searchName(name) {
-        if (name !== "" && categoryList.chosen >= 0) {
-            categoryList.beforeSearch = categoryList.chosen;
-            categoryList.chosen = -1;
+        if (name !== "" && selection.currentCategoryIndex >= 0) {
+            selection.categoryBeforeSearch = selection.currentCategoryIndex;
+            selection.currentCategoryIndex = -1;
         }
         selection.nameSelected(name);
-        if (name === "" && categoryList.beforeSearch >= 0)
-            selectCategory(categoryList.beforeSearch);
+        if (name === "" && selection.categoryBeforeSearch >= 0)
+            selectCategory(selection.categoryBeforeSearch);
     }
 
     implicitWidth: 220
     implicitHeight: 460
 
     Column {
-        anchors.fill: parent
+        id: head
+        width: parent.width
         spacing: QuarnStyle.marginRelated
 
         Row {
@@ -104,18 +114,15 @@ Item {
                 }
             }
         }
-        QuarnText { text: qsTrId("market_categories"); font.bold: true }
+        QuarnText { visible: !selection.compact; text: qsTrId("market_categories"); font.bold: true }
         ListView {
             id: categoryList
             objectName: "marketCategoryList"
+            visible: !selection.compact
             width: parent.width
-            height: selection.categoryListHeight
-            // The chosen category, -1 while a name is searched.
-            property int chosen: -1
-            // The category chosen before the name search.
-            property int beforeSearch: -1
+            height: 110
             clip: true
-            model: selection.controller ? selection.controller.categories : []
+            model: !selection.compact && selection.controller ? selection.controller.categories : []
             // More categories than the list shows: the bar says so and scrolls them.
             ScrollBar.vertical: QuarnScrollBar { objectName: "marketCategoryScrollBar" }
             delegate: QuarnText {
@@ -123,7 +130,7 @@ Item {
                 width: categoryList.width - (categoryList.ScrollBar.vertical.needed ? QuarnStyle.scrollBarWidth : 0)
                 text: modelData.text
                 elide: Text.ElideRight
-                color: index === categoryList.chosen ? QuarnStyle.highlightColor : QuarnStyle.textColor
+                color: index === selection.currentCategoryIndex ? QuarnStyle.highlightColor : QuarnStyle.textColor
                 MouseArea {
                     anchors.fill: parent
                     onClicked: {
@@ -133,6 +140,36 @@ Item {
                 }
             }
         }
+        // Closed, the box takes no wheel: over it the wheel scrolls what holds the selection. It names the chosen
+        // category, or what it offers while none is chosen: the box itself would show its first entry then.
+        QuarnComboBox {
+            id: categoryBox
+            objectName: "marketCategoryBox"
+            readonly property QtObject chosen: selection.compact && selection.controller
+                ? selection.controller.categories[selection.currentCategoryIndex] || null : null
+            visible: selection.compact
+            width: parent.width
+            model: selection.compact && selection.controller ? selection.controller.categories : []
+            textRole: "text"
+            displayText: chosen ? chosen.text : qsTrId("market_categories")
+            onActivated: {
+                searchField.text = "";
+                selection.selectCategory(index);
+            }
+            Connections {
+                target: categoryBox.popup
+                function onAboutToShow() { categoryBox.currentIndex = selection.currentCategoryIndex; }
+            }
+        }
+    }
+    Column {
+        id: filters
+        width: parent.width
+        spacing: QuarnStyle.marginRelated
+        anchors.top: selection.compact ? undefined : head.bottom
+        anchors.topMargin: QuarnStyle.marginRelated
+        anchors.bottom: selection.compact ? parent.bottom : undefined
+
         Flow {
             width: parent.width
             QuarnMenuOptionCheckBox {
@@ -197,44 +234,53 @@ Item {
                 ? selection.controller.indexOfSelectedNPC : -1
             onActivated: selection.traderSelected(index)
         }
-        QuarnText { text: qsTrId("market_object_types"); font.bold: true }
-        ListView {
-            id: itemList
-            objectName: "marketItemList"
-            width: parent.width
-            height: Math.max(0, selection.height - y)
-            clip: true
-            currentIndex: -1
-            model: selection.controller ? selection.controller.appearanceTypeListModel : null
-            delegate: Row {
-                objectName: "marketItem"
-                readonly property int typeId: model.displayTypeID
-                readonly property int tier: model.upgradeTier
-                readonly property int count: model.typeCount
-                spacing: QuarnStyle.marginRelated
-                height: 36
-                ContainerSlot {
-                    typeID: model.displayTypeID
-                    upgradeTier: model.upgradeTier
-                    cumulativeCount: Math.max(1, model.cumulativeCount)
-                    // The picture shows at most a full stack; the text tells the whole count.
-                    alternativeSlotString: model.typeCount > 1 ? model.countString : ""
-                    onSlotClicked: selection.clickItem(index, button, modifiers)
-                }
-                QuarnText {
-                    width: itemList.width - 40
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: model.typeName
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    color: itemList.currentIndex === index ? QuarnStyle.highlightColor : QuarnStyle.textColor
-                    MouseArea {
-                        anchors.fill: parent
-                        acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
-                        onClicked: selection.clickItem(index, mouse.button, mouse.modifiers)
-                        onDoubleClicked: if (!selection.chooseOnClick && mouse.button === Qt.LeftButton)
-                            selection.itemChosen(model.displayTypeID, model.upgradeTier)
-                    }
+    }
+    QuarnText {
+        id: typesCaption
+        anchors.top: selection.compact ? head.bottom : filters.bottom
+        anchors.topMargin: QuarnStyle.marginRelated
+        text: qsTrId("market_object_types")
+        font.bold: true
+    }
+    ListView {
+        id: itemList
+        objectName: "marketItemList"
+        anchors.top: typesCaption.bottom
+        anchors.topMargin: QuarnStyle.marginRelated
+        anchors.bottom: selection.compact ? filters.top : parent.bottom
+        anchors.bottomMargin: selection.compact ? QuarnStyle.marginRelated : 0
+        width: parent.width
+        clip: true
+        currentIndex: -1
+        model: selection.controller ? selection.controller.appearanceTypeListModel : null
+        delegate: Row {
+            objectName: "marketItem"
+            readonly property int typeId: model.displayTypeID
+            readonly property int tier: model.upgradeTier
+            readonly property int count: model.typeCount
+            spacing: QuarnStyle.marginRelated
+            height: selection.typeRowHeight
+            ContainerSlot {
+                typeID: model.displayTypeID
+                upgradeTier: model.upgradeTier
+                cumulativeCount: Math.max(1, model.cumulativeCount)
+                // The picture shows at most a full stack; the text tells the whole count.
+                alternativeSlotString: model.typeCount > 1 ? model.countString : ""
+                onSlotClicked: selection.clickItem(index, button, modifiers)
+            }
+            QuarnText {
+                width: itemList.width - 40
+                anchors.verticalCenter: parent.verticalCenter
+                text: model.typeName
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: itemList.currentIndex === index ? QuarnStyle.highlightColor : QuarnStyle.textColor
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
+                    onClicked: selection.clickItem(index, mouse.button, mouse.modifiers)
+                    onDoubleClicked: if (!selection.chooseOnClick && mouse.button === Qt.LeftButton)
+                        selection.itemChosen(model.displayTypeID, model.upgradeTier)
                 }
             }
         }

@@ -210,13 +210,19 @@ void TAppearancesManager::postprocessAppearances(const sprites::TSpritesheetsMet
         return true;
     });
 
-    // Only coins the asset has: a coin id naming no object must not invent one.
+    // Only coins the asset has: a coin id naming no object must not invent one. The market's copies of the types,
+    // made while loading, take the category too: the market and the depot search list the coins under "Gold".
     auto& objects = m_appearanceTypes.at(EAppearanceKind::OBJECT);
     for (const uint16_t coinId : { specialMeaningAppearanceIds.goldCoinId, specialMeaningAppearanceIds.platinumCoinId,
              specialMeaningAppearanceIds.crystalCoinId }) {
         const auto coin = objects.find(coinId);
-        if (coin != objects.end())
-            coin->second.marketCategory = EObjectCategory::CATEGORY_GOLD;
+        if (coin == objects.end())
+            continue;
+        coin->second.marketCategory = EObjectCategory::CATEGORY_GOLD;
+        if (m_marketAppearanceTypes)
+            for (TAppearanceType& marketType : *m_marketAppearanceTypes)
+                if (marketType.id == coinId)
+                    marketType.marketCategory = EObjectCategory::CATEGORY_GOLD;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace quarn::appearances::tests {
@@ -146,6 +147,13 @@ TEST_F(TAppearancesManagerTest, PostprocessingAddsTheInvisibleOutfitAndTheGoldCa
         EXPECT_EQ(manager.getAppearanceType(EAppearanceKind::OBJECT, coin).marketCategory,
             EObjectCategory::CATEGORY_GOLD)
             << coin;
+    // The market's types agree: the coins are its gold too.
+    std::map<uint16_t, EObjectCategory> marketCategories;
+    for (const TAppearanceType& type : manager.getMarketAppearanceTypes())
+        marketCategories[type.id] = type.marketCategory;
+    for (const uint16_t coin : { 3031, 3035, 3043 })
+        EXPECT_EQ(marketCategories[coin], EObjectCategory::CATEGORY_GOLD) << coin;
+    EXPECT_EQ(marketCategories[2921], EObjectCategory::CATEGORY_TOOLS) << "the others keep theirs";
     EXPECT_EQ(manager.getAppearanceType(EAppearanceKind::OBJECT, TSyntheticAssetSet::QuarnCoinId).marketCategory,
         EObjectCategory(0));
 

@@ -877,32 +877,44 @@ protected:
         ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_talk")));
     }
 
+    // The built-in world in a window of `size` with English texts, the player at the start.
+    void enterBuiltInWorldAtSize(const QSize& size)
+    {
+        ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+        ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+        window->resize(size);
+        bench.placeholder->setSize(size);
+        ASSERT_NO_FATAL_FAILURE(enterWorld());
+        ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    }
+
     // The built-in world in a window as high as the screen (the depot search's filters and list stand below the
     // first column's panels), the player at the start and the depot search opened from the locker.
     void enterAndOpenDepotSearch(QQuickItem*& widget, QQuickItem*& column)
     {
-        ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
-        ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
-        window->resize(1280, 1024);
-        bench.placeholder->setSize(QSize(1280, 1024));
-        ASSERT_NO_FATAL_FAILURE(enterWorld());
-        ASSERT_NO_FATAL_FAILURE(waitForStartField());
+        ASSERT_NO_FATAL_FAILURE(enterBuiltInWorldAtSize(QSize(1280, 1024)));
         ASSERT_NO_FATAL_FAILURE(openDepotSearchFromTheLocker(widget, column));
+    }
+
+    // Opens the depot locker's window from its menu; `search` becomes the window's depot search button.
+    void openTheDepotLockersWindow(QQuickItem*& search)
+    {
+        // The locker stands at (1001, 996, 7), three fields above the player and one to the left, clear of the roof
+        // east of it.
+        clickAt(fieldArea(-1, -3).center(), Qt::RightButton);
+        ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_open_new_window")));
+        ASSERT_TRUE(waitUntil(
+            [&] { return (search = findShownItem(window->contentItem(), QStringLiteral("containerSearchButton"))); },
+            10000))
+            << worldLogText();
     }
 
     // Opens the depot locker's window from its menu, the depot search from that window, and closes the locker's
     // window once the column has room; `widget` is the depot search, `column` the sidebar column that holds it.
     void openDepotSearchFromTheLocker(QQuickItem*& widget, QQuickItem*& column)
     {
-        // The locker stands at (1001, 996, 7), three fields above the player and one to the left, clear of the roof
-        // east of it.
-        clickAt(fieldArea(-1, -3).center(), Qt::RightButton);
-        ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_open_new_window")));
         QQuickItem* search = nullptr;
-        ASSERT_TRUE(waitUntil(
-            [&] { return (search = findShownItem(window->contentItem(), QStringLiteral("containerSearchButton"))); },
-            10000))
-            << worldLogText();
+        ASSERT_NO_FATAL_FAILURE(openTheDepotLockersWindow(search));
         ASSERT_NO_FATAL_FAILURE(clickItem(search));
         ASSERT_TRUE(
             waitUntil([&] { return (widget = findShownItem(window->contentItem(), "depotSearchWidget")); }, 10000))

@@ -2,18 +2,58 @@
 // The client in a shown window against the local test world, driven by key and mouse as a player drives it.
 #include "ClientWorldTest.h"
 
+#include <QWheelEvent>
+
 namespace quarn::client::tests {
 namespace {
 
 class ObjectsWorldTest : public ClientWorldTest {
 protected:
-    // The depot search's category "All" picked, which lists every type held.
+    // The depot search's category "All" picked in its box, which lists every type held.
     void pickAllInTheDepotSearch(QQuickItem* widget)
     {
-        QQuickItem* all
-            = findShownItemWith(widget, QStringLiteral("marketCategory"), "text", qtTrId("market_category_all"));
-        ASSERT_NE(all, nullptr);
+        QQuickItem* all = nullptr;
+        ASSERT_NO_FATAL_FAILURE(openDepotSearchCategories(widget, qtTrId("market_category_all"), all));
         ASSERT_NO_FATAL_FAILURE(clickItem(all));
+    }
+    // Opens the depot search's category box with a click; `entry` becomes the entry of its list that reads `text`,
+    // which the wheel over the list has brought into the window: a list taller than the window starts where the
+    // pointer is.
+    void openDepotSearchCategories(QQuickItem* widget, const QString& text, QQuickItem*& entry)
+    {
+        ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(widget, QStringLiteral("marketCategoryBox"))));
+        ASSERT_TRUE(waitUntil([&] { return (entry = shownChoice(window->contentItem(), text)); }, 5000))
+            << text.toStdString();
+        // The list is placed once it has opened.
+        QTest::qWait(200);
+        // The entry lies in the list's content, which lies in the list.
+        QQuickItem* list = entry->parentItem() ? entry->parentItem()->parentItem() : nullptr;
+        ASSERT_NE(list, nullptr);
+        const auto areaOf
+            = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+        const QRectF shown(QPointF(0, 0), window->size());
+        for (int notch = 0; notch < 10 && !shown.contains(areaOf(entry)); ++notch) {
+            turnWheelAt(areaOf(list).center(), areaOf(entry).top() < 0 ? -1 : 1);
+            QTest::qWait(50);
+        }
+        ASSERT_TRUE(shown.contains(areaOf(entry))) << text.toStdString() << " lies at " << areaOf(entry).y();
+    }
+    // Notches of the mouse wheel at `scenePoint`, towards the player for positive ones, as the window gets them from
+    // the mouse.
+    void turnWheelAt(const QPointF& scenePoint, int notches)
+    {
+        QWheelEvent wheel(scenePoint, window->mapToGlobal(scenePoint.toPoint()), QPoint(), QPoint(0, -120 * notches),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window, &wheel);
+    }
+    // The object types the depot search's list shows.
+    static std::set<int> listedTypes(QQuickItem* widget)
+    {
+        std::set<int> types;
+        for (QQuickItem* item : dialogtest::findItems(widget, QStringLiteral("marketItem")))
+            if (item->isVisible())
+                types.insert(item->property("typeId").toInt());
+        return types;
     }
     // The depot search's row of `typeId` once its list shows it: the type's picture, then its name.
     void waitForListedType(QQuickItem* widget, int typeId, QQuickItem*& type)
@@ -415,7 +455,7 @@ TEST_F(ObjectsWorldTest, TheSupplyStashHandsOutAllItsCoinsAndShowsWhyATorchFinds
 // The depot locker north of the start offers the depot search in its window: the widget lists the types of depot,
 // stash and inbox (every one under "All"), a searched type shows where its pieces lie, each place named (the picture
 // is kept as depot-search.png), the retrieve button takes the depot's first stack into the backpack, and the other
-// stack, dragged onto the backpack, goes into it too.
+// stack, dragged onto the backpack, goes into it too; so does the inbox's, dragged onto the backpack's window.
 TEST_F(ObjectsWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFromTheDepot)
 {
     QQuickItem* widget = nullptr;
@@ -423,15 +463,8 @@ TEST_F(ObjectsWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFro
     ASSERT_NO_FATAL_FAILURE(enterAndOpenDepotSearch(widget, column));
 
     // "All" lists every type the depot search offers, the coins among them.
-    const auto listedTypes = [&] {
-        std::set<int> types;
-        for (QQuickItem* item : dialogtest::findItems(widget, QStringLiteral("marketItem")))
-            if (item->isVisible())
-                types.insert(item->property("typeId").toInt());
-        return types;
-    };
     ASSERT_NO_FATAL_FAILURE(pickAllInTheDepotSearch(widget));
-    EXPECT_TRUE(waitUntil([&] { return listedTypes().count(3031) == 1; }, 5000)) << "All lists the coins";
+    EXPECT_TRUE(waitUntil([&] { return listedTypes(widget).count(3031) == 1; }, 5000)) << "All lists the coins";
 
     // The gold coins, found by name and searched.
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(widget, QStringLiteral("marketNameFilter"))));
@@ -522,14 +555,15 @@ TEST_F(ObjectsWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFro
     ASSERT_NE(backpackSlot, nullptr);
     const auto centreOf
         = [](QQuickItem* item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); };
-    const QPoint from = centreOf(depotSlots().at(0));
-    const QPoint to = centreOf(backpackSlot);
-    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
-    for (int step = 1; step <= 10; ++step) {
-        QTest::mouseMove(window, from + (to - from) * step / 10);
-        QTest::qWait(10);
-    }
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
+    const auto dragAlong = [&](QPoint from, QPoint to) {
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 10; ++step) {
+            QTest::mouseMove(window, from + (to - from) * step / 10);
+            QTest::qWait(10);
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
+    };
+    dragAlong(centreOf(depotSlots().at(0)), centreOf(backpackSlot));
     ASSERT_TRUE(waitUntil(
         [&] { return worldLog.contains("depot search move 20 of 3031 from the depot to (65535,3,0)"); }, 10000))
         << worldLogText();
@@ -560,6 +594,19 @@ TEST_F(ObjectsWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFro
     for (int slot = 0; slot < 2; ++slot)
         EXPECT_GT(pixelsOffBackground(inBackpack, containerSlots(backpack).at(slot)), 40)
             << "the stack is drawn in the backpack: " << slot;
+
+    // The inbox's stack, dragged onto the backpack's window, goes into the backpack as well.
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(widget, QStringLiteral("depotSearchLocation2"))));
+    ASSERT_TRUE(waitUntil([&] { return placeName() == "Inbox: 5 pieces" && depotSlots().size() == 1; }, 5000))
+        << placeName().toStdString();
+    const auto backpackSlots = containerSlots(backpack);
+    ASSERT_FALSE(backpackSlots.empty());
+    dragAlong(centreOf(depotSlots().at(0)), centreOf(backpackSlots.rbegin()->second));
+    const QRegularExpression intoBackpack(
+        QStringLiteral("^depot search move 5 of 3031 from the inbox to \\(65535,(6[4-9]|7[0-9]),\\d+\\)$"));
+    ASSERT_TRUE(waitUntil([&] { return !worldLog.filter(intoBackpack).isEmpty(); }, 10000)) << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return locationText(2) == "0" && depotSlots().isEmpty(); }, 10000))
+        << locationText(2).toStdString();
 }
 
 // "All" lists every object type that can be searched, each with what the depot, the stash and the inbox hold of it;
@@ -685,6 +732,113 @@ TEST_F(ObjectsWorldTest, ARightClickOnAListedTypeOfTheDepotSearchOpensItsMenuWit
     QTest::qWait(300);
     EXPECT_FALSE(worldLog.contains("depot search type")) << worldLogText();
     EXPECT_NE(findShownItem(widget, QStringLiteral("marketItemList")), nullptr) << "the list of types stays";
+}
+
+// In a 1280x720 window: the depot locker's search button names what it does, and its tooltip goes with the click
+// while the pointer rests there. The depot search opens below the locker's window: its categories are a box whose
+// list takes the click where it lies over the panels above the widget (the player does not walk off), and the types
+// held show right below the name and the category, in view with the widget's top; "Gold" lists the coins. The wheel
+// over the box scrolls the column, which shows the filters whole below the types.
+TEST_F(ObjectsWorldTest, TheDepotSearchShowsItsTypesBelowItsNameInASmallWindowAndTheWheelOverItScrollsTheColumn)
+{
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorldAtSize(QSize(1280, 720)));
+    const auto sceneArea
+        = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+
+    QQuickItem* search = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openTheDepotLockersWindow(search));
+    // Once the column has placed the locker's window.
+    QTest::qWait(300);
+    EXPECT_EQ(hoverForToolTip(search), qtTrId("container_depot_search_tooltip"));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, sceneArea(search).center().toPoint());
+    QQuickItem* widget = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (widget = findShownItem(window->contentItem(), "depotSearchWidget")); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return shownToolTipText().isEmpty(); }, 2000)) << shownToolTipText().toStdString();
+    // Longer than a tooltip waits to show: it stays away while the pointer rests.
+    QTest::qWait(800);
+    EXPECT_EQ(shownToolTipText().toStdString(), "");
+
+    QTest::mouseMove(window, mapArea.center().toPoint());
+    QQuickItem* column = widget;
+    while (column && column->objectName() != QStringLiteral("sidebarLowerView"))
+        column = column->parentItem();
+    ASSERT_NE(column, nullptr);
+    const auto spans = [&](QQuickItem* item) {
+        const QRectF area = sceneArea(item);
+        return std::to_string(area.top()) + " to " + std::to_string(area.bottom());
+    };
+    // Where the column shows the new widget's caption, the wheel over it brings the widget's top up to the column's.
+    QQuickItem* categories = findShownItem(widget, QStringLiteral("marketCategoryBox"));
+    ASSERT_NE(categories, nullptr);
+    QQuickItem* caption = findShownItem(widget, QStringLiteral("sidebarWidgetHeader"));
+    ASSERT_NE(caption, nullptr);
+    const auto canScroll = [&] {
+        return column->property("contentY").toReal() < column->property("contentHeight").toReal() - column->height();
+    };
+    for (int notch = 0; notch < 20 && sceneArea(caption).top() > sceneArea(column).top() && canScroll(); ++notch) {
+        ASSERT_TRUE(sceneArea(column).contains(sceneArea(caption).center()))
+            << "the caption lies " << spans(caption) << ", the column's view " << spans(column);
+        turnWheelAt(sceneArea(caption).center(), 1);
+        QTest::qWait(50);
+    }
+    ASSERT_TRUE(sceneArea(column).contains(sceneArea(categories)))
+        << "the category box lies " << spans(categories) << ", the column's view " << spans(column);
+
+    QQuickItem* all = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openDepotSearchCategories(widget, qtTrId("market_category_all"), all));
+    EXPECT_FALSE(sceneArea(widget).intersects(sceneArea(all))) << "the list opens over the panels above the widget";
+    ASSERT_NO_FATAL_FAILURE(clickItem(all));
+    EXPECT_TRUE(waitUntil(
+        [&] { return categories->property("displayText").toString() == qtTrId("market_category_all"); }, 5000))
+        << categories->property("displayText").toString().toStdString();
+    QQuickItem* coins = nullptr;
+    ASSERT_NO_FATAL_FAILURE(waitForListedType(widget, 3031, coins));
+    EXPECT_TRUE(waitUntil([&] { return sceneArea(column).contains(sceneArea(coins)); }, 5000))
+        << "the coins lie at " << sceneArea(coins).y() << ", the column's view ends at " << sceneArea(column).bottom();
+    QTest::qWait(300);
+    EXPECT_TRUE(worldLog.filter(QRegularExpression(QStringLiteral("^move "))).isEmpty())
+        << "the click on the list reached nothing below it: " << worldLogText();
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("depot-search-small-window.png"));
+
+    // "Gold" lists the three coins, as the category's name says.
+    QQuickItem* gold = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openDepotSearchCategories(widget, qtTrId("market_category_gold"), gold));
+    ASSERT_NO_FATAL_FAILURE(clickItem(gold));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return listedTypes(widget) == std::set<int> { 3031, 3035, 3043 };
+        },
+        5000))
+        << [&] {
+               QStringList shown;
+               for (const int type : listedTypes(widget))
+                   shown << QString::number(type);
+               return shown.join(' ').toStdString();
+           }();
+
+    // The wheel over the category box scrolls the column; at the column's end the widget's filters show whole.
+    const qreal top = column->property("contentY").toReal();
+    ASSERT_GT(column->property("contentHeight").toReal() - column->height(), top) << "the column has more to show";
+    turnWheelAt(sceneArea(categories).center(), 1);
+    EXPECT_TRUE(waitUntil([&] { return column->property("contentY").toReal() > top; }, 2000))
+        << "the column stays at " << top;
+    QQuickItem* scrollBar = dialogtest::findItems(column, QStringLiteral("sidebarLowerScrollBar")).value(0);
+    ASSERT_NE(scrollBar, nullptr);
+    // A click at the lower end of the column's scroll bar scrolls it to its end.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+        scrollBar->mapToScene(QPointF(scrollBar->width() / 2, scrollBar->height() - 1)).toPoint());
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return column->property("contentY").toReal()
+                >= column->property("contentHeight").toReal() - column->height() - 1;
+        },
+        5000));
+    for (const char* filter : { "marketShowLockerOnly", "marketClassification", "marketTier", "depotSearchTrader" }) {
+        QQuickItem* item = findShownItem(widget, QString::fromLatin1(filter));
+        ASSERT_NE(item, nullptr) << filter;
+        EXPECT_TRUE(sceneArea(column).contains(sceneArea(item))) << filter;
+    }
 }
 
 } // namespace

@@ -66,6 +66,7 @@
 
 #include "QuarnBuildPaths.h"
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -1435,6 +1436,25 @@ TEST_F(TestWorldDefaultSession, KeepsTheEquipmentAndTheContainersThePlayerOpens)
     ASSERT_TRUE(container);
     EXPECT_EQ(payloadOf<GameserverMessageContainer>(client, *container).name(), "backpack");
     EXPECT_EQ(payloadOf<GameserverMessageContainer>(client, *container).objects_size(), 3);
+
+    // Using the torch in it, which the world has no use for, is answered all the same.
+    start = client.messages.size();
+    TPeerMessageBytes useTorch(0x82);
+    inContainer(useTorch, 0, 0);
+    client.send(useTorch.u16(2921).u8(0).u8(1));
+    // The world's hunt sends its messages meanwhile: the answer is the one with the refusal's text.
+    QStringList texts;
+    QElapsedTimer waited;
+    waited.start();
+    for (size_t from = start; !texts.contains("You cannot use this object.") && waited.elapsed() < 5000;) {
+        const auto next
+            = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE, from, static_cast<int>(5000 - waited.elapsed()));
+        if (!next)
+            break;
+        texts << QString::fromStdString(payloadOf<GameserverMessageMessage>(client, *next).text());
+        from = *next + 1;
+    }
+    EXPECT_TRUE(texts.contains("You cannot use this object.")) << texts.join(" | ").toStdString();
 
     // Equipping the torch takes it out of the backpack into the right hand.
     start = client.messages.size();

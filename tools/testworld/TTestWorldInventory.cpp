@@ -152,7 +152,8 @@ QByteArray TTestWorldInventory::use(const TTestWorldPosition& at, uint16_t typeI
     const int parent = place.kind == TPlace::EKind::Container ? contentsOf(place.containerId) : -1;
     if (!thing || thing->container < 0) {
         m_log(QString("use %1 at %2 (%3): nothing to open").arg(typeId).arg(at.toString()).arg(index));
-        return {};
+        // A quiet server still answers a use it has nothing for, so that the player sees the click arrive.
+        return peers::textMessage(FailureMode, QStringLiteral("You cannot use this object."));
     }
     m_owners[thing->container] = { *thing, parent };
     m_open[containerId] = { *thing, parent, 0 };

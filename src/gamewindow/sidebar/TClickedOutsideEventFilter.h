@@ -1,6 +1,6 @@
 #pragma once
 // Application-wide filter that tells when a mouse button is pressed, released or double-clicked
-// outside a watched item; the event still reaches its target.
+// outside a watched item and the popups it opened; the event still reaches its target.
 
 #include <QObject>
 #include <QPointer>
@@ -20,6 +20,8 @@ signals:
     void clickedOutside();
 
 private:
+    bool isOnWatchedItem(const QPointF& windowPoint) const;
+
     // Not owned; an item that is destroyed leaves the filter silent.
     QPointer<QQuickItem> m_watchedItem;
 };
