@@ -87,11 +87,14 @@ void TDailyRewardProtocolMessageHandler::handleOpenRewardWallMessage(pp::Gameser
     m_pStorage->setNextDailyRewardPosition(static_cast<uint8_t>(Message.next_reward_position()));
     m_pStorage->setNextDailyRewardUnlockTime(Message.next_reward_unlock_time());
     m_pStorage->setUsingRewardShrine(Message.is_using_reward_shrine());
+    // A collectability the protocol does not declare offers no collection: the wall opens all the same, and
+    // collecting shows the text the server sent with it.
     const int32_t collectability = Message.collectability();
-    if (collectability < 0 || collectability > static_cast<int32_t>(EDailyRewardCollectability::NotCollectable))
-        throw std::invalid_argument("invalid enum value");
-    m_pStorage->setDailyRewardCollectability(
-        static_cast<EDailyRewardCollectability>(collectability), QString::fromStdString(Message.collectability_text()));
+    const bool declared
+        = collectability >= 0 && collectability <= static_cast<int32_t>(EDailyRewardCollectability::NotCollectable);
+    m_pStorage->setDailyRewardCollectability(declared ? static_cast<EDailyRewardCollectability>(collectability)
+                                                      : EDailyRewardCollectability::NotCollectable,
+        QString::fromStdString(Message.collectability_text()));
     const EDailyRewardStreakState state = streakState(Message.streak_state());
     const bool running = state == EDailyRewardStreakState::Running;
     const bool usesJokers = running || state == EDailyRewardStreakState::Expired;

@@ -4,6 +4,8 @@
 #include "exaltation/TGameActionShowExaltationResultDialog.h"
 #include "input/TGameActionShowMessageDialog.h"
 
+#include <QDebug>
+
 #include <stdexcept>
 
 namespace quarn::exaltation {
@@ -193,6 +195,13 @@ void TExaltationProtocolMessageHandler::handleExaltationHistoryMessage(
 void TExaltationProtocolMessageHandler::handleExaltationResultMessage(
     const pp::GameserverMessageExaltationResult& Message)
 {
+    // The dialog tells a fusion's result from a transfer's: for any other action it would claim one the server did
+    // not name.
+    if (Message.action() != pp::EXALTATION_ACTION_FUSE && Message.action() != pp::EXALTATION_ACTION_TRANSFER) {
+        qWarning().noquote() << "Exaltation result of action" << static_cast<int>(Message.action())
+                             << "is neither a fusion nor a transfer: no result is shown";
+        return;
+    }
     TExaltationResultInfo info;
     info.fusionBonus = fusionBonus(static_cast<uint32_t>(Message.fusion_bonus()));
     info.isFusion = Message.action() == pp::EXALTATION_ACTION_FUSE;

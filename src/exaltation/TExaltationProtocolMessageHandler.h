@@ -45,7 +45,8 @@ public slots:
     void handleExaltationDialogRefreshMessage(
         const quarn::protobuf::protocol::GameserverMessageExaltationDialogRefresh& Message);
     void handleExaltationHistoryMessage(const quarn::protobuf::protocol::GameserverMessageExaltationHistory& Message);
-    // A bonus outside the known effects throws std::runtime_error before anything is published.
+    // Shows the result of a fusion or a transfer; a result of any other action is logged and shows nothing. A bonus
+    // outside the known effects throws std::runtime_error before anything is published.
     void handleExaltationResultMessage(const quarn::protobuf::protocol::GameserverMessageExaltationResult& Message);
     void handleShowMessageDialogMessage(const quarn::protobuf::protocol::GameserverMessageShowMessageDialog& Message);
 

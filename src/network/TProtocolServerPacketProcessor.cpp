@@ -3,10 +3,11 @@
 #include "network/TProtocolServerMessageProcessor.h"
 #include "network/TUnencryptedRawMessageStream.h"
 #include "protocol/TGameserverMessageHandlerException.h"
+#include "protocol/TGameserverPacketException.h"
 
 #include <QDebug>
 #include <exception>
-#include <optional>
+#include <vector>
 
 namespace quarn::protocol {
 
@@ -23,7 +24,7 @@ void TProtocolServerPacketProcessor::processPacket(const network::TGameserverNet
     if (m_Stopped)
         return;
     m_pRawMessageStream->appendData(packet.m_Payload);
-    std::optional<TGameserverMessageHandlerException> refused;
+    std::vector<TGameserverMessageHandlerException> refusals;
     try {
         while (!m_pRawMessageStream->atEnd()) {
             try {
@@ -32,8 +33,7 @@ void TProtocolServerPacketProcessor::processPacket(const network::TGameserverNet
             } catch (const TGameserverMessageHandlerException& error) {
                 // The message was read to its end: the next one starts where it ended.
                 logFailure(error, packet);
-                if (!refused)
-                    refused = error;
+                refusals.push_back(error);
             }
             if (m_Stopped)
                 break;
@@ -44,11 +44,12 @@ void TProtocolServerPacketProcessor::processPacket(const network::TGameserverNet
         // is left of this one would be misread as the start of the next packet's messages.
         m_pRawMessageStream->seek(m_pRawMessageStream->size());
         m_pRawMessageStream->discardReadData();
-        throw;
+        // The refusals before it are lost no less than it is.
+        throw TGameserverPacketException(std::move(refusals), std::current_exception());
     }
     m_pRawMessageStream->discardReadData();
-    if (refused)
-        throw *refused;
+    if (!refusals.empty())
+        throw TGameserverPacketException(std::move(refusals), nullptr);
 }
 
 void TProtocolServerPacketProcessor::logFailure(

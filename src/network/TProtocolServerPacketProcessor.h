@@ -23,11 +23,12 @@ public:
         std::shared_ptr<TProtocolServerMessageProcessor> serverMessageProcessor);
 
     // Decodes and queues every message of the packet. A message that cannot be read logs one
-    // critical line (the reason and the packet's payload in Base64), drops the packet's unread
-    // bytes and is rethrown; the messages read before it have been delivered. A message that a
-    // handler refused costs only itself: it is logged the same way, the rest of the packet is
-    // handled, and then the first such refusal is rethrown, so that the caller can end a session
-    // that cannot go on without that message.
+    // critical line (the reason and the packet's payload in Base64) and drops the packet's unread
+    // bytes; the messages read before it have been delivered. A message that a handler refused
+    // costs only itself: it is logged the same way and the rest of the packet is handled. A packet
+    // that lost any message throws one TGameserverPacketException afterwards, holding every
+    // refusal and the failure that could not be read, so that the caller can end a session that
+    // cannot go on without one of them, whatever else the packet held.
     void processPacket(const network::TGameserverNetworkPacket& packet);
     // Set when the session logs out or disconnects, also from a handler inside processPacket:
     // the rest of the packet and every later packet are ignored.

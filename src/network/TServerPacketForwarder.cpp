@@ -3,8 +3,9 @@
 #include "network/TGameserverDualConnection.h"
 #include "network/TGameserverNetworkPacketRawDataProcessor.h"
 #include "network/TProtocolServerPacketProcessor.h"
-#include "protocol/TGameserverMessageException.h"
+#include "protocol/TGameserverPacketException.h"
 
+#include <QDebug>
 #include <QString>
 #include <exception>
 
@@ -35,17 +36,19 @@ void TServerPacketForwarder::operator()(const TGameserverNetworkPacket& packet)
     }
     try {
         m_pServerPacketProcessor->processPacket(plain);
-    } catch (const protocol::TGameserverMessageException& error) {
-        // Without its login reply the session would wait for a game that never starts.
-        if (error.messageType() == protobuf::protocol::GAMESERVER_MESSAGE_TYPE_LOGINSUCCESS) {
+    } catch (const protocol::TGameserverPacketException& lost) {
+        // Every loss is already logged with the packet: a message that could not be read took the
+        // packet's unread bytes with it, so the next packet starts on a message boundary; one that a
+        // handler refused cost only itself. Without its login reply, though, the session would wait
+        // for a game that never starts, whatever else of the packet was lost.
+        if (const auto* loginReply = lost.lossOf(protobuf::protocol::GAMESERVER_MESSAGE_TYPE_LOGINSUCCESS)) {
             m_StreamBroken = true;
-            m_pDualConnection->disconnectFromHost(
-                QString("The game server's login reply cannot be used: %1").arg(QString::fromUtf8(error.what())));
+            m_pDualConnection->disconnectFromHost(QString("The game server's login reply cannot be used: %1")
+                                                      .arg(QString::fromUtf8(loginReply->what())));
         }
-    } catch (const std::exception&) {
-        // Already logged with the packet: a message that could not be read took the packet's
-        // unread bytes with it, so the next packet starts on a message boundary; one that a
-        // handler refused cost only itself.
+    } catch (const std::exception& error) {
+        // Outside any message: the packet processor could not take the packet in at all.
+        qCritical().noquote() << "Error while processing network packet" << QString::fromUtf8(error.what());
     }
 }
 

@@ -27,7 +27,8 @@ public:
     // dual connection with the reason (error and disconnected follow once) and every later
     // packet is ignored; a message that cannot be decoded or handled has been logged and its
     // packet's remaining bytes dropped by the packet processor, and the next packet goes on;
-    // only a login reply that cannot be taken in closes the connection the same way.
+    // only a login reply that cannot be taken in closes the connection the same way, whatever
+    // else its packet lost before or after it.
     void operator()(const TGameserverNetworkPacket& packet);
 
 private:

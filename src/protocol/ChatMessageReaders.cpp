@@ -37,6 +37,8 @@ namespace {
             payload.set_is_traded(reader.readBool());
         payload.set_speaker_level(reader.readUInt16());
         const uint8_t mode = reader.readUInt8();
+        // The mode says whether a place, a channel or nothing comes before the text: after one the protocol
+        // does not declare, the text cannot be found.
         payload.set_mode(QUARN_PROTOCOL_ENUM(EChatmessageMode, mode));
         if (isSpokenAtAPlace(mode))
             translator.readMapCoordinate(*payload.mutable_position());
@@ -50,6 +52,8 @@ namespace {
     {
         auto& reader = translator.deviceReader();
         const uint8_t mode = reader.readUInt8();
+        // The mode says what comes before the text (a channel, or a place with one or two values and their
+        // colours): after one the protocol does not declare, the text cannot be found.
         payload.set_mode(QUARN_PROTOCOL_ENUM(EChatmessageMode, mode));
         switch (mode) {
         case CHATMESSAGE_MODE_CHANNEL_MANAGEMENT:

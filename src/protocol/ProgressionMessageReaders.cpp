@@ -33,6 +33,8 @@ namespace {
         auto& reader = translator.deviceReader();
         payload.set_slot_index(reader.readUInt8());
         const uint8_t state = reader.readUInt8();
+        // Each state has a body of its own (an unlock option, the active prey, a list of monsters or of
+        // races): after one the protocol does not declare, the slot's fields cannot be found.
         payload.set_state(QUARN_PROTOCOL_ENUM(EPreyState, state));
         switch (state) {
         case PREY_STATE_LOCKED:

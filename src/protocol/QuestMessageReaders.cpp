@@ -82,10 +82,12 @@ namespace {
         payload.set_is_using_reward_shrine(reader.readBool());
         payload.set_next_reward_unlock_time(reader.readUInt32());
         payload.set_next_reward_position(reader.readUInt8());
+        // Every byte but "fully collectable" is followed by its text, whatever it means.
         const uint8_t collectability = reader.readUInt8();
-        payload.set_collectability(QUARN_PROTOCOL_ENUM(EDailyRewardCollectability, collectability));
+        payload.set_collectability(protocolEnumAsRead<EDailyRewardCollectability>(collectability));
         if (collectability != DAILY_REWARD_FULLY_COLLECTABLE)
             payload.set_collectability_text(reader.readString16().toStdString());
+        // The streak's state says whether its expiry and the jokers it needs follow.
         const uint8_t streak = reader.readUInt8();
         payload.set_streak_state(QUARN_PROTOCOL_ENUM(EDailyRewardStreak, streak));
         if (streak == DAILY_REWARD_STREAK_RUNNING)

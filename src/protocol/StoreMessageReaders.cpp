@@ -128,8 +128,9 @@ namespace {
             for (uint8_t i = 0; i < count; ++i)
                 configuration.add_disabled_reason_indexes(reader.readUInt16());
         }
+        // Only a sale carries its end and its former price: any other byte is followed by the next field.
         const uint8_t state = reader.readUInt8();
-        configuration.set_highlight_state(QUARN_PROTOCOL_ENUM(EStoreOfferState, state));
+        configuration.set_highlight_state(protocolEnumAsRead<EStoreOfferState>(state));
         if (state == STORE_OFFER_STATE_SALE) {
             configuration.set_sale_end_timestamp(reader.readUInt32());
             configuration.set_base_price(reader.readUInt32());

@@ -31,6 +31,15 @@ int32_t checkedEnumValue(int32_t value, int32_t last)
     return value;
 }
 
+// A highlight only marks a category or an offer: one the protocol does not declare marks nothing, and what it
+// came with is listed all the same.
+EStoreHighlightState highlightState(int32_t value)
+{
+    if (!pp::EStoreOfferState_IsValid(value))
+        return EStoreHighlightState::None;
+    return static_cast<EStoreHighlightState>(protocol::convertProtocolStoreOfferState(value));
+}
+
 EStoreCurrency storeCurrency(int32_t value)
 {
     return static_cast<EStoreCurrency>(protocol::convertProtocolStoreCurrency(value));
@@ -55,8 +64,7 @@ TStoreOfferQuantityConfiguration quantityConfiguration(
     configuration.price = record.price();
     configuration.basePrice = record.base_price();
     configuration.canBeBought = record.can_be_bought();
-    configuration.highlightState
-        = static_cast<EStoreHighlightState>(protocol::convertProtocolStoreOfferState(record.highlight_state()));
+    configuration.highlightState = highlightState(record.highlight_state());
     configuration.saleEnd = record.sale_end_timestamp();
     configuration.currency = storeCurrency(record.currency());
     if (!configuration.canBeBought) {
@@ -307,8 +315,7 @@ void TStoreProtocolMessageHandler::handleStoreCategoriesMessage(const pp::Gamese
     for (const pp::StoreCategory& record : Message.categories()) {
         TStoreCategory category;
         category.name = text(record.name());
-        category.highlightState
-            = static_cast<EStoreHighlightState>(protocol::convertProtocolStoreOfferState(record.highlight_state()));
+        category.highlightState = highlightState(record.highlight_state());
         for (const std::string& identifier : record.image_identifiers())
             category.imageIdentifiers.push_back(text(identifier));
         m_pStorage->addOrUpdateCategory(category, text(record.parent_category_name()));

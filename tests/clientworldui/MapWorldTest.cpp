@@ -67,26 +67,30 @@ TEST_F(MapWorldTest, AMonsterWalksAcrossTheView)
         << worldLogText();
 }
 
-// Another player comes into view with a direction, a skull and a party shield the protocol does not declare, and in
-// the same packet the world's text: he stands on the map at his field facing the way a new creature faces (north)
-// and is listed in the battle list, with neither a skull nor a shield drawn, and the text after him shows.
-TEST_F(MapWorldTest, APlayerWithUndeclaredDirectionSkullAndPartyShowsWithNoneOfThemAndTheTextAfterHimShows)
+// Another player comes into view with a direction, a skull, a party shield and a vocation the protocol does not
+// declare, and in the same packet the world's text. Then the player is teleported, and the full map around his new
+// field, in a packet of its own, holds the other player as a known creature: the map is drawn around the new field
+// with its objects, the other player stands at his field facing the way a new creature faces (north) and is listed
+// in the battle list, with neither a skull nor a shield drawn, and the text after him shows.
+TEST_F(MapWorldTest, APlayerWithUndeclaredDirectionSkullPartyAndVocationShowsWithNoneOfThemAndCostsNoLaterMap)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     const QString name = QStringLiteral("Hale Brackenridge");
     const QString arrival = QStringLiteral("Hale Brackenridge steps out of the mist.");
     QJsonObject description = builtInWorldForWindow();
     QJsonArray events = description.value("events").toArray();
-    // Two fields west and two south of the player's start, in the room beside him.
+    // Two fields west and two south of the player's start, in the room beside him; then the player stands two fields
+    // south of him.
     events.append(QJsonObject { { "do", "appear" }, { "after", 3000 },
         { "creature",
             QJsonObject { { "name", name }, { "kind", "player" }, { "outfit", 21 },
-                { "start", worldPosition(1000, 1001, 7) }, { "direction", 9 }, { "skull", 200 }, { "party", 99 } } },
+                { "start", worldPosition(1000, 1001, 7) }, { "direction", 9 }, { "skull", 200 }, { "party", 99 },
+                { "vocation", 7 } } },
         { "mode", 19 }, { "text", arrival } });
+    events.append(QJsonObject { { "do", "teleport" }, { "after", 4500 }, { "to", worldPosition(1000, 1003, 7) } });
     description.insert("events", events);
     ASSERT_NO_FATAL_FAILURE(startClient(description));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
-    ASSERT_NO_FATAL_FAILURE(waitForStartField());
     const uint32_t id = creatureNamed(name);
     ASSERT_NE(id, 0u) << worldLogText();
     EXPECT_TRUE(worldLog.contains(name + " appears at (1000,1001,7)")) << worldLogText();
@@ -97,6 +101,19 @@ TEST_F(MapWorldTest, APlayerWithUndeclaredDirectionSkullAndPartyShowsWithNoneOfT
             return texts->isGameMessageVisible() && texts->getGameMessageText() == arrival;
         },
         5000));
+
+    // The full map after the teleport is drawn around the new field: the column seven fields west of it, which the
+    // map held no field of before, shows its ground.
+    const auto viewport = client->getCurrentGameSession()->getWorldMapViewport();
+    ASSERT_TRUE(waitUntil([&] { return viewport->getCenterField() == worldmap::TWorldMapCoordinate(1000, 1003, 7); },
+        10000))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.contains("teleport to (1000,1003,7)")) << worldLogText();
+    const std::set<QRgb> ground
+        = colours(appearances::EAppearanceKind::OBJECT, 100, appearances::EFrameGroup::OBJECT_INITIAL);
+    ASSERT_FALSE(ground.empty());
+    EXPECT_TRUE(waitUntil([&] { return pixelsIn(window->grabWindow(), fieldArea(-7, 0), ground) > 20; }, 5000))
+        << "the ground of the column that came into view";
 
     // The rat's look has one picture per direction, each in a colour of its own.
     const auto& idle = client->getAppearancesManager()
@@ -110,7 +127,7 @@ TEST_F(MapWorldTest, APlayerWithUndeclaredDirectionSkullAndPartyShowsWithNoneOfT
     std::set<QRgb> anyDirection;
     for (const std::set<QRgb>& colours : facing)
         anyDirection.insert(colours.begin(), colours.end());
-    const QPointF fieldCentre = mapArea.center() + QPointF(-2 * fieldSize, 2 * fieldSize);
+    const QPointF fieldCentre = mapArea.center() + QPointF(0, -2 * fieldSize);
     const QRect field
         = QRectF(fieldCentre - QPointF(fieldSize / 2, fieldSize / 2), QSizeF(fieldSize, fieldSize)).toRect();
     std::array<int, 4> pixels {};

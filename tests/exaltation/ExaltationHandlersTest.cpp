@@ -219,6 +219,19 @@ TEST_F(ExaltationHandlers, AResultBecomesTheResultDialogAction)
     EXPECT_FALSE(transfer->getResultInfo().isFusion);
 }
 
+// Only a fusion and a transfer have a result dialog: the result of an action the protocol does not declare, or of a
+// conversion, would show as a transfer's.
+TEST_F(ExaltationHandlers, AResultOfNeitherAFusionNorATransferShowsNoDialog)
+{
+    for (const int action : { 9, int { pp::EXALTATION_ACTION_CREATE_SLIVERS }, -1 })
+        EXPECT_NO_THROW(handler->handleExaltationResultMessage(
+            result(static_cast<pp::EExaltationAction>(action), 0)))
+            << action;
+    EXPECT_TRUE(published.empty());
+    handler->handleExaltationResultMessage(result(pp::EXALTATION_ACTION_TRANSFER, 0));
+    EXPECT_EQ(publishedTypes(), (std::vector<int32_t> { 298 }));
+}
+
 TEST_F(ExaltationHandlers, AnUnknownBonusThrowsAndPublishesNothing)
 {
     pp::GameserverMessageExaltationResult message = result(pp::EXALTATION_ACTION_FUSE, 0);

@@ -635,6 +635,9 @@ struct TBadLoginReply {
     uint8_t worldType;
     uint8_t tournamentType;
     const char* refusedValue;
+    // What the packet holds before and after the reply: whatever else of it is lost, the reply's loss ends the login.
+    QByteArray before = {};
+    QByteArray after = {};
 };
 
 class LiveSessionBadLoginReplies : public LiveSessionFixture, public ::testing::WithParamInterface<TBadLoginReply> { };
@@ -646,7 +649,7 @@ TEST_P(LiveSessionBadLoginReplies, EndTheConnectionInsteadOfStallingTheLogin)
     peers::TPeerLoginSuccess reply = liveSessionLoginSuccess();
     reply.worldType = GetParam().worldType;
     reply.tournamentType = GetParam().tournamentType;
-    world.send(peers::loginSuccess(reply));
+    world.send(GetParam().before + peers::loginSuccess(reply) + GetParam().after);
     ASSERT_TRUE(tickUntil([&] { return events.contains("disconnected"); }, 50));
 
     ASSERT_EQ(events.size(), 4) << events.join(" | ").toStdString();
@@ -661,7 +664,16 @@ TEST_P(LiveSessionBadLoginReplies, EndTheConnectionInsteadOfStallingTheLogin)
 
 INSTANTIATE_TEST_SUITE_P(LiveSession, LiveSessionBadLoginReplies,
     ::testing::Values(TBadLoginReply { "WorldType", 9, 0, "invalid protocol world type enum value" },
-        TBadLoginReply { "TournamentType", 2, 3, "value 3 is not declared in EWorldTournamentType" }),
+        TBadLoginReply { "TournamentType", 2, 3, "value 3 is not declared in EWorldTournamentType" },
+        // A text of a mode the protocol does not declare cannot be read.
+        TBadLoginReply { "WorldTypeBeforeAMessageThatCannotBeRead", 9, 0, "invalid protocol world type enum value", {},
+            peers::textMessage(55, "The tide turns.") },
+        // The container handler refuses to empty an inventory position 14, which is no slot.
+        TBadLoginReply { "WorldTypeAfterARefusedMessage", 9, 0, "invalid protocol world type enum value",
+            QByteArray::fromHex("790e") },
+        TBadLoginReply { "WorldTypeBetweenARefusedMessageAndOneThatCannotBeRead", 9, 0,
+            "invalid protocol world type enum value", QByteArray::fromHex("790e"),
+            peers::textMessage(55, "The tide turns.") }),
     [](const ::testing::TestParamInfo<TBadLoginReply>& info) { return std::string(info.param.name); });
 
 TEST(LiveSession, RefusesStartParametersOfAnotherKind)

@@ -1,26 +1,30 @@
 // A server may send enum values this client does not declare. Each message of the table carries one,
 // and the player's figures follow it in the same packet: the session's handlers keep the first message
-// (showing the unknown value as none) or refuse that message alone, and the figures still arrive.
+// (showing the unknown value as none) or refuse that message alone, and the figures still arrive. Only
+// a value that decides how the rest of its message is read costs the rest of the packet.
 
 #include "TGameSessionTestEnvironment.h"
 #include "TTestGameSession.h"
 
 #include "appearances/TSpecialAppearancesForProtocolParsing.h"
 #include "creatures/TCreatureStorage.h"
+#include "dailyreward/TDailyRewardStorage.h"
 #include "game/TPlayerData.h"
 #include "network/TProtocolServerMessageProcessor.h"
 #include "network/TProtocolServerPacketProcessor.h"
 #include "network/TUnencryptedRawMessageStream.h"
-#include "protocol/TGameserverMessageHandlerException.h"
+#include "protocol/TGameserverPacketException.h"
 #include "protocol/TProtobufServerMessageTranslator.h"
 #include "protocol/TProtocolReader.h"
 #include "shared/TIODeviceReader.h"
+#include "store/TStoreStorage.h"
 #include "support/TLogMessageCollector.h"
 #include "support/peers/PeerServerMessages.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace quarn::game::tests {
 namespace {
@@ -32,6 +36,9 @@ struct TUndeclaredValueRow {
     bool refused = false;
     // What the session shows of the message, when it keeps it.
     std::function<void(const TTestGameSession&)> expect = nullptr;
+    // Why the reader cannot go on after the value, when it decides what follows: the figures are lost
+    // with the rest of the packet.
+    const char* unreadable = nullptr;
 };
 
 void expectNewCreatureWithoutFlags(const TTestGameSession& session)
@@ -49,6 +56,37 @@ void expectBuddyListedOffline(const TTestGameSession& session)
 {
     EXPECT_EQ(session.getVipStorage()->getVip(5).name, QStringLiteral("a"));
     EXPECT_EQ(session.getVipStorage()->getVip(5).state, creatures::EVipState::Offline);
+}
+
+// A creature of the table's records, made with neither vocation nor icon.
+std::function<void(const TTestGameSession&)> expectCreatureWithoutVocationOrIcons(uint32_t id)
+{
+    return [id](const TTestGameSession& session) {
+        const auto creature = session.getCreatureStorage()->getCreature(id);
+        ASSERT_NE(creature, nullptr) << "the creature is made";
+        EXPECT_EQ(creature->getName(), QStringLiteral("A"));
+        EXPECT_EQ(creature->getVocation(), 0);
+        EXPECT_TRUE(creature->getIcons().empty());
+    };
+}
+
+void expectStoreOfferWithoutHighlight(const TTestGameSession& session)
+{
+    const auto offers = session.getStoreStorage()->getOffers();
+    ASSERT_EQ(offers.size(), 1u) << "the offer is kept";
+    EXPECT_EQ(offers.front().name, QStringLiteral("o"));
+    ASSERT_EQ(offers.front().quantityConfigurations.size(), 1u);
+    EXPECT_EQ(offers.front().quantityConfigurations.front().highlightState, store::EStoreHighlightState::None);
+    EXPECT_EQ(offers.front().quantityConfigurations.front().price, 10u);
+}
+
+void expectRewardWallNotCollectable(const TTestGameSession& session)
+{
+    const auto& rewards = *session.getDailyRewardStorage();
+    EXPECT_EQ(rewards.getDailyRewardCollectability(), dailyreward::EDailyRewardCollectability::NotCollectable);
+    EXPECT_EQ(rewards.getDailyRewardCollectabilityText(), QStringLiteral("a"));
+    EXPECT_EQ(int { rewards.getNextDailyRewardPosition() }, 2);
+    EXPECT_EQ(int { rewards.getRewardStreakLength() }, 3);
 }
 
 void expectMarketOfferOfUnknownState(const TTestGameSession& session)
@@ -73,16 +111,14 @@ const std::vector<TUndeclaredValueRow>& rows()
             "03 00000000 0B000010 01 0300 410042 50 09 0000 0000 8100 00000000 00 00 6400 00 09 0C 09 01 09 10 01 00",
             false, expectNewCreatureWithoutFlags },
         { "a new player creature of vocation 15",
-            "03 00000000 0C000010 00 0100 41 50 02 0000 0000 0000 00 00 6400 00 00 00 00 00 0F 00 10 01 00", true,
-            [](const TTestGameSession& session) {
-                EXPECT_EQ(session.getCreatureStorage()->getCreature(0x1000000C), nullptr);
-            } },
+            "03 00000000 0C000010 00 0100 41 50 02 0000 0000 0000 00 00 6400 00 00 00 00 00 0F 00 10 01 00", false,
+            expectCreatureWithoutVocationOrIcons(0x1000000C) },
         { "a new creature with creature icon 9",
             "03 00000000 0D000010 01 0100 41 50 02 0000 0000 0000 00 00 6400 01 09 01 0100 00 00 00 01 00 10 01 00",
-            true,
-            [](const TTestGameSession& session) {
-                EXPECT_EQ(session.getCreatureStorage()->getCreature(0x1000000D), nullptr);
-            } },
+            false, expectCreatureWithoutVocationOrIcons(0x1000000D) },
+        { "a new player creature with player icon 40",
+            "03 00000000 0E000010 00 0100 41 50 02 0000 0000 0000 00 00 6400 01 28 00 0100 00 00 00 00 00 00 10 01 00",
+            false, expectCreatureWithoutVocationOrIcons(0x1000000E) },
         { "a skull 9", "90 0A000010 09" },
         { "a party flag 12", "91 0A000010 0C" },
         { "a snap back in a fifth direction", "B5 04" },
@@ -106,6 +142,18 @@ const std::vector<TUndeclaredValueRow>& rows()
         { "a hotkey preset of a vocation of a whole word", "9D 00000001" },
         { "a market offer that ended in state 0", "F9 01 01000000 10000000 0100 6400 0500 6400000000000000 00 00000000",
             false, expectMarketOfferOfUnknownState },
+        { "a store offer of state 9, found by a search",
+            "FC 0600 536561726368 00000000 00 00 0000 0000 0100 0100 6F 01 07000000 0100 0A000000 00 00 09 00 0000 00 "
+            "0000 0000 00000000 00 0000 00",
+            false, expectStoreOfferWithoutHighlight },
+        { "a reward wall of collectability 7", "E2 00 00000000 02 07 0100 61 00 0300", false,
+            expectRewardWallNotCollectable },
+        { "a talk of mode 99", "AA 00000000 0100 61 0100 63 0100 62", false, nullptr,
+            "GAMESERVER_MESSAGE_TYPE_TALK (opcode 170): value 99 is not declared in EChatmessageMode" },
+        { "a text message of mode 99", "B4 63 0100 61", false, nullptr,
+            "GAMESERVER_MESSAGE_TYPE_MESSAGE (opcode 180): value 99 is not declared in EChatmessageMode" },
+        { "a prey slot of state 9", "E8 00 09 00000000 00", false, nullptr,
+            "GAMESERVER_MESSAGE_TYPE_PREYDATA (opcode 232): value 9 is not declared in EPreyState" },
     };
     return table;
 }
@@ -136,13 +184,20 @@ TEST_P(UndeclaredValuesInAPacket, CostNoMoreThanTheirMessage)
     network::TGameserverNetworkPacket packet(network::TGameserverNetworkPacket::Received,
         QByteArray::fromHex(QByteArray(row.hex).replace(' ', ""))
             + testsupport::peers::playerDataCurrent(321, 400, 1000, 5000, 12));
-    bool refused = false;
+    std::optional<protocol::TGameserverPacketException> lost;
     try {
         packets->processPacket(packet);
-    } catch (const protocol::TGameserverMessageHandlerException&) {
-        refused = true;
+    } catch (const protocol::TGameserverPacketException& error) {
+        lost = error;
     }
-    EXPECT_EQ(refused, row.refused);
+    EXPECT_EQ(lost && !lost->refusals().empty(), row.refused) << (lost ? lost->what() : "");
+    if (row.unreadable) {
+        ASSERT_TRUE(lost && lost->unreadable()) << "the reader goes no further";
+        EXPECT_NE(std::string(lost->what()).find(row.unreadable), std::string::npos) << lost->what();
+        EXPECT_EQ(session->getPlayerData()->getHitPoints(), 0u) << "the rest of the packet is lost";
+        return;
+    }
+    EXPECT_FALSE(lost && lost->unreadable()) << lost->what();
     EXPECT_EQ(session->getPlayerData()->getHitPoints(), 321u) << "the message after it in the packet is handled";
     EXPECT_EQ(session->getPlayerData()->getLevel(), 12);
     if (row.expect)

@@ -10,7 +10,7 @@
 #include "network/TProtocolServerPacketProcessor.h"
 #include "network/TUnencryptedRawMessageStream.h"
 #include "network/TUnknownGameserverException.h"
-#include "protocol/TGameserverMessageHandlerException.h"
+#include "protocol/TGameserverPacketException.h"
 #include "protocol/TProtobufClientMessageTranslator.h"
 #include "protocol/TProtobufObjectPositionHelper.h"
 #include "protocol/TProtobufServerMessageTranslator.h"
@@ -95,9 +95,15 @@ TEST_F(ServerProcessors, AnUnknownOpcodeDropsTheRestOfItsPacketOnly)
     try {
         packetProcessor->processPacket(packet(payload));
         FAIL() << "an unknown opcode in a live session";
-    } catch (const TUnknownGameserverException& error) {
-        EXPECT_EQ(error.opcode(), 77);
-        EXPECT_STREQ(error.what(), "Unknown Gameserver Message: 77");
+    } catch (const TGameserverPacketException& lost) {
+        EXPECT_TRUE(lost.refusals().empty());
+        EXPECT_STREQ(lost.what(), "Unknown Gameserver Message: 77");
+        try {
+            std::rethrow_exception(lost.unreadable());
+        } catch (const TUnknownGameserverException& error) {
+            EXPECT_EQ(error.opcode(), 77);
+            EXPECT_STREQ(error.what(), "Unknown Gameserver Message: 77");
+        }
     }
     ASSERT_EQ(received.size(), 1u) << "the message before it is delivered, the one after it is not";
     const QStringList critical = log.lines(QtCriticalMsg);
@@ -144,8 +150,10 @@ TEST_F(ServerProcessors, AThrowingHandlerCostsItsMessageOnlyAndIsNamedInTheLogLi
     try {
         packetProcessor->processPacket(packet(ThreeMessages));
         FAIL() << "the refusal is passed on after the packet";
-    } catch (const TGameserverMessageHandlerException& error) {
-        EXPECT_EQ(error.messageType(), GAMESERVER_MESSAGE_TYPE_PINGBACK);
+    } catch (const TGameserverPacketException& lost) {
+        ASSERT_EQ(lost.refusals().size(), 1u);
+        EXPECT_EQ(lost.refusals().front().messageType(), GAMESERVER_MESSAGE_TYPE_PINGBACK);
+        EXPECT_FALSE(lost.unreadable()) << "the packet was read to its end";
     }
     EXPECT_EQ(received.size(), 3u) << "the message after the refused one is delivered";
     EXPECT_EQ(handled, std::vector { GAMESERVER_MESSAGE_TYPE_PENDINGSTATEENTERED });
@@ -156,6 +164,37 @@ TEST_F(ServerProcessors, AThrowingHandlerCostsItsMessageOnlyAndIsNamedInTheLogLi
     EXPECT_EQ(stream->size(), 0);
     packetProcessor->processPacket(packet(QByteArray::fromHex("1d")));
     EXPECT_EQ(received.size(), 4u);
+}
+
+// Two refusals and then a message that cannot be read: all three reach the caller, whichever came first.
+TEST_F(ServerProcessors, EveryLossOfAPacketIsPassedOnTogether)
+{
+    build(true);
+    QObject::connect(queue.get(), &TProtocolMessageQueue::receivedPingMessage,
+        [](const GameserverMessagePing&) { throw std::runtime_error("the bell is cracked"); });
+    QObject::connect(queue.get(), &TProtocolMessageQueue::receivedPingBackMessage,
+        [](const GameserverMessagePingBack&) { throw std::runtime_error("tide table is empty"); });
+    TLogCapture log;
+    try {
+        packetProcessor->processPacket(packet(QByteArray::fromHex("1d1e0a4d1d")));
+        FAIL() << "the packet lost three messages";
+    } catch (const TGameserverPacketException& lost) {
+        ASSERT_EQ(lost.refusals().size(), 2u);
+        EXPECT_EQ(lost.refusals()[0].messageType(), GAMESERVER_MESSAGE_TYPE_PING);
+        EXPECT_EQ(lost.refusals()[1].messageType(), GAMESERVER_MESSAGE_TYPE_PINGBACK);
+        ASSERT_TRUE(lost.unreadable());
+        EXPECT_THROW(std::rethrow_exception(lost.unreadable()), TUnknownGameserverException);
+        ASSERT_NE(lost.lossOf(GAMESERVER_MESSAGE_TYPE_PINGBACK), nullptr);
+        EXPECT_EQ(lost.lossOf(GAMESERVER_MESSAGE_TYPE_PINGBACK), &lost.refusals()[1]);
+        EXPECT_EQ(lost.lossOf(GAMESERVER_MESSAGE_TYPE_PENDINGSTATEENTERED), nullptr) << "it was handled";
+        const std::string what = lost.what();
+        EXPECT_NE(what.find("the bell is cracked"), std::string::npos) << what;
+        EXPECT_NE(what.find("tide table is empty"), std::string::npos) << what;
+        EXPECT_NE(what.find("Unknown Gameserver Message: 77"), std::string::npos) << what;
+    }
+    EXPECT_EQ(received.size(), 3u) << "the three messages before the unknown opcode";
+    EXPECT_EQ(log.lines(QtCriticalMsg).size(), 3);
+    EXPECT_EQ(stream->size(), 0);
 }
 
 TEST(UnknownGameserverException, CopiesKeepTheOpcodeAndText)

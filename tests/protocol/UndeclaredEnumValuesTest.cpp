@@ -18,6 +18,7 @@
 #include "protobuf/server_friends.pb.h"
 #include "protobuf/server_market.pb.h"
 #include "protobuf/server_player.pb.h"
+#include "protobuf/server_reward_wall.pb.h"
 #include "protobuf/server_session.pb.h"
 #include "protobuf/server_skillwheel.pb.h"
 #include "protobuf/server_store.pb.h"
@@ -324,6 +325,43 @@ const TTranslationTable undeclaredEnumValuesAreStoredAsTheyCameRows([] {
                 offer.set_amount(5);
                 offer.set_piece_price(100);
                 offer.set_end_state(undeclared<EMarketOfferEnd>(0));
+            } },
+        { "a store offer of state 9, without the sale's end and price, and the rest of the offer after it",
+            "FC 0100 61 00000000 00 00 0000 0000 0100 0100 6F 01 07000000 0100 0A000000 00 00 09 00 0000 00 0000 0000 "
+            "00000000 00 0000",
+            [](GameserverMessage& m) {
+                auto& offers = expectPayload<GameserverMessageStoreOffers>(m, GAMESERVER_MESSAGE_TYPE_STOREOFFERS);
+                offers.set_category_name("a");
+                offers.set_sort_order(STORE_SORT_ORDER_NO_CHANGE);
+                offers.set_active_filter_tag("");
+                auto& offer = *offers.add_offers();
+                offer.set_name("o");
+                auto& configuration = *offer.add_quantity_configurations();
+                configuration.set_store_offer_id(7);
+                configuration.set_quantity(1);
+                configuration.set_price(10);
+                configuration.set_currency(STORE_CURRENCY_QUARN_COINS);
+                configuration.set_can_be_bought(true);
+                configuration.set_highlight_state(undeclared<EStoreOfferState>(9));
+                auto& visualisation = *offer.mutable_visualisation();
+                visualisation.set_visualisation_type(STORE_VISUALISATION_GRAPHIC);
+                visualisation.set_image_identifier("");
+                offer.set_try_on(STORE_TRY_ON_DISABLED);
+                offer.set_filter_tag("");
+                offer.set_popularity(0);
+                offer.set_recency(0);
+                offer.set_needs_user_configuration(false);
+            } },
+        { "a reward wall of collectability 7, its text and the streak after it", "E2 00 00000000 02 07 0100 61 00 0300",
+            [](GameserverMessage& m) {
+                auto& wall = expectPayload<GameserverMessageOpenRewardWall>(m, GAMESERVER_MESSAGE_TYPE_OPENREWARDWALL);
+                wall.set_is_using_reward_shrine(false);
+                wall.set_next_reward_unlock_time(0);
+                wall.set_next_reward_position(2);
+                wall.set_collectability(undeclared<EDailyRewardCollectability>(7));
+                wall.set_collectability_text("a");
+                wall.set_streak_state(DAILY_REWARD_STREAK_ALREADY_COLLECTED);
+                wall.set_reward_streak_length(3);
             } },
         { "a login success on a world of type 5, and the tournament byte after it",
             "17 01000010 3200 03E7030080 0238300080 00FFFFFF7F 01 00 01 0300696D67 0A00 05 00",

@@ -165,6 +165,35 @@ TEST_F(StoreHandlers, CategoryOffersArriveWithTheirReasonsAndOpenTheStore)
     EXPECT_EQ(fern->visualisation.imageIdentifier, "Fern Cape.png");
 }
 
+// A highlight only marks: a category or an offer of one the protocol does not declare is kept and marked with none.
+TEST_F(StoreHandlers, AnUndeclaredHighlightMarksNothingAndKeepsWhatItCameWith)
+{
+    pp::GameserverMessageStoreCategories categories;
+    for (const auto& [name, state] : { std::pair { "Wardrobe", 9 }, std::pair { "Tonics", 2 } }) {
+        pp::StoreCategory* category = categories.add_categories();
+        category->set_name(name);
+        category->set_highlight_state(static_cast<pp::EStoreOfferState>(state));
+    }
+    handler->handleStoreCategoriesMessage(categories);
+    ASSERT_EQ(storage->getCategories().size(), 2u);
+    EXPECT_EQ(storage->getCategories()[0].highlightState, EStoreHighlightState::None);
+    EXPECT_EQ(storage->getCategories()[1].highlightState, EStoreHighlightState::Sale);
+
+    pp::GameserverMessageStoreOffers offers;
+    offers.set_category_name("Wardrobe");
+    addOffer(offers, "Thistle Cape", 501)
+        ->mutable_quantity_configurations(0)
+        ->set_highlight_state(static_cast<pp::EStoreOfferState>(9));
+    addOffer(offers, "Fern Cape", 502)->mutable_quantity_configurations(0)->set_highlight_state(pp::STORE_OFFER_STATE_NEW);
+    handler->handleStoreOffersMessage(offers);
+    const TStoreOffer* thistle = storage->findOfferContainingOfferID(501);
+    const TStoreOffer* fern = storage->findOfferContainingOfferID(502);
+    ASSERT_TRUE(thistle && fern);
+    EXPECT_EQ(thistle->quantityConfigurations[0].highlightState, EStoreHighlightState::None);
+    EXPECT_EQ(thistle->quantityConfigurations[0].price, 250u);
+    EXPECT_EQ(fern->quantityConfigurations[0].highlightState, EStoreHighlightState::New);
+}
+
 TEST_F(StoreHandlers, AnEmptySearchKeepsTheOffersAndStillOpensTheStore)
 {
     receiveCategories({ { "Tonics", "" } });

@@ -2993,6 +2993,57 @@ TEST(TestWorldDescription, AnAppearingCreatureComesOnceWithItsBytesAsTheyStandAn
     EXPECT_EQ(log.count("Hale Brackenridge appears at (202,198,7)"), 1) << log.join('\n').toStdString();
 }
 
+// A player's vocation byte goes out as it stands, and a teleport sends the window anew around the player's new field,
+// the creature the client saw before in it as a known one with the same byte.
+TEST(TestWorldDescription, ATeleportSendsTheFullMapWithTheCreaturesSeenAsKnownOnes)
+{
+    QJsonObject world = QJsonDocument::fromJson(WalkingWorldJson).object();
+    world["events"] = QJsonArray {
+        QJsonObject { { "do", "appear" }, { "after", 10 },
+            { "creature",
+                QJsonObject { { "name", "Hale Brackenridge" }, { "kind", "player" }, { "outfit", 21 },
+                    { "start", QJsonArray { 202, 198, 7 } }, { "vocation", 7 } } } },
+        QJsonObject { { "do", "teleport" }, { "after", 100 }, { "to", QJsonArray { 203, 199, 7 } } },
+        QJsonObject { { "do", "teleport" }, { "after", 150 }, { "to", QJsonArray { 200, 198, 7 } } },
+    };
+    TTestWorldServer server(TTestWorldDescription::fromJson(QJsonDocument(world).toJson()));
+    QStringList log;
+    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
+    TTestWorldClient client;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Sablemoor", "sablemoor-key", "Ives Thornbury"));
+    client.send(QByteArray(1, '\x0F'));
+    const auto entered = client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP);
+    ASSERT_TRUE(entered);
+    const auto created = client.waitFor(GAMESERVER_MESSAGE_TYPE_CREATEONMAP, *entered);
+    ASSERT_TRUE(created);
+    const CreatureData& appeared
+        = payloadOf<GameserverMessageCreateOnMap>(client, *created).object().GetExtension(creature_data);
+    EXPECT_EQ(appeared.name(), "Hale Brackenridge");
+    EXPECT_EQ(int(appeared.vocation()), 7);
+
+    const auto teleported = client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP, *created);
+    ASSERT_TRUE(teleported) << log.join('\n').toStdString();
+    const auto& map = payloadOf<GameserverMessageFullMap>(client, *teleported);
+    EXPECT_EQ(map.position().x(), 203u);
+    EXPECT_EQ(map.position().y(), 199u);
+    const CreatureData* known = nullptr;
+    for (const MapField& field : map.map_area().field_data().fields().fields())
+        for (const AppearanceInstance& object : field.objects())
+            if (object.HasExtension(creature_data)
+                && object.GetExtension(creature_data).creature_id() == appeared.creature_id())
+                known = &object.GetExtension(creature_data);
+    ASSERT_NE(known, nullptr) << "he stands in the new window";
+    EXPECT_EQ(known->replaced_creature_id(), appeared.creature_id()) << "as a known creature";
+    EXPECT_FALSE(known->has_name());
+    EXPECT_EQ(int(known->vocation()), 7);
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+    EXPECT_TRUE(log.contains("teleport to (203,199,7)")) << log.join('\n').toStdString();
+    // Nobody stands on the blocked field: the second teleport is refused, and no map follows it.
+    ASSERT_TRUE(waitUntil([&] { return log.contains("teleport to (200,198,7) refused: no one can stand there"); }))
+        << log.join('\n').toStdString();
+    EXPECT_FALSE(client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP, *teleported + 1, 200));
+}
+
 TEST(TestWorldDescription, ACreatureMarkedSoStepsByItsId)
 {
     const TTestWorldDescription description

@@ -159,56 +159,65 @@ TEST_F(TCreatureProtocolMessageHandlerTest, FlagsAndDirectionsTheClientDoesNotKn
     EXPECT_EQ(world.creatures->getCreature(31)->getLookDirection(), 0);
 }
 
-TEST_F(TCreatureProtocolMessageHandlerTest, ARefusedRecordLeavesTheCreatureStorageAsItWas)
+// A vocation or an icon only shows: one the protocol does not declare is none, and the creature that carries it is
+// made, replaces the one it names and takes the rest of its record; a later record of it is applied as well.
+TEST_F(TCreatureProtocolMessageHandlerTest, ACreatureOfAnUndeclaredVocationOrIconIsKeptWithNoneOfThem)
 {
-    auto replaced = newCreature(40);
-    replaced.set_health_percent(90);
-    handler.handleCreatureDataMessage(carrying<protocol::GameserverMessageCreatureData>(replaced));
-    const auto before = world.creatures->getCreature(40);
-    ASSERT_NE(before, nullptr);
+    handler.handleCreatureDataMessage(carrying<protocol::GameserverMessageCreatureData>(newCreature(40)));
+    ASSERT_NE(world.creatures->getCreature(40), nullptr);
 
-    // A new player of vocation 5 replacing creature 40, a new monster with creature icon 9, and an
-    // update of creature 40 with a player icon 23.
     auto unknownVocation = newCreature(41, 40);
     unknownVocation.set_creature_type(protocol::CREATURE_TYPE_PLAYER);
     unknownVocation.set_name("Wenlo Brisk");
     unknownVocation.set_party_flag(protocol::PARTY_FLAG_MEMBER_SHARED_EXPERIENCE_ACTIVE);
     unknownVocation.mutable_outfit()->set_outfit_id(21);
-    unknownVocation.set_vocation(static_cast<protocol::EVocation>(5));
+    unknownVocation.set_vocation(static_cast<protocol::EVocation>(7));
+    unknownVocation.set_other_icons_included(true);
+    unknownVocation.add_other_icons()->set_player_icon(static_cast<protocol::EPlayerIcon>(40));
+    auto* dove = unknownVocation.add_other_icons();
+    dove->set_player_icon(protocol::PLAYERICON_DOVE);
+    dove->set_count(2);
+    handler.handleCreatureDataMessage(carrying<protocol::GameserverMessageCreatureData>(unknownVocation));
+    EXPECT_EQ(world.creatures->getCreature(40), nullptr) << "the creature it replaces is gone";
+    const auto player = world.creatures->getCreature(41);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->getName(), QStringLiteral("Wenlo Brisk"));
+    EXPECT_EQ(player->getVocation(), 0);
+    EXPECT_EQ(player->getPartyFlag(), protocol::PARTY_FLAG_MEMBER_SHARED_EXPERIENCE_ACTIVE);
+    EXPECT_NE(player->getOutfitInstance(), nullptr);
+    ASSERT_EQ(player->getIcons().size(), 1u) << "only the icon the protocol declares";
+    EXPECT_EQ(player->getIcons().front(), (creatures::TCreatureOtherIcon { creatures::TPlayerIcon { 11 }, 2 }));
+
     auto unknownIcon = newCreature(42);
     unknownIcon.set_creature_type(protocol::CREATURE_TYPE_MONSTER);
     unknownIcon.set_other_icons_included(true);
     unknownIcon.add_other_icons()->set_creature_icon(static_cast<protocol::ECreatureIcon>(9));
-    auto unknownUpdate = update(40);
-    unknownUpdate.set_health_percent(10);
-    unknownUpdate.set_other_icons_included(true);
-    unknownUpdate.add_other_icons()->set_player_icon(static_cast<protocol::EPlayerIcon>(23));
-    for (const auto& record : { unknownVocation, unknownIcon, unknownUpdate }) {
-        EXPECT_THROW(handler.handleCreatureDataMessage(carrying<protocol::GameserverMessageCreatureData>(record)),
-            std::runtime_error)
-            << record.creature_id();
-        EXPECT_THROW(handler.checkCreatureData(record), std::runtime_error) << record.creature_id();
-        EXPECT_EQ(world.creatures->getCreatures().size(), 1u) << record.creature_id();
-        EXPECT_EQ(world.creatures->getCreature(40), before) << "the replaced creature stays";
-        EXPECT_EQ(world.creatures->getCreature(41), nullptr);
-        EXPECT_EQ(world.creatures->getCreature(42), nullptr);
-        EXPECT_EQ(before->getHealthPercent(), 90);
-        EXPECT_TRUE(before->getIcons().empty());
-    }
-    EXPECT_NO_THROW(handler.checkCreatureData(replaced));
+    handler.handleCreatureDataMessage(carrying<protocol::GameserverMessageCreatureData>(unknownIcon));
+    ASSERT_NE(world.creatures->getCreature(42), nullptr);
+    EXPECT_TRUE(world.creatures->getCreature(42)->getIcons().empty());
+
+    // The server takes him for known from then on: his next record carries the same vocation.
+    auto known = update(41);
+    known.set_health_percent(35);
+    known.set_creature_type(protocol::CREATURE_TYPE_PLAYER);
+    known.set_vocation(static_cast<protocol::EVocation>(7));
+    known.set_other_icons_included(true);
+    known.add_other_icons()->set_player_icon(static_cast<protocol::EPlayerIcon>(40));
+    handler.handleCreatureDataMessage(carrying<protocol::GameserverMessageCreatureData>(known));
+    EXPECT_EQ(player->getHealthPercent(), 35);
+    EXPECT_EQ(player->getVocation(), 0);
+    EXPECT_TRUE(player->getIcons().empty());
+    EXPECT_EQ(world.creatures->getCreatures().size(), 2u);
 }
 
-TEST_F(TCreatureProtocolMessageHandlerTest, ValuesWithoutAClientCounterpartAreRejected)
+TEST_F(TCreatureProtocolMessageHandlerTest, IconsWithoutAPictureAreLeftOut)
 {
-    EXPECT_EQ(creatures::convertProtocolVocation(4), 4);
-    try {
-        creatures::convertProtocolVocation(5);
-        FAIL();
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "unhandled enum value");
-    }
-    EXPECT_THROW(creatures::convertProtocolOtherIcon(false, 0, true, 23, 1, true), std::runtime_error);
-    EXPECT_THROW(creatures::convertProtocolOtherIcon(true, 6, false, 0, 1, false), std::runtime_error);
+    EXPECT_FALSE(creatures::convertProtocolOtherIcon(false, 0, true, 23, 1, true).has_value());
+    EXPECT_FALSE(creatures::convertProtocolOtherIcon(true, 6, false, 0, 1, false).has_value());
+    EXPECT_FALSE(creatures::convertProtocolOtherIcon(true, -1, false, 0, 1, false).has_value());
+    const auto highest = creatures::convertProtocolOtherIcon(false, 0, true, 22, 1, false);
+    ASSERT_TRUE(highest.has_value());
+    EXPECT_EQ(*highest, (creatures::TCreatureOtherIcon { creatures::TPlayerIcon { 22 }, 1 }));
     // A creature icon of a player is skipped in favour of its player icon, or nothing.
     const auto playerIcon = creatures::convertProtocolOtherIcon(true, 6, true, 22, 4, true);
     ASSERT_TRUE(playerIcon.has_value());

@@ -1,6 +1,7 @@
 #include "TWorldModel.h"
 
 #include "creatures/TCreaturePlaceholderAppearanceInstance.h"
+#include "shared/MapAreaFieldOrder.h"
 #include "shared/MapWindowVolumes.h"
 #include "shared/TCrashHandler.h"
 
@@ -234,26 +235,36 @@ TEST_F(TWorldmapProtocolMessageHandlerTest, CreaturesEnterFieldsThroughTheirReco
     EXPECT_FALSE(creature->isListed());
 }
 
-TEST_F(TWorldmapProtocolMessageHandlerTest, AMapWithACreatureTheClientCannotTakeChangesNothing)
+// A creature of a vocation the protocol does not declare stands on its field like any other; the next map holds it as
+// a known creature, and a known record of an id the client never made is left out: neither costs a field of the map.
+TEST_F(TWorldmapProtocolMessageHandlerTest, AMapTakesACreatureOfAnUndeclaredVocationAndEveryFieldOfTheNextMap)
 {
-    world.mapHandler->handleFullMapMessage(groundMap({ 100, 100, 7 }));
-    const auto fieldsBefore = world.storage->getFields().size();
     auto area = groundArea(18 * 14 * 8);
-    *area.mutable_field_data()->mutable_fields()->mutable_fields(0)->add_objects() = creatureRecord(78, 0);
     auto record = creatureRecord(79, 0);
-    record.MutableExtension(protocol::creature_data)->set_vocation(static_cast<protocol::EVocation>(5));
+    record.MutableExtension(protocol::creature_data)->set_vocation(static_cast<protocol::EVocation>(7));
     *area.mutable_field_data()->mutable_fields()->mutable_fields(8 * 14 + 6)->add_objects() = record;
-    EXPECT_THROW(world.mapHandler->handleFullMapMessage(fullMap({ 101, 100, 7 }, area)), std::runtime_error);
-    EXPECT_EQ(world.creatures->getCreature(78), nullptr) << "the creature before the refused one is not made";
-    EXPECT_EQ(world.creatures->getCreature(79), nullptr);
-    EXPECT_EQ(world.storage->getFields().size(), fieldsBefore);
-    EXPECT_EQ(world.viewport->getCenterField(), TWorldMapCoordinate(100, 100, 7)) << "the centre stays";
+    world.mapHandler->handleFullMapMessage(fullMap({ 100, 100, 7 }, area));
+    const auto creature = world.creatures->getCreature(79);
+    ASSERT_NE(creature, nullptr);
+    EXPECT_EQ(creature->getVocation(), 0);
+    EXPECT_EQ(world.storage->getField({ 100, 100, 7 })->getTopCreaturePlaceholder(), creature->getPlaceholder());
 
-    protocol::GameserverMessageRightColumn column;
-    *column.mutable_map_area() = area;
-    EXPECT_THROW(world.mapHandler->handleRightColumnMessage(column), std::runtime_error);
-    EXPECT_EQ(world.creatures->getCreature(78), nullptr);
-    EXPECT_EQ(world.viewport->getCenterField(), TWorldMapCoordinate(100, 100, 7));
+    // One field east: the creature is known now, with the same vocation; beside it stands one the client never made.
+    auto next = groundArea(18 * 14 * 8);
+    auto known = creatureRecord(79, 79);
+    known.MutableExtension(protocol::creature_data)->set_vocation(static_cast<protocol::EVocation>(7));
+    known.MutableExtension(protocol::creature_data)->set_health_percent(44);
+    *next.mutable_field_data()->mutable_fields()->mutable_fields(8 * 14 + 6)->add_objects() = known;
+    *next.mutable_field_data()->mutable_fields()->mutable_fields(0)->add_objects() = creatureRecord(80, 80);
+    ASSERT_NO_THROW(world.mapHandler->handleFullMapMessage(fullMap({ 101, 100, 7 }, next)));
+    EXPECT_EQ(world.viewport->getCenterField(), TWorldMapCoordinate(101, 100, 7));
+    EXPECT_EQ(creature->getHealthPercent(), 44);
+    EXPECT_EQ(creature->getPosition(), TWorldMapCoordinate(101, 100, 7));
+    EXPECT_TRUE(creature->isListed());
+    EXPECT_EQ(world.creatures->getCreature(80), nullptr);
+    const auto first = world.storage->getField(getMapAreaFieldCoordinate(getFullMapVolume({ 101, 100, 7 }), 0, false));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getAppearanceInstances().size(), 1u) << "its ground, without the creature it did not know";
 }
 
 TEST_F(TWorldmapProtocolMessageHandlerTest, LightAndTimeReachTheAmbientLightStorage)

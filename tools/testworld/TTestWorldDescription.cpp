@@ -81,7 +81,7 @@ TScriptEvent::EAction actionNamed(const QString& name)
         { "bosstiaryHighlight", TScriptEvent::EAction::BosstiaryHighlight },
         { "blessings", TScriptEvent::EAction::Blessings }, { "playerStates", TScriptEvent::EAction::PlayerStates },
         { "restingArea", TScriptEvent::EAction::RestingArea }, { "channel", TScriptEvent::EAction::Channel },
-        { "appear", TScriptEvent::EAction::Appear } };
+        { "appear", TScriptEvent::EAction::Appear }, { "teleport", TScriptEvent::EAction::Teleport } };
     const auto found = actions.find(name);
     if (found == actions.end())
         failDescription(QString("unknown event \"%1\"").arg(name));
@@ -424,6 +424,7 @@ private:
         creature.direction = static_cast<uint8_t>(integerIn(object, "direction", 2, 0, 255));
         creature.skull = static_cast<uint8_t>(integerIn(object, "skull", 0, 0, 255));
         creature.party = static_cast<uint8_t>(integerIn(object, "party", 0, 0, 255));
+        creature.vocation = static_cast<uint8_t>(integerIn(object, "vocation", 0, 0, 255));
         creature.greeting = object.value("greeting").toString();
         creature.welcome = object.value("welcome").toString();
         const QJsonObject answers = object.value("answers").toObject();
@@ -449,8 +450,9 @@ private:
         if (event.action == EAction::Effect || event.action == EAction::Missile || event.action == EAction::Numerical
             || event.action == EAction::Marker)
             event.at = positionIn(object, "at");
-        if (event.action == EAction::Missile) {
+        if (event.action == EAction::Missile || event.action == EAction::Teleport)
             event.to = positionIn(object, "to");
+        if (event.action == EAction::Missile) {
             if (event.to.z != event.at.z || std::abs(event.to.x - event.at.x) > 127
                 || std::abs(event.to.y - event.at.y) > 127)
                 failDescription("a missile flies on one floor, at most 127 fields along each axis");

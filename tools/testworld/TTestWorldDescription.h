@@ -224,10 +224,12 @@ struct TCreatureDescription {
     bool movesById = false;
     uint8_t lightIntensity = 0;
     uint8_t lightColor = 0;
-    // The way it faces at first, its skull and its party shield: the protocol's numbers, any byte, sent as they stand.
+    // The way it faces at first, its skull, its party shield and a player's vocation: the protocol's numbers, any byte,
+    // sent as they stand.
     uint8_t direction = 2;
     uint8_t skull = 0;
     uint8_t party = 0;
+    uint8_t vocation = 0;
     // An NPC's words when greeted, with its keywords in braces, and its answer to each keyword.
     QString greeting;
     // What an NPC says aloud, once a session, when the player first comes within its hearing.
@@ -309,6 +311,7 @@ struct TScriptEvent {
     // `playerStates` (bit n for state n); RestingArea: the player enters a resting area (`value` 1) or leaves it (0),
     // its bonus active with `color` 1 and described by `text`. Appear: `creature` comes onto the map at its start,
     // once in the world's life, followed in the same packet by a server text of mode `value` when it has a `text`.
+    // Teleport: the player stands at `to` at once, and the world sends the full map around it.
     enum class EAction {
         Effect,
         Missile,
@@ -337,7 +340,8 @@ struct TScriptEvent {
         PlayerStates,
         RestingArea,
         Channel,
-        Appear
+        Appear,
+        Teleport
     };
     EAction action = EAction::Effect;
     int after = 0;

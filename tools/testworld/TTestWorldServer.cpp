@@ -231,6 +231,7 @@ peers::TPeerPlayerCreature peerCreature(const TCreatureDescription& description,
     creature.lightColor = description.lightColor;
     creature.skull = description.skull;
     creature.party = description.party;
+    creature.vocation = description.vocation;
     return creature;
 }
 
@@ -1633,6 +1634,25 @@ void TTestWorldServer::runEvent(const TScriptEvent& event)
         if (!event.text.isEmpty())
             messages += peers::textMessage(static_cast<uint8_t>(event.value), event.text);
         send(messages);
+        break;
+    }
+    case EAction::Teleport: {
+        const TTestWorldPosition& to = event.to;
+        if (!m_map.isWalkable(to)) {
+            log(QString("teleport to %1 refused: no one can stand there").arg(to.toString()));
+            break;
+        }
+        m_pathTimer.stop();
+        m_path.clear();
+        m_map.moveCreature(m_playerId, to);
+        m_playerPosition = to;
+        log(QString("teleport to %1").arg(to.toString()));
+        // A jump is no step the client's map window can follow: it gets the whole window anew, in a packet of its
+        // own, the creatures it saw before as known ones.
+        send(peers::fullMap(static_cast<uint16_t>(to.x), static_cast<uint16_t>(to.y), static_cast<uint8_t>(to.z),
+            m_map.windowFields(to, 0, 0, TTestWorldMap::WindowWidth, TTestWorldMap::WindowHeight, m_known)));
+        checkAttackTargetInView();
+        welcomeFromNpcsInHearing();
         break;
     }
     }

@@ -14,64 +14,38 @@ namespace quarn::creatures {
 namespace protocol = quarn::protobuf::protocol;
 
 namespace {
-constexpr int highestVocation = 4;
-constexpr int highestCreatureIcon = 5;
-constexpr int highestPlayerIcon = 22;
 constexpr uint32_t noMarkColour = 255;
 constexpr uint32_t temporaryMark = 1;
 constexpr uint32_t permanentMark = 2;
-
-uint8_t checkedEnumValue(int value, int highest)
-{
-    if (value < 0 || value > highest)
-        throw std::runtime_error("unhandled enum value");
-    return static_cast<uint8_t>(value);
-}
 
 QColor colourOfIndex(uint32_t index)
 {
     return appearances::colorFromEightBitIndex(static_cast<uint8_t>(index));
 }
 
-// A flag the client only keeps and shows: one it does not know is no flag at all, so that nothing
-// draws, lists or offers anything for it.
-uint8_t declaredFlagOrNone(int value, bool (*isDeclared)(int))
+// A flag or vocation the client only keeps and shows: one it does not know is none at all, so that
+// nothing draws, lists, filters or offers anything for it, and the creature that carries it is kept.
+uint8_t declaredValueOrNone(int value, bool (*isDeclared)(int))
 {
     return isDeclared(value) ? static_cast<uint8_t>(value) : 0;
 }
 
-// The icons of a record as the client's, or a throw for one without a counterpart.
-std::vector<TCreatureOtherIcon> convertedIcons(const protocol::CreatureData& record, bool creatureIsPlayer)
+// An icon the protocol declares, or nothing: no picture stands for another.
+template <typename TIcon> std::optional<TCreatureOtherIcon> declaredIcon(int value, bool (*isDeclared)(int), uint16_t number)
 {
-    std::vector<TCreatureOtherIcon> icons;
-    for (const auto& icon : record.other_icons())
-        if (const auto converted = convertProtocolOtherIcon(icon.has_creature_icon(), icon.creature_icon(),
-                icon.has_player_icon(), icon.player_icon(), static_cast<uint16_t>(icon.count()), creatureIsPlayer))
-            icons.push_back(*converted);
-    return icons;
-}
-
-// Whether the creature is of the player kind once the record is applied.
-bool isPlayerTypeAfter(const protocol::CreatureData& record, const TCreature* creature)
-{
-    if (record.has_creature_type())
-        return record.creature_type() == TCreature::CreatureTypePlayer;
-    return !creature || creature->isOfPlayerType();
+    if (!isDeclared(value))
+        return std::nullopt;
+    return TCreatureOtherIcon { TIcon { static_cast<uint8_t>(value) }, number };
 }
 } // namespace
-
-uint8_t convertProtocolVocation(int vocation)
-{
-    return checkedEnumValue(vocation, highestVocation);
-}
 
 std::optional<TCreatureOtherIcon> convertProtocolOtherIcon(
     bool hasCreatureIcon, int creatureIcon, bool hasPlayerIcon, int playerIcon, uint16_t number, bool creatureIsPlayer)
 {
     if (hasCreatureIcon && !creatureIsPlayer)
-        return TCreatureOtherIcon { TCreatureIcon { checkedEnumValue(creatureIcon, highestCreatureIcon) }, number };
+        return declaredIcon<TCreatureIcon>(creatureIcon, &protocol::ECreatureIcon_IsValid, number);
     if (hasPlayerIcon)
-        return TCreatureOtherIcon { TPlayerIcon { checkedEnumValue(playerIcon, highestPlayerIcon) }, number };
+        return declaredIcon<TPlayerIcon>(playerIcon, &protocol::EPlayerIcon_IsValid, number);
     return std::nullopt;
 }
 
@@ -84,16 +58,6 @@ TCreatureProtocolMessageHandler::TCreatureProtocolMessageHandler(
     , m_appearanceInstanceFactory(std::move(appearanceInstanceFactory))
     , m_clockService(std::move(clockService))
 {
-}
-
-void TCreatureProtocolMessageHandler::checkCreatureData(const protocol::CreatureData& record) const
-{
-    const bool isNew = record.creature_id() != record.replaced_creature_id();
-    const std::shared_ptr<TCreature> known = isNew ? nullptr : m_creatureStorage->getCreature(record.creature_id());
-    if (record.has_vocation())
-        convertProtocolVocation(record.vocation());
-    if (record.has_other_icons_included())
-        convertedIcons(record, isPlayerTypeAfter(record, known.get()));
 }
 
 void TCreatureProtocolMessageHandler::updateOrCreateCreatureFromProtobuf(const protocol::CreatureData& record)
@@ -110,8 +74,6 @@ void TCreatureProtocolMessageHandler::updateOrCreateCreatureFromProtobuf(const p
             return;
         }
     } else {
-        // The creature it replaces stays until the new one is sure to be made.
-        checkCreatureData(record);
         m_creatureStorage->removeCreature(removeId);
         creature = m_creatureStorage->createCreature(id);
     }
@@ -125,13 +87,6 @@ void TCreatureProtocolMessageHandler::updateOrCreateCreatureFromProtobuf(const p
 
 void TCreatureProtocolMessageHandler::applyCreatureData(TCreature& creature, const protocol::CreatureData& record)
 {
-    // What has to be converted is converted first: a value without a counterpart refuses the
-    // record before anything of it is applied.
-    const std::optional<uint8_t> vocation
-        = record.has_vocation() ? std::optional(convertProtocolVocation(record.vocation())) : std::nullopt;
-    const std::vector<TCreatureOtherIcon> icons = record.has_other_icons_included()
-        ? convertedIcons(record, isPlayerTypeAfter(record, &creature))
-        : std::vector<TCreatureOtherIcon> {};
     if (record.has_name())
         creature.setName(QString::fromStdString(record.name()));
     if (record.has_health_percent())
@@ -148,19 +103,19 @@ void TCreatureProtocolMessageHandler::applyCreatureData(TCreature& creature, con
         creature.setSpeed(static_cast<uint16_t>(record.speed()));
     if (record.has_player_killer_flag())
         creature.setPlayerKillerMark(
-            declaredFlagOrNone(record.player_killer_flag(), &protocol::EPlayerKillerFlag_IsValid));
+            declaredValueOrNone(record.player_killer_flag(), &protocol::EPlayerKillerFlag_IsValid));
     if (record.has_party_flag())
-        creature.setPartyFlag(declaredFlagOrNone(record.party_flag(), &protocol::EPartyFlag_IsValid));
+        creature.setPartyFlag(declaredValueOrNone(record.party_flag(), &protocol::EPartyFlag_IsValid));
     if (record.has_inspection_state())
         creature.setInspectionState(static_cast<uint8_t>(record.inspection_state()));
     if (record.has_guild_flag())
-        creature.setGuildFlag(declaredFlagOrNone(record.guild_flag(), &protocol::EGuildFlag_IsValid));
+        creature.setGuildFlag(declaredValueOrNone(record.guild_flag(), &protocol::EGuildFlag_IsValid));
     if (record.has_creature_type())
         creature.setCreatureType(static_cast<uint8_t>(record.creature_type()));
     if (record.has_summoner_id())
         creature.setMasterId(record.summoner_id());
     if (record.has_npc_speech_flag())
-        creature.setNpcSpeechCategory(declaredFlagOrNone(record.npc_speech_flag(), &protocol::ENpcSpeechFlag_IsValid));
+        creature.setNpcSpeechCategory(declaredValueOrNone(record.npc_speech_flag(), &protocol::ENpcSpeechFlag_IsValid));
     if (record.has_unpassable())
         creature.setUnpassable(record.unpassable());
     if (record.has_mark_color()) {
@@ -171,12 +126,16 @@ void TCreatureProtocolMessageHandler::applyCreatureData(TCreature& creature, con
     }
     if (record.has_in_shared_experience_range())
         creature.setStatusFlag(record.in_shared_experience_range());
-    if (vocation)
-        creature.setVocation(*vocation);
+    if (record.has_vocation())
+        creature.setVocation(declaredValueOrNone(record.vocation(), &protocol::EVocation_IsValid));
     if (record.has_other_icons_included()) {
+        // The creature's type is already the record's: a creature icon shows only on one that is no player.
+        const bool isPlayer = creature.isOfPlayerType();
         creature.clearIcons();
-        for (const TCreatureOtherIcon& icon : icons)
-            creature.addIcon(icon);
+        for (const auto& icon : record.other_icons())
+            if (const auto converted = convertProtocolOtherIcon(icon.has_creature_icon(), icon.creature_icon(),
+                    icon.has_player_icon(), icon.player_icon(), static_cast<uint16_t>(icon.count()), isPlayer))
+                creature.addIcon(*converted);
     }
     applyOutfit(record, creature);
     applyMount(record, creature);

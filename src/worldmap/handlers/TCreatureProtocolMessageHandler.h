@@ -23,12 +23,9 @@ class TMinimapTileStorage;
 
 namespace quarn::creatures {
 
-// The client's vocation of a protocol vocation (0 to 4, one to one); any other value throws
-// std::runtime_error "unhandled enum value".
-uint8_t convertProtocolVocation(int vocation);
 // The client's icon of a protocol icon record: a creature icon (0 to 5) unless the creature
 // is a player or the record has none, else a player icon (0 to 22); nothing when the record
-// carries neither. A value outside its table throws std::runtime_error "unhandled enum value".
+// carries neither, or a value outside its table (no picture shows for it).
 std::optional<TCreatureOtherIcon> convertProtocolOtherIcon(
     bool hasCreatureIcon, int creatureIcon, bool hasPlayerIcon, int playerIcon, uint16_t number, bool creatureIsPlayer);
 
@@ -41,18 +38,15 @@ public:
         std::shared_ptr<appearances::TAppearanceInstanceFactory> appearanceInstanceFactory,
         std::shared_ptr<::shared::IClockService> clockService);
 
-    // Applies every present field in a fixed order. A vocation or icon without a client
-    // counterpart throws before anything is applied; a direction the client does not know
-    // leaves the creature's, and an unknown skull, party, guild or speech flag is none.
+    // Applies every present field in a fixed order. A direction the client does not know leaves
+    // the creature's; an unknown skull, party, guild or speech flag or vocation is none, and an
+    // unknown icon is left out: none of them decides more than what is shown.
     virtual void applyCreatureData(TCreature& creature, const protobuf::protocol::CreatureData& record);
     virtual void applyOutfit(const protobuf::protocol::CreatureData& record, TCreature& creature);
     virtual void applyMount(const protobuf::protocol::CreatureData& record, TCreature& creature);
-    // Throws, as applying the record would, when it carries a value the client cannot convert;
-    // changes nothing. A message with several records checks them all before it applies one.
-    void checkCreatureData(const protobuf::protocol::CreatureData& record) const;
     // Creates a creature for a new id (after dropping the one it replaces) or updates a known
-    // one; a record for an unknown id is logged and dropped. A record that throws leaves the
-    // creature storage as it was.
+    // one; a record for an unknown id is logged and dropped, so that a creature the client never
+    // made costs nothing of the message it comes in.
     virtual void updateOrCreateCreatureFromProtobuf(const protobuf::protocol::CreatureData& record);
     // The explored map learns the two fields of every creature move (path finding avoids creatures).
     void setMinimapTileStorage(std::shared_ptr<minimap::TMinimapTileStorage> tileStorage);

@@ -124,12 +124,8 @@ void TWorldmapProtocolMessageHandler::checkMapArea(const protocol::MapArea& area
 {
     const int64_t expected = getMapAreaFieldCount(volume);
     int64_t index = 0;
-    for (const auto& record : fieldsOf(area).fields()) {
-        for (const auto& object : record.objects())
-            if (object.HasExtension(protocol::creature_data))
-                m_creatureProtocolMessageHandler->checkCreatureData(object.GetExtension(protocol::creature_data));
+    for (const auto& record : fieldsOf(area).fields())
         index += 1 + int64_t { record.skip_count() };
-    }
     if (index != expected)
         throw std::runtime_error(
             QStringLiteral("Number of processed fields (%1) doesn't fit the number of fields in the area to read (%2)")

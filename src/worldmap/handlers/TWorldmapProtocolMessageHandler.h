@@ -42,8 +42,8 @@ public:
     void setMinimapTileStorage(std::shared_ptr<minimap::TMinimapTileStorage> tileStorage);
 
 public slots:
-    // A map area whose records do not add up to the volume throws std::runtime_error after
-    // every record has been applied.
+    // A map area whose records do not add up to the volume throws std::runtime_error before
+    // any record is applied.
     void handleFullMapMessage(const quarn::protobuf::protocol::GameserverMessageFullMap& FullMapMessage);
     void handleLeftColumnMessage(const quarn::protobuf::protocol::GameserverMessageLeftColumn& LeftColumnMessage);
     void handleRightColumnMessage(const quarn::protobuf::protocol::GameserverMessageRightColumn& RightColumnMessage);
@@ -65,7 +65,7 @@ private:
         TWorldMapCuboid (*volumeOfCentre)(const TWorldMapCoordinate&));
     void onCentreChanged();
     // Throws, before anything of the message is applied, when the area does not cover the
-    // volume's fields or holds a creature record the client cannot convert.
+    // volume's fields.
     void checkMapArea(const protobuf::protocol::MapArea& area, const TWorldMapCuboid& volume) const;
     // Fills the volume's fields from a checked area.
     void readMapArea(const protobuf::protocol::MapArea& area, const TWorldMapCuboid& volume, bool skyToGround);

@@ -164,7 +164,7 @@ void creatureLooks(TPeerMessageBytes& message, const TPeerPlayerCreature& creatu
         message.u8(0);
     message.u8(creature.type);
     if (creature.type == 0)
-        message.u8(0);
+        message.u8(creature.vocation);
     // Speech flag, mark colour (255: none; 0 would frame the creature in black), inspection state, unpassable.
     message.u8(0).u8(255).u8(0).boolean(false);
 }

@@ -72,6 +72,8 @@ struct TPeerPlayerCreature {
     // The protocol's player-killer flag and party flag, 0 for none.
     uint8_t skull = 0;
     uint8_t party = 0;
+    // A player's vocation byte, sent as it stands as well.
+    uint8_t vocation = 0;
 };
 
 // The steps of a graphical-effects message, all on the floor of its anchor.
