@@ -6492,10 +6492,10 @@ Value: %2 each, %3 in all</translation>
         <translation>No class</translation>
     </message>
     <message id="market_filter_class_caption">
-        <translation>Class: any</translation>
+        <translation>Class</translation>
     </message>
     <message id="market_filter_tier_caption">
-        <translation>Tier: any</translation>
+        <translation>Tier</translation>
     </message>
     <message id="market_filter_tier">
         <translation>Tier %1</translation>
