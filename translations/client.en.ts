@@ -9767,6 +9767,18 @@ Bonus: %2 %3
     <message id="store_get_coins">
         <translation>Get Coins</translation>
     </message>
+    <message id="store_history_currency_coins">
+        <translation>Quarn Coins</translation>
+    </message>
+    <message id="store_history_currency_column">
+        <translation>Currency</translation>
+    </message>
+    <message id="store_history_currency_tournament_coins">
+        <translation>Tournament Coins</translation>
+    </message>
+    <message id="store_history_currency_transferable_coins">
+        <translation>Transferable Coins</translation>
+    </message>
     <message id="store_history_error">
         <translation>Transaction History</translation>
     </message>
