@@ -5338,8 +5338,8 @@ Value: %2 each, %3 in all</translation>
     <message id="tournament_information_reward_ranks">
         <translation>Ranks %1-%2</translation>
     </message>
-    <message id="tournament_information_reward_amounts">
-        <translation>%1 TC, %2 QC, %3 V</translation>
+    <message id="tournament_information_reward_quarn_coins">
+        <translation>Quarn Coins: %1</translation>
     </message>
     <message id="social_accountsearch_tab_caption">
         <translation>Account Search</translation>

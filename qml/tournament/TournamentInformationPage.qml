@@ -284,20 +284,33 @@ Item {
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
                     model: page.configuration ? page.configuration.rewardModel : null
-                    delegate: Item {
+                    // A rank or a range of ranks, and below it each reward it brings by its name.
+                    delegate: Column {
+                        id: reward
+                        objectName: "tournamentInformationReward"
                         width: ListView.view.width
-                        height: 16
+                        // The rewards with an amount, named, the amounts in English digit grouping.
+                        readonly property var amounts: [
+                            { "amount": model.tournamentcoins, "text": qsTrId("tournament_dialog_tournament_coins_balance") },
+                            { "amount": model.quarncoins, "text": qsTrId("tournament_information_reward_quarn_coins") },
+                            { "amount": model.vouchers, "text": qsTrId("tournament_dialog_ticket_vouchers_balance") }
+                        ].filter(function(each) { return each.amount > 0; })
 
                         QuarnText {
+                            font: QuarnStyle.captionFont
                             text: model.rankingrangebegin === model.rankingrangeend
                                 ? qsTrId("tournament_information_reward_rank").arg(model.rankingrangebegin)
                                 : qsTrId("tournament_information_reward_ranks")
                                     .arg(model.rankingrangebegin).arg(model.rankingrangeend)
                         }
-                        QuarnText {
-                            anchors.right: parent.right
-                            text: qsTrId("tournament_information_reward_amounts")
-                                .arg(model.tournamentcoins).arg(model.quarncoins).arg(model.vouchers)
+                        Repeater {
+                            model: reward.amounts
+                            QuarnText {
+                                objectName: "tournamentInformationRewardAmount"
+                                leftPadding: QuarnStyle.marginRelated
+                                text: modelData.text.arg(
+                                    Number(modelData.amount).toLocaleString(Qt.locale("en_US"), "f", 0))
+                            }
                         }
                     }
                 }
