@@ -8588,6 +8588,9 @@ Bonus: %2 %3
     <message id="prey_preyview_function">
         <translation>Prey Creatures</translation>
     </message>
+    <message id="prey_race_hunting_task_running">
+        <translation>%1 (hunting task)</translation>
+    </message>
     <message id="prey_select_prey">
         <translation>Select</translation>
     </message>
@@ -8613,7 +8616,7 @@ Bonus: %2 %3
         <translation>Cancel the hunting task</translation>
     </message>
     <message id="preyhuntingtask_confirm_start_task">
-        <translation>Do you want to start this hunting task?</translation>
+        <translation>Do you want to start the hunting task for %1?</translation>
     </message>
     <message id="preyhuntingtask_confirm_start_task_caption">
         <translation>Start the hunting task</translation>
@@ -8623,6 +8626,9 @@ Bonus: %2 %3
     </message>
     <message id="preyhuntingtask_exhausted_caption">
         <translation>Exhausted</translation>
+    </message>
+    <message id="preyhuntingtask_selected">
+        <translation>%1 (active prey)</translation>
     </message>
     <message id="preyhuntingtask_hover_amount_hint">
         <translation>Kills: %1, or %2 for the big hunt</translation>

@@ -11,6 +11,8 @@
 #include "prey/TPreyProtocolMessageHandler.h"
 #include "prey/TPreyStorage.h"
 #include "renderer/QmlContextProperties.h"
+#include "shared/RaceTables.h"
+#include "support/EventLoopWait.h"
 #include "support/TFakeClockService.h"
 
 #include "../../gamewindow/DialogTestSupport.h"
@@ -23,6 +25,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -119,6 +122,91 @@ TEST_F(PreyWindow, ThePreyTabDrawsAnActiveAGridAndALockedSlotAndItsButtonsFitThe
             EXPECT_GE(button->width() + 0.5, metrics.horizontalAdvance(label->property("text").toString())) << name;
         }
     }
+    EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join('\n').toStdString();
+}
+
+// The button of the message box that shows this label, once the box shows it.
+QQuickItem* messageButton(QQuickItem* root, const QString& label)
+{
+    QQuickItem* found = nullptr;
+    testsupport::waitUntil([&] {
+        for (QQuickItem* button : dialogtest::findItems(root, QStringLiteral("messageDialogButton")))
+            for (QQuickItem* text : button->childItems())
+                if (button->isVisible() && text->property("text").toString() == label)
+                    found = button;
+        return found != nullptr;
+    });
+    return found;
+}
+
+// In the hunting tasks the race that is also an active prey says so in words, and the question that starts a task
+// names the creature the player clicked.
+TEST_F(PreyWindow, AHuntingTaskNamesItsActivePreyAndAsksForTheChosenCreature)
+{
+    const auto restoreRaces
+        = qScopeGuard([saved = ::shared::monsterRaceTable()] { ::shared::monsterRaceTable() = saved; });
+    ::shared::TRaceEntry quillhog;
+    quillhog.raceId = 5;
+    quillhog.name = QStringLiteral("quillhog");
+    ::shared::monsterRaceTable() = { quillhog };
+    const auto taskRace = [](uint16_t id, const QString& name, bool preySelected) {
+        prey::TPreyHuntingTaskRaceInfo race;
+        race.raceId = id;
+        race.name = name;
+        race.isPreySelected = preySelected;
+        race.rewards[1] = { prey::EMonsterDifficulty::EASY, 1, 25, 10, 60, 40 };
+        return race;
+    };
+    session->taskStorage->setSelection(
+        0, { taskRace(9, QStringLiteral("Cinder Toad"), true), taskRace(5, QStringLiteral("Quillhog"), false) }, true);
+    std::vector<uint32_t> started;
+    QObject::connect(session->handler.get(), &prey::TPreyProtocolMessageHandler::sendPreyHuntingTaskAction,
+        [&started](const protobuf::protocol::GameclientMessagePreyHuntingTaskAction& action) {
+            if (action.action() == protobuf::protocol::PREY_HUNTING_TASK_START_TASK)
+                started.push_back(action.race_id());
+        });
+    dialog.handleGameAction(std::make_shared<input::TGameActionOpenPreyDialog>(0));
+    QQuickItem* item = dialog.getQmlItem();
+    ASSERT_NE(item, nullptr);
+    QQuickItem* tab = laidOutTab(find(item, QStringLiteral("preyTabBar")), 1);
+    ASSERT_NE(tab, nullptr);
+    click(tab);
+
+    QQuickItem* slot = nullptr;
+    QStringList listed;
+    QQuickItem* quillhogRow = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        slot = dialogtest::findItems(item, QStringLiteral("singleHuntingTaskView")).value(0);
+        QQuickItem* list = slot ? find(slot, QStringLiteral("huntingTaskRaceList")) : nullptr;
+        listed.clear();
+        const QList<QQuickItem*> rows
+            = list ? dialogtest::findItems(list, QStringLiteral("huntingTaskRaceEntry")) : QList<QQuickItem*>();
+        for (QQuickItem* row : rows)
+            if (row->isVisible()) {
+                listed << row->property("text").toString();
+                if (listed.back() == "Quillhog")
+                    quillhogRow = row;
+            }
+        return listed.size() == 2;
+    })) << listed.join(", ").toStdString();
+    EXPECT_EQ(listed, (QStringList { "Cinder Toad (active prey)", "Quillhog" }));
+
+    ASSERT_TRUE(waitUntilPlaced(quillhogRow));
+    click(quillhogRow);
+    QQuickItem* start = find(slot, QStringLiteral("huntingTaskStartSmallButton"));
+    ASSERT_TRUE(waitUntilPlaced(start));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return start->isEnabled(); }));
+    click(start);
+    QQuickItem* message = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        message = find(window.contentItem(), QStringLiteral("messageDialogMessage"));
+        return message && message->isVisible();
+    }));
+    EXPECT_EQ(message->property("text").toString(), "Do you want to start the hunting task for Quillhog?");
+    QQuickItem* yes = messageButton(window.contentItem(), QStringLiteral("Yes"));
+    ASSERT_TRUE(waitUntilPlaced(yes));
+    click(yes);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return started == std::vector<uint32_t> { 5 }; }));
     EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join('\n').toStdString();
 }
 
