@@ -5395,6 +5395,9 @@ Value: %2 each, %3 in all</translation>
     <message id="skill_wheel_dialog_caption">
         <translation>Skill Wheel of %1</translation>
     </message>
+    <message id="skill_wheel_dialog_choose_tile_hint">
+        <translation>Click a slice of the wheel to see its points and what it grants.</translation>
+    </message>
     <message id="skill_wheel_dialog_get_premium">
         <translation>Get Premium</translation>
     </message>
