@@ -77,6 +77,7 @@
 #include <QTcpServer>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -3812,6 +3813,62 @@ TEST(TestWorldCharacterInfo, ACharacterEntersAgainWithTheLevelAndExperienceItRea
     EXPECT_EQ(current.level(), 10u);
     EXPECT_EQ(current.experience(), 9300u);
     EXPECT_TRUE(again.readErrors.isEmpty()) << again.readErrors.join("; ").toStdString();
+}
+
+// What a character moved and wore stays so for the world's life: it enters again with the torch in its hand and its
+// backpack open without it, while the account's other character enters with the world's own inventory.
+TEST(TestWorldDefault, ACharacterEntersAgainWithWhatItMovedAndWore)
+{
+    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    struct TEntry {
+        // The type worn in the right hand, 0 for none.
+        uint32_t rightHand = 0;
+        // The objects the backpack's window shows at entry, -1 without a window.
+        int backpackObjects = -1;
+    };
+    // Enters as the character, runs `play` in the world and logs out; what the entry showed.
+    const auto enter = [&](const QString& character, const std::function<void(TTestWorldClient&)>& play) {
+        TEntry entry;
+        TTestWorldClient client;
+        EXPECT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", character));
+        client.send(QByteArray(1, '\x0F'));
+        const auto summary = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERINVENTORY);
+        EXPECT_TRUE(summary);
+        for (size_t index = 0; summary && index < *summary; ++index) {
+            const auto type = client.messages[index]->message_type();
+            if (type == GAMESERVER_MESSAGE_TYPE_SETINVENTORY
+                && payloadOf<GameserverMessageSetInventory>(client, index).inventory_position()
+                    == INVENTORY_POSITION_RIGHT_HAND)
+                entry.rightHand = payloadOf<GameserverMessageSetInventory>(client, index).object().type_id();
+            if (type == GAMESERVER_MESSAGE_TYPE_CONTAINER
+                && payloadOf<GameserverMessageContainer>(client, index).name() == "backpack")
+                entry.backpackObjects = payloadOf<GameserverMessageContainer>(client, index).objects_size();
+        }
+        play(client);
+        EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+        client.send(QByteArray(1, '\x14'));
+        EXPECT_TRUE(waitUntil([&] { return !client.isConnected(); }, 5000));
+        return entry;
+    };
+    const auto openBackpackAndWearTheTorch = [](TTestWorldClient& client) {
+        size_t start = client.messages.size();
+        client.send(TPeerMessageBytes(0x82).u16(0xFFFF).u16(3).u8(0).u16(2854).u8(3).u8(0));
+        ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_CONTAINER, start));
+        start = client.messages.size();
+        client.send(TPeerMessageBytes(0x77).u16(2921).u8(0));
+        ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_DELETEINCONTAINER, start));
+    };
+
+    const TEntry first = enter("Tamsin Oakhollow", openBackpackAndWearTheTorch);
+    EXPECT_EQ(first.rightHand, 0u);
+    EXPECT_EQ(first.backpackObjects, -1);
+    const TEntry other = enter("Corvin Ashgrove", [](TTestWorldClient&) {});
+    EXPECT_EQ(other.rightHand, 0u) << "another character wears what the world gives";
+    EXPECT_EQ(other.backpackObjects, -1) << "and has no window of the first one's open";
+    const TEntry again = enter("Tamsin Oakhollow", [](TTestWorldClient&) {});
+    EXPECT_EQ(again.rightHand, 2921u) << "the torch stays in the hand";
+    EXPECT_EQ(again.backpackObjects, 2) << "and out of the backpack, whose window opens again";
 }
 
 TEST_F(TestWorldDefaultSession, SendsThePreySlotsAtEntryAndAnswersThePreyRequests)
