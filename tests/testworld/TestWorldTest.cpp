@@ -66,6 +66,7 @@
 
 #include "QuarnBuildPaths.h"
 #include <QDateTime>
+#include <QTimeZone>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -3255,6 +3256,11 @@ TEST_F(TestWorldDefaultSession, AnswersTheHouseRequestsAndItsMessagesFillTheCycl
     EXPECT_EQ(own.getRentalInfo().renterName, "Tamsin Oakhollow");
     EXPECT_TRUE(own.getRentalInfo().isOwnHouse);
     EXPECT_EQ(own.getTransferInfo().transferPrice, 50000);
+    // As a server dates its houses: at the daily server save, 10:00 server time.
+    for (const uint32_t date : { own.getRentalInfo().paidUntil, own.getTransferInfo().transferDate })
+        EXPECT_EQ(QDateTime::fromSecsSinceEpoch(date, Qt::UTC).toTimeZone(QTimeZone("Europe/Berlin")).time(),
+            QTime(10, 0))
+            << date;
     EXPECT_EQ(own.markerState, HouseMarkerOwned);
     EXPECT_EQ(houses->getHouse(10002).state, static_cast<int>(quarn::cyclopedia::EHouseState::HouseStateUnknown)) << "not asked for";
     EXPECT_EQ(houses->getHouse(10002).markerState, HouseMarkerAuctioned);
