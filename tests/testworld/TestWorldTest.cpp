@@ -4016,10 +4016,39 @@ TEST_F(TestWorldDefaultSession, SendsThePreySlotsAtEntryAndAnswersThePreyRequest
     })) << log.join('\n').toStdString();
     EXPECT_EQ(gold[RESOURCE_INVENTORY_GOLD_BALANCE], 0);
     EXPECT_EQ(gold[RESOURCE_BANK_GOLD_BALANCE], 1'234'567 - (2500 - 830));
+    // A hunting task's list reroll offers another list of six races, one race further: the free one makes the next
+    // free one twenty hours away, so that the next costs the reroll's 900 gold.
+    const auto raceIds = [&] {
+        std::vector<uint16_t> ids;
+        for (const auto& race : tasks[1]->getRaces())
+            ids.push_back(race.raceId);
+        return ids;
+    };
+    const std::vector<uint16_t> before = raceIds();
+    ASSERT_EQ(before.size(), 6u);
+    EXPECT_EQ(tasks[1]->freeListRerollTime(), 0u);
+    answer(peers::TPeerMessageBytes(0xBA).u8(1).u8(0), GAMESERVER_MESSAGE_TYPE_PREY_HUNTING_TASK_DATA);
+    const std::vector<uint16_t> after = raceIds();
+    ASSERT_EQ(after.size(), 6u);
+    EXPECT_TRUE(std::equal(before.begin() + 1, before.end(), after.begin())) << "one race further";
+    EXPECT_EQ(std::count(before.begin(), before.end(), after.back()), 0) << "a race comes that was not offered";
+    EXPECT_GE(tasks[1]->freeListRerollTime(), uint32_t(QDateTime::currentSecsSinceEpoch() + 72000 - 60));
+    const size_t paidAt = client.messages.size();
+    answer(peers::TPeerMessageBytes(0xBA).u8(1).u8(0), GAMESERVER_MESSAGE_TYPE_PREY_HUNTING_TASK_DATA);
+    gold.clear();
+    ASSERT_TRUE(waitUntil([&] {
+        for (size_t index = paidAt; index < client.messages.size(); ++index)
+            if (client.messages[index]->message_type() == GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE) {
+                const auto& balance = payloadOf<GameserverMessageResourceBalance>(client, index);
+                gold[int(balance.resource_type())] = int64_t(balance.amount());
+            }
+        return gold.size() == 2;
+    })) << log.join('\n').toStdString();
+    EXPECT_EQ(gold[RESOURCE_BANK_GOLD_BALANCE], 1'234'567 - (2500 - 830) - 900);
     ::shared::monsterRaceTable() = savedRaces;
     for (const char* line : { "prey list reroll 1", "prey select 1 monster 0", "prey bonus reroll 0",
              "prey bestiary selection 0", "prey select 0 race 75", "prey extension 0 type 2",
-             "hunting task start 0 race 47 big", "hunting task cancel 1" })
+             "hunting task start 0 race 47 big", "hunting task cancel 1", "hunting task list reroll 1" })
         EXPECT_TRUE(log.contains(line)) << line;
 }
 
