@@ -17,6 +17,7 @@
 
 #include "../../gamewindow/DialogTestSupport.h"
 #include "../../gamewindow/prey/PreyControllerTestSupport.h"
+#include "../ShownToolTip.h"
 #include "../TDialogWindowTest.h"
 
 #include <QCoreApplication>
@@ -208,6 +209,63 @@ TEST_F(PreyWindow, AHuntingTaskNamesItsActivePreyAndAsksForTheChosenCreature)
     click(yes);
     EXPECT_TRUE(testsupport::waitUntil([&] { return started == std::vector<uint32_t> { 5 }; }));
     EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join('\n').toStdString();
+}
+
+// The player rests the pointer on a hunting task's list reroll, whose tooltip tells that a free reroll is available,
+// clicks it and answers the question with Return, the pointer still on the button; the server's answer, a new list
+// whose next free reroll is twenty hours away, comes as the tooltip shows again: it tells the wait, not the free
+// reroll that is gone.
+TEST_F(PreyWindow, AfterAFreeListRerollTheRerollsTooltipTellsTheWait)
+{
+    const auto taskRace = [](uint16_t id, const QString& name) {
+        prey::TPreyHuntingTaskRaceInfo race;
+        race.raceId = id;
+        race.name = name;
+        race.rewards[1] = { prey::EMonsterDifficulty::EASY, 1, 25, 10, 60, 40 };
+        return race;
+    };
+    session->taskStorage->setPrices(900, 5, 2500, 1);
+    session->taskStorage->setSelection(
+        0, { taskRace(9, QStringLiteral("Cinder Toad")), taskRace(5, QStringLiteral("Quillhog")) }, true);
+    int rerolls = 0;
+    QObject::connect(session->handler.get(), &prey::TPreyProtocolMessageHandler::sendPreyHuntingTaskAction,
+        [&rerolls](const protobuf::protocol::GameclientMessagePreyHuntingTaskAction& action) {
+            rerolls += action.action() == protobuf::protocol::PREY_HUNTING_TASK_LIST_REROLL ? 1 : 0;
+        });
+    dialog.handleGameAction(std::make_shared<input::TGameActionOpenPreyDialog>(0));
+    QQuickItem* item = dialog.getQmlItem();
+    ASSERT_NE(item, nullptr);
+    QQuickItem* tab = laidOutTab(find(item, QStringLiteral("preyTabBar")), 1);
+    ASSERT_NE(tab, nullptr);
+    click(tab);
+    QQuickItem* slot = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (slot = dialogtest::findItems(item, QStringLiteral("singleHuntingTaskView")).value(0)); }));
+    QQuickItem* reroll = find(slot, QStringLiteral("huntingTaskListRerollButton"));
+    ASSERT_TRUE(waitUntilPlaced(reroll));
+    const QPoint onButton = sceneRect(reroll).center();
+    const QString free = qtTrId("prey_hover_time_free_list_reroll_available");
+    QTest::mouseMove(&window, onButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return gamewindowuitest::shownToolTipText(window).contains(free); }))
+        << gamewindowuitest::shownToolTipText(window).toStdString();
+
+    // The pointer stays on the button while Return answers the question.
+    click(reroll);
+    ASSERT_TRUE(messageButton(window.contentItem(), QStringLiteral("Yes")));
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return rerolls == 1; }));
+    ASSERT_TRUE(waitUntilPlaced(reroll));
+    QTest::mouseMove(&window, onButton + QPoint(1, 0));
+    // The server's answer: another list, the next free reroll twenty hours away.
+    session->taskStorage->setSelection(
+        0, { taskRace(5, QStringLiteral("Quillhog")), taskRace(2, QStringLiteral("Mireback")) }, true);
+    session->taskStorage->setTimeUntilFreeListReroll(0, 72000);
+
+    // "Next free list reroll in …", whatever the countdown reads.
+    const QString wait = qtTrId("prey_hover_time_free_list_reroll_wait").section(QStringLiteral("%1"), 0, 0);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return gamewindowuitest::shownToolTipText(window).contains(wait); }))
+        << gamewindowuitest::shownToolTipText(window).toStdString();
+    EXPECT_FALSE(gamewindowuitest::shownToolTipText(window).contains(free));
 }
 
 } // namespace
