@@ -289,12 +289,20 @@ Item {
                         id: reward
                         objectName: "tournamentInformationReward"
                         width: ListView.view.width
-                        // The rewards with an amount, named, the amounts in English digit grouping.
+                        // The rewards with an amount: tournament coins, Quarn coins, vouchers.
                         readonly property var amounts: [
-                            { "amount": model.tournamentcoins, "text": qsTrId("tournament_dialog_tournament_coins_balance") },
-                            { "amount": model.quarncoins, "text": qsTrId("tournament_information_reward_quarn_coins") },
-                            { "amount": model.vouchers, "text": qsTrId("tournament_dialog_ticket_vouchers_balance") }
+                            { "kind": 0, "amount": model.tournamentcoins }, { "kind": 1, "amount": model.quarncoins },
+                            { "kind": 2, "amount": model.vouchers }
                         ].filter(function(each) { return each.amount > 0; })
+                        // A reward named, its amount in English digit grouping.
+                        function rewardText(reward) {
+                            const amount = Number(reward.amount).toLocaleString(Qt.locale("en_US"), "f", 0);
+                            switch (reward.kind) {
+                            case 0: return qsTrId("tournament_dialog_tournament_coins_balance").arg(amount);
+                            case 1: return qsTrId("tournament_information_reward_quarn_coins").arg(amount);
+                            }
+                            return qsTrId("tournament_dialog_ticket_vouchers_balance").arg(amount);
+                        }
 
                         QuarnText {
                             font: QuarnStyle.captionFont
@@ -308,8 +316,7 @@ Item {
                             QuarnText {
                                 objectName: "tournamentInformationRewardAmount"
                                 leftPadding: QuarnStyle.marginRelated
-                                text: modelData.text.arg(
-                                    Number(modelData.amount).toLocaleString(Qt.locale("en_US"), "f", 0))
+                                text: reward.rewardText(modelData)
                             }
                         }
                     }

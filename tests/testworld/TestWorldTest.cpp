@@ -4001,19 +4001,24 @@ TEST_F(TestWorldDefaultSession, SendsThePreySlotsAtEntryAndAnswersThePreyRequest
         GAMESERVER_MESSAGE_TYPE_PREY_HUNTING_TASK_DATA);
     EXPECT_EQ(tasks[0]->state(), prey::EPreyHuntingTaskState::RUNNING);
     EXPECT_EQ(tasks[0]->amountToHunt(), 300);
+    // The carried and the bank's gold the world tells from `from` on, once it has told both.
+    std::map<int, int64_t> gold;
+    const auto goldToldSince = [&](size_t from) {
+        gold.clear();
+        return waitUntil([&] {
+            for (size_t index = from; index < client.messages.size(); ++index)
+                if (client.messages[index]->message_type() == GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE) {
+                    const auto& balance = payloadOf<GameserverMessageResourceBalance>(client, index);
+                    gold[int(balance.resource_type())] = int64_t(balance.amount());
+                }
+            return gold.size() == 2;
+        });
+    };
     // Cancelling the running task costs its 2,500 gold, the carried 830 first, and tells the gold left.
     const size_t cancelledAt = client.messages.size();
     answer(peers::TPeerMessageBytes(0xBA).u8(1).u8(4), GAMESERVER_MESSAGE_TYPE_PREY_HUNTING_TASK_DATA);
     EXPECT_EQ(tasks[1]->state(), prey::EPreyHuntingTaskState::SELECTION_GRID);
-    std::map<int, int64_t> gold;
-    ASSERT_TRUE(waitUntil([&] {
-        for (size_t index = cancelledAt; index < client.messages.size(); ++index)
-            if (client.messages[index]->message_type() == GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE) {
-                const auto& balance = payloadOf<GameserverMessageResourceBalance>(client, index);
-                gold[int(balance.resource_type())] = int64_t(balance.amount());
-            }
-        return gold.size() == 2;
-    })) << log.join('\n').toStdString();
+    ASSERT_TRUE(goldToldSince(cancelledAt)) << log.join('\n').toStdString();
     EXPECT_EQ(gold[RESOURCE_INVENTORY_GOLD_BALANCE], 0);
     EXPECT_EQ(gold[RESOURCE_BANK_GOLD_BALANCE], 1'234'567 - (2500 - 830));
     // A hunting task's list reroll offers another list of six races, one race further: the free one makes the next
@@ -4035,15 +4040,7 @@ TEST_F(TestWorldDefaultSession, SendsThePreySlotsAtEntryAndAnswersThePreyRequest
     EXPECT_GE(tasks[1]->freeListRerollTime(), uint32_t(QDateTime::currentSecsSinceEpoch() + 72000 - 60));
     const size_t paidAt = client.messages.size();
     answer(peers::TPeerMessageBytes(0xBA).u8(1).u8(0), GAMESERVER_MESSAGE_TYPE_PREY_HUNTING_TASK_DATA);
-    gold.clear();
-    ASSERT_TRUE(waitUntil([&] {
-        for (size_t index = paidAt; index < client.messages.size(); ++index)
-            if (client.messages[index]->message_type() == GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE) {
-                const auto& balance = payloadOf<GameserverMessageResourceBalance>(client, index);
-                gold[int(balance.resource_type())] = int64_t(balance.amount());
-            }
-        return gold.size() == 2;
-    })) << log.join('\n').toStdString();
+    ASSERT_TRUE(goldToldSince(paidAt)) << log.join('\n').toStdString();
     EXPECT_EQ(gold[RESOURCE_BANK_GOLD_BALANCE], 1'234'567 - (2500 - 830) - 900);
     ::shared::monsterRaceTable() = savedRaces;
     for (const char* line : { "prey list reroll 1", "prey select 1 monster 0", "prey bonus reroll 0",

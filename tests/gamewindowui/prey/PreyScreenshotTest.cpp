@@ -82,6 +82,22 @@ protected:
         TDialogWindowTest::TearDown();
     }
 
+    // The first hunting task's view, once the player has opened the dialog and clicked its Hunting Tasks tab; none
+    // when it does not show.
+    QQuickItem* openFirstHuntingTask()
+    {
+        dialog.handleGameAction(std::make_shared<input::TGameActionOpenPreyDialog>(0));
+        QQuickItem* item = dialog.getQmlItem();
+        QQuickItem* tab = item ? laidOutTab(find(item, QStringLiteral("preyTabBar")), 1) : nullptr;
+        if (!tab)
+            return nullptr;
+        click(tab);
+        QQuickItem* slot = nullptr;
+        testsupport::waitUntil(
+            [&] { return (slot = dialogtest::findItems(item, QStringLiteral("singleHuntingTaskView")).value(0)); });
+        return slot;
+    }
+
     std::shared_ptr<gamewindow::preytests::TPreyTestSession> session
         = std::make_shared<gamewindow::preytests::TPreyTestSession>();
     gamewindow::TStoreAndResourceBalanceHelperController balances;
@@ -140,6 +156,17 @@ QQuickItem* messageButton(QQuickItem* root, const QString& label)
     return found;
 }
 
+// A race a hunting task offers, with the reward of the lowest rating.
+prey::TPreyHuntingTaskRaceInfo huntingTaskRace(uint16_t id, const QString& name, bool preySelected = false)
+{
+    prey::TPreyHuntingTaskRaceInfo race;
+    race.raceId = id;
+    race.name = name;
+    race.isPreySelected = preySelected;
+    race.rewards[1] = { prey::EMonsterDifficulty::EASY, 1, 25, 10, 60, 40 };
+    return race;
+}
+
 // In the hunting tasks the race that is also an active prey says so in words, and the question that starts a task
 // names the creature the player clicked.
 TEST_F(PreyWindow, AHuntingTaskNamesItsActivePreyAndAsksForTheChosenCreature)
@@ -150,35 +177,22 @@ TEST_F(PreyWindow, AHuntingTaskNamesItsActivePreyAndAsksForTheChosenCreature)
     quillhog.raceId = 5;
     quillhog.name = QStringLiteral("quillhog");
     ::shared::monsterRaceTable() = { quillhog };
-    const auto taskRace = [](uint16_t id, const QString& name, bool preySelected) {
-        prey::TPreyHuntingTaskRaceInfo race;
-        race.raceId = id;
-        race.name = name;
-        race.isPreySelected = preySelected;
-        race.rewards[1] = { prey::EMonsterDifficulty::EASY, 1, 25, 10, 60, 40 };
-        return race;
-    };
-    session->taskStorage->setSelection(
-        0, { taskRace(9, QStringLiteral("Cinder Toad"), true), taskRace(5, QStringLiteral("Quillhog"), false) }, true);
+    session->taskStorage->setSelection(0,
+        { huntingTaskRace(9, QStringLiteral("Cinder Toad"), true), huntingTaskRace(5, QStringLiteral("Quillhog")) },
+        true);
     std::vector<uint32_t> started;
     QObject::connect(session->handler.get(), &prey::TPreyProtocolMessageHandler::sendPreyHuntingTaskAction,
         [&started](const protobuf::protocol::GameclientMessagePreyHuntingTaskAction& action) {
             if (action.action() == protobuf::protocol::PREY_HUNTING_TASK_START_TASK)
                 started.push_back(action.race_id());
         });
-    dialog.handleGameAction(std::make_shared<input::TGameActionOpenPreyDialog>(0));
-    QQuickItem* item = dialog.getQmlItem();
-    ASSERT_NE(item, nullptr);
-    QQuickItem* tab = laidOutTab(find(item, QStringLiteral("preyTabBar")), 1);
-    ASSERT_NE(tab, nullptr);
-    click(tab);
+    QQuickItem* slot = openFirstHuntingTask();
+    ASSERT_NE(slot, nullptr);
 
-    QQuickItem* slot = nullptr;
     QStringList listed;
     QQuickItem* quillhogRow = nullptr;
     ASSERT_TRUE(testsupport::waitUntil([&] {
-        slot = dialogtest::findItems(item, QStringLiteral("singleHuntingTaskView")).value(0);
-        QQuickItem* list = slot ? find(slot, QStringLiteral("huntingTaskRaceList")) : nullptr;
+        QQuickItem* list = find(slot, QStringLiteral("huntingTaskRaceList"));
         listed.clear();
         const QList<QQuickItem*> rows
             = list ? dialogtest::findItems(list, QStringLiteral("huntingTaskRaceEntry")) : QList<QQuickItem*>();
@@ -217,30 +231,16 @@ TEST_F(PreyWindow, AHuntingTaskNamesItsActivePreyAndAsksForTheChosenCreature)
 // reroll that is gone.
 TEST_F(PreyWindow, AfterAFreeListRerollTheRerollsTooltipTellsTheWait)
 {
-    const auto taskRace = [](uint16_t id, const QString& name) {
-        prey::TPreyHuntingTaskRaceInfo race;
-        race.raceId = id;
-        race.name = name;
-        race.rewards[1] = { prey::EMonsterDifficulty::EASY, 1, 25, 10, 60, 40 };
-        return race;
-    };
     session->taskStorage->setPrices(900, 5, 2500, 1);
     session->taskStorage->setSelection(
-        0, { taskRace(9, QStringLiteral("Cinder Toad")), taskRace(5, QStringLiteral("Quillhog")) }, true);
+        0, { huntingTaskRace(9, QStringLiteral("Cinder Toad")), huntingTaskRace(5, QStringLiteral("Quillhog")) }, true);
     int rerolls = 0;
     QObject::connect(session->handler.get(), &prey::TPreyProtocolMessageHandler::sendPreyHuntingTaskAction,
         [&rerolls](const protobuf::protocol::GameclientMessagePreyHuntingTaskAction& action) {
             rerolls += action.action() == protobuf::protocol::PREY_HUNTING_TASK_LIST_REROLL ? 1 : 0;
         });
-    dialog.handleGameAction(std::make_shared<input::TGameActionOpenPreyDialog>(0));
-    QQuickItem* item = dialog.getQmlItem();
-    ASSERT_NE(item, nullptr);
-    QQuickItem* tab = laidOutTab(find(item, QStringLiteral("preyTabBar")), 1);
-    ASSERT_NE(tab, nullptr);
-    click(tab);
-    QQuickItem* slot = nullptr;
-    ASSERT_TRUE(testsupport::waitUntil(
-        [&] { return (slot = dialogtest::findItems(item, QStringLiteral("singleHuntingTaskView")).value(0)); }));
+    QQuickItem* slot = openFirstHuntingTask();
+    ASSERT_NE(slot, nullptr);
     QQuickItem* reroll = find(slot, QStringLiteral("huntingTaskListRerollButton"));
     ASSERT_TRUE(waitUntilPlaced(reroll));
     const QPoint onButton = sceneRect(reroll).center();
@@ -258,7 +258,7 @@ TEST_F(PreyWindow, AfterAFreeListRerollTheRerollsTooltipTellsTheWait)
     QTest::mouseMove(&window, onButton + QPoint(1, 0));
     // The server's answer: another list, the next free reroll twenty hours away.
     session->taskStorage->setSelection(
-        0, { taskRace(5, QStringLiteral("Quillhog")), taskRace(2, QStringLiteral("Mireback")) }, true);
+        0, { huntingTaskRace(5, QStringLiteral("Quillhog")), huntingTaskRace(2, QStringLiteral("Mireback")) }, true);
     session->taskStorage->setTimeUntilFreeListReroll(0, 72000);
 
     // "Next free list reroll in …", whatever the countdown reads.
