@@ -17,6 +17,12 @@ Button {
     ToolTip.text: contentItem.truncated ? text : ""
     ToolTip.visible: hovered && ToolTip.text !== ""
     ToolTip.delay: QuarnStyle.tooltipDelay
+    // The shared tooltip takes its text when it opens: one still open on this button (hidden with its dialog while a
+    // question is answered) would otherwise come back with the old text after an answer changed it.
+    ToolTip.onTextChanged: {
+        if (ToolTip.toolTip.parent === button)
+            ToolTip.toolTip.text = ToolTip.text;
+    }
 
     contentItem: QuarnText {
         text: button.text

@@ -140,7 +140,9 @@ QuarnFrame2PixelUpFilledWithCaption {
                     anchors.leftMargin: 2
                     verticalAlignment: Text.AlignVCenter
                     textFormat: Text.PlainText
-                    text: model.name + (model.isHuntingTaskSelected ? " *" : "")
+                    // A race that a running hunting task hunts says so in words.
+                    text: model.isHuntingTaskSelected ? qsTrId("prey_race_hunting_task_running").arg(model.name)
+                                                      : model.name
                 }
                 MouseArea {
                     anchors.fill: parent

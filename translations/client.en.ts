@@ -5339,8 +5339,8 @@ Value: %2 each, %3 in all</translation>
     <message id="tournament_information_reward_ranks">
         <translation>Ranks %1-%2</translation>
     </message>
-    <message id="tournament_information_reward_amounts">
-        <translation>%1 TC, %2 QC, %3 V</translation>
+    <message id="tournament_information_reward_quarn_coins">
+        <translation>Quarn Coins: %1</translation>
     </message>
     <message id="social_accountsearch_tab_caption">
         <translation>Account Search</translation>
@@ -5395,6 +5395,9 @@ Value: %2 each, %3 in all</translation>
     </message>
     <message id="skill_wheel_dialog_caption">
         <translation>Skill Wheel of %1</translation>
+    </message>
+    <message id="skill_wheel_dialog_choose_tile_hint">
+        <translation>Click a slice of the wheel to see its points and what it grants.</translation>
     </message>
     <message id="skill_wheel_dialog_get_premium">
         <translation>Get Premium</translation>
@@ -6493,10 +6496,10 @@ Value: %2 each, %3 in all</translation>
         <translation>No class</translation>
     </message>
     <message id="market_filter_class_caption">
-        <translation>Class: any</translation>
+        <translation>Class</translation>
     </message>
     <message id="market_filter_tier_caption">
-        <translation>Tier: any</translation>
+        <translation>Tier</translation>
     </message>
     <message id="market_filter_tier">
         <translation>Tier %1</translation>
@@ -8589,6 +8592,9 @@ Bonus: %2 %3
     <message id="prey_preyview_function">
         <translation>Prey Creatures</translation>
     </message>
+    <message id="prey_race_hunting_task_running">
+        <translation>%1 (hunting task)</translation>
+    </message>
     <message id="prey_select_prey">
         <translation>Select</translation>
     </message>
@@ -8614,7 +8620,7 @@ Bonus: %2 %3
         <translation>Cancel the hunting task</translation>
     </message>
     <message id="preyhuntingtask_confirm_start_task">
-        <translation>Do you want to start this hunting task?</translation>
+        <translation>Do you want to start the hunting task for %1?</translation>
     </message>
     <message id="preyhuntingtask_confirm_start_task_caption">
         <translation>Start the hunting task</translation>
@@ -8624,6 +8630,9 @@ Bonus: %2 %3
     </message>
     <message id="preyhuntingtask_exhausted_caption">
         <translation>Exhausted</translation>
+    </message>
+    <message id="preyhuntingtask_selected">
+        <translation>%1 (active prey)</translation>
     </message>
     <message id="preyhuntingtask_hover_amount_hint">
         <translation>Kills: %1, or %2 for the big hunt</translation>
@@ -9767,6 +9776,18 @@ Bonus: %2 %3
     </message>
     <message id="store_get_coins">
         <translation>Get Coins</translation>
+    </message>
+    <message id="store_history_currency_coins">
+        <translation>Quarn Coins</translation>
+    </message>
+    <message id="store_history_currency_column">
+        <translation>Currency</translation>
+    </message>
+    <message id="store_history_currency_tournament_coins">
+        <translation>Tournament Coins</translation>
+    </message>
+    <message id="store_history_currency_transferable_coins">
+        <translation>Transferable Coins</translation>
     </message>
     <message id="store_history_error">
         <translation>Transaction History</translation>

@@ -206,7 +206,8 @@ Item {
                 onToggled: selection.refilter()
             }
         }
-        // While a list offers no classification, its box names what it would filter by.
+        // While a list offers no classification, its box names only what it would filter by: it offers no choice of
+        // "any", so it does not promise one.
         QuarnComboBox {
             objectName: "marketClassification"
             width: parent.width

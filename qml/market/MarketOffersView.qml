@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
 import "qrc:/qmlcomponents"
 
 // The selected item's offers: the sell offers the player can buy from and the buy offers the player can sell to,
@@ -25,6 +26,17 @@ Column {
     }
 
     spacing: QuarnStyle.marginRelated
+
+    // A price and an amount belong to the item they were typed for: another item, or none, starts a new offer with
+    // its own largest amount.
+    Connections {
+        target: view.dialog
+        function onSelectedAppearanceTypeIDChanged() {
+            priceField.clear();
+            createAmount.value = 0;
+            view.requestMaximumAmount();
+        }
+    }
 
     Repeater {
         // The player buys from sell offers and sells to buy offers.
@@ -103,7 +115,10 @@ Column {
             editable: true
         }
     }
-    Row {
+    // The fee and the total change with every key; the anonymous choice and the Create button keep their place at
+    // the right end.
+    RowLayout {
+        width: view.width
         spacing: QuarnStyle.marginRelated
         QuarnText {
             objectName: "marketCreateFee"
@@ -116,6 +131,7 @@ Column {
                 + " " + (view.controller ? view.controller.getTotalPriceOrProfitMultistring(view.createKind,
                     createAmount.value, view.piecePrice).split("\u009c")[0] : "")
         }
+        Item { Layout.fillWidth: true }
         QuarnMenuOptionCheckBox {
             id: anonymous
             text: qsTrId("market_anonymous_offer")

@@ -64,11 +64,13 @@ PreyHuntingTaskSlotLayout {
                 height: 18
                 color: model.id === view.selectedRaceId ? QuarnStyle.captionBarColor : "transparent"
                 QuarnText {
+                    objectName: "huntingTaskRaceEntry"
                     anchors.fill: parent
                     anchors.leftMargin: 2
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
-                    text: model.name + (model.isPreySelected ? " *" : "")
+                    // A race that is also one of the active prey says so in words: a bare mark would need a guess.
+                    text: model.isPreySelected ? qsTrId("preyhuntingtask_selected").arg(model.name) : model.name
                 }
                 MouseArea {
                     anchors.fill: parent

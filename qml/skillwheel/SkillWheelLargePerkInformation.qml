@@ -15,8 +15,10 @@ ColumnLayout {
         font: QuarnStyle.captionFont
         text: information ? information.perkName : ""
     }
+    // Without a chosen quarter there is no stage to tell.
     QuarnText {
         objectName: "largePerkStage"
+        visible: information !== null && information.perkName !== ""
         text: information ? information.currentLevelName + " (" + information.currentSkillPoints + " / "
             + information.nextSkillPointThreshold + ")" : ""
     }

@@ -13,9 +13,14 @@ ColumnLayout {
 
     spacing: 2
 
+    // Every tile takes points: a record without any is that of no tile, and the panel says how to choose one.
     QuarnText {
         objectName: "tilePoints"
-        text: information ? information.currentSkillPoints + " / " + information.maximumSkillPoints : ""
+        readonly property bool tileChosen: information !== null && information.maximumSkillPoints > 0
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        text: tileChosen ? information.currentSkillPoints + " / " + information.maximumSkillPoints
+                         : qsTrId("skill_wheel_dialog_choose_tile_hint")
     }
     QuarnText {
         objectName: "tileSmallPerk"

@@ -293,20 +293,40 @@ Item {
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
                     model: page.configuration ? page.configuration.rewardModel : null
-                    delegate: Item {
+                    // A rank or a range of ranks, and below it each reward it brings by its name.
+                    delegate: Column {
+                        id: reward
+                        objectName: "tournamentInformationReward"
                         width: ListView.view.width
-                        height: 16
+                        // The rewards with an amount: tournament coins, Quarn coins, vouchers.
+                        readonly property var amounts: [
+                            { "kind": 0, "amount": model.tournamentcoins }, { "kind": 1, "amount": model.quarncoins },
+                            { "kind": 2, "amount": model.vouchers }
+                        ].filter(function(each) { return each.amount > 0; })
+                        // A reward named, its amount in English digit grouping.
+                        function rewardText(reward) {
+                            const amount = Number(reward.amount).toLocaleString(Qt.locale("en_US"), "f", 0);
+                            switch (reward.kind) {
+                            case 0: return qsTrId("tournament_dialog_tournament_coins_balance").arg(amount);
+                            case 1: return qsTrId("tournament_information_reward_quarn_coins").arg(amount);
+                            }
+                            return qsTrId("tournament_dialog_ticket_vouchers_balance").arg(amount);
+                        }
 
                         QuarnText {
+                            font: QuarnStyle.captionFont
                             text: model.rankingrangebegin === model.rankingrangeend
                                 ? qsTrId("tournament_information_reward_rank").arg(model.rankingrangebegin)
                                 : qsTrId("tournament_information_reward_ranks")
                                     .arg(model.rankingrangebegin).arg(model.rankingrangeend)
                         }
-                        QuarnText {
-                            anchors.right: parent.right
-                            text: qsTrId("tournament_information_reward_amounts")
-                                .arg(model.tournamentcoins).arg(model.quarncoins).arg(model.vouchers)
+                        Repeater {
+                            model: reward.amounts
+                            QuarnText {
+                                objectName: "tournamentInformationRewardAmount"
+                                leftPadding: QuarnStyle.marginRelated
+                                text: reward.rewardText(modelData)
+                            }
                         }
                     }
                 }

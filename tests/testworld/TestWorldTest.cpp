@@ -67,6 +67,7 @@
 #include "QuarnBuildPaths.h"
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QTimeZone>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -78,6 +79,7 @@
 #include <QTcpServer>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -3328,6 +3330,11 @@ TEST_F(TestWorldDefaultSession, AnswersTheHouseRequestsAndItsMessagesFillTheCycl
     EXPECT_EQ(own.getRentalInfo().renterName, "Tamsin Oakhollow");
     EXPECT_TRUE(own.getRentalInfo().isOwnHouse);
     EXPECT_EQ(own.getTransferInfo().transferPrice, 50000);
+    // As a server dates its houses: at the daily server save, 10:00 server time.
+    for (const uint32_t date : { own.getRentalInfo().paidUntil, own.getTransferInfo().transferDate })
+        EXPECT_EQ(QDateTime::fromSecsSinceEpoch(date, Qt::UTC).toTimeZone(QTimeZone("Europe/Berlin")).time(),
+            QTime(10, 0))
+            << date;
     EXPECT_EQ(own.markerState, HouseMarkerOwned);
     EXPECT_EQ(houses->getHouse(10002).state, static_cast<int>(quarn::cyclopedia::EHouseState::HouseStateUnknown)) << "not asked for";
     EXPECT_EQ(houses->getHouse(10002).markerState, HouseMarkerAuctioned);
@@ -3888,6 +3895,62 @@ TEST(TestWorldCharacterInfo, ACharacterEntersAgainWithTheLevelAndExperienceItRea
     EXPECT_TRUE(again.readErrors.isEmpty()) << again.readErrors.join("; ").toStdString();
 }
 
+// What a character moved and wore stays so for the world's life: it enters again with the torch in its hand and its
+// backpack open without it, while the account's other character enters with the world's own inventory.
+TEST(TestWorldDefault, ACharacterEntersAgainWithWhatItMovedAndWore)
+{
+    TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    struct TEntry {
+        // The type worn in the right hand, 0 for none.
+        uint32_t rightHand = 0;
+        // The objects the backpack's window shows at entry, -1 without a window.
+        int backpackObjects = -1;
+    };
+    // Enters as the character, runs `play` in the world and logs out; what the entry showed.
+    const auto enter = [&](const QString& character, const std::function<void(TTestWorldClient&)>& play) {
+        TEntry entry;
+        TTestWorldClient client;
+        EXPECT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", character));
+        client.send(QByteArray(1, '\x0F'));
+        const auto summary = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERINVENTORY);
+        EXPECT_TRUE(summary);
+        for (size_t index = 0; summary && index < *summary; ++index) {
+            const auto type = client.messages[index]->message_type();
+            if (type == GAMESERVER_MESSAGE_TYPE_SETINVENTORY
+                && payloadOf<GameserverMessageSetInventory>(client, index).inventory_position()
+                    == INVENTORY_POSITION_RIGHT_HAND)
+                entry.rightHand = payloadOf<GameserverMessageSetInventory>(client, index).object().type_id();
+            if (type == GAMESERVER_MESSAGE_TYPE_CONTAINER
+                && payloadOf<GameserverMessageContainer>(client, index).name() == "backpack")
+                entry.backpackObjects = payloadOf<GameserverMessageContainer>(client, index).objects_size();
+        }
+        play(client);
+        EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+        client.send(QByteArray(1, '\x14'));
+        EXPECT_TRUE(waitUntil([&] { return !client.isConnected(); }, 5000));
+        return entry;
+    };
+    const auto openBackpackAndWearTheTorch = [](TTestWorldClient& client) {
+        size_t start = client.messages.size();
+        client.send(TPeerMessageBytes(0x82).u16(0xFFFF).u16(3).u8(0).u16(2854).u8(3).u8(0));
+        ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_CONTAINER, start));
+        start = client.messages.size();
+        client.send(TPeerMessageBytes(0x77).u16(2921).u8(0));
+        ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_DELETEINCONTAINER, start));
+    };
+
+    const TEntry first = enter("Tamsin Oakhollow", openBackpackAndWearTheTorch);
+    EXPECT_EQ(first.rightHand, 0u);
+    EXPECT_EQ(first.backpackObjects, -1);
+    const TEntry other = enter("Corvin Ashgrove", [](TTestWorldClient&) {});
+    EXPECT_EQ(other.rightHand, 0u) << "another character wears what the world gives";
+    EXPECT_EQ(other.backpackObjects, -1) << "and has no window of the first one's open";
+    const TEntry again = enter("Tamsin Oakhollow", [](TTestWorldClient&) {});
+    EXPECT_EQ(again.rightHand, 2921u) << "the torch stays in the hand";
+    EXPECT_EQ(again.backpackObjects, 2) << "and out of the backpack, whose window opens again";
+}
+
 TEST_F(TestWorldDefaultSession, SendsThePreySlotsAtEntryAndAnswersThePreyRequests)
 {
     namespace prey = quarn::prey;
@@ -4012,25 +4075,51 @@ TEST_F(TestWorldDefaultSession, SendsThePreySlotsAtEntryAndAnswersThePreyRequest
         GAMESERVER_MESSAGE_TYPE_PREY_HUNTING_TASK_DATA);
     EXPECT_EQ(tasks[0]->state(), prey::EPreyHuntingTaskState::RUNNING);
     EXPECT_EQ(tasks[0]->amountToHunt(), 300);
+    // The carried and the bank's gold the world tells from `from` on, once it has told both.
+    std::map<int, int64_t> gold;
+    const auto goldToldSince = [&](size_t from) {
+        gold.clear();
+        return waitUntil([&] {
+            for (size_t index = from; index < client.messages.size(); ++index)
+                if (client.messages[index]->message_type() == GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE) {
+                    const auto& balance = payloadOf<GameserverMessageResourceBalance>(client, index);
+                    gold[int(balance.resource_type())] = int64_t(balance.amount());
+                }
+            return gold.size() == 2;
+        });
+    };
     // Cancelling the running task costs its 2,500 gold, the carried 830 first, and tells the gold left.
     const size_t cancelledAt = client.messages.size();
     answer(peers::TPeerMessageBytes(0xBA).u8(1).u8(4), GAMESERVER_MESSAGE_TYPE_PREY_HUNTING_TASK_DATA);
     EXPECT_EQ(tasks[1]->state(), prey::EPreyHuntingTaskState::SELECTION_GRID);
-    std::map<int, int64_t> gold;
-    ASSERT_TRUE(waitUntil([&] {
-        for (size_t index = cancelledAt; index < client.messages.size(); ++index)
-            if (client.messages[index]->message_type() == GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE) {
-                const auto& balance = payloadOf<GameserverMessageResourceBalance>(client, index);
-                gold[int(balance.resource_type())] = int64_t(balance.amount());
-            }
-        return gold.size() == 2;
-    })) << log.join('\n').toStdString();
+    ASSERT_TRUE(goldToldSince(cancelledAt)) << log.join('\n').toStdString();
     EXPECT_EQ(gold[RESOURCE_INVENTORY_GOLD_BALANCE], 0);
     EXPECT_EQ(gold[RESOURCE_BANK_GOLD_BALANCE], 1'234'567 - (2500 - 830));
+    // A hunting task's list reroll offers another list of six races, one race further: the free one makes the next
+    // free one twenty hours away, so that the next costs the reroll's 900 gold.
+    const auto raceIds = [&] {
+        std::vector<uint16_t> ids;
+        for (const auto& race : tasks[1]->getRaces())
+            ids.push_back(race.raceId);
+        return ids;
+    };
+    const std::vector<uint16_t> before = raceIds();
+    ASSERT_EQ(before.size(), 6u);
+    EXPECT_EQ(tasks[1]->freeListRerollTime(), 0u);
+    answer(peers::TPeerMessageBytes(0xBA).u8(1).u8(0), GAMESERVER_MESSAGE_TYPE_PREY_HUNTING_TASK_DATA);
+    const std::vector<uint16_t> after = raceIds();
+    ASSERT_EQ(after.size(), 6u);
+    EXPECT_TRUE(std::equal(before.begin() + 1, before.end(), after.begin())) << "one race further";
+    EXPECT_EQ(std::count(before.begin(), before.end(), after.back()), 0) << "a race comes that was not offered";
+    EXPECT_GE(tasks[1]->freeListRerollTime(), uint32_t(QDateTime::currentSecsSinceEpoch() + 72000 - 60));
+    const size_t paidAt = client.messages.size();
+    answer(peers::TPeerMessageBytes(0xBA).u8(1).u8(0), GAMESERVER_MESSAGE_TYPE_PREY_HUNTING_TASK_DATA);
+    ASSERT_TRUE(goldToldSince(paidAt)) << log.join('\n').toStdString();
+    EXPECT_EQ(gold[RESOURCE_BANK_GOLD_BALANCE], 1'234'567 - (2500 - 830) - 900);
     ::shared::monsterRaceTable() = savedRaces;
     for (const char* line : { "prey list reroll 1", "prey select 1 monster 0", "prey bonus reroll 0",
              "prey bestiary selection 0", "prey select 0 race 75", "prey extension 0 type 2",
-             "hunting task start 0 race 47 big", "hunting task cancel 1" })
+             "hunting task start 0 race 47 big", "hunting task cancel 1", "hunting task list reroll 1" })
         EXPECT_TRUE(log.contains(line)) << line;
 }
 

@@ -32,12 +32,20 @@ TTestWorldInventory::TTestWorldInventory(
 {
 }
 
-QByteArray TTestWorldInventory::enterWorld()
+QByteArray TTestWorldInventory::enterWorld(const QString& character)
 {
-    const std::map<uint8_t, TOpenContainer> wasOpen = std::exchange(m_open, {});
-    m_containers = m_description.containers;
-    m_equipment = m_description.inventory;
-    m_stash = m_description.stash;
+    if (!m_character.isEmpty())
+        m_kept[m_character] = { m_containers, m_equipment, m_stash, m_open };
+    m_character = character;
+    const auto kept = m_kept.find(character);
+    const TBelongings belongings = kept != m_kept.end()
+        ? kept->second
+        : TBelongings { m_description.containers, m_description.inventory, m_description.stash, {} };
+    m_containers = belongings.containers;
+    m_equipment = belongings.equipment;
+    m_stash = belongings.stash;
+    const std::map<uint8_t, TOpenContainer>& wasOpen = belongings.open;
+    m_open.clear();
     m_owners.clear();
     const std::set<int> carried = carriedContents();
     for (const auto& [containerId, open] : wasOpen) {

@@ -22,9 +22,10 @@ public:
     TTestWorldInventory(
         const TTestWorldDescription& description, const TTestWorldMap& map, std::function<void(const QString&)> log);
 
-    // Back to the world's equipment and container contents; of the containers open before, those the player carries
-    // stay open, as a server reopens them at a login. The messages that show the equipment.
-    QByteArray enterWorld();
+    // The character's equipment, containers and supply stash as it left them in this world's life (the world's own at
+    // its first entry); of the containers it had open, those it carries stay open, as a server reopens them at a
+    // login. The messages that show the equipment.
+    QByteArray enterWorld(const QString& character);
     // The messages that show the containers open at entry, which come before the login's end.
     QByteArray reopenedContainers() const;
     // Each returns the messages that answer the request; empty when nothing is to be said.
@@ -128,6 +129,14 @@ private:
     QByteArray summary() const;
     bool isCumulative(uint16_t typeId) const;
 
+    // What one character carries and keeps, and the windows it had open.
+    struct TBelongings {
+        QList<TContainerContents> containers;
+        std::map<int, TThing> equipment;
+        std::map<uint16_t, uint32_t> stash;
+        std::map<uint8_t, TOpenContainer> open;
+    };
+
     const TTestWorldDescription& m_description;
     const TTestWorldMap& m_map;
     std::function<void(const QString&)> m_log;
@@ -135,6 +144,9 @@ private:
     std::map<int, TThing> m_equipment;
     std::map<uint16_t, uint32_t> m_stash;
     std::map<uint8_t, TOpenContainer> m_open;
+    // The character whose belongings the members above hold, and those of the others who played, by name.
+    QString m_character;
+    std::map<QString, TBelongings> m_kept;
     // Each contents the player opened: its container object and the contents that object lies in, or -1.
     std::map<int, std::pair<TThing, int>> m_owners;
 };

@@ -18,8 +18,11 @@ constexpr uint8_t ServerResultDialog = 0xED;
 constexpr uint8_t PreyError = 21;
 constexpr uint8_t WildcardsResource = 10;
 constexpr uint8_t TokensResource = 50;
-// A paid list reroll makes the next free one wait twenty hours.
+// A free list reroll makes the next free one wait twenty hours.
 constexpr uint32_t FreeRerollWait = 72000;
+// A hunting task's selection offers this many races of the world's monsters, so that a list reroll, which moves it
+// on by one, offers another list.
+constexpr int TaskSelectionRaces = 6;
 
 enum EPreyWireState : uint8_t { Locked = 0, Inactive = 1, Active = 2, Grid = 3, Bestiary = 5 };
 enum EHuntingTaskWireState : uint8_t {
@@ -55,6 +58,8 @@ QByteArray TTestWorldPrey::enterWorld()
     m_extendTypes = {};
     m_gridStart = {};
     m_freeRerollSeconds = {};
+    m_taskGridStart = {};
+    m_taskFreeRerollSeconds = {};
     m_wildcards = m_description.wildcards;
     peers::TPeerMessageBytes base(ServerHuntingTaskBaseData);
     base.u16(static_cast<uint32_t>(m_description.monsters.size()));
@@ -156,16 +161,31 @@ QByteArray TTestWorldPrey::taskSlot(uint8_t slot) const
         message.u8(Running).u16(m_description.monsters[described.monster].raceId).boolean(false);
         message.u16(described.amountToHunt).u16(described.amountHunted).u8(described.rewardRating);
         break;
-    case EPreySlotKind::Grid:
+    case EPreySlotKind::Grid: {
+        const auto count = static_cast<int>(m_description.monsters.size());
+        const int offered = std::min(count, TaskSelectionRaces);
+        message.u8(SelectionGrid).u16(static_cast<uint32_t>(offered));
+        for (int i = 0; i < offered; ++i)
+            message.u16(m_description.monsters[(m_taskGridStart[slot] + i) % count].raceId).boolean(true);
+        break;
+    }
     case EPreySlotKind::Bestiary:
-        message.u8(described.kind == EPreySlotKind::Grid ? SelectionGrid : SelectionAll);
-        message.u16(static_cast<uint32_t>(m_description.monsters.size()));
+        message.u8(SelectionAll).u16(static_cast<uint32_t>(m_description.monsters.size()));
         for (const TPreyMonsterDescription& entry : m_description.monsters)
             message.u16(entry.raceId).boolean(true);
         break;
     }
-    message.u32(0);
+    message.u32(m_taskFreeRerollSeconds[slot]);
     return message;
+}
+
+bool TTestWorldPrey::rerollList(int& gridStart, uint32_t& freeRerollSeconds, uint32_t price)
+{
+    if (freeRerollSeconds != 0 && !m_pay(price))
+        return false;
+    gridStart = (gridStart + 1) % static_cast<int>(m_description.monsters.size());
+    freeRerollSeconds = FreeRerollWait;
+    return true;
 }
 
 int TTestWorldPrey::monsterOfRace(uint16_t raceId) const
@@ -198,12 +218,14 @@ QByteArray TTestWorldPrey::answerPreyAction(uint8_t slot, uint8_t action, peers:
 {
     TPreySlotDescription& described = m_slots[slot];
     switch (action) {
-    case 0:
+    case 0: {
         m_log(QString("prey list reroll %1").arg(slot));
+        const bool paid = m_freeRerollSeconds[slot] != 0;
+        if (!rerollList(m_gridStart[slot], m_freeRerollSeconds[slot], m_description.listRerollPrice))
+            return preyError("You do not have enough gold to reroll the list.");
         described.kind = EPreySlotKind::Grid;
-        m_gridStart[slot] = (m_gridStart[slot] + 1) % static_cast<int>(m_description.monsters.size());
-        m_freeRerollSeconds[slot] = FreeRerollWait;
-        return preySlot(slot);
+        return preySlot(slot) + (paid ? m_goldBalances() : QByteArray());
+    }
     case 1:
         m_log(QString("prey bonus reroll %1").arg(slot));
         if (described.kind != EPreySlotKind::Active || m_wildcards < m_description.bonusRerollPrice)
@@ -267,10 +289,14 @@ QByteArray TTestWorldPrey::answerHuntingTaskAction(uint8_t slot, uint8_t action,
 {
     TPreySlotDescription& described = m_tasks[slot];
     switch (action) {
-    case 0:
+    case 0: {
         m_log(QString("hunting task list reroll %1").arg(slot));
+        const bool paid = m_taskFreeRerollSeconds[slot] != 0;
+        if (!rerollList(m_taskGridStart[slot], m_taskFreeRerollSeconds[slot], m_description.taskListRerollPrice))
+            return preyError("You do not have enough gold to reroll the list.");
         described.kind = EPreySlotKind::Grid;
-        break;
+        return taskSlot(slot) + (paid ? m_goldBalances() : QByteArray());
+    }
     case 1:
         m_log(QString("hunting task reward reroll %1").arg(slot));
         described.rewardRating = static_cast<uint8_t>(described.rewardRating % 5 + 1);

@@ -1,7 +1,8 @@
 #pragma once
 // The test world's prey: it sends the three prey slots, the three hunting tasks, their base data, the prices and
 // the player's prey wildcards and task tokens at world entry, and answers the prey and hunting-task requests
-// with the slots they change (refusals as prey error notices). Cancelling a running task costs its gold.
+// with the slots they change (refusals as prey error notices). Cancelling a running task and a list reroll that is
+// not the free one cost their gold.
 
 #include "TTestWorldDescription.h"
 
@@ -40,6 +41,9 @@ private:
     QByteArray answerHuntingTaskAction(uint8_t slot, uint8_t action, testsupport::peers::TPeerFieldReader& reader);
     // The monster index of a race, or -1.
     int monsterOfRace(uint16_t raceId) const;
+    // A list reroll: free while the free one is due (then the next waits twenty hours), else paid with `price` in
+    // gold; the list moves on by one monster. False, with nothing changed, when the gold cannot pay.
+    bool rerollList(int& gridStart, uint32_t& freeRerollSeconds, uint32_t price);
 
     const TPreyDescription& m_description;
     std::function<void(const QString&)> m_log;
@@ -51,6 +55,9 @@ private:
     // The first monster each grid shows: a list reroll moves it on by one.
     std::array<int, 3> m_gridStart {};
     std::array<uint32_t, 3> m_freeRerollSeconds {};
+    // The same for the hunting tasks' selections.
+    std::array<int, 3> m_taskGridStart {};
+    std::array<uint32_t, 3> m_taskFreeRerollSeconds {};
     uint32_t m_wildcards = 0;
 };
 

@@ -966,7 +966,7 @@ void TTestWorldServer::enterWorld()
         = reached != m_reachedFigures.end() ? reached->second : TTestWorldCharacterInfo::figures(*m_character);
     const QList<QByteArray> fields
         = m_map.windowFields(m_playerPosition, 0, 0, TTestWorldMap::WindowWidth, TTestWorldMap::WindowHeight, m_known);
-    const QByteArray equipment = m_inventory.enterWorld();
+    const QByteArray equipment = m_inventory.enterWorld(m_character->name);
     send(peers::worldEntered()
         + peers::fullMap(static_cast<uint16_t>(m_playerPosition.x), static_cast<uint16_t>(m_playerPosition.y),
             static_cast<uint8_t>(m_playerPosition.z), fields)

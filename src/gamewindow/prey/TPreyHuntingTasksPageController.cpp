@@ -6,6 +6,7 @@
 #include "prey/TPreyHuntingTaskStorage.h"
 #include "prey/TPreyProtocolMessageHandler.h"
 #include "prey/TPreyStorage.h"
+#include "shared/RaceTables.h"
 #include "shared/TextFormatters.h"
 #include "store/TGameActionOpenStore.h"
 
@@ -193,7 +194,9 @@ void TPreyHuntingTasksPageController::onConfirmRequestStartHunt(
 {
     if (!m_session || !m_storage)
         return;
-    confirm(qtTrId("preyhuntingtask_confirm_start_task_caption"), qtTrId("preyhuntingtask_confirm_start_task"),
+    // The player answers for the creature chosen in the list, so the question names it.
+    confirm(qtTrId("preyhuntingtask_confirm_start_task_caption"),
+        qtTrId("preyhuntingtask_confirm_start_task").arg(::shared::getMonsterDisplayName(RaceID)),
         TMessageDialogButton::createYesNoButtons(), [this, SlotID, RaceID, BigAmountSelected] {
             if (const auto handler = m_session ? m_session->getPreyProtocolMessageHandler() : nullptr)
                 handler->sendHuntingTaskStart(SlotID, RaceID, BigAmountSelected);

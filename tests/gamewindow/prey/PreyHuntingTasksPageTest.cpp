@@ -211,8 +211,9 @@ TEST_F(PreyHuntingTasksPage, WildcardPricesAskForTheLastWildcardsOrTellTheCount)
 
 TEST_F(PreyHuntingTasksPage, StartCancelAndClaimReachTheHandler)
 {
-    slotController(1).startPreyHuntTask(35, true);
-    EXPECT_TRUE(messageOf(page.confirmationDialog()).startsWith("preyhuntingtask_confirm_start_task"));
+    slotController(1).startPreyHuntTask(11, true);
+    EXPECT_EQ(messageOf(page.confirmationDialog()), "preyhuntingtask_confirm_start_task Bristleback %2 %3")
+        << "the question names the creature to hunt";
     press(page.confirmationDialog(), B::YES);
     slotController(2).cancelHuntingTask();
     EXPECT_EQ(messageOf(page.confirmationDialog()), "preyhuntingtask_confirm_cancel_task 2,500 1,000 %3");
@@ -220,7 +221,7 @@ TEST_F(PreyHuntingTasksPage, StartCancelAndClaimReachTheHandler)
     slotController(0).claimReward();
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[0].action(), protobuf::protocol::PREY_HUNTING_TASK_START_TASK);
-    EXPECT_EQ(sent[0].race_id(), 35u);
+    EXPECT_EQ(sent[0].race_id(), 11u);
     EXPECT_TRUE(sent[0].bigger_kill_amount());
     EXPECT_EQ(sent[1].action(), protobuf::protocol::PREY_HUNTING_TASK_CANCEL_TASK);
     EXPECT_EQ(sent[1].slot(), 2u);

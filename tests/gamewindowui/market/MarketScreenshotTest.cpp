@@ -171,7 +171,8 @@ TEST_F(MarketWindow, TheObjectListShowsTheDepotsWholeCount)
     }
 }
 
-// On the first open the classification and tier boxes, which offer nothing yet, name what they filter by; the
+// On the first open the classification and tier boxes, which offer nothing yet, name only what they filter by (they
+// offer no choice of "any", so they promise none), and a category with a classified object offers its classes; the
 // categories that do not fit show a scroll bar, and a click low on the bar brings the later ones into view.
 TEST_F(MarketWindow, TheFilterBoxesAreNamedAndTheCategoriesScrollByTheirBar)
 {
@@ -185,8 +186,14 @@ TEST_F(MarketWindow, TheFilterBoxesAreNamedAndTheCategoriesScrollByTheirBar)
         QQuickItem* content = combo ? combo->property("contentItem").value<QQuickItem*>() : nullptr;
         return content ? content->property("text").toString() : QStringLiteral("no box");
     };
-    EXPECT_EQ(shownText("marketClassification"), "Class: any");
-    EXPECT_EQ(shownText("marketTier"), "Tier: any");
+    EXPECT_EQ(shownText("marketClassification"), "Class");
+    EXPECT_EQ(shownText("marketTier"), "Tier");
+    QQuickItem* classes = dialogtest::findItems(dialog, QStringLiteral("marketClassification")).value(0);
+    ASSERT_NE(classes, nullptr);
+    EXPECT_FALSE(classes->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(clickCategory(dialog, static_cast<int>(appearances::EObjectCategory::CATEGORY_ARMORS)));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return classes->isEnabled(); }));
+    EXPECT_EQ(shownText("marketClassification"), "All classes");
 
     QQuickItem* categories = dialogtest::findItems(dialog, QStringLiteral("marketCategoryList")).value(0);
     ASSERT_NE(categories, nullptr);
@@ -199,6 +206,63 @@ TEST_F(MarketWindow, TheFilterBoxesAreNamedAndTheCategoriesScrollByTheirBar)
         bar->mapToScene(QPointF(bar->width() / 2, bar->height() - 3)).toPoint());
     EXPECT_TRUE(testsupport::waitUntil([&] { return categories->property("contentY").toReal() > 0; }))
         << "the later categories come into view";
+}
+
+// The offer form as the player fills it in for the five helmets in the depot: three at 1,000 gold cost a fee of 30 and
+// bring 2,970. The Create button keeps its place while the fee and the total grow, and a category without an object
+// leaves no figures of the helmet's offer behind: the price and the amount start anew.
+TEST_F(MarketWindow, TheOfferFormKeepsItsButtonInPlaceAndStartsAnewWithoutTheItem)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    session->storage->setObjectCounts({ { { slateHelmet, 0 }, 5 } });
+    // Gold for the fee.
+    session->player->setBankGold(1'000'000);
+    QQuickItem* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NO_FATAL_FAILURE(
+        clickCategory(dialog, static_cast<int>(appearances::EObjectCategory::CATEGORY_HELMETS_AND_HATS)));
+    ASSERT_NO_FATAL_FAILURE(clickObjectType(dialog, slateHelmet));
+
+    QQuickItem* price = find(dialog, QStringLiteral("marketCreatePrice"));
+    QQuickItem* amount = find(dialog, QStringLiteral("marketCreateAmount"));
+    QQuickItem* fee = find(dialog, QStringLiteral("marketCreateFee"));
+    QQuickItem* total = find(dialog, QStringLiteral("marketCreateTotal"));
+    QQuickItem* create = find(dialog, QStringLiteral("marketCreateOffer"));
+    ASSERT_TRUE(price && amount && fee && total && create);
+    const auto typeKeys = [&](const QString& keys) {
+        for (const QChar key : keys)
+            QTest::keyClick(&window, key.toLatin1());
+    };
+    ASSERT_TRUE(waitUntilPlaced(price));
+    click(price);
+    typeKeys(QStringLiteral("1000"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return amount->property("to").toInt() == 5; }))
+        << amount->property("to").toInt();
+    click(amount);
+    for (int piece = 0; piece < 3; ++piece)
+        QTest::keyClick(&window, Qt::Key_Up);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return amount->property("value").toInt() == 3; }));
+    EXPECT_EQ(fee->property("text").toString(), "Fee: 30");
+    EXPECT_EQ(total->property("text").toString(), "Total profit: 2,970");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return create->isEnabled(); }));
+    ASSERT_NO_FATAL_FAILURE(waitForLayout());
+    const QRect button = sceneRect(create);
+
+    click(price);
+    QTest::keyClick(&window, Qt::Key_End);
+    typeKeys(QStringLiteral("000"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return fee->property("text").toString() == "Fee: 30,000"; }))
+        << fee->property("text").toString().toStdString();
+    ASSERT_NO_FATAL_FAILURE(waitForLayout());
+    EXPECT_EQ(sceneRect(create), button) << "the button stays where the player found it";
+
+    ASSERT_NO_FATAL_FAILURE(clickCategory(dialog, static_cast<int>(appearances::EObjectCategory::CATEGORY_AMULETS)));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return price->property("text").toString().isEmpty(); }))
+        << price->property("text").toString().toStdString();
+    EXPECT_EQ(amount->property("value").toInt(), 0);
+    EXPECT_EQ(fee->property("text").toString(), "Fee: 0");
+    EXPECT_EQ(total->property("text").toString(), "Total profit: 0");
+    EXPECT_FALSE(create->isEnabled());
 }
 
 } // namespace

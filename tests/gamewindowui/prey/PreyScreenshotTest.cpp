@@ -11,10 +11,13 @@
 #include "prey/TPreyProtocolMessageHandler.h"
 #include "prey/TPreyStorage.h"
 #include "renderer/QmlContextProperties.h"
+#include "shared/RaceTables.h"
+#include "support/EventLoopWait.h"
 #include "support/TFakeClockService.h"
 
 #include "../../gamewindow/DialogTestSupport.h"
 #include "../../gamewindow/prey/PreyControllerTestSupport.h"
+#include "../ShownToolTip.h"
 #include "../TDialogWindowTest.h"
 
 #include <QCoreApplication>
@@ -23,6 +26,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -78,6 +82,22 @@ protected:
         TDialogWindowTest::TearDown();
     }
 
+    // The first hunting task's view, once the player has opened the dialog and clicked its Hunting Tasks tab; none
+    // when it does not show.
+    QQuickItem* openFirstHuntingTask()
+    {
+        dialog.handleGameAction(std::make_shared<input::TGameActionOpenPreyDialog>(0));
+        QQuickItem* item = dialog.getQmlItem();
+        QQuickItem* tab = item ? laidOutTab(find(item, QStringLiteral("preyTabBar")), 1) : nullptr;
+        if (!tab)
+            return nullptr;
+        click(tab);
+        QQuickItem* slot = nullptr;
+        testsupport::waitUntil(
+            [&] { return (slot = dialogtest::findItems(item, QStringLiteral("singleHuntingTaskView")).value(0)); });
+        return slot;
+    }
+
     std::shared_ptr<gamewindow::preytests::TPreyTestSession> session
         = std::make_shared<gamewindow::preytests::TPreyTestSession>();
     gamewindow::TStoreAndResourceBalanceHelperController balances;
@@ -120,6 +140,132 @@ TEST_F(PreyWindow, ThePreyTabDrawsAnActiveAGridAndALockedSlotAndItsButtonsFitThe
         }
     }
     EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join('\n').toStdString();
+}
+
+// The button of the message box that shows this label, once the box shows it.
+QQuickItem* messageButton(QQuickItem* root, const QString& label)
+{
+    QQuickItem* found = nullptr;
+    testsupport::waitUntil([&] {
+        for (QQuickItem* button : dialogtest::findItems(root, QStringLiteral("messageDialogButton")))
+            for (QQuickItem* text : button->childItems())
+                if (button->isVisible() && text->property("text").toString() == label)
+                    found = button;
+        return found != nullptr;
+    });
+    return found;
+}
+
+// A race a hunting task offers, with the reward of the lowest rating.
+prey::TPreyHuntingTaskRaceInfo huntingTaskRace(uint16_t id, const QString& name, bool preySelected = false)
+{
+    prey::TPreyHuntingTaskRaceInfo race;
+    race.raceId = id;
+    race.name = name;
+    race.isPreySelected = preySelected;
+    race.rewards[1] = { prey::EMonsterDifficulty::EASY, 1, 25, 10, 60, 40 };
+    return race;
+}
+
+// In the hunting tasks the race that is also an active prey says so in words, and the question that starts a task
+// names the creature the player clicked.
+TEST_F(PreyWindow, AHuntingTaskNamesItsActivePreyAndAsksForTheChosenCreature)
+{
+    const auto restoreRaces
+        = qScopeGuard([saved = ::shared::monsterRaceTable()] { ::shared::monsterRaceTable() = saved; });
+    ::shared::TRaceEntry quillhog;
+    quillhog.raceId = 5;
+    quillhog.name = QStringLiteral("quillhog");
+    ::shared::monsterRaceTable() = { quillhog };
+    session->taskStorage->setSelection(0,
+        { huntingTaskRace(9, QStringLiteral("Cinder Toad"), true), huntingTaskRace(5, QStringLiteral("Quillhog")) },
+        true);
+    std::vector<uint32_t> started;
+    QObject::connect(session->handler.get(), &prey::TPreyProtocolMessageHandler::sendPreyHuntingTaskAction,
+        [&started](const protobuf::protocol::GameclientMessagePreyHuntingTaskAction& action) {
+            if (action.action() == protobuf::protocol::PREY_HUNTING_TASK_START_TASK)
+                started.push_back(action.race_id());
+        });
+    QQuickItem* slot = openFirstHuntingTask();
+    ASSERT_NE(slot, nullptr);
+
+    QStringList listed;
+    QQuickItem* quillhogRow = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        QQuickItem* list = find(slot, QStringLiteral("huntingTaskRaceList"));
+        listed.clear();
+        const QList<QQuickItem*> rows
+            = list ? dialogtest::findItems(list, QStringLiteral("huntingTaskRaceEntry")) : QList<QQuickItem*>();
+        for (QQuickItem* row : rows)
+            if (row->isVisible()) {
+                listed << row->property("text").toString();
+                if (listed.back() == "Quillhog")
+                    quillhogRow = row;
+            }
+        return listed.size() == 2;
+    })) << listed.join(", ").toStdString();
+    EXPECT_EQ(listed, (QStringList { "Cinder Toad (active prey)", "Quillhog" }));
+
+    ASSERT_TRUE(waitUntilPlaced(quillhogRow));
+    click(quillhogRow);
+    QQuickItem* start = find(slot, QStringLiteral("huntingTaskStartSmallButton"));
+    ASSERT_TRUE(waitUntilPlaced(start));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return start->isEnabled(); }));
+    click(start);
+    QQuickItem* message = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        message = find(window.contentItem(), QStringLiteral("messageDialogMessage"));
+        return message && message->isVisible();
+    }));
+    EXPECT_EQ(message->property("text").toString(), "Do you want to start the hunting task for Quillhog?");
+    QQuickItem* yes = messageButton(window.contentItem(), QStringLiteral("Yes"));
+    ASSERT_TRUE(waitUntilPlaced(yes));
+    click(yes);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return started == std::vector<uint32_t> { 5 }; }));
+    EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join('\n').toStdString();
+}
+
+// The player rests the pointer on a hunting task's list reroll, whose tooltip tells that a free reroll is available,
+// clicks it and answers the question with Return, the pointer still on the button; the server's answer, a new list
+// whose next free reroll is twenty hours away, comes as the tooltip shows again: it tells the wait, not the free
+// reroll that is gone.
+TEST_F(PreyWindow, AfterAFreeListRerollTheRerollsTooltipTellsTheWait)
+{
+    session->taskStorage->setPrices(900, 5, 2500, 1);
+    session->taskStorage->setSelection(
+        0, { huntingTaskRace(9, QStringLiteral("Cinder Toad")), huntingTaskRace(5, QStringLiteral("Quillhog")) }, true);
+    int rerolls = 0;
+    QObject::connect(session->handler.get(), &prey::TPreyProtocolMessageHandler::sendPreyHuntingTaskAction,
+        [&rerolls](const protobuf::protocol::GameclientMessagePreyHuntingTaskAction& action) {
+            rerolls += action.action() == protobuf::protocol::PREY_HUNTING_TASK_LIST_REROLL ? 1 : 0;
+        });
+    QQuickItem* slot = openFirstHuntingTask();
+    ASSERT_NE(slot, nullptr);
+    QQuickItem* reroll = find(slot, QStringLiteral("huntingTaskListRerollButton"));
+    ASSERT_TRUE(waitUntilPlaced(reroll));
+    const QPoint onButton = sceneRect(reroll).center();
+    const QString free = qtTrId("prey_hover_time_free_list_reroll_available");
+    QTest::mouseMove(&window, onButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return gamewindowuitest::shownToolTipText(window).contains(free); }))
+        << gamewindowuitest::shownToolTipText(window).toStdString();
+
+    // The pointer stays on the button while Return answers the question.
+    click(reroll);
+    ASSERT_TRUE(messageButton(window.contentItem(), QStringLiteral("Yes")));
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return rerolls == 1; }));
+    ASSERT_TRUE(waitUntilPlaced(reroll));
+    QTest::mouseMove(&window, onButton + QPoint(1, 0));
+    // The server's answer: another list, the next free reroll twenty hours away.
+    session->taskStorage->setSelection(
+        0, { huntingTaskRace(5, QStringLiteral("Quillhog")), huntingTaskRace(2, QStringLiteral("Mireback")) }, true);
+    session->taskStorage->setTimeUntilFreeListReroll(0, 72000);
+
+    // "Next free list reroll in …", whatever the countdown reads.
+    const QString wait = qtTrId("prey_hover_time_free_list_reroll_wait").section(QStringLiteral("%1"), 0, 0);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return gamewindowuitest::shownToolTipText(window).contains(wait); }))
+        << gamewindowuitest::shownToolTipText(window).toStdString();
+    EXPECT_FALSE(gamewindowuitest::shownToolTipText(window).contains(free));
 }
 
 } // namespace

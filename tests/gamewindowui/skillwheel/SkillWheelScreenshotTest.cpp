@@ -191,8 +191,19 @@ TEST_F(SkillWheelWindow, ALeftClickSelectsATileAndARightClickFillsIt)
     const QPoint centre = sceneRect(tile).center();
     const int maxPoints = ::skillwheel::tileTable[20].maxPoints;
 
+    // Before a tile is chosen the tile's panel says how to choose one, and the quarter's panel tells no stage: no
+    // bare "0 / 0" of no tile or quarter.
+    QQuickItem* tilePoints = dialogtest::findItems(item, QStringLiteral("tilePoints")).value(0);
+    QQuickItem* stage = dialogtest::findItems(item, QStringLiteral("largePerkStage")).value(0);
+    ASSERT_TRUE(tilePoints && stage);
+    EXPECT_EQ(tilePoints->property("text").toString(), qtTrId("skill_wheel_dialog_choose_tile_hint"));
+    EXPECT_FALSE(stage->isVisible()) << stage->property("text").toString().toStdString();
+
     QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre);
     EXPECT_EQ(board->property("selectedTile").toInt(), 20);
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] { return tilePoints->property("text").toString() == QStringLiteral("0 / %1").arg(maxPoints); }))
+        << tilePoints->property("text").toString().toStdString();
     EXPECT_EQ(dialog.getSelectedTileInformation()->property("maximumSkillPoints").toInt(), maxPoints);
     EXPECT_EQ(dialog.getGridState().distribution.points[20], 0) << "a left click only selects";
     QQuickItem* perk = dialogtest::findItems(item, QStringLiteral("tileMediumPerk")).value(0);

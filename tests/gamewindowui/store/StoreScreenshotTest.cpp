@@ -235,5 +235,73 @@ TEST_F(StoreWindow, TheCoinsHeldWhyAnOfferCannotBeBoughtItsDescriptionAndTheHist
     EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join('\n').toStdString();
 }
 
+// The player's click on History asks the server for it; its entries show under column headers, each with the coins it
+// counts in beside its change.
+TEST_F(StoreWindow, TheHistoryNamesItsColumnsAndTheCoinsOfEachEntry)
+{
+    store::TStoreCategory tonics;
+    tonics.name = "Tonics";
+    session->storage->addOrUpdateCategory(tonics, {});
+    emit session->handler->requestOpenStoreDialog();
+    QQuickItem* item = dialog->getQmlItem();
+    ASSERT_NE(item, nullptr);
+    int asked = 0;
+    QObject::connect(session->handler.get(), &store::TStoreProtocolMessageHandler::sendOpenTransactionHistory,
+        [&asked] { ++asked; });
+    QQuickItem* historyButton = find(item, QStringLiteral("storeHistoryButton"));
+    ASSERT_TRUE(waitUntilPlaced(historyButton));
+    click(historyButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return asked == 1; })) << "the click asks for the history";
+
+    const auto entry = [](uint32_t id, int64_t amount, store::EStoreCurrency currency, const char* description) {
+        store::TStoreTransactionHistoryEntry made;
+        made.transactionID = id;
+        made.time = 1'800'000'000 - id * 3600;
+        made.amount = amount;
+        made.currency = currency;
+        made.description = QString::fromLatin1(description);
+        return made;
+    };
+    store::TStoreTransactionHistoryPage history;
+    history.numberOfPages = 1;
+    history.entries = { entry(3, -250, store::EStoreCurrency::Coins, "Thistledown Cloak"),
+        entry(2, 500, store::EStoreCurrency::TransferableCoins, "Coins bought"),
+        entry(1, 100, store::EStoreCurrency::TournamentCoins, "Tournament reward") };
+    session->storage->setTransactionHistory(history);
+
+    const auto textsOf = [](QQuickItem* within, const QString& kind) {
+        QStringList texts;
+        for (QQuickItem* each : dialogtest::findItems(within, kind))
+            if (each->isVisible())
+                texts << each->property("text").toString();
+        return texts;
+    };
+    QQuickItem* header = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        header = find(item, QStringLiteral("storeTransactionHeader"));
+        return header && header->isVisible()
+            && dialogtest::findItems(item, QStringLiteral("storeTransactionRow")).size() == 3;
+    }));
+    QStringList headers;
+    for (QQuickItem* label : header->childItems())
+        if (label->isVisible() && label->property("text").isValid())
+            headers << label->property("text").toString();
+    EXPECT_EQ(headers, (QStringList { "Date", "Balance", "Currency", "Description" }));
+    EXPECT_EQ(textsOf(item, QStringLiteral("storeTransactionCurrency")),
+        (QStringList { "Quarn Coins", "Transferable Coins", "Tournament Coins" }));
+    // Each header stands over its column.
+    QQuickItem* firstRow = dialogtest::findItems(item, QStringLiteral("storeTransactionRow")).value(0);
+    QQuickItem* currency = find(firstRow, QStringLiteral("storeTransactionCurrency"));
+    ASSERT_TRUE(firstRow && currency);
+    QQuickItem* currencyHeader = nullptr;
+    for (QQuickItem* label : header->childItems())
+        if (label->property("text").toString() == "Currency")
+            currencyHeader = label;
+    ASSERT_NE(currencyHeader, nullptr);
+    EXPECT_EQ(sceneRect(currencyHeader).left(), sceneRect(currency).left());
+    grab(QStringLiteral("store-history.png"));
+    EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join('\n').toStdString();
+}
+
 } // namespace
 } // namespace quarn::storescreenshottest

@@ -130,6 +130,22 @@ TEST_F(TournamentInformationWindow, TheCycleRulesScoringAndRewardsAreDrawnWholeI
     }
     QTest::qWait(100);
 
+    // Each rank names its rewards in words, in the server's rank order, the amounts grouped; a reward of none is left
+    // out.
+    QStringList rewards;
+    for (QQuickItem* reward : dialogtest::findItems(find(item, "tournamentInformationRewards"),
+             QStringLiteral("tournamentInformationReward"))) {
+        QStringList lines;
+        for (QQuickItem* line : reward->childItems())
+            if (line->isVisible() && line->property("text").isValid())
+                lines << line->property("text").toString();
+        rewards << lines.join(" | ");
+    }
+    EXPECT_EQ(rewards,
+        (QStringList { "Rank 1 | Tournament Coins: 2,000 | Quarn Coins: 500 | Ticket Vouchers: 1",
+            "Ranks 2-3 | Tournament Coins: 1,000 | Quarn Coins: 250 | Ticket Vouchers: 1",
+            "Ranks 4-20 | Tournament Coins: 100" }));
+
     const QImage picture = grab("tournament-information.png");
     ASSERT_FALSE(picture.isNull());
     const QRect dialogRect = sceneRect(item);
