@@ -67,7 +67,6 @@
 #include "QuarnBuildPaths.h"
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QTimeZone>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -77,6 +76,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
