@@ -1149,21 +1149,16 @@ void TGameClient::queueGameSessions(TGameSessionQueue queue)
 std::shared_ptr<quarn::game::IGameSession> TGameClient::makeGameSession(
     const std::shared_ptr<quarn::game::TGameSessionMetaInfo>& metaInfo)
 {
+    const quarn::game::TGameSessionBase::TServices services { m_pQuarnFileSystemHelper, getAppearancesManager(),
+        getAppearanceInstanceFactory(), m_pClientOptions, m_pQuarnClipboardHelper, m_pUrlTools, m_pClock,
+        m_pItemPriceStorage, m_pSoundController, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(),
+        m_pPassiveAbilityInfoStorage.get() };
     if (metaInfo->getSessionKind() == quarn::game::TGameserverGameSessionMetaInfo::Kind)
-        return std::make_shared<quarn::game::TGameserverGameSession>(m_pQuarnFileSystemHelper, getAppearancesManager(),
-            getAppearanceInstanceFactory(), m_pClientOptions, m_pQuarnClipboardHelper, m_pUrlTools, m_pClock,
-            m_pItemPriceStorage, m_pSoundController, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(),
-            m_pPassiveAbilityInfoStorage.get());
+        return std::make_shared<quarn::game::TGameserverGameSession>(services);
     if (metaInfo->getSessionKind() == quarn::game::TTutorialSessiondumpGameSessionMetaInfo::Kind)
-        return std::make_shared<quarn::game::TTutorialSessiondumpGameSession>(m_pQuarnFileSystemHelper,
-            getAppearancesManager(), getAppearanceInstanceFactory(), m_pClientOptions, m_pQuarnClipboardHelper,
-            m_pUrlTools, m_pClock, m_pItemPriceStorage, m_pSoundController, m_pKeyboardShortcutHandler,
-            m_pSpellInfoStorage.get(), m_pPassiveAbilityInfoStorage.get());
+        return std::make_shared<quarn::game::TTutorialSessiondumpGameSession>(services);
     if (metaInfo->getSessionKind() == quarn::game::TSessiondumpGameSessionMetaInfo::Kind)
-        return std::make_shared<quarn::game::TSessiondumpGameSession>(m_pQuarnFileSystemHelper, getAppearancesManager(),
-            getAppearanceInstanceFactory(), m_pClientOptions, m_pQuarnClipboardHelper, m_pUrlTools, m_pClock,
-            m_pItemPriceStorage, m_pSoundController, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(),
-            m_pPassiveAbilityInfoStorage.get(), m_pDialogStackController);
+        return std::make_shared<quarn::game::TSessiondumpGameSession>(services, m_pDialogStackController);
     qWarning() << "No game session of kind" << metaInfo->getSessionKind() << "can be made";
     return {};
 }
