@@ -571,17 +571,19 @@ TController* TGameClient::registerController(TController* controller)
              } });
     }
     if constexpr (bus == EBus::Joins) {
-        TBusRoute route { controller, {}, {}, 0 };
+        TBusRoute route { controller };
         if constexpr (publishesGameActions<TController>)
-            route.connectPublisher
-                = [controller](quarn::game::TGameActionRouter& router) { router.connectPublisher(controller); };
+            route.connectPublisher = [](quarn::game::TGameActionRouter& router, QObject* publisher) {
+                router.connectPublisher(static_cast<TController*>(publisher));
+            };
         if constexpr (hearsGameActions<TController>) {
             constexpr std::size_t place = TClientConsumerOrder::placeOf<TController>();
             static_assert(place < TClientConsumerOrder::size,
                 "A consumer of game actions needs its place in the order of the client's consumers.");
             route.consumerPlace = place;
-            route.connectConsumer
-                = [controller](quarn::game::TGameActionRouter& router) { router.connectHandler(controller); };
+            route.connectConsumer = [](quarn::game::TGameActionRouter& router, QObject* consumer) {
+                router.connectHandler(static_cast<TController*>(consumer));
+            };
         }
         m_busRoutes.push_back(std::move(route));
     }
@@ -899,7 +901,7 @@ void TGameClient::registerGameActionRouting()
     const auto router = getGameActionRouter();
     for (const TBusRoute& route : m_busRoutes)
         if (route.controller && route.connectPublisher)
-            route.connectPublisher(*router);
+            route.connectPublisher(*router, route.controller);
     // Consumers of one place, the same class, hear in the order they were made.
     std::vector<const TBusRoute*> consumers;
     for (const TBusRoute& route : m_busRoutes)
@@ -908,7 +910,7 @@ void TGameClient::registerGameActionRouting()
     std::stable_sort(consumers.begin(), consumers.end(),
         [](const TBusRoute* left, const TBusRoute* right) { return left->consumerPlace < right->consumerPlace; });
     for (const TBusRoute* consumer : consumers) {
-        consumer->connectConsumer(*router);
+        consumer->connectConsumer(*router, consumer->controller);
         m_gameActionConsumers.push_back(consumer->controller);
     }
     m_busRoutes.clear();

@@ -556,8 +556,8 @@ private:
     // its place in the order of consumers.
     struct TBusRoute {
         QPointer<QObject> controller;
-        std::function<void(quarn::game::TGameActionRouter&)> connectPublisher;
-        std::function<void(quarn::game::TGameActionRouter&)> connectConsumer;
+        void (*connectPublisher)(quarn::game::TGameActionRouter& router, QObject* controller) = nullptr;
+        void (*connectConsumer)(quarn::game::TGameActionRouter& router, QObject* controller) = nullptr;
         std::size_t consumerPlace = 0;
     };
     std::vector<TBusRoute> m_busRoutes;
