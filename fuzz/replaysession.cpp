@@ -46,15 +46,21 @@ struct TReplayWorld {
         auto options = std::make_shared<config::TClientOptions>();
         auto appearances = std::make_shared<appearances::TAppearancesManager>();
         auto urlTools = std::make_shared<shared::TQuarnUrlTools>();
-        session = std::make_shared<game::TSessiondumpGameSession>(
-            std::make_shared<shared::TQuarnFileSystemHelper>(
-                QDir(emptiedScratchDirectory()), std::make_shared<::shared::TFileSystemHelper>()),
-            appearances, std::make_shared<appearances::TAppearanceInstanceFactory>(appearances), options,
-            std::make_shared<shared::TQuarnClipboardHelper>(std::make_shared<::shared::TClipboardHelper>(), urlTools),
-            urlTools, clock, nullptr, nullptr,
-            std::make_shared<input::TKeyboardShortcutHandler>(
-                options, std::make_shared<chat::TChatModeManager>(), clock, &spellInfoStorage),
-            &spellInfoStorage, &passiveAbilityInfoStorage, nullptr);
+        game::TGameSessionBase::TServices services;
+        services.fileSystemHelper = std::make_shared<shared::TQuarnFileSystemHelper>(
+            QDir(emptiedScratchDirectory()), std::make_shared<::shared::TFileSystemHelper>());
+        services.appearancesManager = appearances;
+        services.appearanceInstanceFactory = std::make_shared<appearances::TAppearanceInstanceFactory>(appearances);
+        services.clientOptions = options;
+        services.clipboardHelper
+            = std::make_shared<shared::TQuarnClipboardHelper>(std::make_shared<::shared::TClipboardHelper>(), urlTools);
+        services.urlTools = urlTools;
+        services.clockService = clock;
+        services.keyboardShortcutHandler = std::make_shared<input::TKeyboardShortcutHandler>(
+            options, std::make_shared<chat::TChatModeManager>(), clock, &spellInfoStorage);
+        services.spellInfoStorage = &spellInfoStorage;
+        services.passiveAbilityInfoStorage = &passiveAbilityInfoStorage;
+        session = std::make_shared<game::TSessiondumpGameSession>(services, nullptr);
         auto metaInfo = std::make_shared<game::TSessiondumpGameSessionMetaInfo>();
         metaInfo->maximumNumberOfEffects = 400;
         metaInfo->millisecondsForAmbientLightChange = 10200;

@@ -102,12 +102,15 @@ struct TSessionOnFullView {
     {
         ensureSessionBenchApplication();
         auto appearancesManager = syntheticworld::loadSyntheticAppearances();
-        session = std::make_shared<TBenchGameSession>(
-            std::make_shared<quarn::shared::TQuarnFileSystemHelper>(
-                QDir(directory.path()), std::make_shared<::shared::TFileSystemHelper>()),
-            appearancesManager, std::make_shared<appearances::TAppearanceInstanceFactory>(appearancesManager),
-            std::make_shared<config::TClientOptions>(), nullptr, nullptr, std::make_shared<::shared::TClockService>(0),
-            nullptr, nullptr, nullptr, nullptr, nullptr);
+        game::TGameSessionBase::TServices services;
+        services.fileSystemHelper = std::make_shared<quarn::shared::TQuarnFileSystemHelper>(
+            QDir(directory.path()), std::make_shared<::shared::TFileSystemHelper>());
+        services.appearancesManager = appearancesManager;
+        services.appearanceInstanceFactory
+            = std::make_shared<appearances::TAppearanceInstanceFactory>(appearancesManager);
+        services.clientOptions = std::make_shared<config::TClientOptions>();
+        services.clockService = std::make_shared<::shared::TClockService>(0);
+        session = std::make_shared<TBenchGameSession>(services);
         session->initialize(std::make_shared<game::TSessiondumpGameSessionMetaInfo>());
         session->getCreatureMovementSpeedCalculator()->setParameters(0.0, 1.0, 220.0);
         session->getCreatureMovementSpeedCalculator()->setTick(50);

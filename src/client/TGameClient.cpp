@@ -173,6 +173,58 @@ QString startUpErrorText(const std::exception& error)
 {
     return QStringLiteral("The client could not start: %1").arg(error.what());
 }
+
+template <typename... TConsumers> struct TConsumerOrder {
+    static constexpr std::size_t size = sizeof...(TConsumers);
+    // The place of `T` in the order; `size` for a class that has none.
+    template <typename T> static constexpr std::size_t placeOf()
+    {
+        constexpr bool isAt[] = { std::is_same_v<T, TConsumers>... };
+        for (std::size_t place = 0; place < size; ++place)
+            if (isAt[place])
+                return place;
+        return size;
+    }
+};
+
+// The order in which the client's own consumers hear each game action (the base's consumers and the action bar
+// managers hear before them). A registered consumer is connected at its class's place, however early or late it is
+// made, so this list is the delivery order.
+using TClientConsumerOrder = TConsumerOrder<quarn::gamewindow::TCalendarDialogController,
+    quarn::gamewindow::TSelectObjectAmountDialogController, quarn::gamewindow::TTutorialOverlayController,
+    quarn::gamewindow::TTutorialHintDialogController, quarn::gamewindow::TBugReportDialogController,
+    quarn::gamewindow::TEditMinimapMarkerDialogController, quarn::gamewindow::TReportViolationController,
+    quarn::input::TKeyboardShortcutHandler, quarn::gamewindow::TMapWindowController,
+    quarn::gamewindow::TSidebarWidgetsManager, quarn::gamewindow::TSidebarPanelsManager,
+    quarn::gamewindow::TContainerStorageController, quarn::gamewindow::TConfirmMoveObjectToStashDialogController,
+    quarn::gamewindow::TStashDialogController, quarn::gamewindow::TManageLootContainerDialogController,
+    quarn::gamewindow::TExaltationForgeDialogController, quarn::gamewindow::TExivaOptionsDialogController,
+    quarn::gamewindow::THighscoresDialogController, quarn::gamewindow::TRewardWallDialogController,
+    quarn::gamewindow::TQuestLogController, quarn::gamewindow::TPreyDialogController,
+    quarn::gamewindow::TSocialDialogController, quarn::gamewindow::TTournamentDialogController,
+    quarn::gamewindow::TTournamentTicketConfigurationDialogController,
+    // The store dialog closes its notice when the ticket dialog takes over a restricted-ticket order.
+    quarn::gamewindow::TStoreDialogController, quarn::gamewindow::TChatController,
+    quarn::gamewindow::TWhiteBlacklistDialogController, quarn::gamewindow::TFPSLatencyIndicatorController,
+    quarn::input::TOpenWebsiteGameActionHandler, quarn::input::TClipboardGameActionHandler,
+    quarn::qmlcomponents::TLenshelpManager, quarn::authentication::TAuthenticationProcessController,
+    quarn::gamewindow::TGameSessionDisconnectReactionController, quarn::gamewindow::TLinkCopyWarningDialogController,
+    quarn::gamewindow::TContextMenuController, quarn::chat::TChatModeManager, quarn::screenshot::TScreenshotManager,
+    quarn::gamewindow::TNewsDialogController, quarn::gamewindow::TOptionsMenuDialogController,
+    quarn::gamewindow::TInspectObjectDialogController, quarn::gamewindow::TCharacterTradeDialogController,
+    quarn::gamewindow::TCyclopediaDialogController, TGameClient,
+    // The wheel's dialog hears every action last, after the client itself.
+    quarn::gamewindow::TSkillWheelDialogController>;
+
+// What a controller's class offers the registration.
+template <typename T, typename = void> constexpr bool publishesGameActions = false;
+template <typename T> constexpr bool publishesGameActions<T, std::void_t<decltype(&T::publishGameAction)>> = true;
+template <typename T, typename = void> constexpr bool hearsGameActions = false;
+template <typename T> constexpr bool hearsGameActions<T, std::void_t<decltype(&T::handleGameAction)>> = true;
+template <typename T, typename = void> constexpr bool takesGameSession = false;
+template <typename T>
+constexpr bool takesGameSession<T,
+    std::void_t<decltype(std::declval<T&>().setGameSession(std::shared_ptr<quarn::game::IGameSession>()))>> = true;
 } // namespace
 
 TGameClient::TGameClient(QQmlEngine* engine, QQuickItem* placeholderItem,
@@ -262,6 +314,10 @@ void TGameClient::initialize(int startMode)
 void TGameClient::initializeClientServices()
 {
     TGameClientBase::initializeClientServices();
+    registerController(this);
+    // The base made the text copy controller; the sound helper is the QML singleton's instance, made on first use.
+    registerController(m_pTextCopyController);
+    registerController(quarn::qmlcomponents::getSoundHelperServiceInstance());
 
     m_pClipboardHelper = std::make_shared<::shared::TClipboardHelper>();
     m_pUrlTools = std::make_shared<quarn::shared::TQuarnUrlTools>();
@@ -292,10 +348,10 @@ void TGameClient::initializeClientServices()
     m_pQmlEngine->rootContext()->setContextProperty(
         quarn::qmlcomponents::uiCachingEnabledProperty, QQuickWindow::sceneGraphBackend() != QLatin1String("software"));
 
-    m_pChatModeManager = std::make_shared<quarn::chat::TChatModeManager>();
+    m_pChatModeManager = registerController(std::make_shared<quarn::chat::TChatModeManager>());
     connect(this, &TGameClient::currentGamesessionDisconnected, m_pChatModeManager.get(),
         &quarn::chat::TChatModeManager::onCurrentGamesessionDisconnected);
-    m_pWhiteBlacklist = std::make_shared<quarn::chat::TWhiteBlacklist>(m_pClientOptions);
+    m_pWhiteBlacklist = registerController(std::make_shared<quarn::chat::TWhiteBlacklist>(m_pClientOptions));
     m_pWhiteBlacklist->loadFromClientOptions();
 
     m_pFrameLatencyStopWatch = std::make_shared<::shared::TRingBufferStopWatch>(frameLatencyStopWatchEntries, m_pClock);
@@ -308,8 +364,8 @@ void TGameClient::initializeClientServices()
         connect(application, &QGuiApplication::applicationStateChanged, m_pKeyboardStatusStorage.get(),
             &quarn::input::TKeyboardStatusStorage::onApplicationStateChanged);
 
-    m_pKeyboardShortcutHandler = std::make_shared<quarn::input::TKeyboardShortcutHandler>(
-        m_pClientOptions, m_pChatModeManager, m_pClock, m_pSpellInfoStorage.get());
+    m_pKeyboardShortcutHandler = registerController(std::make_shared<quarn::input::TKeyboardShortcutHandler>(
+        m_pClientOptions, m_pChatModeManager, m_pClock, m_pSpellInfoStorage.get()));
     m_pRecordKeyboardShortcutHandler = std::make_shared<quarn::input::TRecordKeyboardShortcutHandler>();
     m_pEventFilterManager = std::make_shared<quarn::input::TEventFilterManager>(
         m_pKeyboardShortcutHandler, m_pKeyEventHandler, m_pRecordKeyboardShortcutHandler);
@@ -334,9 +390,10 @@ void TGameClient::initializeClientServices()
         &quarn::news::TNewsStorage::mergeLoadedNewsData);
     m_pNewsDiskIO->loadNewsDataFromDiskIfPossible();
 
-    m_pOpenWebsiteGameActionHandler = std::make_shared<quarn::input::TOpenWebsiteGameActionHandler>(m_pQuarnConfig);
-    m_pClipboardGameActionHandler = std::make_shared<quarn::input::TClipboardGameActionHandler>(
-        m_pQuarnClipboardHelper, m_pClientOptions, m_pUrlTools);
+    m_pOpenWebsiteGameActionHandler
+        = registerController(std::make_shared<quarn::input::TOpenWebsiteGameActionHandler>(m_pQuarnConfig));
+    m_pClipboardGameActionHandler = registerController(std::make_shared<quarn::input::TClipboardGameActionHandler>(
+        m_pQuarnClipboardHelper, m_pClientOptions, m_pUrlTools));
 
     // Process-wide values of the world map and its effects, read once.
     quarn::appearances::TMissileEffectInstance::setFlyDelay(m_pQuarnConfig->getMissileFlyDelayMsec());
@@ -459,10 +516,10 @@ void TGameClient::setUpMainWindow()
     try {
         ::shared::getCrashHandler().setMetadata(
             QStringLiteral("LoginHost"), m_pQuarnConfig->getLoginWebService().host());
-        m_pGameWindowController = std::make_shared<quarn::gamewindow::TGameWindowController>(getGameActionRouter(),
-            getAppearanceInstanceFactory(), m_pQmlEngine, m_pClientOptions, m_pPlaceholderItem.data(),
-            m_pEventFilterManager, m_pQuarnConfig->getHintsUrl(), m_pQuarnConfig->getClientWebService(),
-            m_pQuarnFileSystemHelper, m_pClock);
+        m_pGameWindowController = registerController(std::make_shared<quarn::gamewindow::TGameWindowController>(
+            getGameActionRouter(), getAppearanceInstanceFactory(), m_pQmlEngine, m_pClientOptions,
+            m_pPlaceholderItem.data(), m_pEventFilterManager, m_pQuarnConfig->getHintsUrl(),
+            m_pQuarnConfig->getClientWebService(), m_pQuarnFileSystemHelper, m_pClock));
         m_pGameWindowController->createGameWindowItem();
         setMainWindow(m_pGameWindowController->getGameWindowItem()->window());
         createStartScreenObjects();
@@ -502,12 +559,34 @@ void TGameClient::setUpMainWindow()
     showClientOptionsNotices();
 }
 
-template <typename TController> TController* TGameClient::followPrimarySession(TController* controller)
+template <TGameClient::EBus bus, typename TController>
+TController* TGameClient::registerController(TController* controller)
 {
-    controller->setGameSession(m_pCurrentGameSession);
-    m_sessionFollowers.push_back({ controller, [controller](const std::shared_ptr<quarn::game::IGameSession>& session) {
-                                      controller->setGameSession(session);
-                                  } });
+    m_registeredControllers.emplace_back(controller);
+    if constexpr (takesGameSession<TController>) {
+        controller->setGameSession(m_pCurrentGameSession);
+        m_sessionFollowers.push_back(
+            { controller, [controller](const std::shared_ptr<quarn::game::IGameSession>& session) {
+                 controller->setGameSession(session);
+             } });
+    }
+    if constexpr (bus == EBus::Joins) {
+        TBusRoute route { controller };
+        if constexpr (publishesGameActions<TController>)
+            route.connectPublisher = [](quarn::game::TGameActionRouter& router, QObject* publisher) {
+                router.connectPublisher(static_cast<TController*>(publisher));
+            };
+        if constexpr (hearsGameActions<TController>) {
+            constexpr std::size_t place = TClientConsumerOrder::placeOf<TController>();
+            static_assert(place < TClientConsumerOrder::size,
+                "A consumer of game actions needs its place in the order of the client's consumers.");
+            route.consumerPlace = place;
+            route.connectConsumer = [](quarn::game::TGameActionRouter& router, QObject* consumer) {
+                router.connectHandler(static_cast<TController*>(consumer));
+            };
+        }
+        m_busRoutes.push_back(std::move(route));
+    }
     return controller;
 }
 
@@ -557,17 +636,19 @@ void TGameClient::createStartScreenObjects()
     connect(windowController, &TGameWindowController::newLeftAndRightStatusActionBarWidth, this,
         &TGameClient::newLeftAndRightStatusActionBarWidth);
 
-    quarn::gamewindow::TContextMenuController::instance()
-        = std::make_shared<quarn::gamewindow::TContextMenuController>(m_pQmlEngine, contentItem, m_pEventFilterManager);
+    quarn::gamewindow::TContextMenuController::instance() = registerController(
+        std::make_shared<quarn::gamewindow::TContextMenuController>(m_pQmlEngine, contentItem, m_pEventFilterManager));
 
+    // Its actions reach the bus through the authentication controller, which passes them on.
     m_pCharacterSelectionController = std::make_shared<quarn::gamewindow::TCharacterSelectionController>(
         m_pQmlEngine, dialogPlaceholder, nullptr, m_pClientOptions, m_pClock);
     m_pLoginRequestUploader = std::make_shared<quarn::authentication::TLoginRequestUploader>(nullptr,
         std::make_shared<::shared::TJsonDocumentHttpPostSender>(), m_pQuarnConfig->getLoginWebService(),
         std::make_shared<quarn::authentication::TAuthenticationJsonDocumentHelper>(), m_pClock, m_pClientOptions);
-    m_pAuthenticationProcessController = std::make_shared<quarn::authentication::TAuthenticationProcessController>(
-        m_pClientOptions, m_pPremiumTimeStorage, m_pNewsStorage, m_pCharacterSelectionController,
-        m_pLoginRequestUploader, getAssetManager(), m_pQmlEngine, dialogPlaceholder, nullptr);
+    m_pAuthenticationProcessController
+        = registerController(std::make_shared<quarn::authentication::TAuthenticationProcessController>(m_pClientOptions,
+            m_pPremiumTimeStorage, m_pNewsStorage, m_pCharacterSelectionController, m_pLoginRequestUploader,
+            getAssetManager(), m_pQmlEngine, dialogPlaceholder, nullptr));
     connect(m_pAuthenticationProcessController.get(),
         &quarn::authentication::TAuthenticationProcessController::requestCharacterGameserverLogin, this,
         &TGameClient::connectClientToGameserverWithExistingCredentials);
@@ -576,7 +657,7 @@ void TGameClient::createStartScreenObjects()
         &TGameWindowController::onAuthenticatedChanged);
 
     m_pDisconnectReactionController
-        = followPrimarySession(std::make_shared<quarn::gamewindow::TGameSessionDisconnectReactionController>(
+        = registerController(std::make_shared<quarn::gamewindow::TGameSessionDisconnectReactionController>(
             m_pAuthenticationProcessController, m_pGameWindowController, m_pQmlEngine, dialogPlaceholder));
     // The new login starts on the next turn of the event loop, after the countdown's dialog has closed.
     connect(m_pDisconnectReactionController.get(),
@@ -608,13 +689,14 @@ void TGameClient::createGameScreenControllers()
     QQuickItem* contentItem = m_pMainWindow->contentItem();
     auto* windowController = m_pGameWindowController.get();
     using quarn::gamewindow::TGameWindowController;
-    followPrimarySession(m_pGameWindowController->getStatusBarController());
+    // The game window controller passes the status bar's actions on.
+    registerController<EBus::Apart>(m_pGameWindowController->getStatusBarController());
 
-    m_pLenshelpManager
-        = std::make_shared<quarn::qmlcomponents::TLenshelpManager>(m_pQmlEngine, findGameWindowItem("mainFrame"));
-    m_pMapWindowController = followPrimarySession(std::make_shared<quarn::gamewindow::TMapWindowController>(
+    m_pLenshelpManager = registerController(
+        std::make_shared<quarn::qmlcomponents::TLenshelpManager>(m_pQmlEngine, findGameWindowItem("mainFrame")));
+    m_pMapWindowController = registerController(std::make_shared<quarn::gamewindow::TMapWindowController>(
         findGameWindowItem("mapWindowPane"), m_pClientOptions, m_pMouseInputToGameActionMapper));
-    m_pChatController = followPrimarySession(
+    m_pChatController = registerController(
         std::make_shared<quarn::gamewindow::TChatController>(m_pQuarnConfig->getMaxChatInputHistoryLength(),
             dialogPlaceholder, findGameWindowItem("chat"), m_pQmlEngine, m_pClientOptions,
             m_pMouseInputToGameActionMapper, m_pQuarnFileSystemHelper, m_pClock, m_pUrlTools, m_pChatModeManager));
@@ -632,12 +714,13 @@ void TGameClient::createGameScreenControllers()
     // The sidebar buttons learn the free width now; later changes follow the map pane.
     m_pMapWindowController->onUnusedWidthChanged();
 
-    m_pWhiteBlacklistDialogController = std::make_shared<quarn::gamewindow::TWhiteBlacklistDialogController>(
-        m_pQmlEngine, dialogPlaceholder, m_pWhiteBlacklist);
+    m_pWhiteBlacklistDialogController
+        = registerController(std::make_shared<quarn::gamewindow::TWhiteBlacklistDialogController>(
+            m_pQmlEngine, dialogPlaceholder, m_pWhiteBlacklist));
 
     m_pClientOptionsModeSwitcher
         = std::make_shared<quarn::config::TClientOptionsModeSwitcher>(m_pClientOptions, dialogPlaceholder);
-    m_pScreenshotManager = followPrimarySession(std::make_shared<quarn::screenshot::TScreenshotManager>(
+    m_pScreenshotManager = registerController(std::make_shared<quarn::screenshot::TScreenshotManager>(
         m_pClientOptions, m_pQuarnFileSystemHelper, m_pClock, contentItem, findGameWindowItem("mapWindowPane")));
     createSidebarManagers(dialogPlaceholder);
 
@@ -651,59 +734,49 @@ void TGameClient::createGameScreenControllers()
         &TGameWindowController::onEventScheduleUpdated);
     connect(windowController, &TGameWindowController::startScreenNowDisplayed, m_pEventsUploader.get(),
         &quarn::news::TEventsUploader::requestUpdate);
-    m_pNewsDialogController = followPrimarySession(std::make_shared<quarn::gamewindow::TNewsDialogController>(
+    m_pNewsDialogController = registerController(std::make_shared<quarn::gamewindow::TNewsDialogController>(
         clientWebService, m_pNewsStorage, m_pQmlEngine, dialogPlaceholder, m_pQuarnFileSystemHelper, m_pClock));
-    m_pCalendarDialogController = std::make_shared<quarn::gamewindow::TCalendarDialogController>(
-        m_pClock, m_pEventsStorage, m_pQmlEngine, dialogPlaceholder);
-    connect(getGameActionRouter()->getInternalRouter(),
-        &quarn::game::TInternalGameActionRouter::publishGameActionInternal, m_pCalendarDialogController.get(),
-        &quarn::gamewindow::TCalendarDialogController::handleGameAction);
+    m_pCalendarDialogController = registerController(std::make_shared<quarn::gamewindow::TCalendarDialogController>(
+        m_pClock, m_pEventsStorage, m_pQmlEngine, dialogPlaceholder));
     m_pSelectOutfitDialogController
-        = followPrimarySession(std::make_shared<quarn::gamewindow::TSelectOutfitDialogController>(
+        = registerController(std::make_shared<quarn::gamewindow::TSelectOutfitDialogController>(
             getAppearanceInstanceFactory(), m_pQmlEngine, dialogPlaceholder, nullptr, m_pClientOptions));
-    m_pOutfitMemorialDialogController = followPrimarySession(
+    m_pOutfitMemorialDialogController = registerController(
         std::make_shared<quarn::gamewindow::TOutfitMemorialDialogController>(m_pQmlEngine, dialogPlaceholder));
     m_pConfigureBossPodiumDialogController
-        = followPrimarySession(std::make_shared<quarn::gamewindow::TConfigureBossPodiumDialogController>(
+        = registerController(std::make_shared<quarn::gamewindow::TConfigureBossPodiumDialogController>(
             m_pQmlEngine, dialogPlaceholder, m_pClientOptions));
     m_pInspectObjectDialogController
-        = followPrimarySession(std::make_shared<quarn::gamewindow::TInspectObjectDialogController>(
+        = registerController(std::make_shared<quarn::gamewindow::TInspectObjectDialogController>(
             m_pClientOptions, m_pQmlEngine, dialogPlaceholder));
     m_pInspectPlayerDialogController
-        = followPrimarySession(std::make_shared<quarn::gamewindow::TInspectPlayerDialogController>(
+        = registerController(std::make_shared<quarn::gamewindow::TInspectPlayerDialogController>(
             m_pClientOptions, m_pQmlEngine, dialogPlaceholder));
-    m_pCharacterTradeDialogController = followPrimarySession(
+    m_pCharacterTradeDialogController = registerController(
         std::make_shared<quarn::gamewindow::TCharacterTradeDialogController>(m_pQmlEngine, dialogPlaceholder));
-    m_pCyclopediaDialogController
-        = followPrimarySession(std::make_shared<quarn::gamewindow::TCyclopediaDialogController>(m_pQmlEngine,
-            dialogPlaceholder, getAppearancesManager(), m_pClientOptions, m_pMouseInputToGameActionMapper));
+    m_pCyclopediaDialogController = registerController(std::make_shared<quarn::gamewindow::TCyclopediaDialogController>(
+        m_pQmlEngine, dialogPlaceholder, getAppearancesManager(), m_pClientOptions, m_pMouseInputToGameActionMapper));
     m_pCyclopediaDialogController->setClientMapStorages(getMinimapMarkerStorage(), getCyclopediaMapStaticDataStorage());
     m_pCyclopediaDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
-    m_pSelectObjectAmountDialogController = followPrimarySession(
+    m_pSelectObjectAmountDialogController = registerController(
         std::make_shared<quarn::gamewindow::TSelectObjectAmountDialogController>(m_pQmlEngine, dialogPlaceholder));
-    m_pTutorialOverlayController = std::make_shared<quarn::gamewindow::TTutorialOverlayController>(m_pQmlEngine,
-        m_pGameWindowController->tutorialOverlayItem(), m_pGameWindowController->getGameWindowItem(), m_pEventFilterManager);
-    m_pTutorialHintDialogController
-        = std::make_shared<quarn::gamewindow::TTutorialHintDialogController>(m_pQmlEngine, dialogPlaceholder);
-    const auto deliverInternally = [internalRouter = getGameActionRouter()->getInternalRouter()](auto* handler) {
-        connect(internalRouter, &quarn::game::TInternalGameActionRouter::publishGameActionInternal, handler,
-            &std::remove_pointer_t<decltype(handler)>::handleGameAction);
-    };
-    deliverInternally(m_pSelectObjectAmountDialogController.get());
-    deliverInternally(m_pTutorialOverlayController.get());
-    deliverInternally(m_pTutorialHintDialogController.get());
+    m_pTutorialOverlayController = registerController(std::make_shared<quarn::gamewindow::TTutorialOverlayController>(
+        m_pQmlEngine, m_pGameWindowController->tutorialOverlayItem(), m_pGameWindowController->getGameWindowItem(),
+        m_pEventFilterManager));
+    m_pTutorialHintDialogController = registerController(
+        std::make_shared<quarn::gamewindow::TTutorialHintDialogController>(m_pQmlEngine, dialogPlaceholder));
 
-    m_pCooldownBarController = followPrimarySession(std::make_shared<quarn::gamewindow::TCooldownBarController>(
+    m_pCooldownBarController = registerController(std::make_shared<quarn::gamewindow::TCooldownBarController>(
         m_pSpellInfoStorage.get(), m_pGameWindowController->cooldownBarItem()));
-    m_pFPSLatencyIndicatorController
-        = std::make_shared<quarn::gamewindow::TFPSLatencyIndicatorController>(m_pClientOptions, m_pSlidingFPSCounter);
+    m_pFPSLatencyIndicatorController = registerController(
+        std::make_shared<quarn::gamewindow::TFPSLatencyIndicatorController>(m_pClientOptions, m_pSlidingFPSCounter));
     m_pFPSLatencyIndicatorController->setQuickItem(m_pGameWindowController->fpsLatencyIndicatorItem());
-    m_pLinkCopyWarningDialogController
-        = std::make_shared<quarn::gamewindow::TLinkCopyWarningDialogController>(m_pQmlEngine, dialogPlaceholder);
-    m_pDeathDialogController = followPrimarySession(
+    m_pLinkCopyWarningDialogController = registerController(
+        std::make_shared<quarn::gamewindow::TLinkCopyWarningDialogController>(m_pQmlEngine, dialogPlaceholder));
+    m_pDeathDialogController = registerController(
         std::make_shared<quarn::gamewindow::TDeathDialogController>(m_pQmlEngine, dialogPlaceholder));
     m_pOptionsMenuDialogController
-        = followPrimarySession(std::make_shared<quarn::gamewindow::TOptionsMenuDialogController>(m_pClientOptions,
+        = registerController(std::make_shared<quarn::gamewindow::TOptionsMenuDialogController>(m_pClientOptions,
             m_pSlidingFPSCounter, m_pQuarnFileSystemHelper, m_pEventFilterManager, getAppearanceInstanceFactory(),
             getMinimapDiskIO(), getMinimapTileStorage(), m_pSpellInfoStorage.get(), m_pQmlEngine, dialogPlaceholder));
     using quarn::gamewindow::TOptionsMenuDialogController;
@@ -713,26 +786,18 @@ void TGameClient::createGameScreenControllers()
         this, &TGameClient::convertStandaloneClientMinimap);
     connect(m_pOptionsMenuDialogController.get(), &TOptionsMenuDialogController::flashClientMinimapImportRequest, this,
         &TGameClient::convertFlashClientMinimap);
-    m_pEditTextController = followPrimarySession(
-        std::make_shared<quarn::gamewindow::TEditTextController>(m_pQmlEngine, dialogPlaceholder));
-    m_pBugReportDialogController = followPrimarySession(
+    m_pEditTextController
+        = registerController(std::make_shared<quarn::gamewindow::TEditTextController>(m_pQmlEngine, dialogPlaceholder));
+    m_pBugReportDialogController = registerController(
         std::make_shared<quarn::gamewindow::TBugReportDialogController>(m_pQmlEngine, dialogPlaceholder));
-    connect(getGameActionRouter()->getInternalRouter(),
-        &quarn::game::TInternalGameActionRouter::publishGameActionInternal, m_pBugReportDialogController.get(),
-        &quarn::gamewindow::TBugReportDialogController::handleGameAction);
-    m_pEditMinimapMarkerDialogController = std::make_shared<quarn::gamewindow::TEditMinimapMarkerDialogController>(
-        getMinimapMarkerStorage(), m_pClock, m_pQmlEngine, dialogPlaceholder);
-    connect(getGameActionRouter()->getInternalRouter(),
-        &quarn::game::TInternalGameActionRouter::publishGameActionInternal, m_pEditMinimapMarkerDialogController.get(),
-        &quarn::gamewindow::TEditMinimapMarkerDialogController::handleGameAction);
-    m_pReportViolationController = followPrimarySession(
+    m_pEditMinimapMarkerDialogController
+        = registerController(std::make_shared<quarn::gamewindow::TEditMinimapMarkerDialogController>(
+            getMinimapMarkerStorage(), m_pClock, m_pQmlEngine, dialogPlaceholder));
+    m_pReportViolationController = registerController(
         std::make_shared<quarn::gamewindow::TReportViolationController>(m_pClock, m_pQmlEngine, dialogPlaceholder));
-    connect(getGameActionRouter()->getInternalRouter(),
-        &quarn::game::TInternalGameActionRouter::publishGameActionInternal, m_pReportViolationController.get(),
-        &quarn::gamewindow::TReportViolationController::handleGameAction);
-    m_pHirelingNameChangeController = followPrimarySession(
+    m_pHirelingNameChangeController = registerController(
         std::make_shared<quarn::gamewindow::THirelingNameChangeController>(m_pQmlEngine, dialogPlaceholder));
-    m_pServerModalDialogController = followPrimarySession(
+    m_pServerModalDialogController = registerController(
         std::make_shared<quarn::gamewindow::TServerModalDialogController>(m_pQmlEngine, dialogPlaceholder));
     m_pCrashReportDialogController
         = std::make_shared<quarn::gamewindow::TCrashReportDialogController>(m_pQmlEngine, dialogPlaceholder);
@@ -742,63 +807,62 @@ void TGameClient::createGameScreenControllers()
     if (const auto crashReport = prepareCrashReportOfPreviousRun())
         m_pCrashReportDialogController->showDialog(crashReport);
     m_pConfirmMoveObjectToStashDialogController
-        = std::make_shared<quarn::gamewindow::TConfirmMoveObjectToStashDialogController>(
-            m_pClientOptions, m_pQmlEngine, dialogPlaceholder);
-    m_pStashDialogController = followPrimarySession(
+        = registerController(std::make_shared<quarn::gamewindow::TConfirmMoveObjectToStashDialogController>(
+            m_pClientOptions, m_pQmlEngine, dialogPlaceholder));
+    m_pStashDialogController = registerController(
         std::make_shared<quarn::gamewindow::TStashDialogController>(m_pMouseInputToGameActionMapper,
             getAppearancesManager(), getTraderStorage(), m_pClientOptions, m_pQmlEngine, dialogPlaceholder));
     m_pManageLootContainerDialogController
-        = followPrimarySession(std::make_shared<quarn::gamewindow::TManageLootContainerDialogController>(
+        = registerController(std::make_shared<quarn::gamewindow::TManageLootContainerDialogController>(
             m_pQmlEngine, dialogPlaceholder, m_pClientOptions));
     m_pManageLootContainerDialogController->setPremiumStatusProvider(m_pPremiumTimeStorage);
     // Before the dialogs that show prices, which read it from the root context when they are made.
     m_pStoreAndResourceBalanceHelperController
-        = followPrimarySession(std::make_shared<quarn::gamewindow::TStoreAndResourceBalanceHelperController>());
+        = registerController(std::make_shared<quarn::gamewindow::TStoreAndResourceBalanceHelperController>());
     m_pQmlEngine->rootContext()->setContextProperty(
         quarn::qmlcomponents::storeAndResourceBalanceHelperProperty, m_pStoreAndResourceBalanceHelperController.get());
     m_pStoreImageManager = quarn::store::TDynamicallyLoadedImageManager::create();
     m_pStoreImageManager->setCacheDirectory(m_pQuarnFileSystemHelper->getStoreImagesDirectory());
-    m_pStoreDialogController = followPrimarySession(std::make_shared<quarn::gamewindow::TStoreDialogController>(
+    m_pStoreDialogController = registerController(std::make_shared<quarn::gamewindow::TStoreDialogController>(
         m_pStoreImageManager, m_pClientOptions, m_pClock, m_pQmlEngine, dialogPlaceholder));
     m_pExaltationForgeDialogController
-        = followPrimarySession(std::make_shared<quarn::gamewindow::TExaltationForgeDialogController>(
+        = registerController(std::make_shared<quarn::gamewindow::TExaltationForgeDialogController>(
             m_pClientOptions, m_pQmlEngine, dialogPlaceholder));
-    m_pQuestLogController = followPrimarySession(
-        std::make_shared<quarn::gamewindow::TQuestLogController>(m_pQmlEngine, dialogPlaceholder));
-    m_pRewardWallDialogController = followPrimarySession(
+    m_pQuestLogController
+        = registerController(std::make_shared<quarn::gamewindow::TQuestLogController>(m_pQmlEngine, dialogPlaceholder));
+    m_pRewardWallDialogController = registerController(
         std::make_shared<quarn::gamewindow::TRewardWallDialogController>(m_pClock, m_pQmlEngine, dialogPlaceholder));
     m_pRewardWallDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
-    m_pMarketController = followPrimarySession(
+    m_pMarketController = registerController(
         std::make_shared<quarn::market::TMarketController>(m_pClientOptions, m_pQmlEngine, dialogPlaceholder));
-    m_pImbuingDialogController = followPrimarySession(std::make_shared<quarn::gamewindow::TImbuingDialogController>(
+    m_pImbuingDialogController = registerController(std::make_shared<quarn::gamewindow::TImbuingDialogController>(
         getAppearanceInstanceFactory(), m_pClientOptions, m_pQmlEngine, dialogPlaceholder));
     m_pImbuingDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
-    m_pExivaOptionsDialogController = followPrimarySession(
+    m_pExivaOptionsDialogController = registerController(
         std::make_shared<quarn::gamewindow::TExivaOptionsDialogController>(m_pQmlEngine, dialogPlaceholder));
-    m_pHighscoresDialogController = followPrimarySession(
+    m_pHighscoresDialogController = registerController(
         std::make_shared<quarn::gamewindow::THighscoresDialogController>(m_pQmlEngine, dialogPlaceholder, m_pClock));
-    m_pBlessingsDialogController = followPrimarySession(
+    m_pBlessingsDialogController = registerController(
         std::make_shared<quarn::gamewindow::TBlessingsDialogController>(m_pQmlEngine, dialogPlaceholder));
     m_pBlessingsDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
-    m_pSkillWheelDialogController = followPrimarySession(
+    m_pSkillWheelDialogController = registerController(
         std::make_shared<quarn::gamewindow::TSkillWheelDialogController>(m_pQmlEngine, dialogPlaceholder));
     m_pSkillWheelDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
-    m_pPreyDialogController = followPrimarySession(
+    m_pPreyDialogController = registerController(
         std::make_shared<quarn::gamewindow::TPreyDialogController>(m_pClientOptions, m_pQmlEngine, dialogPlaceholder));
-    m_pSocialDialogController = followPrimarySession(std::make_shared<quarn::gamewindow::TSocialDialogController>(
+    m_pSocialDialogController = registerController(std::make_shared<quarn::gamewindow::TSocialDialogController>(
         m_pQmlEngine, dialogPlaceholder, m_pClientOptions, m_pClock));
     m_pSocialDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     m_pSocialDialogController->setMapStaticDataStorage(getCyclopediaMapStaticDataStorage());
     // The social button stays dark while the dialog is shown.
     m_pSidebarPanelsManager->buttonBar().socialButtonController()->setSocialDialogController(m_pSocialDialogController);
-    m_pTournamentDialogController
-        = followPrimarySession(std::make_shared<quarn::gamewindow::TTournamentDialogController>(
-            m_pQmlEngine, dialogPlaceholder, m_pClientOptions));
+    m_pTournamentDialogController = registerController(std::make_shared<quarn::gamewindow::TTournamentDialogController>(
+        m_pQmlEngine, dialogPlaceholder, m_pClientOptions));
     m_pTournamentDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     m_pTournamentTicketConfigurationDialogController
-        = followPrimarySession(std::make_shared<quarn::gamewindow::TTournamentTicketConfigurationDialogController>(
+        = registerController(std::make_shared<quarn::gamewindow::TTournamentTicketConfigurationDialogController>(
             m_pQmlEngine, dialogPlaceholder));
-    m_pDailyRemainingTournamentPlaytimeIndicatorController = followPrimarySession(
+    m_pDailyRemainingTournamentPlaytimeIndicatorController = registerController(
         std::make_shared<quarn::gamewindow::TDailyRemainingTournamentPlaytimeIndicatorController>(m_pClientOptions));
     m_pDailyRemainingTournamentPlaytimeIndicatorController->setWidgetQuickItem(
         m_pGameWindowController->remainingTournamentPlaytimeIndicatorItem());
@@ -812,7 +876,7 @@ void TGameClient::createSidebarManagers(QQuickItem* dialogPlaceholder)
         m_pSidebarManager, m_pClientOptions, m_pQmlEngine, m_pMouseInputToGameActionMapper, dialogPlaceholder);
     // The widgets manager saves and restores the container windows with the rest of the layout.
     m_pContainerStorageController
-        = followPrimarySession(std::make_shared<quarn::gamewindow::TContainerStorageController>(m_pSidebarManager,
+        = registerController(std::make_shared<quarn::gamewindow::TContainerStorageController>(m_pSidebarManager,
             m_pMouseInputToGameActionMapper, m_pClientOptions, m_pGameWindowController->getGameWindowItem()));
     m_pSidebarWidgetsManager = std::make_shared<TSidebarWidgetsManager>(m_pSidebarManager,
         m_pContainerStorageController, m_pMouseInputToGameActionMapper, m_pEventFilterManager, m_pClientOptions,
@@ -827,100 +891,29 @@ void TGameClient::createSidebarManagers(QQuickItem* dialogPlaceholder)
         m_pSidebarWidgetsManager.get(), &TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions);
     connect(m_pClientOptionsModeSwitcher.get(), &quarn::config::TClientOptionsModeSwitcher::configureSidebarFromClientOptions,
         m_pSidebarPanelsManager.get(), &TSidebarPanelsManager::reorderPanelsFromOptions);
-    m_pSidebarWidgetsManager->setGameSession(m_pCurrentGameSession);
-    m_pSidebarPanelsManager->setGameSession(m_pCurrentGameSession);
+    // Registered once wired to each other and to the client's storages, which their first session needs.
+    registerController(m_pSidebarWidgetsManager);
+    registerController(m_pSidebarPanelsManager);
 }
 
 void TGameClient::registerGameActionRouting()
 {
-    // Delivery follows the order of registration.
     const auto router = getGameActionRouter();
-    const auto& contextMenu = quarn::gamewindow::TContextMenuController::instance();
-    router->connectPublisher(m_pKeyboardShortcutHandler);
-    router->connectPublisher(m_pMapWindowController);
-    router->connectPublisher(m_pChatController);
-    router->connectPublisher(m_pGameWindowController);
-    router->connectPublisher(m_pSidebarPanelsManager);
-    router->connectPublisher(m_pSidebarWidgetsManager);
-    router->connectPublisher(m_pDeathDialogController);
-    router->connectPublisher(m_pContainerStorageController);
-    router->connectPublisher(m_pConfirmMoveObjectToStashDialogController);
-    router->connectPublisher(m_pStashDialogController);
-    router->connectPublisher(m_pManageLootContainerDialogController);
-    router->connectPublisher(m_pExaltationForgeDialogController);
-    router->connectPublisher(m_pRewardWallDialogController);
-    router->connectPublisher(m_pQuestLogController);
-    router->connectPublisher(m_pMarketController);
-    router->connectPublisher(m_pStoreDialogController);
-    router->connectPublisher(m_pImbuingDialogController);
-    router->connectPublisher(m_pExivaOptionsDialogController);
-    router->connectPublisher(m_pBlessingsDialogController);
-    router->connectPublisher(m_pSkillWheelDialogController);
-    router->connectPublisher(m_pPreyDialogController);
-    router->connectPublisher(m_pSocialDialogController);
-    router->connectPublisher(m_pTournamentDialogController);
-    router->connectPublisher(m_pTournamentTicketConfigurationDialogController);
-    router->connectPublisher(m_pAuthenticationProcessController);
-    router->connectPublisher(m_pClipboardGameActionHandler);
-    router->connectPublisher(m_pLinkCopyWarningDialogController);
-    router->connectPublisher(contextMenu);
-    router->connectPublisher(m_pTextCopyController);
-    router->connectPublisher(m_pScreenshotManager);
-    router->connectPublisher(m_pNewsDialogController);
-    router->connectPublisher(m_pSelectOutfitDialogController);
-    router->connectPublisher(m_pConfigureBossPodiumDialogController);
-    router->connectPublisher(m_pOptionsMenuDialogController);
-    router->connectPublisher(m_pEditTextController);
-    router->connectPublisher(m_pBugReportDialogController);
-    router->connectPublisher(m_pReportViolationController);
-    router->connectPublisher(m_pHirelingNameChangeController);
-    router->connectPublisher(m_pInspectObjectDialogController);
-    router->connectPublisher(m_pInspectPlayerDialogController);
-    router->connectPublisher(m_pCharacterTradeDialogController);
-    router->connectPublisher(m_pCyclopediaDialogController);
-    router->connectPublisher(m_pSelectObjectAmountDialogController);
-    router->connectPublisher(quarn::qmlcomponents::getSoundHelperServiceInstance());
-    router->connectPublisher(this);
-
-    router->connectHandler(m_pKeyboardShortcutHandler);
-    router->connectHandler(m_pMapWindowController);
-    router->connectHandler(m_pSidebarWidgetsManager);
-    router->connectHandler(m_pSidebarPanelsManager);
-    router->connectHandler(m_pContainerStorageController);
-    router->connectHandler(m_pConfirmMoveObjectToStashDialogController);
-    router->connectHandler(m_pStashDialogController);
-    router->connectHandler(m_pManageLootContainerDialogController);
-    router->connectHandler(m_pExaltationForgeDialogController);
-    router->connectHandler(m_pExivaOptionsDialogController);
-    router->connectHandler(m_pHighscoresDialogController);
-    router->connectHandler(m_pRewardWallDialogController);
-    router->connectHandler(m_pQuestLogController);
-    router->connectHandler(m_pPreyDialogController);
-    router->connectHandler(m_pSocialDialogController);
-    router->connectHandler(m_pTournamentDialogController);
-    router->connectHandler(m_pTournamentTicketConfigurationDialogController);
-    // The store dialog closes its notice when the ticket dialog takes over a restricted-ticket order.
-    router->connectHandler(m_pStoreDialogController);
-    router->connectHandler(m_pChatController);
-    router->connectHandler(m_pWhiteBlacklistDialogController);
-    router->connectHandler(m_pFPSLatencyIndicatorController);
-    router->connectHandler(m_pOpenWebsiteGameActionHandler);
-    router->connectHandler(m_pClipboardGameActionHandler);
-    router->connectHandler(m_pLenshelpManager);
-    router->connectHandler(m_pAuthenticationProcessController);
-    router->connectHandler(m_pDisconnectReactionController);
-    router->connectHandler(m_pLinkCopyWarningDialogController);
-    router->connectHandler(contextMenu);
-    router->connectHandler(m_pChatModeManager);
-    router->connectHandler(m_pScreenshotManager);
-    router->connectHandler(m_pNewsDialogController);
-    router->connectHandler(m_pOptionsMenuDialogController);
-    router->connectHandler(m_pInspectObjectDialogController);
-    router->connectHandler(m_pCharacterTradeDialogController);
-    router->connectHandler(m_pCyclopediaDialogController);
-    router->connectHandler(this);
-    // The wheel's dialog hears every action last, after the client itself.
-    router->connectHandler(m_pSkillWheelDialogController);
+    for (const TBusRoute& route : m_busRoutes)
+        if (route.controller && route.connectPublisher)
+            route.connectPublisher(*router, route.controller);
+    // Consumers of one place, the same class, hear in the order they were made.
+    std::vector<const TBusRoute*> consumers;
+    for (const TBusRoute& route : m_busRoutes)
+        if (route.controller && route.connectConsumer)
+            consumers.push_back(&route);
+    std::stable_sort(consumers.begin(), consumers.end(),
+        [](const TBusRoute* left, const TBusRoute* right) { return left->consumerPlace < right->consumerPlace; });
+    for (const TBusRoute* consumer : consumers) {
+        consumer->connectConsumer(*router, consumer->controller);
+        m_gameActionConsumers.push_back(consumer->controller);
+    }
+    m_busRoutes.clear();
 }
 
 void TGameClient::showClientOptionsNotices()
@@ -1149,21 +1142,16 @@ void TGameClient::queueGameSessions(TGameSessionQueue queue)
 std::shared_ptr<quarn::game::IGameSession> TGameClient::makeGameSession(
     const std::shared_ptr<quarn::game::TGameSessionMetaInfo>& metaInfo)
 {
+    const quarn::game::TGameSessionBase::TServices services { m_pQuarnFileSystemHelper, getAppearancesManager(),
+        getAppearanceInstanceFactory(), m_pClientOptions, m_pQuarnClipboardHelper, m_pUrlTools, m_pClock,
+        m_pItemPriceStorage, m_pSoundController, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(),
+        m_pPassiveAbilityInfoStorage.get() };
     if (metaInfo->getSessionKind() == quarn::game::TGameserverGameSessionMetaInfo::Kind)
-        return std::make_shared<quarn::game::TGameserverGameSession>(m_pQuarnFileSystemHelper, getAppearancesManager(),
-            getAppearanceInstanceFactory(), m_pClientOptions, m_pQuarnClipboardHelper, m_pUrlTools, m_pClock,
-            m_pItemPriceStorage, m_pSoundController, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(),
-            m_pPassiveAbilityInfoStorage.get());
+        return std::make_shared<quarn::game::TGameserverGameSession>(services);
     if (metaInfo->getSessionKind() == quarn::game::TTutorialSessiondumpGameSessionMetaInfo::Kind)
-        return std::make_shared<quarn::game::TTutorialSessiondumpGameSession>(m_pQuarnFileSystemHelper,
-            getAppearancesManager(), getAppearanceInstanceFactory(), m_pClientOptions, m_pQuarnClipboardHelper,
-            m_pUrlTools, m_pClock, m_pItemPriceStorage, m_pSoundController, m_pKeyboardShortcutHandler,
-            m_pSpellInfoStorage.get(), m_pPassiveAbilityInfoStorage.get());
+        return std::make_shared<quarn::game::TTutorialSessiondumpGameSession>(services);
     if (metaInfo->getSessionKind() == quarn::game::TSessiondumpGameSessionMetaInfo::Kind)
-        return std::make_shared<quarn::game::TSessiondumpGameSession>(m_pQuarnFileSystemHelper, getAppearancesManager(),
-            getAppearanceInstanceFactory(), m_pClientOptions, m_pQuarnClipboardHelper, m_pUrlTools, m_pClock,
-            m_pItemPriceStorage, m_pSoundController, m_pKeyboardShortcutHandler, m_pSpellInfoStorage.get(),
-            m_pPassiveAbilityInfoStorage.get(), m_pDialogStackController);
+        return std::make_shared<quarn::game::TSessiondumpGameSession>(services, m_pDialogStackController);
     qWarning() << "No game session of kind" << metaInfo->getSessionKind() << "can be made";
     return {};
 }
@@ -1226,7 +1214,8 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
 {
     if (session)
         createGameScreenObjects();
-    // The uploader takes the character's last values from the session it leaves, before that one shuts down.
+    // The uploader takes the character's last values from the session it leaves, before that one shuts down: it
+    // cannot wait among the registered controllers, which get the new session after the shutdown.
     if (m_pLoginRequestUploader)
         m_pLoginRequestUploader->setGameSession(session);
     if (m_pCurrentGameSession) {
@@ -1262,19 +1251,10 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         if (follower.controller)
             follower.setGameSession(session);
     }
-    if (m_pAuthenticationProcessController)
-        m_pAuthenticationProcessController->setGameSession(session);
 
     m_pCurrentGameSession = std::move(session);
-    for (const auto& manager : m_actionBarManagers)
-        manager->setGameSession(m_pCurrentGameSession);
-    if (m_pSidebarWidgetsManager)
-        m_pSidebarWidgetsManager->setGameSession(m_pCurrentGameSession);
-    if (m_pSidebarPanelsManager)
-        m_pSidebarPanelsManager->setGameSession(m_pCurrentGameSession);
-    // The client's services, the ignore list among them, exist only once the client is initialized.
-    if (m_pWhiteBlacklist)
-        m_pWhiteBlacklist->setGameSession(m_pCurrentGameSession);
+    // The base's sound services are not registered: the configuration is made by the base's sound stage, and the
+    // controller only once the audio device has opened, at a moment of the pool thread's choosing.
     if (m_pSoundConfiguration)
         m_pSoundConfiguration->setGameSession(m_pCurrentGameSession);
     if (m_pSoundController)
@@ -1312,14 +1292,15 @@ void TGameClient::createActionBarManagers(QQuickItem* gameWindowItem)
     for (int position = 0; position < 3; ++position) {
         QObject* container
             = gameWindowItem ? gameWindowItem->findChild<QQuickItem*>(QLatin1String(areas[position])) : nullptr;
-        auto manager = std::make_shared<TActionBarManager>(container, m_pQmlEngine, gameWindowItem, m_pClientOptions,
-            m_pChatModeManager, m_pEventFilterManager, m_pSpellInfoStorage.get(), m_pPassiveAbilityInfoStorage.get(),
-            position);
+        // Routed here, ahead of the registered consumers and bottom, left, right: this step of the set-up gives
+        // working bars on its own.
+        auto manager = registerController<EBus::Apart>(std::make_shared<TActionBarManager>(container, m_pQmlEngine,
+            gameWindowItem, m_pClientOptions, m_pChatModeManager, m_pEventFilterManager, m_pSpellInfoStorage.get(),
+            m_pPassiveAbilityInfoStorage.get(), position));
         connect(manager.get(), &TActionBarManager::publishGameAction, router,
             &quarn::game::TGameActionRouter::handleGameAction);
         connect(router->getInternalRouter(), &quarn::game::TInternalGameActionRouter::publishGameActionInternal,
             manager.get(), &TActionBarManager::handleGameAction);
-        manager->setGameSession(m_pCurrentGameSession);
         m_actionBarManagers.push_back(std::move(manager));
     }
     for (const auto& manager : m_actionBarManagers)

@@ -355,6 +355,11 @@ public:
         std::function<void(const std::shared_ptr<quarn::game::IGameSession>&)> setGameSession;
     };
     const std::vector<TSessionFollower>& getSessionFollowers() const { return m_sessionFollowers; }
+    // Every controller the client registered as it made it, in that order.
+    const std::vector<QPointer<QObject>>& getRegisteredControllers() const { return m_registeredControllers; }
+    // The client's own consumers of game actions in the order they hear each one, after the base's and the action
+    // bar managers'; empty until the game screen's objects are made.
+    const std::vector<QPointer<QObject>>& getGameActionConsumers() const { return m_gameActionConsumers; }
     // Part of setting up the main window: the action-bar areas "bottomActionBars", "leftActionBars" and
     // "rightActionBars" below `gameWindowItem` get their managers, which show their bars at once.
     void createActionBarManagers(QQuickItem* gameWindowItem);
@@ -445,17 +450,27 @@ private:
     // them before (an action of the start screen, a game session).
     void createGameScreenObjects();
     void createGameScreenControllers();
-    // Gives `controller` the current session and makes it follow each new one: adding a controller that takes the
-    // session is this one call around its creation.
-    template <typename TController> TController* followPrimarySession(TController* controller);
-    template <typename TController>
-    std::shared_ptr<TController> followPrimarySession(std::shared_ptr<TController> controller)
+    // How a registered controller takes part in the client's game-action bus.
+    enum class EBus {
+        // Through its own `publishGameAction` signal and `handleGameAction` slot, where its class has them.
+        Joins,
+        // Not through the registration: another object passes its actions on, or it is routed as it is made.
+        Apart,
+    };
+    // The one call around the creation of a controller; what it does follows from the controller's class: a
+    // `setGameSession` gives the controller the current session and each new one, a `publishGameAction` signal feeds
+    // the client's bus and a `handleGameAction` slot hears it at the class's place in the order of consumers (both
+    // once the game screen's objects exist).
+    template <EBus bus = EBus::Joins, typename TController> TController* registerController(TController* controller);
+    template <EBus bus = EBus::Joins, typename TController>
+    std::shared_ptr<TController> registerController(std::shared_ptr<TController> controller)
     {
-        followPrimarySession(controller.get());
+        registerController<bus>(controller.get());
         return controller;
     }
     // The panels and widgets managers of the sidebars, given what they need and following the mode switches.
     void createSidebarManagers(QQuickItem* dialogPlaceholder);
+    // Connects the registered publishers to the client's bus, then the consumers in their order.
     void registerGameActionRouting();
     void showClientOptionsNotices();
     // The named item of the game window; throws std::runtime_error naming it when the window has none.
@@ -536,6 +551,17 @@ private:
     // Bottom, left, right.
     std::vector<std::shared_ptr<quarn::gamewindow::TActionBarManager>> m_actionBarManagers;
     std::vector<TSessionFollower> m_sessionFollowers;
+    std::vector<QPointer<QObject>> m_registeredControllers;
+    // What registered controllers wait for to join the bus: each publisher's connection, and each consumer's with
+    // its place in the order of consumers.
+    struct TBusRoute {
+        QPointer<QObject> controller;
+        void (*connectPublisher)(quarn::game::TGameActionRouter& router, QObject* controller) = nullptr;
+        void (*connectConsumer)(quarn::game::TGameActionRouter& router, QObject* controller) = nullptr;
+        std::size_t consumerPlace = 0;
+    };
+    std::vector<TBusRoute> m_busRoutes;
+    std::vector<QPointer<QObject>> m_gameActionConsumers;
     std::shared_ptr<::shared::TCrashReportSender> m_pCrashReportSender;
 
     std::shared_ptr<quarn::gamewindow::TGameWindowController> m_pGameWindowController;

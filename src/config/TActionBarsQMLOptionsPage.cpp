@@ -2,30 +2,6 @@
 
 namespace quarn::config {
 
-const decltype(TActionBarsQMLOptionsPage::bindings) TActionBarsQMLOptionsPage::bindings = { {
-    { &TActionBarsQMLOptionsPage::m_showBottomActionBar1, EClientOption::ActionBarShowBottom1 },
-    { &TActionBarsQMLOptionsPage::m_showBottomActionBar2, EClientOption::ActionBarShowBottom2 },
-    { &TActionBarsQMLOptionsPage::m_showBottomActionBar3, EClientOption::ActionBarShowBottom3 },
-    { &TActionBarsQMLOptionsPage::m_showBottomActionBars, EClientOption::ActionBarsShowBottom },
-    { &TActionBarsQMLOptionsPage::m_showLeftActionBar1, EClientOption::ActionBarShowLeft1 },
-    { &TActionBarsQMLOptionsPage::m_showLeftActionBar2, EClientOption::ActionBarShowLeft2 },
-    { &TActionBarsQMLOptionsPage::m_showLeftActionBar3, EClientOption::ActionBarShowLeft3 },
-    { &TActionBarsQMLOptionsPage::m_showLeftActionBars, EClientOption::ActionBarsShowLeft },
-    { &TActionBarsQMLOptionsPage::m_showRightActionBar1, EClientOption::ActionBarShowRight1 },
-    { &TActionBarsQMLOptionsPage::m_showRightActionBar2, EClientOption::ActionBarShowRight2 },
-    { &TActionBarsQMLOptionsPage::m_showRightActionBar3, EClientOption::ActionBarShowRight3 },
-    { &TActionBarsQMLOptionsPage::m_showRightActionBars, EClientOption::ActionBarsShowRight },
-    { &TActionBarsQMLOptionsPage::m_bottomLocked, EClientOption::ActionBarBottomLocked },
-    { &TActionBarsQMLOptionsPage::m_leftLocked, EClientOption::ActionBarLeftLocked },
-    { &TActionBarsQMLOptionsPage::m_rightLocked, EClientOption::ActionBarRightLocked },
-    { &TActionBarsQMLOptionsPage::m_showHotkey, EClientOption::ActionButtonShowHotkey },
-    { &TActionBarsQMLOptionsPage::m_showAmount, EClientOption::ActionButtonShowAmount },
-    { &TActionBarsQMLOptionsPage::m_showSpellParameters, EClientOption::ActionButtonShowSpellParameters },
-    { &TActionBarsQMLOptionsPage::m_showCooldown, EClientOption::ActionButtonShowGraphicalCooldown },
-    { &TActionBarsQMLOptionsPage::m_showCooldownNumber, EClientOption::ActionButtonShowCooldownNumbers },
-    { &TActionBarsQMLOptionsPage::m_allowTooltip, EClientOption::ActionButtonAllowTooltip },
-} };
-
 const decltype(TActionBarsQMLOptionsPage::clearableActionBars) TActionBarsQMLOptionsPage::clearableActionBars = {
     EClientOption::ActionBarShowBottom1,
     EClientOption::ActionBarShowBottom2,
@@ -40,14 +16,9 @@ const decltype(TActionBarsQMLOptionsPage::clearableActionBars) TActionBarsQMLOpt
 
 void TActionBarsQMLOptionsPage::loadFromClientOptions(const TClientOptions& Options)
 {
-    loadBindings(*this, Options, bindings);
+    loadRows(Options);
     m_clearRequests.fill(false);
     emit changed();
-}
-
-void TActionBarsQMLOptionsPage::saveToClientOptions(TClientOptions& Options) const
-{
-    saveBindings(*this, Options, bindings);
 }
 
 std::vector<EClientOption> TActionBarsQMLOptionsPage::actionBarsToClear() const

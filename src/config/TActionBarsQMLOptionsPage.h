@@ -4,32 +4,37 @@
 // dialog is applied. The game window's action-bar controller keeps its own instance as
 // its snapshot of the display settings.
 
-#include "config/TOptionPageQMLWrapperBase.h"
+#include "config/TOptionRowsPage.h"
 
+#include <array>
 #include <vector>
 
 namespace quarn::config {
 
-class TActionBarsQMLOptionsPage : public TOptionPageQMLWrapperBase {
+class TActionBarsQMLOptionsPage : public TOptionRowsPage<TActionBarsQMLOptionsPage> {
     Q_OBJECT
-    Q_PROPERTY(bool showBottomActionBar1 MEMBER m_showBottomActionBar1 NOTIFY changed)
-    Q_PROPERTY(bool showBottomActionBar2 MEMBER m_showBottomActionBar2 NOTIFY changed)
-    Q_PROPERTY(bool showBottomActionBar3 MEMBER m_showBottomActionBar3 NOTIFY changed)
-    Q_PROPERTY(bool showBottomActionBars MEMBER m_showBottomActionBars NOTIFY changed)
-    Q_PROPERTY(bool showLeftActionBar1 MEMBER m_showLeftActionBar1 NOTIFY changed)
-    Q_PROPERTY(bool showLeftActionBar2 MEMBER m_showLeftActionBar2 NOTIFY changed)
-    Q_PROPERTY(bool showLeftActionBar3 MEMBER m_showLeftActionBar3 NOTIFY changed)
-    Q_PROPERTY(bool showLeftActionBars MEMBER m_showLeftActionBars NOTIFY changed)
-    Q_PROPERTY(bool showRightActionBar1 MEMBER m_showRightActionBar1 NOTIFY changed)
-    Q_PROPERTY(bool showRightActionBar2 MEMBER m_showRightActionBar2 NOTIFY changed)
-    Q_PROPERTY(bool showRightActionBar3 MEMBER m_showRightActionBar3 NOTIFY changed)
-    Q_PROPERTY(bool showRightActionBars MEMBER m_showRightActionBars NOTIFY changed)
-    Q_PROPERTY(bool showHotkey MEMBER m_showHotkey NOTIFY changed)
-    Q_PROPERTY(bool showAmount MEMBER m_showAmount NOTIFY changed)
-    Q_PROPERTY(bool showSpellParameters MEMBER m_showSpellParameters NOTIFY changed)
-    Q_PROPERTY(bool showCooldown MEMBER m_showCooldown NOTIFY changed)
-    Q_PROPERTY(bool showCooldownNumber MEMBER m_showCooldownNumber NOTIFY changed)
-    Q_PROPERTY(bool allowTooltip MEMBER m_allowTooltip NOTIFY changed)
+    QUARN_OPTION_PROPERTY_WITH_INITIAL(bool, showBottomActionBar1, ActionBarShowBottom1, true)
+    QUARN_OPTION_PROPERTY(bool, showBottomActionBar2, ActionBarShowBottom2)
+    QUARN_OPTION_PROPERTY(bool, showBottomActionBar3, ActionBarShowBottom3)
+    QUARN_OPTION_PROPERTY_WITH_INITIAL(bool, showBottomActionBars, ActionBarsShowBottom, true)
+    QUARN_OPTION_PROPERTY(bool, showLeftActionBar1, ActionBarShowLeft1)
+    QUARN_OPTION_PROPERTY(bool, showLeftActionBar2, ActionBarShowLeft2)
+    QUARN_OPTION_PROPERTY(bool, showLeftActionBar3, ActionBarShowLeft3)
+    QUARN_OPTION_PROPERTY_WITH_INITIAL(bool, showLeftActionBars, ActionBarsShowLeft, true)
+    QUARN_OPTION_PROPERTY(bool, showRightActionBar1, ActionBarShowRight1)
+    QUARN_OPTION_PROPERTY(bool, showRightActionBar2, ActionBarShowRight2)
+    QUARN_OPTION_PROPERTY(bool, showRightActionBar3, ActionBarShowRight3)
+    QUARN_OPTION_PROPERTY_WITH_INITIAL(bool, showRightActionBars, ActionBarsShowRight, true)
+    // Not shown: loaded and written back as they were, so that saving the page never changes them.
+    TOptionRow<bool> m_bottomLocked { *this, EClientOption::ActionBarBottomLocked };
+    TOptionRow<bool> m_leftLocked { *this, EClientOption::ActionBarLeftLocked };
+    TOptionRow<bool> m_rightLocked { *this, EClientOption::ActionBarRightLocked };
+    QUARN_OPTION_PROPERTY_WITH_INITIAL(bool, showHotkey, ActionButtonShowHotkey, true)
+    QUARN_OPTION_PROPERTY_WITH_INITIAL(bool, showAmount, ActionButtonShowAmount, true)
+    QUARN_OPTION_PROPERTY_WITH_INITIAL(bool, showSpellParameters, ActionButtonShowSpellParameters, true)
+    QUARN_OPTION_PROPERTY_WITH_INITIAL(bool, showCooldown, ActionButtonShowGraphicalCooldown, true)
+    QUARN_OPTION_PROPERTY_WITH_INITIAL(bool, showCooldownNumber, ActionButtonShowCooldownNumbers, true)
+    QUARN_OPTION_PROPERTY_WITH_INITIAL(bool, allowTooltip, ActionButtonAllowTooltip, true)
     Q_PROPERTY(bool clearBottomActionBar1 READ clearBottomActionBar1 NOTIFY changed)
     Q_PROPERTY(bool clearBottomActionBar2 READ clearBottomActionBar2 NOTIFY changed)
     Q_PROPERTY(bool clearBottomActionBar3 READ clearBottomActionBar3 NOTIFY changed)
@@ -40,12 +45,8 @@ class TActionBarsQMLOptionsPage : public TOptionPageQMLWrapperBase {
     Q_PROPERTY(bool clearRightActionBar2 READ clearRightActionBar2 NOTIFY changed)
     Q_PROPERTY(bool clearRightActionBar3 READ clearRightActionBar3 NOTIFY changed)
 public:
-    using TOptionPageQMLWrapperBase::TOptionPageQMLWrapperBase;
-
-    // Loading also withdraws every clear request.
+    // Loading also withdraws every clear request; the requests are no options and are never saved.
     void loadFromClientOptions(const TClientOptions& Options) override;
-    // Writes the lock flags back as loaded, so that saving never changes them; clear requests are not options.
-    void saveToClientOptions(TClientOptions& Options) const override;
 
     // The show options of the action bars whose clearing is requested, in the order bottom 1 to 3,
     // left 1 to 3, right 1 to 3; the dialog clears them in the current hotkey preset.
@@ -81,31 +82,8 @@ signals:
 private:
     void toggleClearRequest(std::size_t Bar);
 
-    bool m_showBottomActionBar1 = true;
-    bool m_showBottomActionBar2 = false;
-    bool m_showBottomActionBar3 = false;
-    bool m_showBottomActionBars = true;
-    bool m_showLeftActionBar1 = false;
-    bool m_showLeftActionBar2 = false;
-    bool m_showLeftActionBar3 = false;
-    bool m_showLeftActionBars = true;
-    bool m_showRightActionBar1 = false;
-    bool m_showRightActionBar2 = false;
-    bool m_showRightActionBar3 = false;
-    bool m_showRightActionBars = true;
-    bool m_bottomLocked = false;
-    bool m_leftLocked = false;
-    bool m_rightLocked = false;
-    bool m_showHotkey = true;
-    bool m_showAmount = true;
-    bool m_showSpellParameters = true;
-    bool m_showCooldown = true;
-    bool m_showCooldownNumber = true;
-    bool m_allowTooltip = true;
     std::array<bool, 9> m_clearRequests {};
 
-    // The show flags, the lock flags, then the display flags: the order of loading and saving.
-    static const std::array<TOptionBinding<TActionBarsQMLOptionsPage>, 21> bindings;
     // The show option of each action bar that can be cleared, in clear request order.
     static const std::array<EClientOption, 9> clearableActionBars;
 };

@@ -2,56 +2,30 @@
 // Options page: volumes and switches of combat sounds: the player's own, other players' and creatures'.
 // Each property mirrors one option and is written back only when the dialog is applied.
 
-#include "config/TOptionPageQMLWrapperBase.h"
+#include "config/TOptionRowsPage.h"
 
 namespace quarn::config {
 
-class TBattleSoundsQMLOptionsPage : public TOptionPageQMLWrapperBase {
+class TBattleSoundsQMLOptionsPage : public TOptionRowsPage<TBattleSoundsQMLOptionsPage> {
     Q_OBJECT
-    Q_PROPERTY(unsigned ownVolume MEMBER m_ownVolume NOTIFY changed)
-    Q_PROPERTY(bool ownSpellsEnabled MEMBER m_ownSpellsEnabled NOTIFY changed)
-    Q_PROPERTY(bool ownAttackSpellsEnabled MEMBER m_ownAttackSpellsEnabled NOTIFY changed)
-    Q_PROPERTY(bool ownHealingSpellsEnabled MEMBER m_ownHealingSpellsEnabled NOTIFY changed)
-    Q_PROPERTY(bool ownSupportSpellsEnabled MEMBER m_ownSupportSpellsEnabled NOTIFY changed)
-    Q_PROPERTY(bool ownWeaponsEnabled MEMBER m_ownWeaponsEnabled NOTIFY changed)
-    Q_PROPERTY(unsigned othersVolume MEMBER m_othersVolume NOTIFY changed)
-    Q_PROPERTY(bool othersSpellsEnabled MEMBER m_othersSpellsEnabled NOTIFY changed)
-    Q_PROPERTY(bool othersAttackSpellsEnabled MEMBER m_othersAttackSpellsEnabled NOTIFY changed)
-    Q_PROPERTY(bool othersHealingSpellsEnabled MEMBER m_othersHealingSpellsEnabled NOTIFY changed)
-    Q_PROPERTY(bool othersSupportSpellsEnabled MEMBER m_othersSupportSpellsEnabled NOTIFY changed)
-    Q_PROPERTY(bool othersWeaponsEnabled MEMBER m_othersWeaponsEnabled NOTIFY changed)
-    Q_PROPERTY(unsigned creaturesVolume MEMBER m_creaturesVolume NOTIFY changed)
-    Q_PROPERTY(bool creaturesNoisesEnabled MEMBER m_creaturesNoisesEnabled NOTIFY changed)
-    Q_PROPERTY(bool creaturesDeathEnabled MEMBER m_creaturesDeathEnabled NOTIFY changed)
-    Q_PROPERTY(bool creaturesAttacksEnabled MEMBER m_creaturesAttacksEnabled NOTIFY changed)
-public:
-    using TOptionPageQMLWrapperBase::TOptionPageQMLWrapperBase;
-
-    void loadFromClientOptions(const TClientOptions& Options) override;
-    void saveToClientOptions(TClientOptions& Options) const override;
-
+    QUARN_OPTION_PROPERTY(unsigned, ownVolume, SoundBattleOwnVolume)
+    QUARN_OPTION_PROPERTY(bool, ownSpellsEnabled, SoundBattleOwnSpellsEnabled)
+    QUARN_OPTION_PROPERTY(bool, ownAttackSpellsEnabled, SoundBattleOwnAttackSpellsEnabled)
+    QUARN_OPTION_PROPERTY(bool, ownHealingSpellsEnabled, SoundBattleOwnHealingSpellsEnabled)
+    QUARN_OPTION_PROPERTY(bool, ownSupportSpellsEnabled, SoundBattleOwnSupportSpellsEnabled)
+    QUARN_OPTION_PROPERTY(bool, ownWeaponsEnabled, SoundBattleOwnWeaponsEnabled)
+    QUARN_OPTION_PROPERTY(unsigned, othersVolume, SoundBattleOthersVolume)
+    QUARN_OPTION_PROPERTY(bool, othersSpellsEnabled, SoundBattleOthersSpellsEnabled)
+    QUARN_OPTION_PROPERTY(bool, othersAttackSpellsEnabled, SoundBattleOthersAttackSpellsEnabled)
+    QUARN_OPTION_PROPERTY(bool, othersHealingSpellsEnabled, SoundBattleOthersHealingSpellsEnabled)
+    QUARN_OPTION_PROPERTY(bool, othersSupportSpellsEnabled, SoundBattleOthersSupportSpellsEnabled)
+    QUARN_OPTION_PROPERTY(bool, othersWeaponsEnabled, SoundBattleOthersWeaponsEnabled)
+    QUARN_OPTION_PROPERTY(unsigned, creaturesVolume, SoundBattleCreaturesVolume)
+    QUARN_OPTION_PROPERTY(bool, creaturesNoisesEnabled, SoundBattleCreaturesNoisesEnabled)
+    QUARN_OPTION_PROPERTY(bool, creaturesDeathEnabled, SoundBattleCreaturesDeathEnabled)
+    QUARN_OPTION_PROPERTY(bool, creaturesAttacksEnabled, SoundBattleCreaturesAttacksEnabled)
 signals:
     void changed();
-
-private:
-    unsigned m_ownVolume = 0;
-    bool m_ownSpellsEnabled = false;
-    bool m_ownAttackSpellsEnabled = false;
-    bool m_ownHealingSpellsEnabled = false;
-    bool m_ownSupportSpellsEnabled = false;
-    bool m_ownWeaponsEnabled = false;
-    unsigned m_othersVolume = 0;
-    bool m_othersSpellsEnabled = false;
-    bool m_othersAttackSpellsEnabled = false;
-    bool m_othersHealingSpellsEnabled = false;
-    bool m_othersSupportSpellsEnabled = false;
-    bool m_othersWeaponsEnabled = false;
-    unsigned m_creaturesVolume = 0;
-    bool m_creaturesNoisesEnabled = false;
-    bool m_creaturesDeathEnabled = false;
-    bool m_creaturesAttacksEnabled = false;
-
-    static const std::array<TOptionBinding<TBattleSoundsQMLOptionsPage>, 16> bindings;
 };
 
 } // namespace quarn::config

@@ -4,30 +4,6 @@
 
 namespace quarn::config {
 
-const decltype(TControlsQMLOptionsPage::bindings) TControlsQMLOptionsPage::bindings = { {
-    { &TControlsQMLOptionsPage::m_useDefaultKeyboardDelay, EClientOption::KeyboardDelayUseDefault },
-    { &TControlsQMLOptionsPage::m_keyboardDelayMillis, EClientOption::KeyboardDelayMs },
-    { &TControlsQMLOptionsPage::m_rotateWithAlt, EClientOption::RotateWithAlt },
-    { &TControlsQMLOptionsPage::m_rotateWithShift, EClientOption::RotateWithShift },
-    { &TControlsQMLOptionsPage::m_rotateWithCtrl, EClientOption::RotateWithCtrl },
-    { &TControlsQMLOptionsPage::m_dragAndDropDefaultActionIsMoveAll, EClientOption::DragAndDropDefaultActionIsMoveAll },
-} };
-
-void TControlsQMLOptionsPage::loadFromClientOptions(const TClientOptions& Options)
-{
-    m_controlScheme = Options.getControlScheme();
-    m_lootScheme = Options.getLootScheme();
-    loadBindings(*this, Options, bindings);
-    emit changed();
-}
-
-void TControlsQMLOptionsPage::saveToClientOptions(TClientOptions& Options) const
-{
-    Options.setControlScheme(m_controlScheme);
-    Options.setLootScheme(m_lootScheme);
-    saveBindings(*this, Options, bindings);
-}
-
 QStringList TControlsQMLOptionsPage::controlSchemeListModel() const
 {
     return getControlSchemeNames();

@@ -3,29 +3,31 @@
 // rotate keys, dragging stacks). Each property mirrors one option and is written back
 // only when the dialog is applied.
 
-#include "config/TOptionPageQMLWrapperBase.h"
+#include "config/TOptionRowsPage.h"
 
 namespace quarn::config {
 
-class TControlsQMLOptionsPage : public TOptionPageQMLWrapperBase {
+class TControlsQMLOptionsPage : public TOptionRowsPage<TControlsQMLOptionsPage> {
     Q_OBJECT
     Q_PROPERTY(QStringList controlSchemeListModel READ controlSchemeListModel CONSTANT)
     Q_PROPERTY(QStringList lootSchemeListModel READ lootSchemeListModel CONSTANT)
     Q_PROPERTY(unsigned defaultKeyboardDelayMillis READ defaultKeyboardDelayMillis CONSTANT)
-    Q_PROPERTY(bool useDefaultKeyboardDelay MEMBER m_useDefaultKeyboardDelay NOTIFY changed)
-    Q_PROPERTY(unsigned keyboardDelayMillis MEMBER m_keyboardDelayMillis NOTIFY changed)
-    Q_PROPERTY(bool rotateWithAlt MEMBER m_rotateWithAlt NOTIFY changed)
-    Q_PROPERTY(bool rotateWithCtrl MEMBER m_rotateWithCtrl NOTIFY changed)
-    Q_PROPERTY(bool rotateWithShift MEMBER m_rotateWithShift NOTIFY changed)
+    // The schemes are loaded and saved first; the page shows them as indexes into their lists.
+    TOptionRow<EControlScheme> m_controlScheme { *this, &TClientOptions::getControlScheme,
+        &TClientOptions::setControlScheme, EControlScheme::LeftSmartClick };
+    TOptionRow<ELootScheme> m_lootScheme { *this, &TClientOptions::getLootScheme, &TClientOptions::setLootScheme,
+        ELootScheme::RightClick };
+    QUARN_OPTION_PROPERTY(bool, useDefaultKeyboardDelay, KeyboardDelayUseDefault)
+    QUARN_OPTION_PROPERTY(unsigned, keyboardDelayMillis, KeyboardDelayMs)
+    QUARN_OPTION_PROPERTY(bool, rotateWithAlt, RotateWithAlt)
+    QUARN_OPTION_PROPERTY(bool, rotateWithShift, RotateWithShift)
+    QUARN_OPTION_PROPERTY(bool, rotateWithCtrl, RotateWithCtrl)
     Q_PROPERTY(unsigned controlSchemeIndex READ controlSchemeIndex WRITE setControlSchemeIndex NOTIFY changed)
     Q_PROPERTY(unsigned lootSchemeIndex READ lootSchemeIndex WRITE setLootSchemeIndex NOTIFY changed)
     Q_PROPERTY(bool ctrlToDragStacks READ ctrlToDragStacks WRITE setCtrlToDragStacks NOTIFY changed)
+    TOptionRow<bool> m_dragAndDropDefaultActionIsMoveAll { *this, EClientOption::DragAndDropDefaultActionIsMoveAll };
+
 public:
-    using TOptionPageQMLWrapperBase::TOptionPageQMLWrapperBase;
-
-    void loadFromClientOptions(const TClientOptions& Options) override;
-    void saveToClientOptions(TClientOptions& Options) const override;
-
     QStringList controlSchemeListModel() const;
     QStringList lootSchemeListModel() const;
     static constexpr unsigned defaultKeyboardDelayMillis() { return 250; }
@@ -42,19 +44,6 @@ public:
 
 signals:
     void changed();
-
-private:
-    EControlScheme m_controlScheme = EControlScheme::LeftSmartClick;
-    ELootScheme m_lootScheme = ELootScheme::RightClick;
-    bool m_useDefaultKeyboardDelay = false;
-    unsigned m_keyboardDelayMillis = 0;
-    bool m_rotateWithAlt = false;
-    bool m_rotateWithCtrl = false;
-    bool m_rotateWithShift = false;
-    bool m_dragAndDropDefaultActionIsMoveAll = false;
-
-    // The options after the two schemes, in the order of loading and saving.
-    static const std::array<TOptionBinding<TControlsQMLOptionsPage>, 6> bindings;
 };
 
 } // namespace quarn::config

@@ -24,23 +24,6 @@ unsigned roundToUnsigned(float Value)
 
 } // namespace
 
-void TEffectsQMLOptionsPage::loadFromClientOptions(const TClientOptions& Options)
-{
-    m_lightEffects = Options.getBoolOption(EClientOption::LightEffectsEnabled);
-    m_ambientLightLevel = Options.getFloatOption(EClientOption::LightAmbientLevel);
-    m_levelSeparatorLevel = Options.getFloatOption(EClientOption::LightLevelSeparatorLevel);
-    m_lightAttenuationCloudsIndoor = Options.getFloatOption(EClientOption::LightAttenuationCloudsIndoor);
-    emit changed();
-}
-
-void TEffectsQMLOptionsPage::saveToClientOptions(TClientOptions& Options) const
-{
-    Options.setBoolOption(EClientOption::LightEffectsEnabled, m_lightEffects);
-    Options.setFloatOption(EClientOption::LightAmbientLevel, m_ambientLightLevel);
-    Options.setFloatOption(EClientOption::LightLevelSeparatorLevel, m_levelSeparatorLevel);
-    Options.setFloatOption(EClientOption::LightAttenuationCloudsIndoor, m_lightAttenuationCloudsIndoor);
-}
-
 unsigned TEffectsQMLOptionsPage::percentOfLevel(float Level)
 {
     return roundToUnsigned(Level * 100.0f);

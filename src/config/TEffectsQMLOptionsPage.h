@@ -2,11 +2,11 @@
 // Options page: light effects. Light levels are shown as percentages and the indoor cloud
 // attenuation as steps of 0.005; the switch is locked while the software renderer runs.
 
-#include "config/TOptionPageQMLWrapperBase.h"
+#include "config/TOptionRowsPage.h"
 
 namespace quarn::config {
 
-class TEffectsQMLOptionsPage : public TOptionPageQMLWrapperBase {
+class TEffectsQMLOptionsPage : public TOptionRowsPage<TEffectsQMLOptionsPage> {
     Q_OBJECT
     Q_PROPERTY(bool lightEffects READ lightEffects WRITE setLightEffects NOTIFY changed)
     Q_PROPERTY(unsigned ambientLightLevel READ ambientLightLevel WRITE setAmbientLightLevel NOTIFY changed)
@@ -14,12 +14,12 @@ class TEffectsQMLOptionsPage : public TOptionPageQMLWrapperBase {
     Q_PROPERTY(unsigned lightAttenuationCloudsIndoor READ lightAttenuationCloudsIndoor WRITE
             setLightAttenuationCloudsIndoor NOTIFY changed)
     Q_PROPERTY(bool rendererLimitationsActive READ rendererLimitationsActive NOTIFY changed)
+    TOptionRow<bool> m_lightEffects { *this, EClientOption::LightEffectsEnabled };
+    TOptionRow<float> m_ambientLightLevel { *this, EClientOption::LightAmbientLevel };
+    TOptionRow<float> m_levelSeparatorLevel { *this, EClientOption::LightLevelSeparatorLevel };
+    TOptionRow<float> m_lightAttenuationCloudsIndoor { *this, EClientOption::LightAttenuationCloudsIndoor };
+
 public:
-    using TOptionPageQMLWrapperBase::TOptionPageQMLWrapperBase;
-
-    void loadFromClientOptions(const TClientOptions& Options) override;
-    void saveToClientOptions(TClientOptions& Options) const override;
-
     // The conversions between the stored levels and what the page shows, in single precision;
     // shown values are rounded to the nearest whole number.
     static unsigned percentOfLevel(float Level);
@@ -40,12 +40,6 @@ public:
 
 signals:
     void changed();
-
-private:
-    bool m_lightEffects = false;
-    float m_ambientLightLevel = 0.0f;
-    float m_levelSeparatorLevel = 0.0f;
-    float m_lightAttenuationCloudsIndoor = 0.0f;
 };
 
 } // namespace quarn::config

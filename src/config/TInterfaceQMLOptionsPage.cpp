@@ -2,36 +2,6 @@
 
 namespace quarn::config {
 
-const decltype(TInterfaceQMLOptionsPage::bindingsBeforeStyle) TInterfaceQMLOptionsPage::bindingsBeforeStyle = { {
-    { &TInterfaceQMLOptionsPage::m_highlightMouseTarget, EClientOption::MouseHighlightTarget },
-    { &TInterfaceQMLOptionsPage::m_systemCursor, EClientOption::MouseSystemCursor },
-    { &TInterfaceQMLOptionsPage::m_animatedMouseCursor, EClientOption::MouseAnimatedCursor },
-    { &TInterfaceQMLOptionsPage::m_bigMouseCursor, EClientOption::MouseBigCursor },
-    { &TInterfaceQMLOptionsPage::m_showCooldownBar, EClientOption::CooldownBarEnabled },
-    { &TInterfaceQMLOptionsPage::m_showLinkCopyWarning, EClientOption::LinkCopyWarningEnabled },
-} };
-
-const decltype(TInterfaceQMLOptionsPage::bindingsAfterStyle) TInterfaceQMLOptionsPage::bindingsAfterStyle = { {
-    { &TInterfaceQMLOptionsPage::m_showExpireInInventory, EClientOption::ShowExpireInInventory },
-    { &TInterfaceQMLOptionsPage::m_showExpireInContainers, EClientOption::ShowExpireInContainers },
-    { &TInterfaceQMLOptionsPage::m_showExpireWhenUnused, EClientOption::ShowExpireWhenUnused },
-} };
-
-void TInterfaceQMLOptionsPage::loadFromClientOptions(const TClientOptions& Options)
-{
-    loadBindings(*this, Options, bindingsBeforeStyle);
-    m_colorizeLootStyle = Options.getColorizeLootStyle();
-    loadBindings(*this, Options, bindingsAfterStyle);
-    emit changed();
-}
-
-void TInterfaceQMLOptionsPage::saveToClientOptions(TClientOptions& Options) const
-{
-    saveBindings(*this, Options, bindingsBeforeStyle);
-    Options.setColorizeLootStyle(m_colorizeLootStyle);
-    saveBindings(*this, Options, bindingsAfterStyle);
-}
-
 QString TInterfaceQMLOptionsPage::colorizeLootStyleName(int Style)
 {
     switch (Style) {

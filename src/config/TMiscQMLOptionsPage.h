@@ -2,34 +2,19 @@
 // Options page: confirmations and login behaviour.
 // Each property mirrors one option and is written back only when the dialog is applied.
 
-#include "config/TOptionPageQMLWrapperBase.h"
+#include "config/TOptionRowsPage.h"
 
 namespace quarn::config {
 
-class TMiscQMLOptionsPage : public TOptionPageQMLWrapperBase {
+class TMiscQMLOptionsPage : public TOptionRowsPage<TMiscQMLOptionsPage> {
     Q_OBJECT
-    Q_PROPERTY(bool askBeforeBuyingStoreProducts MEMBER m_askBeforeBuyingStoreProducts NOTIFY changed)
-    Q_PROPERTY(bool askBeforeStowContainerContent MEMBER m_askBeforeStowContainerContent NOTIFY changed)
-    Q_PROPERTY(bool stayLoggedInByDefault MEMBER m_stayLoggedInByDefault NOTIFY changed)
-    Q_PROPERTY(bool optimizeConnectionStability MEMBER m_optimizeConnectionStability NOTIFY changed)
-    Q_PROPERTY(bool quickLogin MEMBER m_quickLogin NOTIFY changed)
-public:
-    using TOptionPageQMLWrapperBase::TOptionPageQMLWrapperBase;
-
-    void loadFromClientOptions(const TClientOptions& Options) override;
-    void saveToClientOptions(TClientOptions& Options) const override;
-
+    QUARN_OPTION_PROPERTY(bool, askBeforeBuyingStoreProducts, StoreAskBeforeBuyingProducts)
+    QUARN_OPTION_PROPERTY(bool, askBeforeStowContainerContent, StashAskBeforeStowContainerContent)
+    QUARN_OPTION_PROPERTY(bool, stayLoggedInByDefault, SessionRemainLoggedIn)
+    QUARN_OPTION_PROPERTY(bool, optimizeConnectionStability, ConnectionStabilityOptimizationEnabled)
+    QUARN_OPTION_PROPERTY(bool, quickLogin, QuickLogin)
 signals:
     void changed();
-
-private:
-    bool m_askBeforeBuyingStoreProducts = false;
-    bool m_askBeforeStowContainerContent = false;
-    bool m_stayLoggedInByDefault = false;
-    bool m_optimizeConnectionStability = false;
-    bool m_quickLogin = false;
-
-    static const std::array<TOptionBinding<TMiscQMLOptionsPage>, 5> bindings;
 };
 
 } // namespace quarn::config

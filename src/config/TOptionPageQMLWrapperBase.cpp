@@ -21,4 +21,16 @@ int TOptionPageQMLWrapperBase::valueOfListIndex(
     return 0;
 }
 
+void TOptionPageQMLWrapperBase::loadRows(const TClientOptions& Options)
+{
+    for (TRow* row : m_rows)
+        row->load(Options);
+}
+
+void TOptionPageQMLWrapperBase::saveRows(TClientOptions& Options) const
+{
+    for (const TRow* row : m_rows)
+        row->save(Options);
+}
+
 } // namespace quarn::config

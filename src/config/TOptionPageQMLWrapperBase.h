@@ -8,14 +8,24 @@
 #include <QObject>
 #include <QStringList>
 
-#include <array>
 #include <functional>
-#include <variant>
+#include <type_traits>
+#include <vector>
+
+// A property of a page that is one of its rows, written once: the property QML reads and writes, the row that holds
+// its value and the option behind it. Its notify signal is the page's changed().
+#define QUARN_OPTION_PROPERTY_WITH_INITIAL(Type, Name, Option, Initial)                                                \
+    Q_PROPERTY(Type Name MEMBER m_##Name NOTIFY changed)                                                               \
+    TOptionRow<Type> m_##Name { *this, EClientOption::Option, Initial };
+// The same, holding the type's zero until the page is first loaded.
+#define QUARN_OPTION_PROPERTY(Type, Name, Option) QUARN_OPTION_PROPERTY_WITH_INITIAL(Type, Name, Option, Type {})
 
 namespace quarn::config {
 
 class TOptionPageQMLWrapperBase : public QObject {
     Q_OBJECT
+    class TRow;
+
 public:
     using QObject::QObject;
 
@@ -35,50 +45,87 @@ public:
         const QStringList& Names, unsigned Index, int ValueCount, const std::function<QString(int)>& NameOfValue);
 
 protected:
-    // One page member that mirrors one option of the same kind: bool as bool, an unsigned
-    // page value as an int option, a double page value as a float option.
-    template <class Page> struct TOptionBinding {
-        std::variant<bool Page::*, unsigned Page::*, double Page::*> member;
-        EClientOption option;
-    };
+    // A value of the page that mirrors one option of the store. A member of this type is a row of its page: the
+    // page's rows are read and written in the order they are declared, so a value cannot be shown without being
+    // loaded and saved. Given an option, the row keeps a bool option as bool, an int option as unsigned or int and
+    // a float option as float or double (saved as the nearest float); given a pair of the store's accessors, the
+    // value they read and write.
+    template <typename T> class TOptionRow;
 
-    template <class Page, std::size_t N>
-    static void loadBindings(
-        Page& P, const TClientOptions& Options, const std::array<TOptionBinding<Page>, N>& Bindings)
+    // Every row of the page, in the order of declaration.
+    void loadRows(const TClientOptions& Options);
+    void saveRows(TClientOptions& Options) const;
+
+private:
+    std::vector<TRow*> m_rows;
+};
+
+class TOptionPageQMLWrapperBase::TRow {
+public:
+    explicit TRow(TOptionPageQMLWrapperBase& Page) { Page.m_rows.push_back(this); }
+    // The page knows its rows by address.
+    TRow(const TRow&) = delete;
+    TRow& operator=(const TRow&) = delete;
+    virtual ~TRow() = default;
+
+    virtual void load(const TClientOptions& Options) = 0;
+    virtual void save(TClientOptions& Options) const = 0;
+};
+
+template <typename T> class TOptionPageQMLWrapperBase::TOptionRow final : public TRow {
+public:
+    using TGetter = T (TClientOptions::*)() const;
+    using TSetter = void (TClientOptions::*)(T);
+
+    TOptionRow(TOptionPageQMLWrapperBase& Page, EClientOption Option, T Initial = T {})
+        : TRow(Page)
+        , m_value(Initial)
+        , m_option(Option)
     {
-        for (const auto& binding : Bindings) {
-            std::visit(
-                [&](auto member) {
-                    using TValue = std::remove_reference_t<decltype(P.*member)>;
-                    if constexpr (std::is_same_v<TValue, bool>)
-                        P.*member = Options.getBoolOption(binding.option);
-                    else if constexpr (std::is_same_v<TValue, unsigned>)
-                        P.*member = static_cast<unsigned>(Options.getIntOption(binding.option));
-                    else
-                        P.*member = static_cast<double>(Options.getFloatOption(binding.option));
-                },
-                binding.member);
-        }
+        static_assert(std::is_arithmetic_v<T>, "An option the store reads by its id is a bool, int or float one.");
+    }
+    TOptionRow(TOptionPageQMLWrapperBase& Page, TGetter Get, TSetter Set, T Initial = T {})
+        : TRow(Page)
+        , m_value(Initial)
+        , m_get(Get)
+        , m_set(Set)
+    {
+    }
+    TOptionRow& operator=(T Value)
+    {
+        m_value = Value;
+        return *this;
+    }
+    operator T() const { return m_value; }
+
+    void load(const TClientOptions& Options) override
+    {
+        if (m_get)
+            m_value = (Options.*m_get)();
+        else if constexpr (std::is_same_v<T, bool>)
+            m_value = Options.getBoolOption(m_option);
+        else if constexpr (std::is_integral_v<T>)
+            m_value = static_cast<T>(Options.getIntOption(m_option));
+        else if constexpr (std::is_floating_point_v<T>)
+            m_value = static_cast<T>(Options.getFloatOption(m_option));
+    }
+    void save(TClientOptions& Options) const override
+    {
+        if (m_set)
+            (Options.*m_set)(m_value);
+        else if constexpr (std::is_same_v<T, bool>)
+            Options.setBoolOption(m_option, m_value);
+        else if constexpr (std::is_integral_v<T>)
+            Options.setIntOption(m_option, static_cast<int>(m_value));
+        else if constexpr (std::is_floating_point_v<T>)
+            Options.setFloatOption(m_option, static_cast<float>(m_value));
     }
 
-    template <class Page, std::size_t N>
-    static void saveBindings(
-        const Page& P, TClientOptions& Options, const std::array<TOptionBinding<Page>, N>& Bindings)
-    {
-        for (const auto& binding : Bindings) {
-            std::visit(
-                [&](auto member) {
-                    using TValue = std::remove_const_t<std::remove_reference_t<decltype(P.*member)>>;
-                    if constexpr (std::is_same_v<TValue, bool>)
-                        Options.setBoolOption(binding.option, P.*member);
-                    else if constexpr (std::is_same_v<TValue, unsigned>)
-                        Options.setIntOption(binding.option, static_cast<int>(P.*member));
-                    else
-                        Options.setFloatOption(binding.option, static_cast<float>(P.*member));
-                },
-                binding.member);
-        }
-    }
+private:
+    T m_value;
+    EClientOption m_option {};
+    TGetter m_get = nullptr;
+    TSetter m_set = nullptr;
 };
 
 } // namespace quarn::config

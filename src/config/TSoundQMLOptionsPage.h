@@ -11,17 +11,16 @@ class TSoundQMLOptionsPage : public TOptionPageQMLWrapperBase {
     // Whether sound can play at all: an audio device is there and the master volume is not 0.
     Q_PROPERTY(bool soundEnabled READ soundEnabled NOTIFY changed)
     Q_PROPERTY(bool soundEngineInitialized READ soundEngineInitialized NOTIFY changed)
+    // Loaded and saved ahead of the rows, see saveToClientOptions.
     Q_PROPERTY(unsigned masterVolume MEMBER m_masterVolume NOTIFY changed)
-    Q_PROPERTY(unsigned musicVolume MEMBER m_musicVolume NOTIFY changed)
-    Q_PROPERTY(bool anthemEnabled MEMBER m_anthemEnabled NOTIFY changed)
-    Q_PROPERTY(unsigned ambienceVolume MEMBER m_ambienceVolume NOTIFY changed)
-    Q_PROPERTY(unsigned itemsVolume MEMBER m_itemsVolume NOTIFY changed)
-    Q_PROPERTY(bool eatingEnabled MEMBER m_eatingEnabled NOTIFY changed)
-    Q_PROPERTY(bool moveItemEnabled MEMBER m_moveItemEnabled NOTIFY changed)
-    Q_PROPERTY(unsigned eventsVolume MEMBER m_eventsVolume NOTIFY changed)
+    QUARN_OPTION_PROPERTY(unsigned, musicVolume, SoundMusicVolume)
+    QUARN_OPTION_PROPERTY(bool, anthemEnabled, SoundAnthemEnabled)
+    QUARN_OPTION_PROPERTY(unsigned, ambienceVolume, SoundAmbienceVolume)
+    QUARN_OPTION_PROPERTY(unsigned, itemsVolume, SoundItemsVolume)
+    QUARN_OPTION_PROPERTY(bool, eatingEnabled, SoundEatingEnabled)
+    QUARN_OPTION_PROPERTY(bool, moveItemEnabled, SoundMoveItemEnabled)
+    QUARN_OPTION_PROPERTY(unsigned, eventsVolume, SoundEventsVolume)
 public:
-    using TOptionPageQMLWrapperBase::TOptionPageQMLWrapperBase;
-
     void loadFromClientOptions(const TClientOptions& Options) override;
     // Also remembers a master volume other than 0 as the last audible one, so that it
     // survives muting.
@@ -35,15 +34,6 @@ signals:
 
 private:
     unsigned m_masterVolume = 0;
-    unsigned m_musicVolume = 0;
-    bool m_anthemEnabled = false;
-    unsigned m_ambienceVolume = 0;
-    unsigned m_itemsVolume = 0;
-    bool m_eatingEnabled = false;
-    bool m_moveItemEnabled = false;
-    unsigned m_eventsVolume = 0;
-
-    static const std::array<TOptionBinding<TSoundQMLOptionsPage>, 7> bindings;
 };
 
 } // namespace quarn::config

@@ -2,29 +2,17 @@
 // Options page: tournament display switches.
 // Each property mirrors one option and is written back only when the dialog is applied.
 
-#include "config/TOptionPageQMLWrapperBase.h"
+#include "config/TOptionRowsPage.h"
 
 namespace quarn::config {
 
-class TTournamentQMLOptionsPage : public TOptionPageQMLWrapperBase {
+class TTournamentQMLOptionsPage : public TOptionRowsPage<TTournamentQMLOptionsPage> {
     Q_OBJECT
-    Q_PROPERTY(bool showDailyRemainingTournamentPlaytimeIndicator MEMBER m_showDailyRemainingTournamentPlaytimeIndicator
-            NOTIFY changed)
-    Q_PROPERTY(bool openCharacterTrackingChannelOnLogin MEMBER m_openCharacterTrackingChannelOnLogin NOTIFY changed)
-public:
-    using TOptionPageQMLWrapperBase::TOptionPageQMLWrapperBase;
-
-    void loadFromClientOptions(const TClientOptions& Options) override;
-    void saveToClientOptions(TClientOptions& Options) const override;
-
+    QUARN_OPTION_PROPERTY(
+        bool, showDailyRemainingTournamentPlaytimeIndicator, ShowDailyRemainingTournamentPlaytimeIndicator)
+    QUARN_OPTION_PROPERTY(bool, openCharacterTrackingChannelOnLogin, OpenCharacterTrackingChannelOnLogin)
 signals:
     void changed();
-
-private:
-    bool m_showDailyRemainingTournamentPlaytimeIndicator = false;
-    bool m_openCharacterTrackingChannelOnLogin = false;
-
-    static const std::array<TOptionBinding<TTournamentQMLOptionsPage>, 2> bindings;
 };
 
 } // namespace quarn::config

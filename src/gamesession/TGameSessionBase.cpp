@@ -203,33 +203,13 @@ namespace quarn::game {
 // The effect storage never holds more than this, whatever the configuration asks for.
 constexpr uint32_t gameSessionMaximumNumberOfEffects = 800;
 
-TGameSessionBase::TGameSessionBase(std::shared_ptr<shared::TQuarnFileSystemHelper> pFileSystemHelper,
-    std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
-    std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-    std::shared_ptr<config::TClientOptions> pClientOptions,
-    std::shared_ptr<shared::TQuarnClipboardHelper> pClipboardHelper, std::shared_ptr<shared::TQuarnUrlTools> pUrlTools,
-    std::shared_ptr<::shared::IClockService> pClockService,
-    std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPriceStorage,
-    std::shared_ptr<sound::TSoundController> pSoundController,
-    std::shared_ptr<input::TKeyboardShortcutHandler> pKeyboardShortcutHandler, TSpellInfoStorage* pSpellInfoStorage,
-    TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage)
-    : m_pFileSystemHelper(std::move(pFileSystemHelper))
-    , m_pUrlTools(std::move(pUrlTools))
-    , m_pAppearancesManager(std::move(pAppearancesManager))
-    , m_pAppearanceInstanceFactory(std::move(pAppearanceInstanceFactory))
-    , m_pClientOptions(std::move(pClientOptions))
-    , m_pClockService(std::move(pClockService))
+TGameSessionBase::TGameSessionBase(const TServices& services)
+    : m_services(services)
     , m_pWorldMapViewport(std::make_shared<worldmap::TWorldMapViewport>())
     , m_pCreatureMovementSpeedCalculator(std::make_shared<creatures::TCreatureMovementSpeedCalculator>())
     , m_pWorldMapCamera(std::make_shared<worldmap::TWorldMapCamera>())
     , m_pPlayerData(std::make_shared<TPlayerData>())
-    , m_pKeyboardShortcutHandler(std::move(pKeyboardShortcutHandler))
-    , m_pSpellInfoStorage(pSpellInfoStorage)
-    , m_pPassiveAbilityInfoStorage(pPassiveAbilityInfoStorage)
-    , m_pItemPriceStorage(std::move(pItemPriceStorage))
-    , m_pSoundController(std::move(pSoundController))
     , m_pOutfitDialogStorage(std::make_shared<TOutfitDialogStorage>())
-    , m_pClipboardHelper(std::move(pClipboardHelper))
     , m_pGameActionRouter(std::make_shared<TGameActionRouter>())
 {
     // A new viewport already has these margins; setting them makes it compute its area.
@@ -265,7 +245,7 @@ void TGameSessionBase::setMapStorages(const std::shared_ptr<minimap::TMinimapTil
     m_pMinimapProtocolMessageHandler.reset();
     if (pMarkerStorage) {
         m_pMinimapProtocolMessageHandler
-            = std::make_shared<minimap::TMinimapProtocolMessageHandler>(pMarkerStorage, m_pClockService);
+            = std::make_shared<minimap::TMinimapProtocolMessageHandler>(pMarkerStorage, m_services.clockService);
         if (m_pProtocolMessageQueue)
             wiring::wireMinimap(m_pProtocolMessageQueue.get(), m_pMinimapProtocolMessageHandler.get());
     }
@@ -514,12 +494,12 @@ std::shared_ptr<TBlessingsProtocolMessageHandler> TGameSessionBase::getBlessings
 
 std::shared_ptr<appearances::TAppearanceInstanceFactory> TGameSessionBase::getAppearanceInstanceFactory() const
 {
-    return m_pAppearanceInstanceFactory;
+    return m_services.appearanceInstanceFactory;
 }
 
 std::shared_ptr<::shared::IClockService> TGameSessionBase::getClockService() const
 {
-    return m_pClockService;
+    return m_services.clockService;
 }
 
 std::shared_ptr<exivaoptions::TExivaOptionsStorage> TGameSessionBase::getExivaOptionsStorage() const
@@ -529,12 +509,12 @@ std::shared_ptr<exivaoptions::TExivaOptionsStorage> TGameSessionBase::getExivaOp
 
 std::shared_ptr<appearances::TAppearancesManager> TGameSessionBase::getAppearancesManager() const
 {
-    return m_pAppearancesManager;
+    return m_services.appearancesManager;
 }
 
 std::shared_ptr<cyclopedia::TItemPriceStorage> TGameSessionBase::getItemPriceStorage() const
 {
-    return m_pItemPriceStorage;
+    return m_services.itemPriceStorage;
 }
 
 std::shared_ptr<cyclopedia::TPartyHuntStorage> TGameSessionBase::getPartyHuntStorage() const
@@ -753,7 +733,7 @@ std::shared_ptr<store::TStoreGameActionHandler> TGameSessionBase::getStoreGameAc
 
 std::shared_ptr<input::TKeyboardShortcutHandler> TGameSessionBase::getKeyboardShortcutHandler() const
 {
-    return m_pKeyboardShortcutHandler;
+    return m_services.keyboardShortcutHandler;
 }
 
 std::shared_ptr<TGameActionRouter> TGameSessionBase::getGameActionRouter() const
@@ -930,7 +910,8 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     m_pObjectCountStorage = std::make_shared<container::TObjectCountStorage>();
     m_pDepotSearchDetailListStorage = std::make_shared<container::TDepotSearchDetailListStorage>();
     m_pObjectAppearanceInstanceInfoStorage = std::make_shared<container::TObjectAppearanceInstanceInfoStorage>();
-    m_pCooldownStorage = std::make_shared<TCooldownStorage>(m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage);
+    m_pCooldownStorage
+        = std::make_shared<TCooldownStorage>(m_services.spellInfoStorage, m_services.passiveAbilityInfoStorage);
     m_pUnjustifiedPointsStorage = std::make_shared<creatures::TUnjustifiedPointsStorage>();
     auto pStatusbarStorage = std::make_shared<TStatusbarStorage>();
     auto pActionBarOptions = std::make_shared<config::TActionBarOptions>();
@@ -941,10 +922,10 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     });
     auto pQuickLootBlackWhitelistStorage = std::make_shared<quickloot::TQuickLootBlackWhitelistStorage>();
     auto pCyclopediaMapConfiguration = std::make_shared<cyclopedia::TCyclopediaMapCharacterConfigurationStorage>();
-    m_pItemTrackingStorage = std::make_shared<cyclopedia::TItemTrackingStorage>(
-        m_pAppearanceInstanceFactory, m_pChatChannelStorage, m_pTextStorage, m_pClientOptions, m_pItemPriceStorage);
-    m_pGainWasteStorage
-        = std::make_shared<cyclopedia::TGainWasteStorage>(m_pItemPriceStorage, m_pObjectAppearanceInstanceInfoStorage);
+    m_pItemTrackingStorage = std::make_shared<cyclopedia::TItemTrackingStorage>(m_services.appearanceInstanceFactory,
+        m_pChatChannelStorage, m_pTextStorage, m_services.clientOptions, m_services.itemPriceStorage);
+    m_pGainWasteStorage = std::make_shared<cyclopedia::TGainWasteStorage>(
+        m_services.itemPriceStorage, m_pObjectAppearanceInstanceInfoStorage);
     m_pImpactStorage = std::make_shared<cyclopedia::TImpactStorage>();
     m_pDamageInputStorage = std::make_shared<cyclopedia::TDamageInputStorage>();
     m_pProgressStorage = std::make_shared<cyclopedia::TProgressStorage>();
@@ -964,10 +945,11 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     m_pTournamentInformationStorage = std::make_shared<tournament::TTournamentInformationStorage>(getClockService());
     m_pTournamentLeaderboardStorage = std::make_shared<tournament::TTournamentLeaderboardStorage>();
     m_pTournamentLeaderboardWidgetStorage = std::make_shared<tournament::TTournamentLeaderboardWidgetStorage>();
-    m_pCharacterConfigurationManager = std::make_shared<config::TCharacterConfigurationManager>(m_pFileSystemHelper,
-        m_pItemPriceStorage, m_pItemTrackingStorage, m_pQuestLogStorage, m_pGainWasteStorage, m_pImpactStorage,
-        m_pDamageInputStorage, m_pProgressStorage, m_pHuntingSessionStorage, pQuickLootBlackWhitelistStorage,
-        pSidebarOptions, pActionBarOptions, pStatusbarStorage, pCyclopediaMapConfiguration, m_pOutfitDialogStorage);
+    m_pCharacterConfigurationManager = std::make_shared<config::TCharacterConfigurationManager>(
+        m_services.fileSystemHelper, m_services.itemPriceStorage, m_pItemTrackingStorage, m_pQuestLogStorage,
+        m_pGainWasteStorage, m_pImpactStorage, m_pDamageInputStorage, m_pProgressStorage, m_pHuntingSessionStorage,
+        pQuickLootBlackWhitelistStorage, pSidebarOptions, pActionBarOptions, pStatusbarStorage,
+        pCyclopediaMapConfiguration, m_pOutfitDialogStorage);
     m_pImbuingStorage = std::make_shared<imbuing::TImbuingStorage>();
     m_pImbuementDurationsStorage = std::make_shared<imbuing::TImbuementDurationsStorage>();
     m_pExivaOptionsStorage = std::make_shared<exivaoptions::TExivaOptionsStorage>();
@@ -989,12 +971,12 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
     // The session's clock: a replay's free rerolls count on the replay's time.
     m_pPreyStorage = std::make_shared<prey::TPreyStorage>(getClockService());
     m_pPreyHuntingTaskStorage = std::make_shared<prey::TPreyHuntingTaskStorage>(getClockService());
-    m_pMarketStorage = std::make_shared<market::TMarketStorage>(m_pAppearancesManager, m_pPlayerData);
+    m_pMarketStorage = std::make_shared<market::TMarketStorage>(m_services.appearancesManager, m_pPlayerData);
     m_pStoreStorage = std::make_shared<store::TStoreStorage>();
     m_pDailyRewardStorage = std::make_shared<dailyreward::TDailyRewardStorage>();
     // The impact delay of the sound settings when the client plays sound.
-    m_pSoundStorage = std::make_shared<sound::TSoundStorage>(m_pSoundController
-            ? int64_t { m_pSoundController->configuration()->settings().distanceAttackImpactDelay }
+    m_pSoundStorage = std::make_shared<sound::TSoundStorage>(m_services.soundController
+            ? int64_t { m_services.soundController->configuration()->settings().distanceAttackImpactDelay }
             : int64_t { 100 });
 
     connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, this,
@@ -1009,22 +991,22 @@ void TGameSessionBase::createStorages(std::shared_ptr<TGameSessionMetaInfo> pMet
         &cyclopedia::TCyclopediaMapStorage::onPlayerCreatureAddedToGameSession);
 
     // Every session starts from the static spell table, whatever the previous server changed.
-    if (m_pSpellInfoStorage)
-        m_pSpellInfoStorage->clearSpellDataModifications();
+    if (m_services.spellInfoStorage)
+        m_services.spellInfoStorage->clearSpellDataModifications();
 }
 
 void TGameSessionBase::createProtocolMessageHandlers()
 {
     m_pCreatureProtocolMessageHandler = std::make_shared<creatures::TCreatureProtocolMessageHandler>(
-        m_pWorldMapStorage, m_pCreatureStorage, m_pAppearanceInstanceFactory, getClockService());
+        m_pWorldMapStorage, m_pCreatureStorage, m_services.appearanceInstanceFactory, getClockService());
     m_pWorldmapProtocolMessageHandler = std::make_shared<worldmap::TWorldmapProtocolMessageHandler>(m_pWorldMapStorage,
-        m_pAmbientLightStorage, m_pCreatureStorage, m_pEffectStorage, m_pAppearanceInstanceFactory, getClockService(),
-        m_pWorldMapViewport, m_pCreatureProtocolMessageHandler);
+        m_pAmbientLightStorage, m_pCreatureStorage, m_pEffectStorage, m_services.appearanceInstanceFactory,
+        getClockService(), m_pWorldMapViewport, m_pCreatureProtocolMessageHandler);
     m_pEffectProtocolMessageHandler = std::make_shared<effects::TEffectProtocolMessageHandler>(
-        m_pEffectStorage, m_pWorldMapStorage, m_pAppearanceInstanceFactory, getClockService());
+        m_pEffectStorage, m_pWorldMapStorage, m_services.appearanceInstanceFactory, getClockService());
     m_pChatProtocolMessageHandler = std::make_shared<chat::TChatProtocolMessageHandler>(m_pEffectStorage,
-        m_pTextStorage, m_pChatChannelStorage, m_pItemPriceStorage, getClockService(), m_pClientOptions, m_pUrlTools,
-        getPlayerCreature());
+        m_pTextStorage, m_pChatChannelStorage, m_services.itemPriceStorage, getClockService(), m_services.clientOptions,
+        m_services.urlTools, getPlayerCreature());
     connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, m_pChatProtocolMessageHandler.get(),
         &chat::TChatProtocolMessageHandler::onPlayerCreatureAddedToCreatureStorage);
     connect(this, &IGameSession::worldTournamentTypeSet, m_pChatProtocolMessageHandler.get(),
@@ -1032,12 +1014,12 @@ void TGameSessionBase::createProtocolMessageHandlers()
     // Read once: changing the option later does not reach a running session.
     m_pPlayerProtocolMessageHandler = std::make_shared<TPlayerProtocolMessageHandler>(m_pPlayerData, m_pCreatureStorage,
         m_pCooldownStorage, m_pOutfitDialogStorage, getClockService(),
-        m_pClientOptions->getBoolOption(config::EClientOption::InspectPlayerAllowAllEnabled));
+        m_services.clientOptions->getBoolOption(config::EClientOption::InspectPlayerAllowAllEnabled));
     m_pContainerProtocolMessageHandler = std::make_shared<container::TContainerProtocolMessageHandler>(
         m_pContainerStorage, m_pStashStorage, m_pObjectCountStorage, m_pDepotSearchDetailListStorage,
-        m_pObjectAppearanceInstanceInfoStorage, m_pAppearanceInstanceFactory, getClockService());
+        m_pObjectAppearanceInstanceInfoStorage, m_services.appearanceInstanceFactory, getClockService());
     m_pCyclopediaProtocolMessageHandler = std::make_shared<cyclopedia::TCyclopediaProtocolMessageHandler>(
-        m_pAppearanceInstanceFactory, getClockService(), m_pItemTrackingStorage, m_pItemPriceStorage,
+        m_services.appearanceInstanceFactory, getClockService(), m_pItemTrackingStorage, m_services.itemPriceStorage,
         m_pGainWasteStorage, m_pImpactStorage, m_pDamageInputStorage, m_pProgressStorage, m_pHuntingSessionStorage,
         m_pPartyHuntStorage, m_pMonsterRaceStorage, m_pMonsterBonusEffectStorage, m_pCyclopediaMapStorage,
         m_pCharacterInfoStorage, m_pHousesStorage, getAppearancesManager());
@@ -1049,10 +1031,11 @@ void TGameSessionBase::createProtocolMessageHandlers()
     connect(m_pGainWasteStorage.get(), &cyclopedia::TGainWasteStorage::requestGetObjectInfo,
         m_pContainerProtocolMessageHandler.get(), &container::TContainerProtocolMessageHandler::requestGetObjectInfo);
     m_pVipProtocolMessageHandler = std::make_shared<creatures::TVipProtocolMessageHandler>(m_pVipStorage);
-    m_pGameProtocolMessageHandler = std::make_shared<TGameProtocolMessageHandler>(
-        m_pCreatureMovementSpeedCalculator, m_pAppearanceInstanceFactory, getClockService(), m_pSpellInfoStorage);
-    if (m_pSoundController)
-        m_pSoundProtocolMessageHandler = std::make_shared<sound::TSoundProtocolMessageHandler>(m_pSoundController);
+    m_pGameProtocolMessageHandler = std::make_shared<TGameProtocolMessageHandler>(m_pCreatureMovementSpeedCalculator,
+        m_services.appearanceInstanceFactory, getClockService(), m_services.spellInfoStorage);
+    if (m_services.soundController)
+        m_pSoundProtocolMessageHandler
+            = std::make_shared<sound::TSoundProtocolMessageHandler>(m_services.soundController);
     m_pServerModalDialogProtocolMessageHandler = std::make_shared<TServerModalDialogProtocolMessageHandler>();
     m_pUnjustifiedPointsProtocolMessageHandler
         = std::make_shared<creatures::TUnjustifiedPointsProtocolMessageHandler>(m_pUnjustifiedPointsStorage);
@@ -1060,7 +1043,7 @@ void TGameSessionBase::createProtocolMessageHandlers()
         std::make_shared<protocol::TGameActionContextHelper>());
     m_pBugReportProtocolMessageHandler = std::make_shared<reporting::TBugReportProtocolMessageHandler>();
     m_pEditTextProtocolMessageHandler
-        = std::make_shared<TEditTextProtocolMessageHandler>(m_pAppearanceInstanceFactory, getClockService());
+        = std::make_shared<TEditTextProtocolMessageHandler>(m_services.appearanceInstanceFactory, getClockService());
     // Writes nothing until the client hands over its premium storage.
     m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
     m_pTutorialProtocolMessageHandler = std::make_shared<tutorial::TTutorialProtocolMessageHandler>();
@@ -1073,19 +1056,19 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pExaltationProtocolMessageHandler
         = std::make_shared<exaltation::TExaltationProtocolMessageHandler>(m_pExaltationStorage);
     m_pImbuingProtocolMessageHandler = std::make_shared<imbuing::TImbuingProtocolMessageHandler>(
-        m_pImbuingStorage, m_pImbuementDurationsStorage, m_pAppearanceInstanceFactory, getClockService());
+        m_pImbuingStorage, m_pImbuementDurationsStorage, m_services.appearanceInstanceFactory, getClockService());
     m_pExivaOptionsProtocolMessageHandler
         = std::make_shared<exivaoptions::TExivaOptionsProtocolMessageHandler>(m_pExivaOptionsStorage);
     m_pPreyProtocolMessageHandler = std::make_shared<prey::TPreyProtocolMessageHandler>(
-        m_pPreyStorage, m_pPreyHuntingTaskStorage, m_pAppearanceInstanceFactory);
+        m_pPreyStorage, m_pPreyHuntingTaskStorage, m_services.appearanceInstanceFactory);
     m_pMarketProtocolMessageHandler = std::make_shared<market::TMarketProtocolMessageHandler>(m_pMarketStorage);
     // Tells the market the transferable coins with every balance.
     m_pStoreProtocolMessageHandler
         = std::make_shared<store::TStoreProtocolMessageHandler>(m_pStoreStorage, m_pMarketStorage);
     m_pNPCTradeProtocolMessageHandler = std::make_shared<trade::TNPCTradeProtocolMessageHandler>(
-        m_pNPCTradeStorage, m_pAppearanceInstanceFactory, getClockService());
+        m_pNPCTradeStorage, m_services.appearanceInstanceFactory, getClockService());
     m_pPlayerTradeProtocolMessageHandler = std::make_shared<trade::TPlayerTradeProtocolMessageHandler>(
-        m_pPlayerTradeStorage, m_pAppearanceInstanceFactory, getClockService());
+        m_pPlayerTradeStorage, m_services.appearanceInstanceFactory, getClockService());
     m_pTeamFinderProtocolMessageHandler
         = std::make_shared<teamfinder::TTeamFinderProtocolMessageHandler>(m_pTeamFinderStorage);
     m_pHighscoresProtocolMessageHandler
@@ -1098,7 +1081,7 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pTournamentProtocolMessageHandler = std::make_shared<tournament::TTournamentProtocolMessageHandler>(
         m_pTournamentInformationStorage, m_pTournamentLeaderboardStorage, m_pTournamentLeaderboardWidgetStorage);
     m_pDailyRewardProtocolMessageHandler = std::make_shared<dailyreward::TDailyRewardProtocolMessageHandler>(
-        m_pDailyRewardStorage, m_pAppearanceInstanceFactory, m_pObjectAppearanceInstanceInfoStorage);
+        m_pDailyRewardStorage, m_services.appearanceInstanceFactory, m_pObjectAppearanceInstanceInfoStorage);
     m_pQuickLootProtocolMessageHandler = std::make_shared<quickloot::TQuickLootProtocolMessageHandler>(
         m_pQuickLootStorage, m_pCharacterConfigurationManager, std::make_shared<protocol::TGameActionContextHelper>());
     m_pSkillWheelProtocolMessageHandler
@@ -1130,27 +1113,27 @@ void TGameSessionBase::createRenderProviders()
         TUpdater::participant(m_pSoundStorage, &sound::TSoundStorage::updateWithTimestamp),
     });
     m_pWorldMapRenderProvider = std::make_shared<renderer::TWorldMapRenderProvider>(m_pRenderVolumeProvider,
-        m_pWorldMapStorage, m_pCreatureStorage, m_pAmbientLightStorage, m_pEffectStorage, m_pClientOptions,
-        m_pAppearanceInstanceFactory->getAppearanceInstanceTracker(), m_pClockService);
+        m_pWorldMapStorage, m_pCreatureStorage, m_pAmbientLightStorage, m_pEffectStorage, m_services.clientOptions,
+        m_services.appearanceInstanceFactory->getAppearanceInstanceTracker(), m_services.clockService);
     m_pWorldMapPicker = std::make_shared<worldmap::TWorldMapPicker>(
         m_pRenderVolumeProvider, m_pWorldMapRenderProvider, m_pWorldMapStorage);
     m_pNumericalEffectRenderProvider
         = std::make_shared<effects::TNumericalEffectRenderProvider>(m_pEffectStorage, m_pWorldMapStorage);
     m_pCreatureHUDRenderProvider = std::make_shared<creatures::TCreatureHUDRenderProvider>(m_pWorldMapStorage,
-        m_pCreatureStorage, m_pWorldMapViewport, m_pWorldMapRenderProvider, m_pPlayerData, m_pClientOptions);
+        m_pCreatureStorage, m_pWorldMapViewport, m_pWorldMapRenderProvider, m_pPlayerData, m_services.clientOptions);
     m_pTextOverlayRenderProvider = std::make_shared<chat::TTextOverlayRenderProvider>(m_pTextStorage);
     m_pContainerRenderProvider
-        = std::make_shared<container::TContainerRenderProvider>(m_pContainerStorage, m_pClientOptions);
+        = std::make_shared<container::TContainerRenderProvider>(m_pContainerStorage, m_services.clientOptions);
     m_pBattleListRenderProvider = std::make_shared<creatures::TBattleListRenderProvider>(
-        m_pCreatureStorage, m_pWorldMapViewport, m_pPlayerData, m_pClientOptions);
+        m_pCreatureStorage, m_pWorldMapViewport, m_pPlayerData, m_services.clientOptions);
 }
 
 void TGameSessionBase::createSoundProviders()
 {
     // Only the client's sound controller listens to the object counts.
-    if (m_pSoundController)
+    if (m_services.soundController)
         m_pObjectSoundController = std::make_shared<sound::TObjectSoundController>(
-            m_pWorldMapRenderProvider, m_pSoundController->metadataManager());
+            m_pWorldMapRenderProvider, m_services.soundController->metadataManager());
     m_pGameSessionSoundProvider = std::make_shared<sound::TGameSessionSoundProvider>(m_pSoundStorage);
 }
 
@@ -1161,7 +1144,7 @@ void TGameSessionBase::createGameActionHandlers()
     m_pPartyGameActionProvider
         = std::make_shared<creatures::TPartyGameActionProvider>(m_pCreatureStorage, m_pPlayerData);
     m_pInspectPlayerGameActionProvider
-        = std::make_shared<creatures::TInspectPlayerGameActionProvider>(m_pCreatureStorage, m_pClientOptions);
+        = std::make_shared<creatures::TInspectPlayerGameActionProvider>(m_pCreatureStorage, m_services.clientOptions);
     const auto pLootListStorage = std::dynamic_pointer_cast<quickloot::TQuickLootBlackWhitelistStorage>(
         m_pCharacterConfigurationManager->getQuickLootBlackWhitelistStorage());
     m_pGenericObjectGameActionProvider = std::make_shared<input::TGenericObjectGameActionProvider>(m_pCreatureStorage,
@@ -1188,29 +1171,30 @@ void TGameSessionBase::createGameActionHandlers()
     m_pWorldMapGameActionProvider = std::make_shared<worldmap::TWorldMapGameActionProvider>(
         m_pWorldMapPicker, m_pGenericObjectGameActionProvider);
     m_pContainerGameActionProvider = std::make_shared<container::TContainerGameActionProvider>(m_pContainerStorage,
-        m_pStashStorage, m_pDepotSearchDetailListStorage,
-        pLootListStorage, m_pGenericObjectGameActionProvider, m_pAppearanceInstanceFactory);
+        m_pStashStorage, m_pDepotSearchDetailListStorage, pLootListStorage, m_pGenericObjectGameActionProvider,
+        m_services.appearanceInstanceFactory);
     m_pChatGameActionProvider = std::make_shared<chat::TChatGameActionProvider>(
-        m_pChatChannelStorage, m_pGenericChatGameActionProvider, m_pClientOptions);
+        m_pChatChannelStorage, m_pGenericChatGameActionProvider, m_services.clientOptions);
     m_pVipWidgetGameActionProvider
         = std::make_shared<creatures::TVipWidgetGameActionProvider>(m_pVipStorage, m_pExivaOptionsStorage);
     // One helper for every handler that turns action contexts into request fields.
     const auto pContextHelper = std::make_shared<protocol::TGameActionContextHelper>();
     m_pGenericGameActionHandler = std::make_shared<input::TGenericGameActionHandler>(
-        pContextHelper, m_pClientOptions, m_pContainerStorage, m_pFileSystemHelper);
+        pContextHelper, m_services.clientOptions, m_pContainerStorage, m_services.fileSystemHelper);
     m_pGenericGameActionHandler->setResetHuntingSession([manager = std::weak_ptr(m_pCharacterConfigurationManager)] {
         if (const auto configurationManager = manager.lock())
             cyclopedia::resetHuntingSession(*configurationManager);
     });
     m_pCreaturesGameActionHandler = std::make_shared<creatures::TCreaturesGameActionHandler>(
-        m_pCreatureStorage, m_pClipboardHelper, m_pWorldMapRenderProvider, m_pClientOptions);
+        m_pCreatureStorage, m_services.clipboardHelper, m_pWorldMapRenderProvider, m_services.clientOptions);
     m_pPlayerGameActionHandler = std::make_shared<TPlayerGameActionHandler>(m_pCreatureStorage, m_pPlayerData);
-    m_pContainerGameActionHandler = std::make_shared<container::TContainerGameActionHandler>(m_pClientOptions,
-        m_pContainerStorage, m_pObjectAppearanceInstanceInfoStorage, pContextHelper, m_pAppearanceInstanceFactory);
+    m_pContainerGameActionHandler
+        = std::make_shared<container::TContainerGameActionHandler>(m_services.clientOptions, m_pContainerStorage,
+            m_pObjectAppearanceInstanceInfoStorage, pContextHelper, m_services.appearanceInstanceFactory);
     m_pWorldMapGameActionHandler = std::make_shared<worldmap::TWorldMapGameActionHandler>(pContextHelper);
     m_pUseWithGameActionHandler = std::make_shared<input::TUseWithGameActionHandler>(pContextHelper);
     m_pChatGameActionHandler = std::make_shared<chat::TChatGameActionHandler>(
-        m_pChatChannelStorage, m_pTextStorage, m_pClientOptions, getClockService());
+        m_pChatChannelStorage, m_pTextStorage, m_services.clientOptions, getClockService());
     m_pVipGameActionHandler = std::make_shared<creatures::TVipGameActionHandler>(m_pVipStorage);
     m_pBattleListGameActionHandler = std::make_shared<gamewindow::TBattleListGameActionHandler>(
         std::dynamic_pointer_cast<config::TSidebarOptions>(m_pCharacterConfigurationManager->getSidebarOptions()),
@@ -1229,11 +1213,11 @@ void TGameSessionBase::createGameActionHandlers()
     m_pQuestLogGameActionHandler = std::make_shared<questlog::TQuestLogGameActionHandler>(m_pQuestLogStorage);
     m_pDailyRewardGameActionHandler = std::make_shared<dailyreward::TDailyRewardGameActionHandler>(
         m_pDailyRewardProtocolMessageHandler, m_pDailyRewardStorage, m_pPlayerData);
-    m_pQuickLootGameActionHandler = std::make_shared<quickloot::TQuickLootGameActionHandler>(
-        m_pQuickLootProtocolMessageHandler,
-        std::dynamic_pointer_cast<quickloot::TQuickLootBlackWhitelistStorage>(
-            m_pCharacterConfigurationManager->getQuickLootBlackWhitelistStorage()),
-        m_pClientOptions);
+    m_pQuickLootGameActionHandler
+        = std::make_shared<quickloot::TQuickLootGameActionHandler>(m_pQuickLootProtocolMessageHandler,
+            std::dynamic_pointer_cast<quickloot::TQuickLootBlackWhitelistStorage>(
+                m_pCharacterConfigurationManager->getQuickLootBlackWhitelistStorage()),
+            m_services.clientOptions);
     m_pSkillWheelGameActionHandler = std::make_shared<skillwheel::TSkillWheelGameActionHandler>(
         m_pSkillWheelProtocolMessageHandler, m_pPlayerData, getPlayerCreature());
     connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, m_pSkillWheelGameActionHandler.get(),

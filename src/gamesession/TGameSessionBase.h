@@ -46,7 +46,7 @@ class TPreyGameActionHandler;
 namespace quarn::teamfinder {
 class TTeamFinderProtocolMessageHandler;
 class TTeamFinderStorage;
-}
+} // namespace quarn::teamfinder
 
 namespace quarn::exaltation {
 class TExaltationGameActionHandler;
@@ -54,14 +54,14 @@ class TExaltationGameActionHandler;
 namespace quarn::exivaoptions {
 class TExivaOptionsGameActionHandler;
 class TExivaOptionsProtocolMessageHandler;
-}
+} // namespace quarn::exivaoptions
 namespace quarn::container {
 class TContainerGameActionHandler;
 }
 namespace quarn::highscores {
 class THighscoresProtocolMessageHandler;
 class THighscoresStorage;
-}
+} // namespace quarn::highscores
 namespace quarn::cyclopedia {
 class TBestiaryTrackerProtocolMessageHandler;
 class TBestiaryTrackerStorage;
@@ -146,18 +146,26 @@ class TGameSessionBase : public IGameSession, public std::enable_shared_from_thi
     Q_OBJECT
 
 public:
-    // Client-wide objects the client owns for its whole life; the two tables are not owned and
-    // must outlive the session. A session always lives in a std::shared_ptr<IGameSession>.
-    TGameSessionBase(std::shared_ptr<shared::TQuarnFileSystemHelper> pFileSystemHelper,
-        std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
-        std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-        std::shared_ptr<config::TClientOptions> pClientOptions,
-        std::shared_ptr<shared::TQuarnClipboardHelper> pClipboardHelper,
-        std::shared_ptr<shared::TQuarnUrlTools> pUrlTools, std::shared_ptr<::shared::IClockService> pClockService,
-        std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPriceStorage,
-        std::shared_ptr<sound::TSoundController> pSoundController,
-        std::shared_ptr<input::TKeyboardShortcutHandler> pKeyboardShortcutHandler, TSpellInfoStorage* pSpellInfoStorage,
-        TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage);
+    // The client-wide objects every kind of session is made with. The client owns them for its whole life; the two
+    // tables behind plain pointers are not owned and must outlive the session.
+    struct TServices {
+        std::shared_ptr<shared::TQuarnFileSystemHelper> fileSystemHelper;
+        std::shared_ptr<appearances::TAppearancesManager> appearancesManager;
+        std::shared_ptr<appearances::TAppearanceInstanceFactory> appearanceInstanceFactory;
+        std::shared_ptr<config::TClientOptions> clientOptions;
+        std::shared_ptr<shared::TQuarnClipboardHelper> clipboardHelper;
+        std::shared_ptr<shared::TQuarnUrlTools> urlTools;
+        std::shared_ptr<::shared::IClockService> clockService;
+        std::shared_ptr<cyclopedia::TItemPriceStorage> itemPriceStorage;
+        // Empty while the client has no audio device: the session then plays no sound.
+        std::shared_ptr<sound::TSoundController> soundController;
+        std::shared_ptr<input::TKeyboardShortcutHandler> keyboardShortcutHandler;
+        TSpellInfoStorage* spellInfoStorage = nullptr;
+        TPassiveAbilityInfoStorage* passiveAbilityInfoStorage = nullptr;
+    };
+
+    // A session always lives in a std::shared_ptr<IGameSession>.
+    explicit TGameSessionBase(const TServices& services);
     ~TGameSessionBase() override;
 
     EWorldType getWorldType() const override { return m_worldType; }
@@ -243,8 +251,7 @@ public:
     std::shared_ptr<tournament::TTournamentLeaderboardWidgetStorage>
     getTournamentLeaderboardWidgetStorage() const override;
     std::shared_ptr<teamfinder::TTeamFinderStorage> getTeamFinderStorage() const override;
-    std::shared_ptr<teamfinder::TTeamFinderProtocolMessageHandler>
-    getTeamFinderProtocolMessageHandler() const override;
+    std::shared_ptr<teamfinder::TTeamFinderProtocolMessageHandler> getTeamFinderProtocolMessageHandler() const override;
     std::shared_ptr<questlog::TQuestLogStorage> getQuestLogStorage() const override;
     std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> getQuestLogProtocolMessageHandler() const override;
     std::shared_ptr<dailyreward::TDailyRewardStorage> getDailyRewardStorage() const override;
@@ -254,8 +261,7 @@ public:
     std::shared_ptr<prey::TPreyStorage> getPreyStorage() const override;
     std::shared_ptr<prey::TPreyHuntingTaskStorage> getPreyHuntingTaskStorage() const override;
     std::shared_ptr<prey::TPreyProtocolMessageHandler> getPreyProtocolMessageHandler() const override;
-    std::shared_ptr<exaltation::TExaltationProtocolMessageHandler>
-    getExaltationProtocolMessageHandler() const override;
+    std::shared_ptr<exaltation::TExaltationProtocolMessageHandler> getExaltationProtocolMessageHandler() const override;
     std::shared_ptr<market::TMarketStorage> getMarketStorage() const override;
     std::shared_ptr<market::TMarketProtocolMessageHandler> getMarketProtocolMessageHandler() const override;
     std::shared_ptr<store::TStoreStorage> getStoreStorage() const override;
@@ -283,7 +289,7 @@ public:
     std::shared_ptr<highscores::THighscoresStorage> getHighscoresStorage() const override;
     std::shared_ptr<highscores::THighscoresProtocolMessageHandler> getHighscoresProtocolMessageHandler() const override;
     std::shared_ptr<input::TKeyboardShortcutHandler> getKeyboardShortcutHandler() const override;
-    TSpellInfoStorage* getSpellInfoStorage() const override { return m_pSpellInfoStorage; }
+    TSpellInfoStorage* getSpellInfoStorage() const override { return m_services.spellInfoStorage; }
     uint32_t getFrameCount() const override { return m_frameCount; }
     std::shared_ptr<TGameActionRouter> getGameActionRouter() const override;
     std::shared_ptr<input::TGenericGameActionHandler> getGenericGameActionHandler() const override;
@@ -344,17 +350,13 @@ protected:
         return pKind;
     }
 
-    // Members in the order they are released in reverse; the subclasses append theirs.
+    // Members in the order they are released in reverse; the subclasses append theirs. The client's objects
+    // outlive everything the session makes from them.
+    const TServices m_services;
     bool m_loginRampUpFinished = false;
     EWorldType m_worldType = EWorldType::Unknown;
     EWorldTournamentType m_worldTournamentType = EWorldTournamentType::NoTournamentWorld;
-    std::shared_ptr<shared::TQuarnFileSystemHelper> m_pFileSystemHelper;
-    std::shared_ptr<shared::TQuarnUrlTools> m_pUrlTools;
-    std::shared_ptr<appearances::TAppearancesManager> m_pAppearancesManager;
-    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
-    std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<protocol::TProtocolMessageQueue> m_pProtocolMessageQueue;
-    std::shared_ptr<::shared::IClockService> m_pClockService;
     std::shared_ptr<worldmap::TWorldMapViewport> m_pWorldMapViewport;
     std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> m_pCreatureMovementSpeedCalculator;
     std::shared_ptr<worldmap::TWorldMapCamera> m_pWorldMapCamera;
@@ -362,12 +364,8 @@ protected:
     std::shared_ptr<TCooldownStorage> m_pCooldownStorage;
     std::shared_ptr<creatures::TUnjustifiedPointsStorage> m_pUnjustifiedPointsStorage;
     std::shared_ptr<config::TCharacterConfigurationManager> m_pCharacterConfigurationManager;
-    std::shared_ptr<input::TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;
-    TSpellInfoStorage* m_pSpellInfoStorage;
     bool m_canChangePvPFrameSetting = true;
-    TPassiveAbilityInfoStorage* m_pPassiveAbilityInfoStorage;
     std::shared_ptr<TPlayerGameActionHandler> m_pPlayerGameActionHandler;
-    std::shared_ptr<cyclopedia::TItemPriceStorage> m_pItemPriceStorage;
     // The hunting analysers' storages; the character configuration manager hands out all but the party hunt's.
     std::shared_ptr<cyclopedia::TItemTrackingStorage> m_pItemTrackingStorage;
     std::shared_ptr<cyclopedia::TGainWasteStorage> m_pGainWasteStorage;
@@ -387,7 +385,6 @@ protected:
     std::shared_ptr<bossbestiary::TBosstiaryStorage> m_pBosstiaryStorage;
     std::shared_ptr<bossbestiary::TBossTrackerStorage> m_pBossTrackerStorage;
     std::shared_ptr<bossbestiary::TBossBestiaryProtocolMessageHandler> m_pBossBestiaryProtocolMessageHandler;
-    std::shared_ptr<sound::TSoundController> m_pSoundController;
     std::shared_ptr<worldmap::TWorldMapStorage> m_pWorldMapStorage;
     std::shared_ptr<worldmap::TAmbientLightStorage> m_pAmbientLightStorage;
     std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
@@ -483,7 +480,6 @@ protected:
     std::shared_ptr<sound::TObjectSoundController> m_pObjectSoundController;
     std::shared_ptr<sound::TGameSessionSoundProvider> m_pGameSessionSoundProvider;
     uint32_t m_frameCount = 0;
-    std::shared_ptr<shared::TQuarnClipboardHelper> m_pClipboardHelper;
     std::shared_ptr<TGameActionRouter> m_pGameActionRouter;
     std::shared_ptr<input::TGatherAllProtocolMessageHandler> m_pGatherAllProtocolMessageHandler;
     std::shared_ptr<input::TGenericChatGameActionProvider> m_pGenericChatGameActionProvider;

@@ -95,20 +95,8 @@ namespace {
 const TGameserverGameSession* sessionRegisteredForCrashReports = nullptr;
 } // namespace
 
-TGameserverGameSession::TGameserverGameSession(std::shared_ptr<shared::TQuarnFileSystemHelper> pFileSystemHelper,
-    std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
-    std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-    std::shared_ptr<config::TClientOptions> pClientOptions,
-    std::shared_ptr<shared::TQuarnClipboardHelper> pClipboardHelper, std::shared_ptr<shared::TQuarnUrlTools> pUrlTools,
-    std::shared_ptr<::shared::IClockService> pClockService,
-    std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPriceStorage,
-    std::shared_ptr<sound::TSoundController> pSoundController,
-    std::shared_ptr<input::TKeyboardShortcutHandler> pKeyboardShortcutHandler, TSpellInfoStorage* pSpellInfoStorage,
-    TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage)
-    : TGameSessionBase(std::move(pFileSystemHelper), std::move(pAppearancesManager),
-        std::move(pAppearanceInstanceFactory), std::move(pClientOptions), std::move(pClipboardHelper),
-        std::move(pUrlTools), std::move(pClockService), std::move(pItemPriceStorage), std::move(pSoundController),
-        std::move(pKeyboardShortcutHandler), pSpellInfoStorage, pPassiveAbilityInfoStorage)
+TGameserverGameSession::TGameserverGameSession(const TServices& services)
+    : TGameSessionBase(services)
     , m_pAuthenticationAndEncryptionInfo(std::make_shared<authentication::TAuthenticationAndEncryptionInfo>())
 {
 }
@@ -148,7 +136,7 @@ void TGameserverGameSession::initialize(std::shared_ptr<TGameSessionMetaInfo> pM
         m_pDualConnection, m_pAuthenticationAndEncryptionInfo, std::make_shared<::shared::THashHelper>());
     createPlayerMovement(pMetaInfo);
     m_pActionButtonGameActionHandler = std::make_shared<input::TActionButtonGameActionHandler>(
-        m_pClientOptions, getKeyboardShortcutHandler(), getSpellInfoStorage());
+        m_services.clientOptions, getKeyboardShortcutHandler(), getSpellInfoStorage());
     createSessiondumpRecorder(pMetaInfo);
 
     connectProtocolMessageQueue();
@@ -179,8 +167,8 @@ void TGameserverGameSession::createPlayerMovement(const std::shared_ptr<TGameSes
 {
     using input::TPlayerMovementIntentHandler;
     m_pPlayerMovementIntentHandler = std::make_shared<TPlayerMovementIntentHandler>(
-        pMetaInfo->playerMovementIntentHandlerConfiguration, m_pClientOptions, getClockService(), m_pWorldMapStorage,
-        m_pCreatureStorage, m_pCreatureMovementSpeedCalculator,
+        pMetaInfo->playerMovementIntentHandlerConfiguration, m_services.clientOptions, getClockService(),
+        m_pWorldMapStorage, m_pCreatureStorage, m_pCreatureMovementSpeedCalculator,
         std::dynamic_pointer_cast<config::TSidebarOptions>(m_pCharacterConfigurationManager->getSidebarOptions()),
         m_pPlayerData);
     TPlayerMovementIntentHandler* movement = m_pPlayerMovementIntentHandler.get();
@@ -213,11 +201,11 @@ void TGameserverGameSession::createNetworkStack()
     const std::shared_ptr<TGameserverNetworkPacketConnection> pFirst = packetConnection();
     const std::shared_ptr<TGameserverNetworkPacketConnection> pSecond = packetConnection();
     m_pDualConnection = std::make_shared<TGameserverDualConnection>(
-        std::make_shared<TDualConnectionInfo>(TDualConnectionInfo::TConnections { pFirst, pSecond }),
-        getClockService(), m_pClientOptions);
+        std::make_shared<TDualConnectionInfo>(TDualConnectionInfo::TConnections { pFirst, pSecond }), getClockService(),
+        m_services.clientOptions);
 
     const appearances::TSpecialAppearancesForProtocolParsing& specialAppearances
-        = m_pAppearancesManager->getSpecialAppearancesForProtocolParsing();
+        = m_services.appearancesManager->getSpecialAppearancesForProtocolParsing();
     auto pIncomingStream = std::make_shared<TUnencryptedRawMessageStream>();
     auto pServerTranslator = std::make_shared<protocol::TProtobufServerMessageTranslator>(
         std::make_shared<protocol::TProtocolReader>(

@@ -44,16 +44,7 @@ class TGameserverGameSession : public TGameSessionBase {
     Q_OBJECT
 
 public:
-    TGameserverGameSession(std::shared_ptr<shared::TQuarnFileSystemHelper> pFileSystemHelper,
-        std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
-        std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-        std::shared_ptr<config::TClientOptions> pClientOptions,
-        std::shared_ptr<shared::TQuarnClipboardHelper> pClipboardHelper,
-        std::shared_ptr<shared::TQuarnUrlTools> pUrlTools, std::shared_ptr<::shared::IClockService> pClockService,
-        std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPriceStorage,
-        std::shared_ptr<sound::TSoundController> pSoundController,
-        std::shared_ptr<input::TKeyboardShortcutHandler> pKeyboardShortcutHandler, TSpellInfoStorage* pSpellInfoStorage,
-        TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage);
+    explicit TGameserverGameSession(const TServices& services);
     // Takes its recording back from the crash handler while it is still the one registered.
     ~TGameserverGameSession() override;
 

@@ -32,23 +32,11 @@ constexpr int64_t replayResetLeadMilliseconds = 60000;
 
 } // namespace
 
-TSessiondumpGameSession::TSessiondumpGameSession(std::shared_ptr<shared::TQuarnFileSystemHelper> pFileSystemHelper,
-    std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
-    std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-    std::shared_ptr<config::TClientOptions> pClientOptions,
-    std::shared_ptr<shared::TQuarnClipboardHelper> pClipboardHelper, std::shared_ptr<shared::TQuarnUrlTools> pUrlTools,
-    std::shared_ptr<::shared::IClockService> pClockService,
-    std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPriceStorage,
-    std::shared_ptr<sound::TSoundController> pSoundController,
-    std::shared_ptr<input::TKeyboardShortcutHandler> pKeyboardShortcutHandler, TSpellInfoStorage* pSpellInfoStorage,
-    TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage,
-    std::shared_ptr<gamewindow::TDialogStackController> pDialogStackController)
-    : TGameSessionBase(std::move(pFileSystemHelper), std::move(pAppearancesManager),
-        std::move(pAppearanceInstanceFactory), std::move(pClientOptions), std::move(pClipboardHelper),
-        std::move(pUrlTools), std::move(pClockService), std::move(pItemPriceStorage), std::move(pSoundController),
-        std::move(pKeyboardShortcutHandler), pSpellInfoStorage, pPassiveAbilityInfoStorage)
+TSessiondumpGameSession::TSessiondumpGameSession(
+    const TServices& services, std::shared_ptr<gamewindow::TDialogStackController> pDialogStackController)
+    : TGameSessionBase(services)
     , m_pDialogStackController(std::move(pDialogStackController))
-    , m_pReplayClock(std::make_shared<sessiondump::TSessiondumpProgressClockService>(m_pClockService))
+    , m_pReplayClock(std::make_shared<sessiondump::TSessiondumpProgressClockService>(m_services.clockService))
 {
 }
 
@@ -85,7 +73,7 @@ void TSessiondumpGameSession::createSessiondumpPlayer(
 {
     using sessiondump::TSessiondumpPlayer;
     auto pLoader = std::make_shared<sessiondump::TSessiondumpAsyncLoader>(
-        pMetaInfo->url, m_pAppearancesManager->getSpecialAppearancesForProtocolParsing());
+        pMetaInfo->url, m_services.appearancesManager->getSpecialAppearancesForProtocolParsing());
     m_pSessiondumpPlayer = std::make_shared<TSessiondumpPlayer>(pLoader, getSessiondumpProgressClockService());
     TSessiondumpPlayer* player = m_pSessiondumpPlayer.get();
 

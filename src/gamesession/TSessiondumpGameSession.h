@@ -29,16 +29,7 @@ class TSessiondumpGameSession : public TGameSessionBase {
 
 public:
     // The dialog stack controller is only kept for the session's life.
-    TSessiondumpGameSession(std::shared_ptr<shared::TQuarnFileSystemHelper> pFileSystemHelper,
-        std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
-        std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-        std::shared_ptr<config::TClientOptions> pClientOptions,
-        std::shared_ptr<shared::TQuarnClipboardHelper> pClipboardHelper,
-        std::shared_ptr<shared::TQuarnUrlTools> pUrlTools, std::shared_ptr<::shared::IClockService> pClockService,
-        std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPriceStorage,
-        std::shared_ptr<sound::TSoundController> pSoundController,
-        std::shared_ptr<input::TKeyboardShortcutHandler> pKeyboardShortcutHandler, TSpellInfoStorage* pSpellInfoStorage,
-        TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage,
+    TSessiondumpGameSession(const TServices& services,
         std::shared_ptr<gamewindow::TDialogStackController> pDialogStackController);
     ~TSessiondumpGameSession() override;
 

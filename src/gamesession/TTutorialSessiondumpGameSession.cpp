@@ -36,21 +36,8 @@ QString hintDocumentFailure(const QUrl& address, const QString& reason)
 
 } // namespace
 
-TTutorialSessiondumpGameSession::TTutorialSessiondumpGameSession(
-    std::shared_ptr<shared::TQuarnFileSystemHelper> pFileSystemHelper,
-    std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
-    std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-    std::shared_ptr<config::TClientOptions> pClientOptions,
-    std::shared_ptr<shared::TQuarnClipboardHelper> pClipboardHelper, std::shared_ptr<shared::TQuarnUrlTools> pUrlTools,
-    std::shared_ptr<::shared::IClockService> pClockService,
-    std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPriceStorage,
-    std::shared_ptr<sound::TSoundController> pSoundController,
-    std::shared_ptr<input::TKeyboardShortcutHandler> pKeyboardShortcutHandler, TSpellInfoStorage* pSpellInfoStorage,
-    TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage)
-    : TSessiondumpGameSession(std::move(pFileSystemHelper), std::move(pAppearancesManager),
-        std::move(pAppearanceInstanceFactory), std::move(pClientOptions), std::move(pClipboardHelper),
-        std::move(pUrlTools), std::move(pClockService), std::move(pItemPriceStorage), std::move(pSoundController),
-        std::move(pKeyboardShortcutHandler), pSpellInfoStorage, pPassiveAbilityInfoStorage, nullptr)
+TTutorialSessiondumpGameSession::TTutorialSessiondumpGameSession(const TServices& services)
+    : TSessiondumpGameSession(services, nullptr)
 {
 }
 
@@ -87,7 +74,7 @@ void TTutorialSessiondumpGameSession::createGameActionHandlers()
 {
     TSessiondumpGameSession::createGameActionHandlers();
     m_pEffectGameActionHandler
-        = std::make_shared<effects::TEffectGameActionHandler>(m_pEffectStorage, m_pAppearanceInstanceFactory);
+        = std::make_shared<effects::TEffectGameActionHandler>(m_pEffectStorage, m_services.appearanceInstanceFactory);
     m_pGameActionRouter->connectHandler(m_pEffectGameActionHandler);
 }
 
@@ -194,7 +181,7 @@ void TTutorialSessiondumpGameSession::onPlayerDataBasicReceived(
     if (!player)
         return;
     player->setName(m_pTutorialMetaInfo->characterName);
-    player->setOutfitInstance(m_pHints->getOutfit(m_pTutorialMetaInfo->isMale, m_pAppearanceInstanceFactory));
+    player->setOutfitInstance(m_pHints->getOutfit(m_pTutorialMetaInfo->isMale, m_services.appearanceInstanceFactory));
 }
 
 } // namespace quarn::game

@@ -32,16 +32,7 @@ public:
     // The longest the start of the tutorial waits for its hint document.
     static constexpr std::chrono::milliseconds defaultHintDocumentTimeout { 10000 };
 
-    TTutorialSessiondumpGameSession(std::shared_ptr<shared::TQuarnFileSystemHelper> pFileSystemHelper,
-        std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
-        std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-        std::shared_ptr<config::TClientOptions> pClientOptions,
-        std::shared_ptr<shared::TQuarnClipboardHelper> pClipboardHelper,
-        std::shared_ptr<shared::TQuarnUrlTools> pUrlTools, std::shared_ptr<::shared::IClockService> pClockService,
-        std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPriceStorage,
-        std::shared_ptr<sound::TSoundController> pSoundController,
-        std::shared_ptr<input::TKeyboardShortcutHandler> pKeyboardShortcutHandler, TSpellInfoStorage* pSpellInfoStorage,
-        TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage);
+    explicit TTutorialSessiondumpGameSession(const TServices& services);
     ~TTutorialSessiondumpGameSession() override;
 
     // Builds the replay, fetches the hint document (waiting for it) and joins the hints, the

@@ -441,6 +441,69 @@ TEST_F(GameClientMainWindow, EveryControllerThatFollowsTheSessionKeepsEachNewOne
     EXPECT_TRUE(first.expired()) << "nothing holds the session before the last";
 }
 
+// A controller whose actions do not reach the bus has buttons that do nothing; one whose actions reach it twice (on
+// its own and through the object that passes them on) does everything twice.
+TEST_F(GameClientMainWindow, EveryRegisteredControllerThatPublishesGameActionsReachesTheClientsBusOnce)
+{
+    TTestGameClient& client = startClient();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    // No game action has this type: every consumer lets it pass.
+    const std::shared_ptr<input::IGameAction> probe = std::make_shared<input::TGameActionSimple>(100000);
+    int heard = 0;
+    QObject::connect(client.getGameActionRouter()->getInternalRouter(),
+        &game::TInternalGameActionRouter::publishGameActionInternal,
+        [&](const std::shared_ptr<input::IGameAction>& action) { heard += action == probe ? 1 : 0; });
+
+    QStringList publishers;
+    for (const QPointer<QObject>& controller : client.getRegisteredControllers()) {
+        ASSERT_NE(controller, nullptr);
+        const QMetaObject* meta = controller->metaObject();
+        for (int i = 0; i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.methodType() != QMetaMethod::Signal || method.name() != "publishGameAction")
+                continue;
+            publishers << meta->className();
+            heard = 0;
+            ASSERT_TRUE(method.invoke(controller, Qt::DirectConnection,
+                QGenericArgument(method.parameterTypes().value(0).constData(), &probe)))
+                << meta->className();
+            EXPECT_EQ(heard, 1) << meta->className() << " publishes game actions";
+        }
+    }
+    // The client, its services and the controllers of the start and the game screen.
+    EXPECT_GE(publishers.size(), 45) << publishers.join(' ').toStdString();
+}
+
+// Consumers that act on one another's results rely on the order: the store dialog closes its notice after the ticket
+// dialog has taken over a restricted-ticket order, the skill wheel's dialog hears every action after the client.
+TEST_F(GameClientMainWindow, TheClientsConsumersHearEachGameActionInTheirOrder)
+{
+    TTestGameClient& client = startClient();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    QStringList order;
+    for (const QPointer<QObject>& consumer : client.getGameActionConsumers()) {
+        ASSERT_NE(consumer, nullptr);
+        order << QString::fromLatin1(consumer->metaObject()->className()).section(QStringLiteral("::"), -1);
+    }
+    order.replaceInStrings(QStringLiteral("TTestGameClient"), QStringLiteral("TGameClient"));
+    const QStringList expected { "TCalendarDialogController", "TSelectObjectAmountDialogController",
+        "TTutorialOverlayController", "TTutorialHintDialogController", "TBugReportDialogController",
+        "TEditMinimapMarkerDialogController", "TReportViolationController", "TKeyboardShortcutHandler",
+        "TMapWindowController", "TSidebarWidgetsManager", "TSidebarPanelsManager", "TContainerStorageController",
+        "TConfirmMoveObjectToStashDialogController", "TStashDialogController", "TManageLootContainerDialogController",
+        "TExaltationForgeDialogController", "TExivaOptionsDialogController", "THighscoresDialogController",
+        "TRewardWallDialogController", "TQuestLogController", "TPreyDialogController", "TSocialDialogController",
+        "TTournamentDialogController", "TTournamentTicketConfigurationDialogController", "TStoreDialogController",
+        "TChatController", "TWhiteBlacklistDialogController", "TFPSLatencyIndicatorController",
+        "TOpenWebsiteGameActionHandler", "TClipboardGameActionHandler", "TLenshelpManager",
+        "TAuthenticationProcessController", "TGameSessionDisconnectReactionController",
+        "TLinkCopyWarningDialogController", "TContextMenuController", "TChatModeManager", "TScreenshotManager",
+        "TNewsDialogController", "TOptionsMenuDialogController", "TInspectObjectDialogController",
+        "TCharacterTradeDialogController", "TCyclopediaDialogController", "TGameClient",
+        "TSkillWheelDialogController" };
+    EXPECT_EQ(order.join(' ').toStdString(), expected.join(' ').toStdString());
+}
+
 TEST_F(GameClientMainWindow, AMissingItemOfTheGameWindowIsAStartUpErrorThatNamesIt)
 {
     // Each is looked up before the first controller that needs it is made.

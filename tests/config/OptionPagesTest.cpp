@@ -114,6 +114,49 @@ TEST_P(OptionPagesTest, WritingAPropertyStoresItOnlyWhenItDiffersAndNeverTouches
     EXPECT_EQ(storeSpy.count(), 0);
 }
 
+// A value QML can change that the page neither saves nor loads would be lost with the dialog: every writable
+// property, one at a time, reaches the store and comes back from it into another page, whichever value it has.
+TEST_P(OptionPagesTest, EveryWritablePropertyIsSavedAndLoadedBack)
+{
+    const TClientOptions& defaults = getDefaultClientOptions();
+    page->loadFromClientOptions(defaults);
+    const auto reloaded = GetParam().create();
+    const QMetaObject* meta = page->metaObject();
+    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (!property.isWritable())
+            continue;
+        const QVariant loaded = property.read(page.get());
+        QVariant other;
+        if (QByteArray(property.name()).endsWith("Index")) {
+            // Another entry of the index's list.
+            const QByteArray list = QByteArray(property.name()).replace("Index", "ListModel");
+            const int entries = page->property(list.constData()).toStringList().size();
+            ASSERT_GT(entries, 1) << list.constData();
+            other = (loaded.toUInt() + 1) % static_cast<unsigned>(entries);
+        } else {
+            other = loaded.type() == QVariant::Bool ? QVariant(!loaded.toBool())
+                : loaded.type() == QVariant::Double ? QVariant(loaded.toDouble() + 0.25)
+                                                    : QVariant(loaded.toUInt() + 3);
+        }
+        // Doubles are kept in float options.
+        const auto asStored = [](const QVariant& value) {
+            return value.type() == QVariant::Double ? QVariant(static_cast<float>(value.toDouble())) : value;
+        };
+        ASSERT_TRUE(property.write(page.get(), other)) << property.name();
+
+        TClientOptions store;
+        page->saveToClientOptions(store);
+        EXPECT_NE(store.toJson(), defaults.toJson()) << property.name() << " is not saved";
+        reloaded->loadFromClientOptions(store);
+        EXPECT_EQ(asStored(property.read(reloaded.get())), asStored(other)) << property.name() << " is not loaded";
+        reloaded->loadFromClientOptions(defaults);
+        EXPECT_EQ(asStored(property.read(reloaded.get())), asStored(loaded)) << property.name() << " is not loaded";
+
+        ASSERT_TRUE(property.write(page.get(), loaded)) << property.name();
+    }
+}
+
 TEST_P(OptionPagesTest, ResetFromDefaultsThenCancelLeavesTheStoreUnchanged)
 {
     TClientOptions options;

@@ -67,12 +67,19 @@ TGameSessionTestEnvironment::TGameSessionTestEnvironment(
 
 TGameSessionTestEnvironment::~TGameSessionTestEnvironment() = default;
 
+TGameSessionBase::TServices TGameSessionTestEnvironment::services()
+{
+    return { m_fileSystemHelper, m_appearancesManager, m_instanceFactory, clientOptions, m_clipboardHelper, m_urlTools,
+        clock, itemPriceStorage, soundController, keyboardShortcutHandler, &spellInfoStorage,
+        &passiveAbilityInfoStorage };
+}
+
 std::shared_ptr<TTestGameSession> TGameSessionTestEnvironment::makeSession()
 {
     // No hotkeys: the session holds them only.
-    return std::make_shared<TTestGameSession>(m_fileSystemHelper, m_appearancesManager, m_instanceFactory,
-        clientOptions, m_clipboardHelper, m_urlTools, clock, itemPriceStorage, soundController, nullptr,
-        &spellInfoStorage, &passiveAbilityInfoStorage);
+    TGameSessionBase::TServices withoutHotkeys = services();
+    withoutHotkeys.keyboardShortcutHandler = nullptr;
+    return std::make_shared<TTestGameSession>(withoutHotkeys);
 }
 
 std::shared_ptr<TTestGameserverGameSession> TGameSessionTestEnvironment::makeLiveSession()
@@ -82,23 +89,17 @@ std::shared_ptr<TTestGameserverGameSession> TGameSessionTestEnvironment::makeLiv
 
 std::shared_ptr<TSessiondumpGameSession> TGameSessionTestEnvironment::makeReplaySession()
 {
-    return std::make_shared<TSessiondumpGameSession>(m_fileSystemHelper, m_appearancesManager, m_instanceFactory,
-        clientOptions, m_clipboardHelper, m_urlTools, clock, itemPriceStorage, soundController, keyboardShortcutHandler,
-        &spellInfoStorage, &passiveAbilityInfoStorage, nullptr);
+    return std::make_shared<TSessiondumpGameSession>(services(), nullptr);
 }
 
 std::shared_ptr<TTutorialSessiondumpGameSession> TGameSessionTestEnvironment::makeTutorialSession()
 {
-    return std::make_shared<TTutorialSessiondumpGameSession>(m_fileSystemHelper, m_appearancesManager,
-        m_instanceFactory, clientOptions, m_clipboardHelper, m_urlTools, clock, itemPriceStorage, soundController,
-        keyboardShortcutHandler, &spellInfoStorage, &passiveAbilityInfoStorage);
+    return std::make_shared<TTutorialSessiondumpGameSession>(services());
 }
 
 std::unique_ptr<TTestGameserverGameSession> TGameSessionTestEnvironment::makeUnownedLiveSession()
 {
-    return std::make_unique<TTestGameserverGameSession>(m_fileSystemHelper, m_appearancesManager, m_instanceFactory,
-        clientOptions, m_clipboardHelper, m_urlTools, clock, itemPriceStorage, soundController, keyboardShortcutHandler,
-        &spellInfoStorage, &passiveAbilityInfoStorage);
+    return std::make_unique<TTestGameserverGameSession>(services());
 }
 
 std::shared_ptr<TTestGameSession> TGameSessionTestEnvironment::makeInitializedSession()

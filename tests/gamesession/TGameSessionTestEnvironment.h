@@ -32,6 +32,8 @@ public:
     explicit TGameSessionTestEnvironment(std::shared_ptr<appearances::TAppearancesManager> appearancesManager);
     ~TGameSessionTestEnvironment();
 
+    // What a session of this environment is made with.
+    TGameSessionBase::TServices services();
     std::shared_ptr<TTestGameSession> makeSession();
     // Made and initialised with `metaInfo`.
     std::shared_ptr<TTestGameSession> makeInitializedSession();
