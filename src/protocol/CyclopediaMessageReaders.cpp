@@ -53,8 +53,9 @@ namespace {
         for (uint16_t i = 0; i < count; ++i) {
             auto& race = *payload.add_races();
             race.set_race_id(reader.readUInt16());
+            // Every state but "unknown" is followed by the race's rarity, whatever it means.
             const uint8_t unlock = reader.readUInt8();
-            race.set_unlock_state(QUARN_PROTOCOL_ENUM(EMonsterUnlock, unlock));
+            race.set_unlock_state(protocolEnumAsRead<EMonsterUnlock>(unlock));
             if (unlock != MONSTER_UNLOCK_UNKOWN)
                 race.set_rarity(protocolEnumAsRead<EMonsterRarity>(reader.readUInt8()));
         }
@@ -330,8 +331,9 @@ namespace {
     {
         auto& reader = translator.deviceReader();
         payload.set_house_id(reader.readUInt32());
+        // Only a successful bid says whether the player was outbid: any other action ends with its result.
         const uint8_t action = reader.readUInt8();
-        payload.set_action(QUARN_PROTOCOL_ENUM(EHouseAction, action));
+        payload.set_action(protocolEnumAsRead<EHouseAction>(action));
         const uint8_t result = reader.readUInt8();
         payload.set_result(result);
         if (action == HOUSE_ACTION_BID && result == 0)

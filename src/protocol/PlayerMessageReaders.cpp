@@ -253,8 +253,9 @@ namespace {
     void readDead(TProtobufServerMessageTranslator& translator, GameserverMessageDead& payload)
     {
         auto& reader = translator.deviceReader();
+        // Only a regular death tells how fair the fight was.
         const uint8_t deathType = reader.readUInt8();
-        payload.set_death_type(QUARN_PROTOCOL_ENUM(EDeathType, deathType));
+        payload.set_death_type(protocolEnumAsRead<EDeathType>(deathType));
         if (deathType == REGULAR)
             payload.set_fair_fight_percent(reader.readUInt8());
         payload.set_can_buy_subsequent_blessing(reader.readBool());

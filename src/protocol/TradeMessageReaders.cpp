@@ -232,6 +232,8 @@ namespace {
 
     void readMarketBrowse(TProtobufServerMessageTranslator& translator, GameserverMessageMarketBrowse& payload)
     {
+        // The kind decides how every offer is laid out (with or without its own object type, then a state, nothing or
+        // a bidder): after one the protocol does not declare, the offers cannot be found.
         const uint8_t kind = translator.deviceReader().readUInt8();
         payload.set_browse_type(QUARN_PROTOCOL_ENUM(EMarketBrowseType, kind));
         if (kind == SINGLE_OBJECT)
