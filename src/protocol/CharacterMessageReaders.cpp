@@ -392,6 +392,8 @@ namespace {
         readAvailableOutfits(translator, *payload.mutable_outfits(), true);
         readAvailableOutfits(translator, *payload.mutable_mounts(), false);
         readAvailableOutfits(translator, *payload.mutable_summons(), false);
+        // The mode picks what follows the mounted flag (a flag, a hireling, the outfits of both genders and a
+        // socket): after one the protocol does not declare, it cannot be found.
         const uint8_t mode = reader.readUInt8();
         payload.set_window_mode(QUARN_PROTOCOL_ENUM(EOutfitWindowMode, mode));
         payload.set_is_mounted(reader.readBool());

@@ -128,6 +128,8 @@ namespace {
         auto& reader = translator.deviceReader();
         payload.set_race_id(reader.readUInt16());
         payload.set_classification_name(reader.readString16().toStdString());
+        // The grade says how many blocks of the description follow: after one the protocol does not declare, it
+        // is not known where the message ends.
         const uint8_t grade = reader.readUInt8();
         payload.set_unlock_grade(QUARN_PROTOCOL_ENUM(EMonsterUnlock, grade));
         payload.set_kill_count(reader.readUInt32());
@@ -414,6 +416,8 @@ namespace {
             auto& house = *payload.add_houses();
             house.set_house_id(reader.readUInt32());
             house.set_is_rentable(reader.readBool());
+            // The state picks the house's fields (an auction's, a renter's, a transfer's or a move-out's): after one
+            // the protocol does not declare, the next house cannot be found.
             const uint8_t state = reader.readUInt8();
             house.set_state(QUARN_PROTOCOL_ENUM(EHouseState, state));
             if (state == HOUSE_STATE_AUCTIONED)

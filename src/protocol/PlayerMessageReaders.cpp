@@ -224,6 +224,8 @@ namespace {
     {
         auto& reader = translator.deviceReader();
         payload.set_ability(protocolEnumAsRead<EPassiveAbility>(reader.readUInt8()));
+        // The display picks the figures that follow (cooldowns or counters): after one the protocol does not
+        // declare, they cannot be found.
         const uint8_t display = reader.readUInt8();
         payload.set_display(QUARN_PROTOCOL_ENUM(ECooldownDisplay, display));
         if (display == INTERRUPTEDCOOLDOWN) {

@@ -206,6 +206,8 @@ namespace {
     void readFriendSystemData(TProtobufServerMessageTranslator& translator, GameserverMessageFriendSystemData& payload)
     {
         auto& reader = translator.deviceReader();
+        // The data type picks the list or record that follows: after one the protocol does not declare, it cannot
+        // be found.
         const uint8_t type = reader.readUInt8();
         payload.set_data_type(QUARN_PROTOCOL_ENUM(EFriendSystemDataType, type));
         switch (type) {
@@ -251,6 +253,8 @@ namespace {
         settings.set_free_slots(reader.readUInt16());
         settings.set_start_time(reader.readUInt32());
         auto& activity = *settings.mutable_activity();
+        // The activity picks its ids (a race, an area and a sub-area, a quest or none): after one the protocol
+        // does not declare, the rest of the team cannot be found.
         const uint8_t type = reader.readUInt8();
         activity.set_activity_type(QUARN_PROTOCOL_ENUM(ETeamFinderActivity, type));
         if (type == TEAM_FINDER_ACTIVTY_BOSS) {

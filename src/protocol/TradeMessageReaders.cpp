@@ -89,6 +89,8 @@ namespace {
         TProtobufServerMessageTranslator& translator, GameserverMessageCharacterTradeConfiguration& payload)
     {
         auto& reader = translator.deviceReader();
+        // The kind picks the traded character's data that follows: after one the protocol does not declare, it
+        // cannot be found.
         const uint8_t kind = reader.readUInt8();
         payload.set_data_type(QUARN_PROTOCOL_ENUM(ECharacterTradeDataType, kind));
         switch (kind) {
