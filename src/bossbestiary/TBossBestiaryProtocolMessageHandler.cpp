@@ -21,6 +21,13 @@ cyclopedia::TMonsterRaceID raceIdOf(uint32_t protocolRaceId)
     return static_cast<cyclopedia::TMonsterRaceID>(protocolRaceId & 0xFFFFu);
 }
 
+// A boss of a rarity the protocol does not declare has no grades to measure its kills against and no icon: the lists
+// leave it out and keep the others.
+bool hasDeclaredRarity(const pp::BosstiaryBossDetail& boss)
+{
+    return pp::EBossRarity_IsValid(boss.rarity());
+}
+
 EBossRarity rarityOf(const pp::BosstiaryBossDetail& boss)
 {
     return static_cast<EBossRarity>(protocol::convertProtocolBossRarity(boss.rarity()));
@@ -61,6 +68,8 @@ TBossSlot bossSlot(const pp::BossSlotData& record)
     if (slot.raceId == 0)
         return slot;
     slot.name = bossName(slot.raceId);
+    // A slot holding a boss of an undeclared rarity cannot be shown either empty or with another rarity's grades:
+    // the slots are refused, and the ones shown stay.
     slot.details = TBossSlotDetails { rarityOf(record.boss()), signedValue(record.kill_count()),
         signedValue(record.loot_bonus()), signedValue(record.kill_bonus()), gradeOf(record.unlock_grade()),
         signedValue(record.reset_price()), record.boosted() };
@@ -133,6 +142,8 @@ void TBossBestiaryProtocolMessageHandler::handleBosstiaryMessage(const pp::Games
     std::vector<TBosstiaryEntry> entries;
     entries.reserve(message.bosses_size());
     for (const pp::BosstiaryEntry& boss : message.bosses()) {
+        if (!hasDeclaredRarity(boss.boss()))
+            continue;
         const cyclopedia::TMonsterRaceID raceId = raceIdOf(boss.boss().race_id());
         entries.push_back({ raceId, bossName(raceId), rarityOf(boss.boss()), signedValue(boss.kill_count()) });
     }
@@ -151,6 +162,8 @@ void TBossBestiaryProtocolMessageHandler::handleBossSlotsMessage(const pp::Games
     data.boostedSlot = bossSlot(message.boosted_slot());
     data.hasAssignableBosses = message.selectable_bosses_size() > 0;
     for (const pp::BosstiaryBossDetail& boss : message.selectable_bosses()) {
+        if (!hasDeclaredRarity(boss))
+            continue;
         const cyclopedia::TMonsterRaceID raceId = raceIdOf(boss.race_id());
         data.assignableBosses.push_back({ raceId, rarityOf(boss), bossName(raceId) });
     }

@@ -49,8 +49,10 @@ public slots:
         const quarn::protobuf::protocol::GameserverMessageBosstiaryHighlight& BosstiaryHighlightMessage);
     void handleBosstiaryStaticDataMessage(
         const quarn::protobuf::protocol::GameserverMessageBosstiaryStaticData& BosstiaryStaticDataMessage);
-    // A rarity or grade without a client counterpart throws std::runtime_error "unhandled enum value".
+    // A boss of a rarity without a client counterpart is left out of the list.
     void handleBosstiaryMessage(const quarn::protobuf::protocol::GameserverMessageBosstiary& BosstiaryMessage);
+    // A selectable boss of such a rarity is left out; a slot's boss of such a rarity, or a grade without a client
+    // counterpart, throws std::runtime_error "unhandled enum value".
     void handleBossSlotsMessage(const quarn::protobuf::protocol::GameserverMessageBossSlots& BossSlotsMessage);
     // Only the podium-received text: other handlers take the other kinds.
     void handleShowMessageDialogMessage(

@@ -85,6 +85,7 @@ TObjectAppearanceInstanceTypeID TContainerProtocolMessageHandler::makeObjectKey(
     return key;
 }
 
+// A position that names no slot has no field to fill or to empty: either message of it is refused alone.
 void TContainerProtocolMessageHandler::handleSetInventoryMessage(const GameserverMessageSetInventory& message)
 {
     const int32_t slot = protocol::convertProtocolInventoryPosition(message.inventory_position());

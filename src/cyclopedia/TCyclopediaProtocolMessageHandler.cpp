@@ -473,7 +473,10 @@ void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaMonstersMessage(
     for (const pp::MonsterInClassification& entry : Message.races()) {
         TMonsterRace race;
         race.raceID = static_cast<TMonsterRaceID>(entry.race_id());
-        race.unlockState = protocol::convertProtocolBestiaryUnlockGrade(entry.unlock_state());
+        // A state the protocol does not declare lists the race as one not yet unlocked: no name, no rarity.
+        race.unlockState = pp::EMonsterUnlock_IsValid(entry.unlock_state())
+            ? protocol::convertProtocolBestiaryUnlockGrade(entry.unlock_state())
+            : 0;
         race.name = raceDisplayName(race.raceID, race.unlockState);
         // The list carries no difficulty.
         if (race.unlockState != 0)
@@ -691,10 +694,15 @@ void TCyclopediaProtocolMessageHandler::handleCyclopediaCharacterInfoMessage(
     using protocol::EProtocolEnumMap;
     TCharacterInfoStorage& storage = *m_characterInfoStorage;
     if (Message.error() != pp::CHARACTERINFO_ERROR_NO_ERROR) {
-        const auto error = static_cast<ECharacterInfoErrorType>(
-            protocol::convertProtocolValue(EProtocolEnumMap::CharacterInfoError, Message.error()));
-        const auto dataType = static_cast<ECharacterInfoDataType>(
-            protocol::convertProtocolValue(EProtocolEnumMap::CharacterInfoKind, Message.data_type()));
+        // An error, or the kind of an error reply, that the protocol does not declare is passed on as it came: the
+        // dialog names only the errors it knows, and nothing is stored.
+        const auto error = static_cast<ECharacterInfoErrorType>(pp::ECharacterinfoError_IsValid(Message.error())
+                ? protocol::convertProtocolValue(EProtocolEnumMap::CharacterInfoError, Message.error())
+                : Message.error());
+        const auto dataType
+            = static_cast<ECharacterInfoDataType>(pp::ECharacterInfoDataType_IsValid(Message.data_type())
+                    ? protocol::convertProtocolValue(EProtocolEnumMap::CharacterInfoKind, Message.data_type())
+                    : Message.data_type());
         storage.reportError(dataType, error);
         return;
     }

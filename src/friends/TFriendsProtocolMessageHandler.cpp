@@ -218,6 +218,10 @@ void TFriendsProtocolMessageHandler::handleError(const pp::FriendDataError& erro
     case pp::FRIENDSYSTEM_ERROR_OTHER:
         emit genericFriendSystemError(QString::fromStdString(error.message()));
         break;
+    default:
+        // An error the protocol does not declare has nothing of its own to show; the wait for the answer ends all
+        // the same.
+        break;
     }
     emit errorReceived();
 }

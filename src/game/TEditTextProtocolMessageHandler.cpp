@@ -57,6 +57,8 @@ void TEditTextProtocolMessageHandler::handleEditTextMessage(
 void TEditTextProtocolMessageHandler::handleEditListMessage(
     const protobuf::protocol::GameserverMessageEditList& EditListMessage)
 {
+    // The player's answer names the list's kind, and the client can send only a kind it knows: a list of any other
+    // kind opens no dialog and is refused.
     const EEditListType type = editListTypeFromNumber(EditListMessage.list_type());
     emit requestEditListDialog(EditListMessage.list_id(), QString::fromStdString(EditListMessage.text()), type);
 }

@@ -15,7 +15,11 @@ template <typename Entry> Entry makeEntry(const protobuf::protocol::AvailableOut
     Entry entry;
     entry.id = static_cast<uint16_t>(data.outfit_id());
     entry.name = QString::fromStdString(data.name());
-    entry.availability = protocol::convertProtocolOutfitAvailability(data.ownership());
+    // An availability the protocol does not declare is kept as it came: the dialog shows such an entry as not
+    // owned, offers no purchase for it and does not let it be chosen.
+    entry.availability = protobuf::protocol::EOutfitOwnership_IsValid(data.ownership())
+        ? protocol::convertProtocolOutfitAvailability(data.ownership())
+        : data.ownership();
     entry.storeOfferId = entry.availability == protobuf::protocol::STORE_SOLD ? int32_t(data.store_offer_id()) : 0;
     return entry;
 }

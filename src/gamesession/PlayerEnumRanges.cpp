@@ -11,4 +11,9 @@ int32_t checkedPlayerEnumValue(int32_t value, int32_t lowest, int32_t highest)
     return value;
 }
 
+int32_t knownPlayerEnumValueOr(int32_t value, int32_t lowest, int32_t highest, int32_t shown)
+{
+    return value < lowest || value > highest ? shown : value;
+}
+
 } // namespace quarn::game

@@ -60,14 +60,17 @@ TGameProtocolMessageHandler::~TGameProtocolMessageHandler() = default;
 
 void TGameProtocolMessageHandler::handleLoginSuccessMessage(const GameserverMessageLoginSuccess& message)
 {
-    applySpeedFormula(*m_speedCalculator, message);
-    emit settingHintsFromServer(message.hints_enabled());
-    emit canReportBugsSettingReceived(message.can_report_bugs());
-    emit worldTypeReceived(static_cast<EWorldType>(protocol::convertProtocolWorldType(message.world_type())));
+    // A world or tournament type the client cannot convert refuses the reply before anything of it is applied: the
+    // session ends the login on that refusal.
+    const auto worldType = static_cast<EWorldType>(protocol::convertProtocolWorldType(message.world_type()));
     const int32_t tournamentType = message.tournament_world_type();
     if (tournamentType < NO_TOURNAMENT_WORLD || tournamentType > TOURNAMENT_RESTRICTED_STORE)
         throw std::runtime_error(
             QString("EWorldTournamentType %1 couldn't be converted").arg(tournamentType).toStdString());
+    applySpeedFormula(*m_speedCalculator, message);
+    emit settingHintsFromServer(message.hints_enabled());
+    emit canReportBugsSettingReceived(message.can_report_bugs());
+    emit worldTypeReceived(worldType);
     emit worldTournamentTypeRecieved(static_cast<EWorldTournamentType>(tournamentType));
     emit loginSuccess();
 }
@@ -75,8 +78,12 @@ void TGameProtocolMessageHandler::handleLoginSuccessMessage(const GameserverMess
 void TGameProtocolMessageHandler::handleSessionEndInformationMessage(
     const GameserverMessageSessionEndInformation& message)
 {
-    emit sessionEndInformation(static_cast<ESessionEndInformation>(
-        protocol::convertProtocolValue(protocol::EProtocolEnumMap::SessionEnd, message.reason())));
+    // The session ends all the same for a reason the protocol does not declare: it ends as for the server's other
+    // reasons, back at the character list.
+    emit sessionEndInformation(ESessionEndInformation_IsValid(message.reason())
+            ? static_cast<ESessionEndInformation>(
+                protocol::convertProtocolValue(protocol::EProtocolEnumMap::SessionEnd, message.reason()))
+            : ESessionEndInformation::Other);
 }
 
 void TGameProtocolMessageHandler::handleSessionDumpStartMessage(const GameserverMessageSessionDumpStart& message)

@@ -80,7 +80,9 @@ TPlayerProtocolMessageHandler::~TPlayerProtocolMessageHandler() = default;
 
 void TPlayerProtocolMessageHandler::handlePlayerDataBasicMessage(const GameserverMessagePlayerDataBasic& message)
 {
-    m_playerData->setVocation(protocol::convertProtocolVocation(message.vocation()));
+    // A vocation the protocol does not declare is none: nothing of another vocation is offered.
+    m_playerData->setVocation(
+        EVocation_IsValid(message.vocation()) ? protocol::convertProtocolVocation(message.vocation()) : 0);
     m_playerData->setBasicDataFlag6(message.is_promoted());
     m_playerData->setBasicDataFlag4(message.has_prey_and_daily_rewards());
     m_playerData->setBasicDataFlag7(message.show_mana_shield());
@@ -150,12 +152,12 @@ void TPlayerProtocolMessageHandler::handleStopMessage(const GameserverMessageSto
 
 void TPlayerProtocolMessageHandler::handleSetTacticsMessage(const GameserverMessageSetTactics& message)
 {
-    const int32_t attackMode = checkedPlayerEnumValue(message.attack_mode(), lowestAttackMode, highestAttackMode);
-    const int32_t pvpMode = checkedPlayerEnumValue(message.pvp_mode(), lowestPvpMode, highestPvpMode);
-    m_playerData->setAttackMode(attackMode);
+    m_playerData->setAttackMode(knownPlayerEnumValueOr(
+        message.attack_mode(), lowestAttackMode, highestAttackMode, m_playerData->getAttackMode()));
     m_playerData->setChaseModeEnabled(message.chase_mode());
     m_playerData->setSecureModeEnabled(message.secure_mode());
-    m_playerData->setPvpMode(pvpMode);
+    m_playerData->setPvpMode(
+        knownPlayerEnumValueOr(message.pvp_mode(), lowestPvpMode, highestPvpMode, m_playerData->getPvpMode()));
 }
 
 void TPlayerProtocolMessageHandler::handleWorldEnteredMessage(const GameserverMessageWorldEntered&)

@@ -59,7 +59,12 @@ void THighscoresProtocolMessageHandler::requestHighscores(int32_t type, uint32_t
 void THighscoresProtocolMessageHandler::handleHighscoresMessage(const pp::GameserverMessageHighscores& message)
 {
     THighscoresStorage& storage = *m_pStorage;
-    storage.error = protocol::convertProtocolValue(protocol::EProtocolEnumMap::HighscoresError, message.error_code());
+    // An error the protocol does not declare is kept as it came: the list is refused all the same and the one shown
+    // stays.
+    const int32_t error = message.error_code();
+    storage.error = pp::EHighscoresError_IsValid(error)
+        ? protocol::convertProtocolValue(protocol::EProtocolEnumMap::HighscoresError, error)
+        : error;
     if (storage.error != 0) {
         emit storage.highScoresError();
         return;

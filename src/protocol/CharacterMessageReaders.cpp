@@ -294,11 +294,16 @@ namespace {
     {
         auto& reader = translator.deviceReader();
         const uint8_t kind = reader.readUInt8();
-        payload.set_data_type(QUARN_PROTOCOL_ENUM(ECharacterInfoDataType, kind));
         const uint8_t error = reader.readUInt8();
-        payload.set_error(QUARN_PROTOCOL_ENUM(ECharacterinfoError, error));
-        if (error != CHARACTERINFO_ERROR_NO_ERROR)
+        payload.set_error(protocolEnumAsRead<ECharacterinfoError>(error));
+        // Any error, named or not, ends the message, whatever its kind.
+        if (error != CHARACTERINFO_ERROR_NO_ERROR) {
+            payload.set_data_type(protocolEnumAsRead<ECharacterInfoDataType>(kind));
             return;
+        }
+        // Without one, the kind picks the record that follows: after a kind the protocol does not declare, the
+        // record cannot be found.
+        payload.set_data_type(QUARN_PROTOCOL_ENUM(ECharacterInfoDataType, kind));
         switch (kind) {
         case CHARACTERINFO_DATA_CHARACTER:
             readBaseInformation(translator, *payload.mutable_base_information());
@@ -355,8 +360,9 @@ namespace {
             outfit.set_name(reader.readString16().toStdString());
             if (withAddons)
                 outfit.set_addons(reader.readUInt8());
+            // Only what the store sells carries its offer.
             const uint8_t ownership = reader.readUInt8();
-            outfit.set_ownership(QUARN_PROTOCOL_ENUM(EOutfitOwnership, ownership));
+            outfit.set_ownership(protocolEnumAsRead<EOutfitOwnership>(ownership));
             if (ownership == STORE_SOLD)
                 outfit.set_store_offer_id(reader.readUInt32());
         }
@@ -386,6 +392,8 @@ namespace {
         readAvailableOutfits(translator, *payload.mutable_outfits(), true);
         readAvailableOutfits(translator, *payload.mutable_mounts(), false);
         readAvailableOutfits(translator, *payload.mutable_summons(), false);
+        // The mode picks what follows the mounted flag (a flag, a hireling, the outfits of both genders and a
+        // socket): after one the protocol does not declare, it cannot be found.
         const uint8_t mode = reader.readUInt8();
         payload.set_window_mode(QUARN_PROTOCOL_ENUM(EOutfitWindowMode, mode));
         payload.set_is_mounted(reader.readBool());

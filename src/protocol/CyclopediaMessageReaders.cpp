@@ -53,8 +53,9 @@ namespace {
         for (uint16_t i = 0; i < count; ++i) {
             auto& race = *payload.add_races();
             race.set_race_id(reader.readUInt16());
+            // Every state but "unknown" is followed by the race's rarity, whatever it means.
             const uint8_t unlock = reader.readUInt8();
-            race.set_unlock_state(QUARN_PROTOCOL_ENUM(EMonsterUnlock, unlock));
+            race.set_unlock_state(protocolEnumAsRead<EMonsterUnlock>(unlock));
             if (unlock != MONSTER_UNLOCK_UNKOWN)
                 race.set_rarity(protocolEnumAsRead<EMonsterRarity>(reader.readUInt8()));
         }
@@ -127,6 +128,8 @@ namespace {
         auto& reader = translator.deviceReader();
         payload.set_race_id(reader.readUInt16());
         payload.set_classification_name(reader.readString16().toStdString());
+        // The grade says how many blocks of the description follow: after one the protocol does not declare, it
+        // is not known where the message ends.
         const uint8_t grade = reader.readUInt8();
         payload.set_unlock_grade(QUARN_PROTOCOL_ENUM(EMonsterUnlock, grade));
         payload.set_kill_count(reader.readUInt32());
@@ -330,8 +333,9 @@ namespace {
     {
         auto& reader = translator.deviceReader();
         payload.set_house_id(reader.readUInt32());
+        // Only a successful bid says whether the player was outbid: any other action ends with its result.
         const uint8_t action = reader.readUInt8();
-        payload.set_action(QUARN_PROTOCOL_ENUM(EHouseAction, action));
+        payload.set_action(protocolEnumAsRead<EHouseAction>(action));
         const uint8_t result = reader.readUInt8();
         payload.set_result(result);
         if (action == HOUSE_ACTION_BID && result == 0)
@@ -412,6 +416,8 @@ namespace {
             auto& house = *payload.add_houses();
             house.set_house_id(reader.readUInt32());
             house.set_is_rentable(reader.readBool());
+            // The state picks the house's fields (an auction's, a renter's, a transfer's or a move-out's): after one
+            // the protocol does not declare, the next house cannot be found.
             const uint8_t state = reader.readUInt8();
             house.set_state(QUARN_PROTOCOL_ENUM(EHouseState, state));
             if (state == HOUSE_STATE_AUCTIONED)

@@ -224,6 +224,8 @@ namespace {
     {
         auto& reader = translator.deviceReader();
         payload.set_ability(protocolEnumAsRead<EPassiveAbility>(reader.readUInt8()));
+        // The display picks the figures that follow (cooldowns or counters): after one the protocol does not
+        // declare, they cannot be found.
         const uint8_t display = reader.readUInt8();
         payload.set_display(QUARN_PROTOCOL_ENUM(ECooldownDisplay, display));
         if (display == INTERRUPTEDCOOLDOWN) {
@@ -253,8 +255,9 @@ namespace {
     void readDead(TProtobufServerMessageTranslator& translator, GameserverMessageDead& payload)
     {
         auto& reader = translator.deviceReader();
+        // Only a regular death tells how fair the fight was.
         const uint8_t deathType = reader.readUInt8();
-        payload.set_death_type(QUARN_PROTOCOL_ENUM(EDeathType, deathType));
+        payload.set_death_type(protocolEnumAsRead<EDeathType>(deathType));
         if (deathType == REGULAR)
             payload.set_fair_fight_percent(reader.readUInt8());
         payload.set_can_buy_subsequent_blessing(reader.readBool());

@@ -118,6 +118,8 @@ namespace {
     {
         auto& reader = translator.deviceReader();
         payload.set_slot_index(reader.readUInt8());
+        // Each state has a body of its own (an unlock option, a list of races, the active task): after one the
+        // protocol does not declare, the slot's fields cannot be found.
         const uint8_t state = reader.readUInt8();
         payload.set_state(QUARN_PROTOCOL_ENUM(EPreyHuntingTaskState, state));
         switch (state) {
@@ -335,6 +337,8 @@ namespace {
         payload.set_success(reader.readBool());
         translator.readAppearanceTypeUpgradeable(*payload.mutable_input_object());
         translator.readAppearanceTypeUpgradeable(*payload.mutable_result_object());
+        // The bonus picks what follows it (a core count, an object or nothing): after one the protocol does not
+        // declare, it cannot be found.
         const uint8_t bonus = reader.readUInt8();
         payload.set_fusion_bonus(QUARN_PROTOCOL_ENUM(EExaltationFusionBonus, bonus));
         if (bonus == EXALTATION_FUSION_BONUS_NO_CORE_COST)

@@ -38,8 +38,9 @@ namespace {
         payload.set_store_image_base_url(reader.readString16().toStdString());
         payload.set_coin_transfer_packet_size(reader.readUInt16());
         payload.set_world_type(protocolEnumAsRead<EPvpType>(reader.readUInt8()));
+        // Any world but a regular one brings its two factors; the game handler refuses a type it cannot convert.
         const uint8_t tournamentType = reader.readUInt8();
-        payload.set_tournament_world_type(QUARN_PROTOCOL_ENUM(EWorldTournamentType, tournamentType));
+        payload.set_tournament_world_type(protocolEnumAsRead<EWorldTournamentType>(tournamentType));
         if (tournamentType != NO_TOURNAMENT_WORLD) {
             payload.set_player_factor_percent(reader.readInt32());
             payload.set_cyclopedia_factor_percent(reader.readUInt8());

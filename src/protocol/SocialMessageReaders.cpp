@@ -206,13 +206,16 @@ namespace {
     void readFriendSystemData(TProtobufServerMessageTranslator& translator, GameserverMessageFriendSystemData& payload)
     {
         auto& reader = translator.deviceReader();
+        // The data type picks the list or record that follows: after one the protocol does not declare, it cannot
+        // be found.
         const uint8_t type = reader.readUInt8();
         payload.set_data_type(QUARN_PROTOCOL_ENUM(EFriendSystemDataType, type));
         switch (type) {
         case FRIENDSYSTEM_DATATYPE_ERROR: {
             auto& error = *payload.mutable_error();
+            // Only the error "other" carries its text.
             const uint8_t code = reader.readUInt8();
-            error.set_error(QUARN_PROTOCOL_ENUM(EFriendSystemError, code));
+            error.set_error(protocolEnumAsRead<EFriendSystemError>(code));
             if (code == FRIENDSYSTEM_ERROR_OTHER)
                 error.set_message(reader.readString16().toStdString());
             break;
@@ -250,6 +253,8 @@ namespace {
         settings.set_free_slots(reader.readUInt16());
         settings.set_start_time(reader.readUInt32());
         auto& activity = *settings.mutable_activity();
+        // The activity picks its ids (a race, an area and a sub-area, a quest or none): after one the protocol
+        // does not declare, the rest of the team cannot be found.
         const uint8_t type = reader.readUInt8();
         activity.set_activity_type(QUARN_PROTOCOL_ENUM(ETeamFinderActivity, type));
         if (type == TEAM_FINDER_ACTIVTY_BOSS) {
@@ -269,8 +274,9 @@ namespace {
         TProtobufServerMessageTranslator& translator, GameserverMessageTeamFinderTeamLeader& payload)
     {
         auto& reader = translator.deviceReader();
+        // Only the data carries anything after the byte.
         const uint8_t info = reader.readUInt8();
-        payload.set_info_type(QUARN_PROTOCOL_ENUM(ETeamFinderSeverInfo, info));
+        payload.set_info_type(protocolEnumAsRead<ETeamFinderSeverInfo>(info));
         if (info != TEAM_FINDER_SEVER_INFO_DATA)
             return;
         readTeamSettings(reader, *payload.mutable_team_settings());
@@ -290,8 +296,9 @@ namespace {
         TProtobufServerMessageTranslator& translator, GameserverMessageTeamFinderTeamMember& payload)
     {
         auto& reader = translator.deviceReader();
+        // Only the data carries anything after the byte.
         const uint8_t info = reader.readUInt8();
-        payload.set_info_type(QUARN_PROTOCOL_ENUM(ETeamFinderSeverInfo, info));
+        payload.set_info_type(protocolEnumAsRead<ETeamFinderSeverInfo>(info));
         if (info != TEAM_FINDER_SEVER_INFO_DATA)
             return;
         const uint16_t count = reader.readUInt16();
@@ -308,8 +315,9 @@ namespace {
     void readHighscores(TProtobufServerMessageTranslator& translator, GameserverMessageHighscores& payload)
     {
         auto& reader = translator.deviceReader();
+        // Any error, named or not, ends the message.
         const uint8_t error = reader.readUInt8();
-        payload.set_error_code(QUARN_PROTOCOL_ENUM(EHighscoresError, error));
+        payload.set_error_code(protocolEnumAsRead<EHighscoresError>(error));
         if (error != HIGHSCORES_NO_ERROR)
             return;
         readStrings8(translator, *payload.mutable_worlds());
@@ -382,11 +390,12 @@ namespace {
         TProtobufServerMessageTranslator& translator, GameserverMessageTournamentLeaderboard& payload)
     {
         auto& reader = translator.deviceReader();
+        // Any error, named or not, ends the message; so does a kind that is neither the dialog's nor the widget's.
         const uint8_t kind = reader.readUInt8();
-        payload.set_leaderboard_kind(QUARN_PROTOCOL_ENUM(ELeaderboard, kind));
+        payload.set_leaderboard_kind(protocolEnumAsRead<ELeaderboard>(kind));
         const uint8_t error = reader.readUInt8();
-        payload.set_error_code(QUARN_PROTOCOL_ENUM(ETournamentLeaderboardError, error));
-        if (error != TOURNAMENT_LEADERBOARD_NO_ERROR)
+        payload.set_error_code(protocolEnumAsRead<ETournamentLeaderboardError>(error));
+        if (error != TOURNAMENT_LEADERBOARD_NO_ERROR || (kind != LEADERBOARD_DIALOG && kind != LEADERBOARD_WIDGET))
             return;
         // The widget shows the entries alone, without the dialog's world selection and pages.
         if (kind == LEADERBOARD_DIALOG) {
@@ -427,9 +436,11 @@ namespace {
         const uint32_t restrictedPrice = reader.readUInt32();
         if (restrictedPriceAvailable)
             purchase.set_restricted_ticket_coin_price(restrictedPrice);
+        // Only an action the player can take brings the registration's figures.
         const uint8_t action = reader.readUInt8();
-        purchase.set_possible_ticket_action(QUARN_PROTOCOL_ENUM(ETournamentPossibleTicketAction, action));
-        if (action != TOURNAMENT_POSSIBLE_TICKET_ACTION_NONE) {
+        purchase.set_possible_ticket_action(protocolEnumAsRead<ETournamentPossibleTicketAction>(action));
+        if (action == TOURNAMENT_POSSIBLE_TICKET_ACTION_CAN_BUY_AND_CONFIGURE
+            || action == TOURNAMENT_POSSIBLE_TICKET_ACTION_CAN_CONFIGURE) {
             auto& registration = *purchase.mutable_registration_phase();
             registration.set_has_regular_tournament_character(reader.readBool());
             registration.set_has_restricted_tournament_character(reader.readBool());

@@ -20,6 +20,8 @@ namespace {
     void readStoreOpenParameters(TProtobufServerMessageTranslator& translator, StoreOpenParameters& parameters)
     {
         auto& reader = translator.deviceReader();
+        // The target picks the link that follows (a category, a name, an offer or an id): after one the protocol
+        // does not declare, it cannot be found.
         const uint8_t target = reader.readUInt8();
         parameters.set_open_target(QUARN_PROTOCOL_ENUM(EStoreOpenTarget, target));
         switch (target) {
@@ -51,6 +53,8 @@ namespace {
     void readStoreVisualisation(TProtobufServerMessageTranslator& translator, StoreVisualisation& visualisation)
     {
         auto& reader = translator.deviceReader();
+        // The kind picks the picture that follows (an image, a mount, an outfit, an object or both genders'
+        // outfits): after one the protocol does not declare, the rest of the offer cannot be found.
         const uint8_t kind = reader.readUInt8();
         visualisation.set_visualisation_type(QUARN_PROTOCOL_ENUM(EStoreVisualisation, kind));
         switch (kind) {
@@ -235,6 +239,8 @@ namespace {
     {
         auto& reader = translator.deviceReader();
         payload.set_offer_id(reader.readUInt32());
+        // The offer type picks the data the purchase needs: after one the protocol does not declare, it cannot be
+        // found.
         const uint8_t kind = reader.readUInt8();
         payload.set_offer_type(QUARN_PROTOCOL_ENUM(EStoreOfferType, kind));
         switch (kind) {
@@ -290,6 +296,8 @@ namespace {
     {
         auto& reader = translator.deviceReader();
         payload.set_transaction_id(reader.readUInt32());
+        // The kind picks one transaction's or several transactions' details: after one the protocol does not
+        // declare, they cannot be found.
         const uint8_t kind = reader.readUInt8();
         payload.set_transaction_kind(QUARN_PROTOCOL_ENUM(ETransactionKind, kind));
         if (kind == SINGLE_TRANSACTION) {

@@ -322,6 +322,7 @@ std::shared_ptr<GameclientMessage> TProtobufServerMessageTranslator::readRecorde
     case GAMECLIENT_MESSAGE_TYPE_TALK: {
         message->set_message_type(GAMECLIENT_MESSAGE_TYPE_TALK);
         auto& talk = *message->MutableExtension(GameclientMessageTalk::payload);
+        // The mode says whether a receiver, a channel or neither comes before the text, as in a server's talk.
         const uint8_t mode = m_deviceReader->readUInt8();
         talk.set_mode(QUARN_PROTOCOL_ENUM(EChatmessageMode, mode));
         if (mode == CHATMESSAGE_MODE_PRIVATE_TO || mode == CHATMESSAGE_MODE_GAMEMASTER_PRIVATE_TO)
@@ -334,8 +335,9 @@ std::shared_ptr<GameclientMessage> TProtobufServerMessageTranslator::readRecorde
     case GAMECLIENT_MESSAGE_TYPE_MARKETBROWSE: {
         message->set_message_type(GAMECLIENT_MESSAGE_TYPE_MARKETBROWSE);
         auto& browse = *message->MutableExtension(GameclientMessageMarketBrowse::payload);
+        // Only the browse of one object names it; the message ends after any other kind.
         const uint8_t browseType = m_deviceReader->readUInt8();
-        browse.set_browse_type(QUARN_PROTOCOL_ENUM(EMarketBrowseType, browseType));
+        browse.set_browse_type(protocolEnumAsRead<EMarketBrowseType>(browseType));
         if (browseType == SINGLE_OBJECT)
             readAppearanceTypeUpgradeable(*browse.mutable_object_type());
         break;

@@ -89,6 +89,8 @@ namespace {
         TProtobufServerMessageTranslator& translator, GameserverMessageCharacterTradeConfiguration& payload)
     {
         auto& reader = translator.deviceReader();
+        // The kind picks the traded character's data that follows: after one the protocol does not declare, it
+        // cannot be found.
         const uint8_t kind = reader.readUInt8();
         payload.set_data_type(QUARN_PROTOCOL_ENUM(ECharacterTradeDataType, kind));
         switch (kind) {
@@ -232,6 +234,8 @@ namespace {
 
     void readMarketBrowse(TProtobufServerMessageTranslator& translator, GameserverMessageMarketBrowse& payload)
     {
+        // The kind decides how every offer is laid out (with or without its own object type, then a state, nothing or
+        // a bidder): after one the protocol does not declare, the offers cannot be found.
         const uint8_t kind = translator.deviceReader().readUInt8();
         payload.set_browse_type(QUARN_PROTOCOL_ENUM(EMarketBrowseType, kind));
         if (kind == SINGLE_OBJECT)

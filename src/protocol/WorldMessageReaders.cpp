@@ -200,8 +200,9 @@ namespace {
     {
         auto& reader = translator.deviceReader();
         payload.set_creature_id(reader.readUInt32());
+        // Only a summon names its master: after any other byte the message ends.
         const uint8_t type = reader.readUInt8();
-        payload.set_creature_type(QUARN_PROTOCOL_ENUM(ECreatureType, type));
+        payload.set_creature_type(protocolEnumAsRead<ECreatureType>(type));
         if (type == SummonCreatureType)
             payload.set_master_id(reader.readUInt32());
     }
@@ -295,13 +296,15 @@ namespace {
     void readSoundTrigger(TProtobufServerMessageTranslator& translator, GameserverMessageSoundTrigger& payload)
     {
         auto& reader = translator.deviceReader();
+        // Each kind names the one sound id that follows it; a kind the protocol does not declare names none, and
+        // the message ends with it.
         const uint8_t kind = reader.readUInt8();
-        payload.set_trigger_type(QUARN_PROTOCOL_ENUM(ESoundTriggerType, kind));
+        payload.set_trigger_type(protocolEnumAsRead<ESoundTriggerType>(kind));
         if (kind == SOUND_TRIGGER_TYPE_AMBIENCE_STREAM)
             payload.set_ambience_stream_id(reader.readUInt16());
         else if (kind == SOUND_TRIGGER_TYPE_MUSIC_TEMPLATE)
             payload.set_music_template_id(reader.readUInt16());
-        else
+        else if (kind == SOUND_TRIGGER_TYPE_NUMERIC_SOUND)
             payload.set_numeric_sound_id(reader.readUInt16());
     }
 

@@ -100,9 +100,14 @@ void TQuickLootProtocolMessageHandler::handleUpdateLootContainersMessage(
     const pp::GameserverMessageUpdateLootContainers& UpdateLootContainersMessage)
 {
     TQuickLootStorage::TLootContainers containers;
-    for (const pp::LootContainerInfo& info : UpdateLootContainersMessage.loot_containers())
+    for (const pp::LootContainerInfo& info : UpdateLootContainersMessage.loot_containers()) {
+        // A category the protocol does not declare has no row of the loot containers to stand in: it is left out,
+        // and the others are kept.
+        if (!pp::EObjectCategory_IsValid(info.category()))
+            continue;
         containers[static_cast<appearances::EObjectCategory>(protocol::convertProtocolObjectCategory(info.category()))]
             = static_cast<uint16_t>(info.container_type_id());
+    }
     m_pLootStorage->setLootContainers(containers);
     m_pLootStorage->setUseMainBackpackAsFallback(UpdateLootContainersMessage.use_main_backpack_as_fallback());
 }

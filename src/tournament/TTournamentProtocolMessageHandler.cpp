@@ -225,8 +225,11 @@ void TTournamentProtocolMessageHandler::subscribeToTop10Updates(bool subscribe)
 void TTournamentProtocolMessageHandler::handleTournamentLeaderboardMessage(
     const pp::GameserverMessageTournamentLeaderboard& message)
 {
-    const int32_t error
-        = protocol::convertProtocolValue(EProtocolEnumMap::TournamentLeaderboardError, message.error_code());
+    // An error the protocol does not declare is kept as it came: the page is refused all the same, and the dialog
+    // names only the errors it knows.
+    const int32_t error = pp::ETournamentLeaderboardError_IsValid(message.error_code())
+        ? protocol::convertProtocolValue(EProtocolEnumMap::TournamentLeaderboardError, message.error_code())
+        : message.error_code();
     // Also for pages meant for the widget: the error is the dialog's to show.
     m_leaderboardStorage->setLastError(error);
     if (error != TournamentLeaderboardNoError)
@@ -286,8 +289,11 @@ void TTournamentProtocolMessageHandler::handlePurchaseData(const pp::TournamentI
     data.regularTicketGoldPrice = purchase.regular_ticket_gold_price();
     data.restrictedTicketCoinPriceAvailable = purchase.has_restricted_ticket_coin_price();
     data.restrictedTicketCoinPrice = purchase.restricted_ticket_coin_price();
-    data.possibleTicketAction = tournamentClientEnum<ETournamentPossibleTicketAction>(
-        EProtocolEnumMap::TournamentPossibleTicketAction, purchase.possible_ticket_action());
+    // An action the protocol does not declare offers none: no button claims a ticket the server did not offer.
+    data.possibleTicketAction = pp::ETournamentPossibleTicketAction_IsValid(purchase.possible_ticket_action())
+        ? tournamentClientEnum<ETournamentPossibleTicketAction>(
+            EProtocolEnumMap::TournamentPossibleTicketAction, purchase.possible_ticket_action())
+        : ETournamentPossibleTicketAction::TournamentPossibleTicketActionNoAction;
     if (data.possibleTicketAction != ETournamentPossibleTicketAction::TournamentPossibleTicketActionNoAction) {
         const pp::TournamentInfoPurchaseDataRegistrationPhase& registration = purchase.registration_phase();
         data.hasRegularTournamentCharacter = registration.has_regular_tournament_character();

@@ -271,7 +271,9 @@ TEST_F(BossBestiaryHandler, SlotsAreLockedEmptyOrHoldABossWithItsDetails)
     EXPECT_TRUE(data.assignableBosses[0] == (TAssignableBoss { 4464, EBossRarity::Archfoe, "Mossy Idol" }));
 }
 
-TEST_F(BossBestiaryHandler, AValueOutsideTheRarityOrGradeTableThrowsAndLeavesTheStorageAsItWas)
+// A listed boss of a rarity outside the table is left out; a slot's boss of such a rarity, or a grade outside its
+// table, throws and leaves the slots as they were.
+TEST_F(BossBestiaryHandler, AValueOutsideTheRarityOrGradeTableLeavesItsBossOutOrTheSlotsAsTheyWere)
 {
     TBossBestiaryParts parts;
     parts.handler.handleBosstiaryMessage(bosstiaryMessage({ { 12, pp::BOSS_RARITY_BANE, 3 } }));
@@ -279,18 +281,28 @@ TEST_F(BossBestiaryHandler, AValueOutsideTheRarityOrGradeTableThrowsAndLeavesThe
     QSignalSpy entries(parts.bosstiary.get(), &TBosstiaryStorage::bosstiaryEntriesChanged);
     QSignalSpy slotChanges(parts.bosstiary.get(), &TBosstiaryStorage::bossSlotsMessageData);
 
-    pp::GameserverMessageBosstiary badRarity
+    pp::GameserverMessageBosstiary unknownRarity
         = bosstiaryMessage({ { 99, pp::BOSS_RARITY_BANE, 1 }, { 12, pp::BOSS_RARITY_BANE, 3 } });
-    badRarity.mutable_bosses(1)->mutable_boss()->set_rarity(static_cast<pp::EBossRarity>(3));
-    EXPECT_THROW(parts.handler.handleBosstiaryMessage(badRarity), std::runtime_error);
+    unknownRarity.mutable_bosses(1)->mutable_boss()->set_rarity(static_cast<pp::EBossRarity>(3));
+    parts.handler.handleBosstiaryMessage(unknownRarity);
+    EXPECT_EQ(entries.count(), 1);
+    ASSERT_EQ(parts.bosstiary->getBosstiaryEntries().size(), 1u);
+    EXPECT_EQ(parts.bosstiary->getBosstiaryEntries()[0].raceId, 99);
+
     pp::GameserverMessageBossSlots badGrade = bossSlotsMessage(7);
     badGrade.mutable_first_slot()->set_unlock_grade(static_cast<pp::EBossUnlockGrade>(4));
     EXPECT_THROW(parts.handler.handleBossSlotsMessage(badGrade), std::runtime_error);
-
-    EXPECT_EQ(entries.count(), 0);
+    pp::GameserverMessageBossSlots slotOfUnknownRarity = bossSlotsMessage(7);
+    slotOfUnknownRarity.mutable_first_slot()->mutable_boss()->set_rarity(static_cast<pp::EBossRarity>(3));
+    EXPECT_THROW(parts.handler.handleBossSlotsMessage(slotOfUnknownRarity), std::runtime_error);
     EXPECT_EQ(slotChanges.count(), 0);
-    ASSERT_EQ(parts.bosstiary->getBosstiaryEntries().size(), 1u);
     EXPECT_EQ(parts.bosstiary->getBossSlotsData().firstSlot.details->resetPrice, 2500000);
+
+    pp::GameserverMessageBossSlots selectableOfUnknownRarity = bossSlotsMessage(7);
+    selectableOfUnknownRarity.mutable_selectable_bosses(0)->set_rarity(static_cast<pp::EBossRarity>(3));
+    parts.handler.handleBossSlotsMessage(selectableOfUnknownRarity);
+    EXPECT_EQ(slotChanges.count(), 1);
+    EXPECT_TRUE(parts.bosstiary->getBossSlotsData().assignableBosses.empty()) << "the selectable boss is left out";
 }
 
 TEST_F(BossBestiaryHandler, TrackedBossesCarryTheirRacesOutfitAndCooldown)

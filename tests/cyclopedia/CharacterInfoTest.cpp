@@ -176,9 +176,19 @@ TEST_F(CharacterInfoMessages, AnErrorIsPassedOnAndStoresNothing)
     EXPECT_EQ(spies.updated.count(), 0);
     EXPECT_EQ(storage->getInspection().at(0).name, "cowl");
 
+    // An error, or the kind of an error reply, that the protocol does not declare is passed on as it came.
     refused.set_error(static_cast<pp::ECharacterinfoError>(7));
-    EXPECT_THROW(handler.handleCyclopediaCharacterInfoMessage(refused), std::runtime_error);
-    EXPECT_EQ(spies.errors.count(), 1);
+    handler.handleCyclopediaCharacterInfoMessage(refused);
+    refused.set_data_type(static_cast<pp::ECharacterInfoDataType>(13));
+    refused.set_error(pp::CHARACTERINFO_ERROR_NO_DATA);
+    handler.handleCyclopediaCharacterInfoMessage(refused);
+    ASSERT_EQ(spies.errors.count(), 3);
+    EXPECT_EQ(spies.errors.at(1).at(0).value<ECharacterInfoDataType>(), T::INSPECT_CHARACTER);
+    EXPECT_EQ(int(spies.errors.at(1).at(1).value<ECharacterInfoErrorType>()), 7);
+    EXPECT_EQ(int(spies.errors.at(2).at(0).value<ECharacterInfoDataType>()), 13);
+    EXPECT_EQ(spies.errors.at(2).at(1).value<ECharacterInfoErrorType>(), ECharacterInfoErrorType::NO_DATA);
+    EXPECT_EQ(spies.updated.count(), 0);
+    EXPECT_EQ(storage->getInspection().at(0).name, "cowl");
 }
 
 // A value without a client counterpart throws before the storage is called: the kind stays as it was.

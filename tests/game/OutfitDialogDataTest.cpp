@@ -114,7 +114,10 @@ TEST(SelectOutfitDialogData, ModesAndTheirFields)
     EXPECT_THROW(TSelectOutfitDialogData { message }, std::runtime_error);
     message.set_window_mode(TRY_OUTFIT);
     message.mutable_outfits(0)->set_ownership(static_cast<EOutfitOwnership>(4));
-    EXPECT_THROW(TSelectOutfitDialogData { message }, std::runtime_error);
+    const TSelectOutfitDialogData unknownAvailability(message);
+    ASSERT_FALSE(unknownAvailability.outfits.empty());
+    EXPECT_EQ(unknownAvailability.outfits[0].availability, 4) << "an availability the protocol does not declare";
+    EXPECT_EQ(unknownAvailability.outfits[0].storeOfferId, 0);
 }
 
 TEST(SelectOutfitDialogData, ColoursAreNormalisedToTheFirstIndexOfTheirColour)

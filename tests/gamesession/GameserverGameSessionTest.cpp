@@ -664,7 +664,7 @@ TEST_P(LiveSessionBadLoginReplies, EndTheConnectionInsteadOfStallingTheLogin)
 
 INSTANTIATE_TEST_SUITE_P(LiveSession, LiveSessionBadLoginReplies,
     ::testing::Values(TBadLoginReply { "WorldType", 9, 0, "invalid protocol world type enum value" },
-        TBadLoginReply { "TournamentType", 2, 3, "value 3 is not declared in EWorldTournamentType" },
+        TBadLoginReply { "TournamentType", 2, 3, "EWorldTournamentType 3 couldn't be converted" },
         // A text of a mode the protocol does not declare cannot be read.
         TBadLoginReply { "WorldTypeBeforeAMessageThatCannotBeRead", 9, 0, "invalid protocol world type enum value", {},
             peers::textMessage(55, "The tide turns.") },

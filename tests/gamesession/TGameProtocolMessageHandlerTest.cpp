@@ -133,8 +133,7 @@ TEST_F(GameProtocolMessageHandler, LoginSuccessWithABadEnumValueStopsBeforeTheLo
     } catch (const std::invalid_argument& error) {
         EXPECT_STREQ(error.what(), "invalid protocol world type enum value");
     }
-    EXPECT_FALSE(calls.join(',').contains("worldType")) << calls.join(',').toStdString();
-    EXPECT_FALSE(calls.contains("loginSuccess"));
+    EXPECT_TRUE(calls.isEmpty()) << "nothing of the reply is applied: " << calls.join(',').toStdString();
 
     calls.clear();
     try {
@@ -143,9 +142,7 @@ TEST_F(GameProtocolMessageHandler, LoginSuccessWithABadEnumValueStopsBeforeTheLo
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "EWorldTournamentType 3 couldn't be converted");
     }
-    EXPECT_TRUE(calls.contains("worldType 1")) << "announced before the bad value was read";
-    EXPECT_FALSE(calls.join(',').contains("tournamentType"));
-    EXPECT_FALSE(calls.contains("loginSuccess"));
+    EXPECT_TRUE(calls.isEmpty()) << "the world type is not announced either: " << calls.join(',').toStdString();
 }
 
 TEST_F(GameProtocolMessageHandler, SessionDumpStartSetsOnlyTheSpeedFormula)
@@ -159,28 +156,21 @@ TEST_F(GameProtocolMessageHandler, SessionDumpStartSetsOnlyTheSpeedFormula)
     EXPECT_EQ(calls, QStringList({ "parameters 1.5 2.25 -3", "tick 40" }));
 }
 
-TEST_F(GameProtocolMessageHandler, SessionEndReasonsKeepTheirNumbers)
+// A reason the protocol does not declare still ends the session: as the server's other reasons do.
+TEST_F(GameProtocolMessageHandler, SessionEndReasonsKeepTheirNumbersAndAnUndeclaredOneIsAnOtherReason)
 {
     QSignalSpy reasons(&handler, &TGameProtocolMessageHandler::sessionEndInformation);
-    const std::vector<int32_t> declared { 0, 1, 2, 3, 4, 99, 100 };
-    for (int32_t reason : declared) {
+    const std::vector<std::pair<int32_t, int32_t>> cases { { 0, 0 }, { 1, 1 }, { 2, 2 }, { 3, 3 }, { 4, 4 }, { 99, 99 },
+        { 100, 100 }, { 5, 99 }, { 98, 99 }, { 255, 99 } };
+    for (const auto& [reason, announced] : cases) {
         GameserverMessageSessionEndInformation message;
         message.set_reason(static_cast<protobuf::protocol::ESessionEndInformation>(reason));
-        handler.handleSessionEndInformationMessage(message);
+        EXPECT_NO_THROW(handler.handleSessionEndInformationMessage(message)) << reason;
     }
-    ASSERT_EQ(reasons.count(), int(declared.size()));
-    for (size_t index = 0; index < declared.size(); ++index)
-        EXPECT_EQ(int32_t(reasons.at(int(index)).at(0).value<ESessionEndInformation>()), declared[index]);
-
-    GameserverMessageSessionEndInformation bad;
-    bad.set_reason(static_cast<protobuf::protocol::ESessionEndInformation>(5));
-    try {
-        handler.handleSessionEndInformationMessage(bad);
-        FAIL() << "reason 5 was accepted";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "unhandled enum value");
-    }
-    EXPECT_EQ(reasons.count(), int(declared.size()));
+    ASSERT_EQ(reasons.count(), int(cases.size()));
+    for (size_t index = 0; index < cases.size(); ++index)
+        EXPECT_EQ(int32_t(reasons.at(int(index)).at(0).value<ESessionEndInformation>()), cases[index].second)
+            << cases[index].first;
 }
 
 TEST_F(GameProtocolMessageHandler, PendingStateEntersTheWorldUntilADeathWaitsForItsDialog)

@@ -263,17 +263,28 @@ TEST_F(PlayerProtocolMessageHandler, BadBlessingsChangeNothing)
     EXPECT_EQ(player->getBlessingCompletion(), 2);
 }
 
-TEST_F(PlayerProtocolMessageHandler, TacticsAreCheckedBeforeAnyIsStored)
+// A mode the client does not know leaves the one shown; the rest of the tactics are taken.
+TEST_F(PlayerProtocolMessageHandler, AnUnknownTacticsModeLeavesTheShownOne)
 {
     GameserverMessageSetTactics message;
     message.set_attack_mode(static_cast<EAttackMode>(0));
     message.set_chase_mode(false);
     message.set_pvp_mode(TACTICS_PVP_MODE_RED_FIST);
-    EXPECT_THROW(handler.handleSetTacticsMessage(message), std::runtime_error);
+    handler.handleSetTacticsMessage(message);
+    EXPECT_EQ(player->getAttackMode(), 2);
+    EXPECT_FALSE(player->isChaseModeEnabled());
+    EXPECT_EQ(player->getPvpMode(), 3);
+
+    message.set_attack_mode(ATTACK_MODE_OFFENSIVE);
+    message.set_chase_mode(true);
+    message.set_pvp_mode(static_cast<ETacticsPvpMode>(4));
+    handler.handleSetTacticsMessage(message);
+    EXPECT_EQ(player->getAttackMode(), 1);
     EXPECT_TRUE(player->isChaseModeEnabled());
-    EXPECT_EQ(player->getPvpMode(), 0);
+    EXPECT_EQ(player->getPvpMode(), 3) << "the pvp mode shown before";
 
     message.set_attack_mode(ATTACK_MODE_DEFENSIVE);
+    message.set_chase_mode(false);
     handler.handleSetTacticsMessage(message);
     EXPECT_EQ(player->getAttackMode(), 3);
     EXPECT_FALSE(player->isChaseModeEnabled());

@@ -7,19 +7,27 @@
 #include "TTestGameSession.h"
 
 #include "appearances/TSpecialAppearancesForProtocolParsing.h"
+#include "bossbestiary/TBosstiaryStorage.h"
 #include "creatures/TCreatureStorage.h"
+#include "cyclopedia/TMonsterRaceStorage.h"
 #include "dailyreward/TDailyRewardStorage.h"
+#include "game/TOutfitDialogStorage.h"
 #include "game/TPlayerData.h"
+#include "game/TSelectOutfitDialogData.h"
+#include "highscores/THighscoresStorage.h"
 #include "network/TProtocolServerMessageProcessor.h"
 #include "network/TProtocolServerPacketProcessor.h"
 #include "network/TUnencryptedRawMessageStream.h"
 #include "protocol/TGameserverPacketException.h"
 #include "protocol/TProtobufServerMessageTranslator.h"
 #include "protocol/TProtocolReader.h"
+#include "quickloot/TQuickLootStorage.h"
 #include "shared/TIODeviceReader.h"
 #include "store/TStoreStorage.h"
 #include "support/TLogMessageCollector.h"
 #include "support/peers/PeerServerMessages.h"
+#include "tournament/TTournamentInformationStorage.h"
+#include "tournament/TTournamentLeaderboardStorage.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +97,75 @@ void expectRewardWallNotCollectable(const TTestGameSession& session)
     EXPECT_EQ(int { rewards.getRewardStreakLength() }, 3);
 }
 
+void expectRaceListedAsNotUnlocked(const TTestGameSession& session)
+{
+    const auto& races = session.getMonsterRaceStorage()->getMonsterClassificationMonsters();
+    ASSERT_EQ(races.size(), 2u) << "both races are listed";
+    EXPECT_EQ(races[0].raceID, 5);
+    EXPECT_EQ(races[0].unlockState, 0);
+    EXPECT_EQ(races[0].name, races[1].name) << "named as the race not yet unlocked";
+    EXPECT_FALSE(races[0].lootInformation) << "no rarity is shown";
+}
+
+void expectHighscoresError(const TTestGameSession& session)
+{
+    EXPECT_EQ(session.getHighscoresStorage()->error, 5);
+}
+
+void expectLeaderboardError(const TTestGameSession& session)
+{
+    EXPECT_EQ(session.getTournamentLeaderboardStorage()->getLastError(), 5);
+}
+
+void expectNoTicketAction(const TTestGameSession& session)
+{
+    const auto purchase = session.getTournamentInformationStorage()->getPurchaseData();
+    ASSERT_TRUE(purchase) << "the purchase data is kept";
+    EXPECT_EQ(purchase->regularTicketGoldPrice, 10u);
+    EXPECT_EQ(purchase->possibleTicketAction,
+        tournament::ETournamentPossibleTicketAction::TournamentPossibleTicketActionNoAction);
+}
+
+void expectOutfitOfUnknownAvailability(const TTestGameSession& session)
+{
+    const auto data = session.getOutfitDialogStorage()->selectOutfitDialogData;
+    ASSERT_NE(data, nullptr) << "the dialog's data is kept";
+    ASSERT_EQ(data->outfits.size(), 1u);
+    EXPECT_EQ(data->outfits[0].id, 128);
+    EXPECT_EQ(data->outfits[0].availability, 4) << "kept as it came: neither owned nor sold";
+}
+
+void expectPlayerWithoutVocation(const TTestGameSession& session)
+{
+    EXPECT_EQ(session.getPlayerData()->getVocation(), 0);
+    EXPECT_TRUE(session.getPlayerData()->isBasicDataFlag6Set()) << "the rest of the data is kept";
+    EXPECT_TRUE(session.getPlayerData()->isBasicDataFlag7Set());
+}
+
+void expectAttackModeShownBefore(const TTestGameSession& session)
+{
+    EXPECT_EQ(session.getPlayerData()->getAttackMode(), 2) << "the mode shown before";
+    EXPECT_TRUE(session.getPlayerData()->isChaseModeEnabled());
+    EXPECT_EQ(session.getPlayerData()->getPvpMode(), 3);
+}
+
+void expectOnlyDeclaredLootContainers(const TTestGameSession& session)
+{
+    const auto& loot = *session.getQuickLootStorage();
+    EXPECT_EQ(loot.lootContainers(),
+        (quickloot::TQuickLootStorage::TLootContainers { { appearances::EObjectCategory(1), 101 } }));
+    EXPECT_TRUE(loot.useMainBackpackAsFallback());
+}
+
+void expectOnlyBossesOfDeclaredRarity(const TTestGameSession& session)
+{
+    const auto& entries = session.getBosstiaryStorage()->getBosstiaryEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].raceId, 6);
+    EXPECT_EQ(entries[0].rarity, bossbestiary::EBossRarity::Archfoe);
+    EXPECT_EQ(entries[0].kills, 11);
+}
+
 void expectMarketOfferOfUnknownState(const TTestGameSession& session)
 {
     const auto& history = session.getMarketStorage()->getMarketHistory();
@@ -126,18 +203,22 @@ const std::vector<TUndeclaredValueRow>& rows()
         { "an exaltation result of action 9", "8A 09 01 6400 6500 00" },
         { "a balance of resource 3", "EE 03 0500000000000000" },
         { "a creature update to vocation 15", "8B 0A000010 0D 0F" },
-        { "basic data of vocation 15", "9F 00 00000000 0F 00 0000 01", true },
-        { "tactics of attack mode 0", "A7 00 01 00 03", true },
+        { "basic data of vocation 15", "9F 00 00000000 0F 00 0000 01", false, expectPlayerWithoutVocation },
+        { "tactics of attack mode 0", "A7 00 01 00 03", false, expectAttackModeShownBefore },
+        // An inventory position that names no slot has no field to empty.
         { "an inventory position 14 emptied", "79 0E", true },
-        { "a loot container of category 26", "C0 00 01 1A 6400", true },
+        { "a loot container of category 26 beside one of category 1", "C0 01 02 1A 6400 01 6500", false,
+            expectOnlyDeclaredLootContainers },
         { "a raid change 2", "DD 02 6400 6500 07 02" },
-        { "a boss of rarity 3", "73 0100 05000000 03 0A000000 03", true },
-        { "a session end reason 7", "18 07", true },
+        { "a boss of rarity 3 beside one of rarity 1", "73 0200 05000000 03 0A000000 03 06000000 01 0B000000 00", false,
+            expectOnlyBossesOfDeclaredRarity },
+        { "a session end reason 7", "18 07" },
         { "screenshot event 0", "75 00" },
         { "a store success of kind 2", "FE 02 0100 61" },
         { "a store error of kind 5", "E0 05 0100 61" },
         { "a result dialog of kind 4", "ED 04 0100 61" },
         { "a channel event 5", "F3 0500 0100 61 05" },
+        // The answer to an edit list names its kind, which the client can send only when it knows it.
         { "an edit list of kind 4", "97 04 09000000 0100 61", true },
         { "a hotkey preset of a vocation of a whole word", "9D 00000001" },
         { "a market offer that ended in state 0", "F9 01 01000000 10000000 0100 6400 0500 6400000000000000 00 00000000",
@@ -148,6 +229,27 @@ const std::vector<TUndeclaredValueRow>& rows()
             false, expectStoreOfferWithoutHighlight },
         { "a reward wall of collectability 7", "E2 00 00000000 02 07 0100 61 00 0300", false,
             expectRewardWallNotCollectable },
+        { "a creature type 7", "95 0A000010 07" },
+        { "a fourth kind of sound trigger", "85 03" },
+        { "a race of unlock state 7 in a class", "D6 0100 61 0200 0500 07 02 0600 00", false,
+            expectRaceListedAsNotUnlocked },
+        { "a house action 8", "C3 05000000 08 00" },
+        { "a friends error 5", "74 00 05" },
+        { "team finder information 2 for a leader", "2C 02" },
+        { "team finder information 2 for a member", "2D 02" },
+        { "highscores error 5", "B1 05", false, expectHighscoresError },
+        { "a leaderboard of kind 2", "C5 02 00" },
+        { "a widget's leaderboard of error 5", "C5 01 05", false, expectLeaderboardError },
+        { "a ticket purchase of possible action 7", "C4 00 00 0A000000 00 00000000 07", false, expectNoTicketAction },
+        { "character information error 4", "DA 00 04" },
+        { "an error of character information of kind 13", "DA 0D 01" },
+        { "an outfit of ownership 4", "C8 8000 01020304 03 0A00 00000000 0500 0100 8000 0000 03 04 0000 0000 00 00 00",
+            false, expectOutfitOfUnknownAvailability },
+        { "a death of type 9", "28 09 01" },
+        // The game handler cannot convert the tournament type: the reply alone is refused, and the live session ends
+        // the login on it.
+        { "a login success on a tournament world of type 3",
+            "17 01000010 3200 03E7030080 0238300080 00FFFFFF7F 01 00 01 0300696D67 0A00 00 03 32000000 07", true },
         { "a talk of mode 99", "AA 00000000 0100 61 0100 63 0100 62", false, nullptr,
             "GAMESERVER_MESSAGE_TYPE_TALK (opcode 170): value 99 is not declared in EChatmessageMode" },
         { "a text message of mode 99", "B4 63 0100 61", false, nullptr,

@@ -112,8 +112,9 @@ TEST_F(HighscoresProtocolHandler, AGoodReplyReplacesEveryFieldAndIsAnnouncedOnce
 TEST_F(HighscoresProtocolHandler, AnErrorReplyChangesOnlyTheErrorAndIsAnnouncedAsError)
 {
     handler.handleHighscoresMessage(fullHighscoresReply());
-    for (const pp::EHighscoresError error :
-        { pp::HIGHSCORES_OWN_CHARACTER_NOT_IN_SELECTED_HIGHSCORE, pp::HIGHSCORES_CONNECTION_OR_DATABASE_ERROR }) {
+    // An error the protocol does not declare is an error all the same.
+    for (const pp::EHighscoresError error : { pp::HIGHSCORES_OWN_CHARACTER_NOT_IN_SELECTED_HIGHSCORE,
+             pp::HIGHSCORES_CONNECTION_OR_DATABASE_ERROR, static_cast<pp::EHighscoresError>(5) }) {
         SCOPED_TRACE(error);
         QSignalSpy updated(storage.get(), &THighscoresStorage::highScoresUpdated);
         QSignalSpy failed(storage.get(), &THighscoresStorage::highScoresError);

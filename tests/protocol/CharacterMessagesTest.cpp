@@ -27,21 +27,6 @@ GameserverMessageCyclopediaCharacterInfo& expectCharacterInfo(GameserverMessage&
     return info;
 }
 
-GameserverMessageOutfit& expectOutfitDialog(GameserverMessage& m, EOutfitWindowMode mode)
-{
-    auto& dialog = expectPayload<GameserverMessageOutfit>(m, GAMESERVER_MESSAGE_TYPE_OUTFIT);
-    auto& outfit = *dialog.mutable_current_outfit();
-    outfit.set_outfit_id(128);
-    setOutfitColors(*outfit.mutable_colors(), 1, 2, 3, 4);
-    outfit.set_addons(3);
-    dialog.mutable_current_mount()->set_outfit_id(10);
-    setOutfitColors(*dialog.mutable_current_mount()->mutable_colors(), 0, 0, 0, 0);
-    dialog.set_current_summon_id(5);
-    dialog.set_window_mode(mode);
-    dialog.set_is_mounted(false);
-    return dialog;
-}
-
 void expectShowOffSocket(ShowOffSocketConfiguration& configuration)
 {
     auto& target = *configuration.mutable_target();
@@ -405,13 +390,8 @@ TEST(CharacterMessages, RefuseUndeclaredValuesAndCountsBeyondTheBytes)
         { "data kind 13", "DA 0D 00",
             "GAMESERVER_MESSAGE_TYPE_CYCLOPEDIACHARACTERINFO (opcode 218): value 13 is not declared in "
             "ECharacterInfoDataType" },
-        { "error 4", "DA 00 04",
-            "GAMESERVER_MESSAGE_TYPE_CYCLOPEDIACHARACTERINFO (opcode 218): value 4 is not declared in "
-            "ECharacterinfoError" },
         { "dialog mode 6", OutfitDialogHead + "06 00",
             "GAMESERVER_MESSAGE_TYPE_OUTFIT (opcode 200): value 6 is not declared in EOutfitWindowMode" },
-        { "ownership 4", "C8 8000 01020304 03 0A00 00000000 0500 0100 8000 0000 03 04 0000 0000 00 00",
-            "GAMESERVER_MESSAGE_TYPE_OUTFIT (opcode 200): value 4 is not declared in EOutfitOwnership" },
         { "more deaths than bytes", "DA 03 00 0100 0200 FFFF",
             "GAMESERVER_MESSAGE_TYPE_CYCLOPEDIACHARACTERINFO (opcode 218): 65535 entries of at least 6 bytes do not "
             "fit in the 0 bytes left" },

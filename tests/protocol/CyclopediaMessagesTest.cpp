@@ -346,9 +346,6 @@ TEST(CyclopediaMessages, RefuseUndeclaredValuesAndCountsBeyondTheBytes)
     expectMalformed({
         { "unlock grade 5", raceHex(5, ""),
             "GAMESERVER_MESSAGE_TYPE_MONSTERCYCLOPEDIA_RACE (opcode 215): value 5 is not declared in EMonsterUnlock" },
-        { "house action 8", "C3 05000000 08 00",
-            "GAMESERVER_MESSAGE_TYPE_CYCLOPEDIAHOUSEACTIONRESULT (opcode 195): value 8 is not declared in "
-            "EHouseAction" },
         { "house state 5", "C7 0100 01000000 00 05",
             "GAMESERVER_MESSAGE_TYPE_CYCLOPEDIACURRENTHOUSEDATA (opcode 199): value 5 is not declared in EHouseState" },
         { "more linked houses than bytes", "C6 E8030000 01 02 03 04 05 06 02 07000000 0000",

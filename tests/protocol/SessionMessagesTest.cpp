@@ -10,38 +10,16 @@ namespace {
 
 using namespace protobuf::protocol;
 
-// The login success up to its world type: id 0x10000001, beat 50, the speed factors 1.0,
-// 123.45 and 0, the three flags, the store image address "img" and the coin packet size 10.
-const std::string LoginSuccessStart
-    = "17 01000010 3200 03E7030080 0238300080 00FFFFFF7F 01 00 01 0300696D67 0A00 02";
-
-void expectLoginSuccessStart(GameserverMessageLoginSuccess& success)
-{
-    success.set_player_creature_id(0x10000001);
-    success.set_beat_duration(50);
-    success.set_speed_factor_a(1000.0 / 1000.0);
-    success.set_speed_factor_b(12345.0 / 100.0);
-    success.set_speed_factor_c(0.0);
-    success.set_can_report_bugs(true);
-    success.set_hints_enabled(false);
-    success.set_player_data_flag(true);
-    success.set_store_image_base_url("img");
-    success.set_coin_transfer_packet_size(10);
-    success.set_world_type(HARDCORE_PVP);
-}
-
 const TTranslationTable sessionMessageRows({
-    { "login success on a world without tournament ends after its tournament byte", LoginSuccessStart + " 00",
+    { "login success on a world without tournament ends after its tournament byte", loginSuccessStartHex() + " 02 00",
         [](GameserverMessage& m) {
-            auto& success = expectPayload<GameserverMessageLoginSuccess>(m, GAMESERVER_MESSAGE_TYPE_LOGINSUCCESS);
-            expectLoginSuccessStart(success);
+            auto& success = expectLoginSuccessStart(m, HARDCORE_PVP);
             success.set_tournament_world_type(NO_TOURNAMENT_WORLD);
             success.set_player_factor_percent(0);
         } },
-    { "login success on a tournament world has its two factors", LoginSuccessStart + " 01 FBFFFFFF 1E",
+    { "login success on a tournament world has its two factors", loginSuccessStartHex() + " 02 01 FBFFFFFF 1E",
         [](GameserverMessage& m) {
-            auto& success = expectPayload<GameserverMessageLoginSuccess>(m, GAMESERVER_MESSAGE_TYPE_LOGINSUCCESS);
-            expectLoginSuccessStart(success);
+            auto& success = expectLoginSuccessStart(m, HARDCORE_PVP);
             success.set_tournament_world_type(TOURNAMENT_REGULAR);
             success.set_player_factor_percent(-5);
             success.set_cyclopedia_factor_percent(30);
@@ -119,11 +97,9 @@ TEST(SessionMessages, DecodeTheirBytesExactly)
     expectTranslations(sessionMessageRows.cases);
 }
 
-TEST(SessionMessages, RefuseValuesTheirFieldsDoNotDeclare)
+TEST(SessionMessages, RefuseAMessageCutShort)
 {
     expectMalformed({
-        { "a third tournament type", LoginSuccessStart + " 03 00000000 00",
-            "GAMESERVER_MESSAGE_TYPE_LOGINSUCCESS (opcode 23): value 3 is not declared in EWorldTournamentType" },
         { "a login challenge cut short", "1F EFBEAD",
             "GAMESERVER_MESSAGE_TYPE_LOGINCHALLENGE (opcode 31): not enough bytes (4) available at position 1" },
     });

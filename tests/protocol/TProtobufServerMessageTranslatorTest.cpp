@@ -203,6 +203,12 @@ TEST(TProtobufServerMessageTranslator, ReadsTheClientMessagesThatSessionDumpsRec
                 m.set_message_type(GAMECLIENT_MESSAGE_TYPE_MARKETBROWSE);
                 m.MutableExtension(GameclientMessageMarketBrowse::payload)->set_browse_type(ACTIVE_OFFER);
             } },
+        { "browsing of a kind the protocol does not declare has no object", "F5 00",
+            [](GameclientMessage& m) {
+                m.set_message_type(GAMECLIENT_MESSAGE_TYPE_MARKETBROWSE);
+                m.MutableExtension(GameclientMessageMarketBrowse::payload)
+                    ->set_browse_type(static_cast<EMarketBrowseType>(0));
+            } },
         { "an offer of a plain object", "F6 01 B80B 0500 E803000000000000 01",
             [](GameclientMessage& m) {
                 m.set_message_type(GAMECLIENT_MESSAGE_TYPE_MARKETCREATE);

@@ -160,4 +160,41 @@ void setOutfitColors(OutfitColor& colors, uint32_t head, uint32_t torso, uint32_
     colors.set_detail(detail);
 }
 
+std::string loginSuccessStartHex()
+{
+    return "17 01000010 3200 03E7030080 0238300080 00FFFFFF7F 01 00 01 0300696D67 0A00";
+}
+
+GameserverMessageLoginSuccess& expectLoginSuccessStart(GameserverMessage& message, EPvpType worldType)
+{
+    auto& success = expectPayload<GameserverMessageLoginSuccess>(message, GAMESERVER_MESSAGE_TYPE_LOGINSUCCESS);
+    success.set_player_creature_id(0x10000001);
+    success.set_beat_duration(50);
+    success.set_speed_factor_a(1000.0 / 1000.0);
+    success.set_speed_factor_b(12345.0 / 100.0);
+    success.set_speed_factor_c(0.0);
+    success.set_can_report_bugs(true);
+    success.set_hints_enabled(false);
+    success.set_player_data_flag(true);
+    success.set_store_image_base_url("img");
+    success.set_coin_transfer_packet_size(10);
+    success.set_world_type(worldType);
+    return success;
+}
+
+GameserverMessageOutfit& expectOutfitDialog(GameserverMessage& message, EOutfitWindowMode mode)
+{
+    auto& dialog = expectPayload<GameserverMessageOutfit>(message, GAMESERVER_MESSAGE_TYPE_OUTFIT);
+    auto& outfit = *dialog.mutable_current_outfit();
+    outfit.set_outfit_id(128);
+    setOutfitColors(*outfit.mutable_colors(), 1, 2, 3, 4);
+    outfit.set_addons(3);
+    dialog.mutable_current_mount()->set_outfit_id(10);
+    setOutfitColors(*dialog.mutable_current_mount()->mutable_colors(), 0, 0, 0, 0);
+    dialog.set_current_summon_id(5);
+    dialog.set_window_mode(mode);
+    dialog.set_is_mounted(false);
+    return dialog;
+}
+
 } // namespace quarn::protocol::tests

@@ -2,6 +2,8 @@
 // Runs the server message translator over bytes given in hex: tables of messages with the
 // payload each must give, exact consumption, clean failures for cut-short and malformed input.
 
+#include "protobuf/server_outfits.pb.h"
+#include "protobuf/server_session.pb.h"
 #include "protocol/TProtobufServerMessageTranslator.h"
 
 #include <QBuffer>
@@ -90,5 +92,17 @@ Payload& expectPayload(protobuf::protocol::GameserverMessage& message, protobuf:
 
 void setCoordinate(protobuf::protocol::Coordinate& coordinate, uint32_t x, uint32_t y, uint32_t z);
 void setOutfitColors(protobuf::protocol::OutfitColor& colors, uint32_t head, uint32_t torso, uint32_t legs, uint32_t detail);
+
+// The login success up to its world type: id 0x10000001, beat 50, the speed factors 1.0, 123.45 and 0, the three
+// flags, the store image address "img" and the coin packet size 10. A function, as tables at namespace scope use it.
+std::string loginSuccessStartHex();
+// Those fields of the envelope's login success, and the world type that follows them.
+protobuf::protocol::GameserverMessageLoginSuccess& expectLoginSuccessStart(
+    protobuf::protocol::GameserverMessage& message, protobuf::protocol::EPvpType worldType);
+
+// The outfit dialog's fields before its lists (outfit 128 in colours 1 to 4 with both add-ons, mount 10 in colours 0,
+// summon 5), of the given mode and not mounted.
+protobuf::protocol::GameserverMessageOutfit& expectOutfitDialog(
+    protobuf::protocol::GameserverMessage& message, protobuf::protocol::EOutfitWindowMode mode);
 
 } // namespace quarn::protocol::tests

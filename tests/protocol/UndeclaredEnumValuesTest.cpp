@@ -5,6 +5,7 @@
 #include "TranslatorTestSupport.h"
 
 #include "protobuf/server_balances.pb.h"
+#include "protobuf/server_bestiary.pb.h"
 #include "protobuf/server_blessings.pb.h"
 #include "protobuf/server_bosstiary.pb.h"
 #include "protobuf/server_character_info.pb.h"
@@ -14,15 +15,19 @@
 #include "protobuf/server_creatures.pb.h"
 #include "protobuf/server_cyclopedia_map.pb.h"
 #include "protobuf/server_dialogs.pb.h"
+#include "protobuf/server_effects.pb.h"
 #include "protobuf/server_forge.pb.h"
 #include "protobuf/server_friends.pb.h"
+#include "protobuf/server_houses.pb.h"
 #include "protobuf/server_market.pb.h"
+#include "protobuf/server_outfits.pb.h"
 #include "protobuf/server_player.pb.h"
 #include "protobuf/server_reward_wall.pb.h"
 #include "protobuf/server_session.pb.h"
 #include "protobuf/server_skillwheel.pb.h"
 #include "protobuf/server_store.pb.h"
 #include "protobuf/server_teamfinder_highscores.pb.h"
+#include "protobuf/server_tournament.pb.h"
 #include "protobuf/server_worldmap.pb.h"
 
 #include <gtest/gtest.h>
@@ -363,23 +368,128 @@ const TTranslationTable undeclaredEnumValuesAreStoredAsTheyCameRows([] {
                 wall.set_streak_state(DAILY_REWARD_STREAK_ALREADY_COLLECTED);
                 wall.set_reward_streak_length(3);
             } },
-        { "a login success on a world of type 5, and the tournament byte after it",
-            "17 01000010 3200 03E7030080 0238300080 00FFFFFF7F 01 00 01 0300696D67 0A00 05 00",
+        { "a login success on a world of type 5, and the tournament byte after it", loginSuccessStartHex() + " 05 00",
             [](GameserverMessage& m) {
-                auto& success = expectPayload<GameserverMessageLoginSuccess>(m, GAMESERVER_MESSAGE_TYPE_LOGINSUCCESS);
-                success.set_player_creature_id(0x10000001);
-                success.set_beat_duration(50);
-                success.set_speed_factor_a(1000.0 / 1000.0);
-                success.set_speed_factor_b(12345.0 / 100.0);
-                success.set_speed_factor_c(0.0);
-                success.set_can_report_bugs(true);
-                success.set_hints_enabled(false);
-                success.set_player_data_flag(true);
-                success.set_store_image_base_url("img");
-                success.set_coin_transfer_packet_size(10);
-                success.set_world_type(undeclared<EPvpType>(5));
+                auto& success = expectLoginSuccessStart(m, undeclared<EPvpType>(5));
                 success.set_tournament_world_type(NO_TOURNAMENT_WORLD);
                 success.set_player_factor_percent(0);
+            } },
+        { "a login success on a tournament world of type 3, and its two factors",
+            loginSuccessStartHex() + " 00 03 32000000 07",
+            [](GameserverMessage& m) {
+                auto& success = expectLoginSuccessStart(m, OPEN_PVP);
+                success.set_tournament_world_type(undeclared<EWorldTournamentType>(3));
+                success.set_player_factor_percent(50);
+                success.set_cyclopedia_factor_percent(7);
+            } },
+        { "a creature type 7, without a master", "95 0A000010 07",
+            [](GameserverMessage& m) {
+                auto& type = expectPayload<GameserverMessageCreatureType>(m, GAMESERVER_MESSAGE_TYPE_CREATURETYPE);
+                type.set_creature_id(0x1000000A);
+                type.set_creature_type(undeclared<ECreatureType>(7));
+            } },
+        { "a fourth kind of sound trigger, without a sound", "85 03",
+            [](GameserverMessage& m) {
+                expectPayload<GameserverMessageSoundTrigger>(m, GAMESERVER_MESSAGE_TYPE_SOUNDTRIGGER)
+                    .set_trigger_type(undeclared<ESoundTriggerType>(3));
+            } },
+        { "a race of unlock state 7 in a class, its rarity, and the race after it",
+            "D6 0100 61 0200 0500 07 02 0600 00",
+            [](GameserverMessage& m) {
+                auto& monsters = expectPayload<GameserverMessageMonsterCyclopediaMonsters>(
+                    m, GAMESERVER_MESSAGE_TYPE_MONSTERCYCLOPEDIA_MONSTERS);
+                monsters.set_classification_name("a");
+                auto& unknown = *monsters.add_races();
+                unknown.set_race_id(5);
+                unknown.set_unlock_state(undeclared<EMonsterUnlock>(7));
+                unknown.set_rarity(MONSTER_RARITY_RARE);
+                auto& next = *monsters.add_races();
+                next.set_race_id(6);
+                next.set_unlock_state(MONSTER_UNLOCK_UNKOWN);
+            } },
+        { "a house action 8, its result and no outbid", "C3 05000000 08 00",
+            [](GameserverMessage& m) {
+                auto& result = expectPayload<GameserverMessageCyclopediaHouseActionResult>(
+                    m, GAMESERVER_MESSAGE_TYPE_CYCLOPEDIAHOUSEACTIONRESULT);
+                result.set_house_id(5);
+                result.set_action(undeclared<EHouseAction>(8));
+                result.set_result(0);
+            } },
+        { "a friends error 5, without a text", "74 00 05",
+            [](GameserverMessage& m) {
+                auto& data
+                    = expectPayload<GameserverMessageFriendSystemData>(m, GAMESERVER_MESSAGE_TYPE_FRIENDSYSTEMDATA);
+                data.set_data_type(FRIENDSYSTEM_DATATYPE_ERROR);
+                data.mutable_error()->set_error(undeclared<EFriendSystemError>(5));
+            } },
+        { "team finder information 2 for a leader", "2C 02",
+            [](GameserverMessage& m) {
+                expectPayload<GameserverMessageTeamFinderTeamLeader>(m, GAMESERVER_MESSAGE_TYPE_TEAMFINDERTEAMLEADER)
+                    .set_info_type(undeclared<ETeamFinderSeverInfo>(2));
+            } },
+        { "team finder information 2 for a member", "2D 02",
+            [](GameserverMessage& m) {
+                expectPayload<GameserverMessageTeamFinderTeamMember>(m, GAMESERVER_MESSAGE_TYPE_TEAMFINDERTEAMMEMBER)
+                    .set_info_type(undeclared<ETeamFinderSeverInfo>(2));
+            } },
+        { "highscores error 5", "B1 05",
+            [](GameserverMessage& m) {
+                expectPayload<GameserverMessageHighscores>(m, GAMESERVER_MESSAGE_TYPE_HIGHSCORES)
+                    .set_error_code(undeclared<EHighscoresError>(5));
+            } },
+        { "a leaderboard of kind 2 without an error, and nothing after it", "C5 02 00",
+            [](GameserverMessage& m) {
+                auto& board = expectPayload<GameserverMessageTournamentLeaderboard>(
+                    m, GAMESERVER_MESSAGE_TYPE_TOURNAMENTLEADERBOARD);
+                board.set_leaderboard_kind(undeclared<ELeaderboard>(2));
+                board.set_error_code(TOURNAMENT_LEADERBOARD_NO_ERROR);
+            } },
+        { "a widget's leaderboard of error 5", "C5 01 05",
+            [](GameserverMessage& m) {
+                auto& board = expectPayload<GameserverMessageTournamentLeaderboard>(
+                    m, GAMESERVER_MESSAGE_TYPE_TOURNAMENTLEADERBOARD);
+                board.set_leaderboard_kind(LEADERBOARD_WIDGET);
+                board.set_error_code(undeclared<ETournamentLeaderboardError>(5));
+            } },
+        { "a ticket purchase of possible action 7, without a registration", "C4 00 00 0A000000 00 00000000 07",
+            [](GameserverMessage& m) {
+                auto& purchase = *expectPayload<GameserverMessageTournamentInformation>(
+                    m, GAMESERVER_MESSAGE_TYPE_TOURNAMENTINFORMATION)
+                                      .mutable_purchase_data();
+                purchase.set_ticket_purchase_state(TOURNAMENT_TICKET_PURCHASE_STATE_NO_TICKET);
+                purchase.set_regular_ticket_gold_price(10);
+                purchase.set_possible_ticket_action(undeclared<ETournamentPossibleTicketAction>(7));
+            } },
+        { "character information error 4", "DA 00 04",
+            [](GameserverMessage& m) {
+                auto& info = expectPayload<GameserverMessageCyclopediaCharacterInfo>(
+                    m, GAMESERVER_MESSAGE_TYPE_CYCLOPEDIACHARACTERINFO);
+                info.set_data_type(CHARACTERINFO_DATA_CHARACTER);
+                info.set_error(undeclared<ECharacterinfoError>(4));
+            } },
+        { "an error of character information of kind 13", "DA 0D 01",
+            [](GameserverMessage& m) {
+                auto& info = expectPayload<GameserverMessageCyclopediaCharacterInfo>(
+                    m, GAMESERVER_MESSAGE_TYPE_CYCLOPEDIACHARACTERINFO);
+                info.set_data_type(undeclared<ECharacterInfoDataType>(13));
+                info.set_error(CHARACTERINFO_ERROR_NO_DATA);
+            } },
+        { "an outfit of ownership 4, without an offer, and the dialog after it",
+            "C8 8000 01020304 03 0A00 00000000 0500 0100 8000 0000 03 04 0000 0000 00 00 00",
+            [](GameserverMessage& m) {
+                auto& dialog = expectOutfitDialog(m, REGULAR_SELECTION);
+                auto& entry = *dialog.add_outfits();
+                entry.set_outfit_id(128);
+                entry.set_name("");
+                entry.set_addons(3);
+                entry.set_ownership(undeclared<EOutfitOwnership>(4));
+                dialog.set_random_mount(false);
+            } },
+        { "a death of type 9, without a fair fight, and the blessing after it", "28 09 01",
+            [](GameserverMessage& m) {
+                auto& dead = expectPayload<GameserverMessageDead>(m, GAMESERVER_MESSAGE_TYPE_DEAD);
+                dead.set_death_type(undeclared<EDeathType>(9));
+                dead.set_can_buy_subsequent_blessing(true);
             } },
         { "highscores offering vocation filter 5, and the categories and entries after it",
             "B1 00 01 0100 77 0100 77 01 00 FF 01 05000000 0100 61 05000000 01 05 0100 63 05 0100 0A00 01 "

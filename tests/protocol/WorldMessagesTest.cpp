@@ -639,8 +639,6 @@ TEST(WorldMessages, RefuseMalformedMaps)
         { "more icons than bytes", "8B 0A000010 0E FF 01000500",
             "GAMESERVER_MESSAGE_TYPE_CREATUREUPDATE (opcode 139): 255 entries of at least 4 bytes do not fit in the 4 "
             "bytes left" },
-        { "a fourth kind of sound trigger", "85 03",
-            "GAMESERVER_MESSAGE_TYPE_SOUNDTRIGGER (opcode 133): value 3 is not declared in ESoundTriggerType" },
         { "a graphical effects stream without its end", "83 6400 6400 07 030A",
             "GAMESERVER_MESSAGE_TYPE_GRAPHICALEFFECTS (opcode 131): not enough bytes (1) available at position 8" },
     });

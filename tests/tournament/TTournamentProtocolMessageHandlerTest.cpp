@@ -134,6 +134,18 @@ std::vector<TTournamentHandlerCase> tournamentHandlerCases()
                 EXPECT_EQ(purchase->possibleTicketAction,
                     ETournamentPossibleTicketAction::TournamentPossibleTicketActionCanConfigureTicket);
             } },
+        { "AnActionTheProtocolDoesNotDeclareOffersNone",
+            [](F& f, H& h) {
+                h.handleTournamentInformationMessage(
+                    tournamentPurchaseMessage(static_cast<pp::ETournamentPossibleTicketAction>(7), 1000));
+                const auto purchase = f.information->getPurchaseData();
+                ASSERT_TRUE(purchase);
+                EXPECT_EQ(purchase->possibleTicketAction,
+                    ETournamentPossibleTicketAction::TournamentPossibleTicketActionNoAction);
+                EXPECT_FALSE(purchase->hasRegularTournamentCharacter);
+                EXPECT_EQ(purchase->minimumLevelForTicket, 0);
+                EXPECT_EQ(purchase->regularTicketGoldPrice, 250000u);
+            } },
         { "TheCoinPriceIsAvailableOnlyWhenSent",
             [](F& f, H& h) {
                 h.handleTournamentInformationMessage(
