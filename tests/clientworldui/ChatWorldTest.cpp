@@ -5,7 +5,29 @@
 namespace quarn::client::tests {
 namespace {
 
-class ChatWorldTest : public ClientWorldTest { };
+class ChatWorldTest : public ClientWorldTest {
+protected:
+    // A point of the window where a shown chat line shows the link `link`, as far as the chat shows that line.
+    std::optional<QPoint> shownChatLink(const QString& link) const
+    {
+        for (QQuickItem* lines : dialogtest::findItems(gameWindow, QStringLiteral("chatLines"))) {
+            if (!lines->isVisible())
+                continue;
+            const QRectF shownArea = lines->mapRectToScene(QRectF(0, 0, lines->width(), lines->height()));
+            for (QQuickItem* line : dialogtest::findItems(lines, QStringLiteral("chatLine")))
+                for (qreal y = 2; line->isVisible() && y < line->height(); y += 3)
+                    for (qreal x = 2; x < line->width(); x += 3) {
+                        QString found;
+                        QMetaObject::invokeMethod(
+                            line, "linkAt", Q_RETURN_ARG(QString, found), Q_ARG(qreal, x), Q_ARG(qreal, y));
+                        const QPointF point = line->mapToScene(QPointF(x, y));
+                        if (found == link && shownArea.contains(point))
+                            return point.toPoint();
+                    }
+        }
+        return std::nullopt;
+    }
+};
 
 // The chat window in the world: a typed line comes back from the world into the local chat, talking to Orla Fenwick
 // opens the NPC tab with her greeting and a keyword brings her answer, the world's private message arrives and is

@@ -315,44 +315,6 @@ inline int pixelsOffBackground(const QImage& picture, QQuickItem* item)
     return area.width() * area.height() - most;
 }
 
-// Which way a drawn picture leans: the mean x of its pixels (those off the colour most pixels have) minus the middle of
-// the item's area. A mirrored picture leans the other way.
-inline double horizontalLean(const QImage& picture, QQuickItem* item)
-{
-    const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    const QRect area = scene.toAlignedRect() & picture.rect();
-    std::map<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[picture.pixel(x, y)];
-    const QRgb background = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
-        return a.second < b.second;
-    })->first;
-    double sum = 0;
-    int drawn = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (picture.pixel(x, y) != background) {
-                sum += x + 0.5;
-                ++drawn;
-            }
-    return drawn > 0 ? sum / drawn - scene.center().x() : 0;
-}
-
-// The same of a picture file's opaque pixels.
-inline double horizontalLean(const QImage& picture)
-{
-    double sum = 0;
-    int drawn = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (qAlpha(picture.pixel(x, y)) > 127) {
-                sum += x + 0.5;
-                ++drawn;
-            }
-    return drawn > 0 ? sum / drawn - picture.width() / 2.0 : 0;
-}
-
 // One client in a shown window and one test world, as a player meets them: the world is up before the client starts.
 class ClientWorldTest : public ::testing::Test {
 protected:
@@ -438,23 +400,6 @@ protected:
         ASSERT_NE(gameWindow, nullptr);
     }
 
-    // Tamsin, who has reached the main land, enters the world and opens the prey dialog with its key; the key is
-    // pressed until the dialog shows, since the world's prey slots arrive after the entry.
-    void openPreyDialogAsTamsin()
-    {
-        ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
-        ASSERT_NO_FATAL_FAILURE(enterWorld(QStringLiteral("Tamsin Oakhollow")));
-        const auto dialog = client->getPreyDialogController();
-        ASSERT_NE(dialog, nullptr);
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
-                return dialog->getQmlItem() && dialog->getQmlItem()->isVisible();
-            },
-            10000))
-            << "the world's prey slots arrive after the entry";
-    }
-
     void typeText(const QString& text)
     {
         for (const QChar character : text)
@@ -492,9 +437,6 @@ protected:
         window->removeEventFilter(&moveSeen);
     }
 
-    // A click where the screen's pointer rests, as a player clicks what just opened under it without moving.
-    void clickWherePointerRests() { QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, pointerInWindow()); }
-
     QPoint pointerInWindow() const { return window->mapFromGlobal(QCursor::pos()); }
 
     void clickItem(QQuickItem* item)
@@ -511,15 +453,6 @@ protected:
             movePointerTo(at);
         }
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
-    }
-
-    // A click on the shown item named `name` below `root` once it can be clicked.
-    void clickOnceEnabled(QQuickItem* root, const QString& name, int timeout = 5000)
-    {
-        QQuickItem* item = findShownItem(root, name);
-        ASSERT_NE(item, nullptr) << name.toStdString();
-        ASSERT_TRUE(waitUntil([&] { return item->isEnabled(); }, timeout)) << name.toStdString();
-        ASSERT_NO_FATAL_FAILURE(clickItem(item));
     }
 
     // Clicks the middle of `item` `count` times, `interval` milliseconds apart, with the times a player's clicks carry,
@@ -597,20 +530,6 @@ protected:
         ASSERT_TRUE(shown()) << "tab " << index << " at " << topmostItemAtCentreOf(tab)->metaObject()->className();
     }
 
-    // Opens the combo box with a click and clicks the choice `text` in its opened list.
-    void chooseInComboBox(QQuickItem* comboBox, const QString& text)
-    {
-        ASSERT_NO_FATAL_FAILURE(clickItem(comboBox));
-        QQuickItem* choice = nullptr;
-        ASSERT_TRUE(waitUntil([&] { return (choice = shownChoice(window->contentItem(), text)); }, 5000))
-            << text.toStdString();
-        // The list is placed once it has opened.
-        QTest::qWait(200);
-        ASSERT_NO_FATAL_FAILURE(clickItem(choice));
-        ASSERT_TRUE(waitUntil([&] { return comboBox->property("displayText").toString() == text; }, 5000))
-            << comboBox->property("displayText").toString().toStdString();
-    }
-
     // The shown entry of an opened choice list that reads `text`.
     static QQuickItem* shownChoice(QQuickItem* item, const QString& text)
     {
@@ -685,63 +604,6 @@ protected:
         return item->acceptedMouseButtons() != Qt::NoButton && item->contains(local) ? item : nullptr;
     }
 
-    // Where each shown container window stands and what lies at its close button's centre: a window that will not
-    // close says why.
-    std::string openContainerWindowsText() const
-    {
-        QString text;
-        for (QQuickItem* open : dialogtest::findItems(window->contentItem(), QStringLiteral("containerWindow"))) {
-            if (!open->isVisible())
-                continue;
-            const QRectF area = open->mapRectToScene(QRectF(0, 0, open->width(), open->height()));
-            text += QString("container window at %1,%2 %3x%4 opacity %5")
-                        .arg(area.x())
-                        .arg(area.y())
-                        .arg(area.width())
-                        .arg(area.height())
-                        .arg(open->opacity());
-            if (QQuickItem* close = findShownItem(open, QStringLiteral("sidebarWidgetCloseButton"))) {
-                const QPointF centre = close->mapToScene(QPointF(close->width() / 2, close->height() / 2));
-                QQuickItem* top = topmostItemAtCentreOf(close);
-                text += QString(", close button at %1,%2 enabled %3, topmost there: %4 \"%5\"")
-                            .arg(centre.x())
-                            .arg(centre.y())
-                            .arg(close->isEnabled())
-                            .arg(top->metaObject()->className())
-                            .arg(top->objectName());
-            } else {
-                text += ", no close button shown";
-            }
-            text += '\n';
-        }
-        return text.toStdString();
-    }
-
-    // The promoted knight of level 51 enters the world and opens the own skill wheel with its key, which this
-    // installation binds (no default hotkey opens it).
-    void openOwnSkillWheelAsThistlewood()
-    {
-        bindHotkey(QStringLiteral("OpenOwnSkillWheel"), QKeySequence("Ctrl+Shift+W"));
-        ASSERT_NO_FATAL_FAILURE(typeLogin(QStringLiteral("thistlewood@example.org"), QStringLiteral("quarn")));
-        ASSERT_TRUE(waitUntil([&] { return selectionLists(1); }, 20000)) << worldLogText();
-        QTest::qWait(200);
-        QTest::keyClick(window, Qt::Key_Return);
-        ASSERT_TRUE(waitUntil([&] { return isInGame(); }, 30000)) << worldLogText();
-        ASSERT_TRUE(worldLog.contains("login: Brannoc Thistlewood")) << worldLogText();
-        // The key asks the world only once the character's level and promotion are known.
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                const auto player = client->getCurrentGameSession()->getPlayerData();
-                return player->getLevel() == 51 && player->isBasicDataFlag6Set();
-            },
-            10000));
-        const auto wheel = client->getSkillWheelDialogController();
-        ASSERT_NE(wheel, nullptr);
-        QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
-        ASSERT_TRUE(waitUntil([&] { return wheel->getQmlItem() && wheel->getQmlItem()->isVisible(); }, 10000))
-            << worldLogText();
-    }
-
     // Types the account into the login mask and sends it with Enter.
     void typeLogin(const QString& email, const QString& password)
     {
@@ -809,31 +671,6 @@ protected:
             << worldLogText();
     }
 
-    // Clicks the offer of that name in the store's offer list, which the store then shows.
-    void clickStoreOffer(QQuickItem* storeDialog, const QString& name)
-    {
-        std::map<QString, QQuickItem*> offers;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                offers.clear();
-                if (QQuickItem* list = findShownItem(storeDialog, QStringLiteral("storeOfferList")))
-                    collectShownTexts(list, offers);
-                return offers.count(name) == 1;
-            },
-            5000))
-            << name.toStdString();
-        ASSERT_NO_FATAL_FAILURE(clickItem(offers.at(name)));
-        const auto store = client->getStoreDialogController();
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                const int index = store->selectedOfferIndex();
-                return index >= 0 && index < store->availableOffers().size()
-                    && store->availableOffers()[index]->property("name").toString() == name;
-            },
-            5000))
-            << name.toStdString();
-    }
-
     bool waitUntilShown(const gamewindow::TDialogControllerBase& dialog)
     {
         return waitUntil([&] { return dialog.getQmlItem() && dialog.getQmlItem()->isVisible(); }, 10000);
@@ -877,104 +714,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_talk")));
     }
 
-    // The built-in world in a window of `size` with English texts, the player at the start.
-    void enterBuiltInWorldAtSize(const QSize& size)
-    {
-        ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
-        ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
-        window->resize(size);
-        bench.placeholder->setSize(size);
-        ASSERT_NO_FATAL_FAILURE(enterWorld());
-        ASSERT_NO_FATAL_FAILURE(waitForStartField());
-    }
-
-    // The built-in world in a window as high as the screen (the depot search's filters and list stand below the
-    // first column's panels), the player at the start and the depot search opened from the locker.
-    void enterAndOpenDepotSearch(QQuickItem*& widget, QQuickItem*& column)
-    {
-        ASSERT_NO_FATAL_FAILURE(enterBuiltInWorldAtSize(QSize(1280, 1024)));
-        ASSERT_NO_FATAL_FAILURE(openDepotSearchFromTheLocker(widget, column));
-    }
-
-    // Opens the depot locker's window from its menu; `search` becomes the window's depot search button.
-    void openTheDepotLockersWindow(QQuickItem*& search)
-    {
-        // The locker stands at (1001, 996, 7), three fields above the player and one to the left, clear of the roof
-        // east of it.
-        clickAt(fieldArea(-1, -3).center(), Qt::RightButton);
-        ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_open_new_window")));
-        ASSERT_TRUE(waitUntil(
-            [&] { return (search = findShownItem(window->contentItem(), QStringLiteral("containerSearchButton"))); },
-            10000))
-            << worldLogText();
-    }
-
-    // Opens the depot locker's window from its menu, the depot search from that window, and closes the locker's
-    // window once the column has room; `widget` is the depot search, `column` the sidebar column that holds it.
-    void openDepotSearchFromTheLocker(QQuickItem*& widget, QQuickItem*& column)
-    {
-        QQuickItem* search = nullptr;
-        ASSERT_NO_FATAL_FAILURE(openTheDepotLockersWindow(search));
-        ASSERT_NO_FATAL_FAILURE(clickItem(search));
-        ASSERT_TRUE(
-            waitUntil([&] { return (widget = findShownItem(window->contentItem(), "depotSearchWidget")); }, 10000))
-            << worldLogText();
-        EXPECT_TRUE(worldLog.contains("depot search opened")) << worldLogText();
-        // The locker's window makes room for the widget. The widget joins the column at its top and lies over the
-        // locker's window until the column has laid its widgets out anew; when the column is full it scrolls to the
-        // widget, its newest, and the player scrolls back up to the locker's window. The close button is clicked once
-        // nothing covers it. The new layout may make the widget's item anew: it is looked up again once the window is
-        // gone.
-        QQuickItem* locker = findShownItem(window->contentItem(), QStringLiteral("containerWindow"));
-        ASSERT_NE(locker, nullptr);
-        QQuickItem* lockerClose = findShownItem(locker, QStringLiteral("sidebarWidgetCloseButton"));
-        ASSERT_NE(lockerClose, nullptr);
-        column = locker;
-        while (column && column->objectName() != QStringLiteral("sidebarLowerView"))
-            column = column->parentItem();
-        ASSERT_NE(column, nullptr);
-        QQuickItem* scrollBar = dialogtest::findItems(column, QStringLiteral("sidebarLowerScrollBar")).value(0);
-        ASSERT_NE(scrollBar, nullptr);
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                // A click at the top of the column's scroll bar scrolls it to its start.
-                if (scrollBar->isVisible() && column->property("contentY").toReal() > 0)
-                    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
-                        scrollBar->mapToScene(QPointF(scrollBar->width() / 2, 1)).toPoint());
-                QQuickItem* top = topmostItemAtCentreOf(lockerClose);
-                return top == lockerClose || lockerClose->isAncestorOf(top);
-            },
-            10000))
-            << openContainerWindowsText();
-        ASSERT_NO_FATAL_FAILURE(clickItem(lockerClose));
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                widget = findShownItem(window->contentItem(), "depotSearchWidget");
-                return !findShownItem(window->contentItem(), QStringLiteral("containerWindow")) && widget;
-            },
-            10000))
-            << openContainerWindowsText() << worldLogText();
-        // The widget came while the pointer rested on the locker's window: the column shows it once the pointer leaves.
-        QTest::mouseMove(window, mapArea.center().toPoint());
-    }
-
-    // Tamsin enters the world, opens the social dialog with the key this installation binds to it (no default hotkey
-    // opens it) and clicks the tab whose caption has the id `captionId`.
-    void openSocialTabAsTamsin(const char* captionId)
-    {
-        ASSERT_NO_FATAL_FAILURE(enterWorldAndPress(
-            QStringLiteral("FriendList"), QKeySequence("Ctrl+Shift+F"), QStringLiteral("Tamsin Oakhollow")));
-        const auto dialog = client->getSocialDialogController();
-        ASSERT_NE(dialog, nullptr);
-        ASSERT_TRUE(waitUntilShown(*dialog)) << worldLogText();
-        QQuickItem* tabBar = findShownItem(window->contentItem(), QStringLiteral("socialTabBar"));
-        ASSERT_NE(tabBar, nullptr);
-        std::map<QString, QQuickItem*> tabs;
-        collectShownTexts(tabBar, tabs);
-        ASSERT_EQ(tabs.count(qtTrId(captionId)), 1u) << captionId;
-        ASSERT_NO_FATAL_FAILURE(clickItem(tabs.at(qtTrId(captionId))));
-    }
-
     // Clicks the chat's Server Log tab and waits until the chat shows that channel; the step reads the tab's English
     // name.
     void openServerLog()
@@ -1009,63 +748,10 @@ protected:
         return nullptr;
     }
 
-    // A point of the window where a shown chat line shows the link `link`, as far as the chat shows that line.
-    std::optional<QPoint> shownChatLink(const QString& link) const
-    {
-        for (QQuickItem* lines : dialogtest::findItems(gameWindow, QStringLiteral("chatLines"))) {
-            if (!lines->isVisible())
-                continue;
-            const QRectF shownArea = lines->mapRectToScene(QRectF(0, 0, lines->width(), lines->height()));
-            for (QQuickItem* line : dialogtest::findItems(lines, QStringLiteral("chatLine")))
-                for (qreal y = 2; line->isVisible() && y < line->height(); y += 3)
-                    for (qreal x = 2; x < line->width(); x += 3) {
-                        QString found;
-                        QMetaObject::invokeMethod(
-                            line, "linkAt", Q_RETURN_ARG(QString, found), Q_ARG(qreal, x), Q_ARG(qreal, y));
-                        const QPointF point = line->mapToScene(QPointF(x, y));
-                        if (found == link && shownArea.contains(point))
-                            return point.toPoint();
-                    }
-        }
-        return std::nullopt;
-    }
-
-    // Drags the widget by its caption bar into the column.
-    void dragWidgetInto(gamewindow::TSidebarWidgetControllerBase& widget, gamewindow::TSidebarID column)
-    {
-        const auto sidebars = client->getSidebarManager();
-        QQuickItem* header = widget.widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetHeader"));
-        ASSERT_NE(header, nullptr);
-        const QPoint start = header->mapToScene(QPointF(20, header->height() / 2)).toPoint();
-        // The column's middle: a widget dropped on a column joins it below its other widgets.
-        QQuickItem* columnItem = sidebars->sidebars().at(column)->sidebarQuickItem();
-        const QPoint target
-            = columnItem->mapToScene(QPointF(columnItem->width() / 2, columnItem->height() / 2)).toPoint();
-        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
-        for (int step = 1; step <= 20; ++step) {
-            QTest::mouseMove(window, start + (target - start) * step / 20);
-            QTest::qWait(10);
-        }
-        ASSERT_TRUE(waitUntil([&] { return sidebars->sidebars().at(column)->acceptsWidgetDrops(); }, 5000));
-        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, target);
-        ASSERT_TRUE(waitUntil([&] { return widget.parentSidebarId() == column; }, 5000))
-            << "dragged from " << start.x() << "," << start.y() << " to " << target.x() << "," << target.y()
-            << ", the widget stands in column " << int(widget.parentSidebarId());
-    }
-
-    // Measures the drawn map again, after the window or the map's scale changed.
-    void measureMap()
-    {
-        QQuickItem* map = gameWindow->findChild<QQuickItem*>(QStringLiteral("worldmap"));
-        ASSERT_NE(map, nullptr);
-        mapArea = map->mapRectToScene(QRectF(0, 0, map->width(), map->height()));
-        fieldSize = mapArea.width() / 15;
-    }
-
-    // The middle half of a field `dx`, `dy` fields from the player's.
     // Chooses "Use" in the context menu of the field dx, dy fields away from the player's.
     void useOnField(int dx, int dy);
 
+    // The middle half of a field `dx`, `dy` fields from the player's.
     QRect fieldArea(int dx, int dy) const
     {
         const QPointF centre = mapArea.center() + QPointF(dx * fieldSize, dy * fieldSize);
@@ -1102,18 +788,6 @@ inline QStringList battleListNames(const gamewindow::TBattleListController& list
     return names;
 }
 
-// The frame colours of the named creature's row, empty when the list does not show it.
-inline QStringList battleListFrames(const gamewindow::TBattleListController& list, const QString& name)
-{
-    const auto& rows = list.proxy();
-    for (int row = 0; row < rows.rowCount(); ++row)
-        if (rows.index(row, 0).data(gamewindow::TBattleListDataModel::CreatureNameRole).toString() == name)
-            return rows.index(row, 0)
-                .data(gamewindow::TBattleListDataModel::FrameColorsOuterToInnerRole)
-                .toStringList();
-    return {};
-}
-
 // The slot items of a container window by their slot number on the shown page.
 inline std::map<int, QQuickItem*> containerSlots(QQuickItem* container)
 {
@@ -1138,35 +812,6 @@ inline void ClientWorldTest::useOnField(int dx, int dy)
 {
     clickAt(fieldArea(dx, dy).center(), Qt::RightButton);
     ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_use")));
-}
-
-// The slots of an item selection grid, in the grid's order.
-inline QList<QQuickItem*> selectionGridSlots(QQuickItem* grid)
-{
-    QQuickItem* view = grid ? drawnItemNamed(grid, QStringLiteral("itemSlots")) : nullptr;
-    QQuickItem* content = view ? view->property("contentItem").value<QQuickItem*>() : nullptr;
-    QList<QQuickItem*> cells;
-    if (content)
-        for (QQuickItem* child : content->childItems())
-            if (child->property("slotTypeID").isValid())
-                cells << child;
-    std::sort(cells.begin(), cells.end(),
-        [](QQuickItem* a, QQuickItem* b) { return std::make_pair(a->y(), a->x()) < std::make_pair(b->y(), b->x()); });
-    return cells;
-}
-
-// Strongly green pixels inside the item: the glyphs of a text in the online colour.
-inline int onlineColouredPixels(const QImage& picture, QQuickItem* item)
-{
-    const QRect area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toRect() & picture.rect();
-    int green = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor colour(picture.pixel(x, y));
-            if (colour.green() > 180 && colour.red() < colour.green() - 60 && colour.blue() < colour.green() - 60)
-                ++green;
-        }
-    return green;
 }
 
 } // namespace quarn::client::tests

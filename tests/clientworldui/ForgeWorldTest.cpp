@@ -33,6 +33,21 @@ protected:
     }
 };
 
+// The slots of an item selection grid, in the grid's order.
+QList<QQuickItem*> selectionGridSlots(QQuickItem* grid)
+{
+    QQuickItem* view = grid ? drawnItemNamed(grid, QStringLiteral("itemSlots")) : nullptr;
+    QQuickItem* content = view ? view->property("contentItem").value<QQuickItem*>() : nullptr;
+    QList<QQuickItem*> cells;
+    if (content)
+        for (QQuickItem* child : content->childItems())
+            if (child->property("slotTypeID").isValid())
+                cells << child;
+    std::sort(cells.begin(), cells.end(),
+        [](QQuickItem* a, QQuickItem* b) { return std::make_pair(a->y(), a->x()) < std::make_pair(b->y(), b->x()); });
+    return cells;
+}
+
 // The blackboard north-west of the start is the world's forge. Used through its context menu, it names the gold and
 // opens the forge on its fusion tab with the world's group; the player picks the lower sword and a resource, and the
 // fusion the balances allow reaches the world. Its result runs the animation to its end, where the fused sword shows

@@ -5,7 +5,17 @@
 namespace quarn::client::tests {
 namespace {
 
-class MapWorldTest : public ClientWorldTest { };
+class MapWorldTest : public ClientWorldTest {
+protected:
+    // Measures the drawn map again, after the window or the map's scale changed.
+    void measureMap()
+    {
+        QQuickItem* map = gameWindow->findChild<QQuickItem*>(QStringLiteral("worldmap"));
+        ASSERT_NE(map, nullptr);
+        mapArea = map->mapRectToScene(QRectF(0, 0, map->width(), map->height()));
+        fieldSize = mapArea.width() / 15;
+    }
+};
 
 // The images shown inside `item` that show a picture: an image without a source draws nothing.
 QStringList shownImageSources(QQuickItem* item)

@@ -9,6 +9,119 @@ namespace {
 
 class ObjectsWorldTest : public ClientWorldTest {
 protected:
+    // The built-in world in a window of `size` with English texts, the player at the start.
+    void enterBuiltInWorldAtSize(const QSize& size)
+    {
+        ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+        ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+        window->resize(size);
+        bench.placeholder->setSize(size);
+        ASSERT_NO_FATAL_FAILURE(enterWorld());
+        ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    }
+
+    // The built-in world in a window as high as the screen (the depot search's filters and list stand below the
+    // first column's panels), the player at the start and the depot search opened from the locker.
+    void enterAndOpenDepotSearch(QQuickItem*& widget, QQuickItem*& column)
+    {
+        ASSERT_NO_FATAL_FAILURE(enterBuiltInWorldAtSize(QSize(1280, 1024)));
+        ASSERT_NO_FATAL_FAILURE(openDepotSearchFromTheLocker(widget, column));
+    }
+
+    // Opens the depot locker's window from its menu; `search` becomes the window's depot search button.
+    void openTheDepotLockersWindow(QQuickItem*& search)
+    {
+        // The locker stands at (1001, 996, 7), three fields above the player and one to the left, clear of the roof
+        // east of it.
+        clickAt(fieldArea(-1, -3).center(), Qt::RightButton);
+        ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_open_new_window")));
+        ASSERT_TRUE(waitUntil(
+            [&] { return (search = findShownItem(window->contentItem(), QStringLiteral("containerSearchButton"))); },
+            10000))
+            << worldLogText();
+    }
+
+    // Opens the depot locker's window from its menu, the depot search from that window, and closes the locker's
+    // window once the column has room; `widget` is the depot search, `column` the sidebar column that holds it.
+    void openDepotSearchFromTheLocker(QQuickItem*& widget, QQuickItem*& column)
+    {
+        QQuickItem* search = nullptr;
+        ASSERT_NO_FATAL_FAILURE(openTheDepotLockersWindow(search));
+        ASSERT_NO_FATAL_FAILURE(clickItem(search));
+        ASSERT_TRUE(
+            waitUntil([&] { return (widget = findShownItem(window->contentItem(), "depotSearchWidget")); }, 10000))
+            << worldLogText();
+        EXPECT_TRUE(worldLog.contains("depot search opened")) << worldLogText();
+        // The locker's window makes room for the widget. The widget joins the column at its top and lies over the
+        // locker's window until the column has laid its widgets out anew; when the column is full it scrolls to the
+        // widget, its newest, and the player scrolls back up to the locker's window. The close button is clicked once
+        // nothing covers it. The new layout may make the widget's item anew: it is looked up again once the window is
+        // gone.
+        QQuickItem* locker = findShownItem(window->contentItem(), QStringLiteral("containerWindow"));
+        ASSERT_NE(locker, nullptr);
+        QQuickItem* lockerClose = findShownItem(locker, QStringLiteral("sidebarWidgetCloseButton"));
+        ASSERT_NE(lockerClose, nullptr);
+        column = locker;
+        while (column && column->objectName() != QStringLiteral("sidebarLowerView"))
+            column = column->parentItem();
+        ASSERT_NE(column, nullptr);
+        QQuickItem* scrollBar = dialogtest::findItems(column, QStringLiteral("sidebarLowerScrollBar")).value(0);
+        ASSERT_NE(scrollBar, nullptr);
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                // A click at the top of the column's scroll bar scrolls it to its start.
+                if (scrollBar->isVisible() && column->property("contentY").toReal() > 0)
+                    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                        scrollBar->mapToScene(QPointF(scrollBar->width() / 2, 1)).toPoint());
+                QQuickItem* top = topmostItemAtCentreOf(lockerClose);
+                return top == lockerClose || lockerClose->isAncestorOf(top);
+            },
+            10000))
+            << openContainerWindowsText();
+        ASSERT_NO_FATAL_FAILURE(clickItem(lockerClose));
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                widget = findShownItem(window->contentItem(), "depotSearchWidget");
+                return !findShownItem(window->contentItem(), QStringLiteral("containerWindow")) && widget;
+            },
+            10000))
+            << openContainerWindowsText() << worldLogText();
+        // The widget came while the pointer rested on the locker's window: the column shows it once the pointer leaves.
+        QTest::mouseMove(window, mapArea.center().toPoint());
+    }
+
+    // Where each shown container window stands and what lies at its close button's centre: a window that will not
+    // close says why.
+    std::string openContainerWindowsText() const
+    {
+        QString text;
+        for (QQuickItem* open : dialogtest::findItems(window->contentItem(), QStringLiteral("containerWindow"))) {
+            if (!open->isVisible())
+                continue;
+            const QRectF area = open->mapRectToScene(QRectF(0, 0, open->width(), open->height()));
+            text += QString("container window at %1,%2 %3x%4 opacity %5")
+                        .arg(area.x())
+                        .arg(area.y())
+                        .arg(area.width())
+                        .arg(area.height())
+                        .arg(open->opacity());
+            if (QQuickItem* close = findShownItem(open, QStringLiteral("sidebarWidgetCloseButton"))) {
+                const QPointF centre = close->mapToScene(QPointF(close->width() / 2, close->height() / 2));
+                QQuickItem* top = topmostItemAtCentreOf(close);
+                text += QString(", close button at %1,%2 enabled %3, topmost there: %4 \"%5\"")
+                            .arg(centre.x())
+                            .arg(centre.y())
+                            .arg(close->isEnabled())
+                            .arg(top->metaObject()->className())
+                            .arg(top->objectName());
+            } else {
+                text += ", no close button shown";
+            }
+            text += '\n';
+        }
+        return text.toStdString();
+    }
+
     // The depot search's category "All" picked in its box, which lists every type held.
     void pickAllInTheDepotSearch(QQuickItem* widget)
     {

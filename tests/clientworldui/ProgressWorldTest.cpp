@@ -5,7 +5,50 @@
 namespace quarn::client::tests {
 namespace {
 
-class ProgressWorldTest : public ClientWorldTest { };
+class ProgressWorldTest : public ClientWorldTest {
+protected:
+    // Tamsin, who has reached the main land, enters the world and opens the prey dialog with its key; the key is
+    // pressed until the dialog shows, since the world's prey slots arrive after the entry.
+    void openPreyDialogAsTamsin()
+    {
+        ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+        ASSERT_NO_FATAL_FAILURE(enterWorld(QStringLiteral("Tamsin Oakhollow")));
+        const auto dialog = client->getPreyDialogController();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier);
+                return dialog->getQmlItem() && dialog->getQmlItem()->isVisible();
+            },
+            10000))
+            << "the world's prey slots arrive after the entry";
+    }
+
+    // The promoted knight of level 51 enters the world and opens the own skill wheel with its key, which this
+    // installation binds (no default hotkey opens it).
+    void openOwnSkillWheelAsThistlewood()
+    {
+        bindHotkey(QStringLiteral("OpenOwnSkillWheel"), QKeySequence("Ctrl+Shift+W"));
+        ASSERT_NO_FATAL_FAILURE(typeLogin(QStringLiteral("thistlewood@example.org"), QStringLiteral("quarn")));
+        ASSERT_TRUE(waitUntil([&] { return selectionLists(1); }, 20000)) << worldLogText();
+        QTest::qWait(200);
+        QTest::keyClick(window, Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&] { return isInGame(); }, 30000)) << worldLogText();
+        ASSERT_TRUE(worldLog.contains("login: Brannoc Thistlewood")) << worldLogText();
+        // The key asks the world only once the character's level and promotion are known.
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const auto player = client->getCurrentGameSession()->getPlayerData();
+                return player->getLevel() == 51 && player->isBasicDataFlag6Set();
+            },
+            10000));
+        const auto wheel = client->getSkillWheelDialogController();
+        ASSERT_NE(wheel, nullptr);
+        QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_TRUE(waitUntil([&] { return wheel->getQmlItem() && wheel->getQmlItem()->isVisible(); }, 10000))
+            << worldLogText();
+    }
+};
 
 // The character who has reached the main land sees the reward wall button lit at entry; the bound key opens the
 // world's wall, a click on the current day opens its pick of objects, and the picked objects, confirmed with an

@@ -7,7 +7,43 @@
 namespace quarn::client::tests {
 namespace {
 
-class SidebarWorldTest : public ClientWorldTest { };
+class SidebarWorldTest : public ClientWorldTest {
+protected:
+    // Drags the widget by its caption bar into the column.
+    void dragWidgetInto(gamewindow::TSidebarWidgetControllerBase& widget, gamewindow::TSidebarID column)
+    {
+        const auto sidebars = client->getSidebarManager();
+        QQuickItem* header = widget.widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetHeader"));
+        ASSERT_NE(header, nullptr);
+        const QPoint start = header->mapToScene(QPointF(20, header->height() / 2)).toPoint();
+        // The column's middle: a widget dropped on a column joins it below its other widgets.
+        QQuickItem* columnItem = sidebars->sidebars().at(column)->sidebarQuickItem();
+        const QPoint target
+            = columnItem->mapToScene(QPointF(columnItem->width() / 2, columnItem->height() / 2)).toPoint();
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+        for (int step = 1; step <= 20; ++step) {
+            QTest::mouseMove(window, start + (target - start) * step / 20);
+            QTest::qWait(10);
+        }
+        ASSERT_TRUE(waitUntil([&] { return sidebars->sidebars().at(column)->acceptsWidgetDrops(); }, 5000));
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, target);
+        ASSERT_TRUE(waitUntil([&] { return widget.parentSidebarId() == column; }, 5000))
+            << "dragged from " << start.x() << "," << start.y() << " to " << target.x() << "," << target.y()
+            << ", the widget stands in column " << int(widget.parentSidebarId());
+    }
+};
+
+// The frame colours of the named creature's row, empty when the list does not show it.
+QStringList battleListFrames(const gamewindow::TBattleListController& list, const QString& name)
+{
+    const auto& rows = list.proxy();
+    for (int row = 0; row < rows.rowCount(); ++row)
+        if (rows.index(row, 0).data(gamewindow::TBattleListDataModel::CreatureNameRole).toString() == name)
+            return rows.index(row, 0)
+                .data(gamewindow::TBattleListDataModel::FrameColorsOuterToInnerRole)
+                .toStringList();
+    return {};
+}
 
 TEST_F(SidebarWorldTest, TheBattleListShowsTheCreaturesAroundAndTheAttackKeysFollowItsOrder)
 {

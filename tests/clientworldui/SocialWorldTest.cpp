@@ -5,7 +5,80 @@
 namespace quarn::client::tests {
 namespace {
 
-class SocialWorldTest : public ClientWorldTest { };
+class SocialWorldTest : public ClientWorldTest {
+protected:
+    // Tamsin enters the world, opens the social dialog with the key this installation binds to it (no default hotkey
+    // opens it) and clicks the tab whose caption has the id `captionId`.
+    void openSocialTabAsTamsin(const char* captionId)
+    {
+        ASSERT_NO_FATAL_FAILURE(enterWorldAndPress(
+            QStringLiteral("FriendList"), QKeySequence("Ctrl+Shift+F"), QStringLiteral("Tamsin Oakhollow")));
+        const auto dialog = client->getSocialDialogController();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(waitUntilShown(*dialog)) << worldLogText();
+        QQuickItem* tabBar = findShownItem(window->contentItem(), QStringLiteral("socialTabBar"));
+        ASSERT_NE(tabBar, nullptr);
+        std::map<QString, QQuickItem*> tabs;
+        collectShownTexts(tabBar, tabs);
+        ASSERT_EQ(tabs.count(qtTrId(captionId)), 1u) << captionId;
+        ASSERT_NO_FATAL_FAILURE(clickItem(tabs.at(qtTrId(captionId))));
+    }
+
+    // A click where the screen's pointer rests, as a player clicks what just opened under it without moving.
+    void clickWherePointerRests() { QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, pointerInWindow()); }
+};
+
+// Which way a drawn picture leans: the mean x of its pixels (those off the colour most pixels have) minus the middle of
+// the item's area. A mirrored picture leans the other way.
+double horizontalLean(const QImage& picture, QQuickItem* item)
+{
+    const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const QRect area = scene.toAlignedRect() & picture.rect();
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    const QRgb background = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+        return a.second < b.second;
+    })->first;
+    double sum = 0;
+    int drawn = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (picture.pixel(x, y) != background) {
+                sum += x + 0.5;
+                ++drawn;
+            }
+    return drawn > 0 ? sum / drawn - scene.center().x() : 0;
+}
+
+// The same of a picture file's opaque pixels.
+double horizontalLean(const QImage& picture)
+{
+    double sum = 0;
+    int drawn = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) > 127) {
+                sum += x + 0.5;
+                ++drawn;
+            }
+    return drawn > 0 ? sum / drawn - picture.width() / 2.0 : 0;
+}
+
+// Strongly green pixels inside the item: the glyphs of a text in the online colour.
+int onlineColouredPixels(const QImage& picture, QQuickItem* item)
+{
+    const QRect area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toRect() & picture.rect();
+    int green = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor colour(picture.pixel(x, y));
+            if (colour.green() > 180 && colour.red() < colour.green() - 60 && colour.blue() < colour.green() - 60)
+                ++green;
+        }
+    return green;
+}
 
 // The bound "FriendList" key opens the social dialog on the friend list: the world's three friends are listed by
 // name, each with the outfit in the colours the world gave, so the three outfit pictures differ. Escape closes it

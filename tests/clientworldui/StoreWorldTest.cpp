@@ -6,7 +6,47 @@
 namespace quarn::client::tests {
 namespace {
 
-class StoreWorldTest : public ClientWorldTest { };
+class StoreWorldTest : public ClientWorldTest {
+protected:
+    // Opens the combo box with a click and clicks the choice `text` in its opened list.
+    void chooseInComboBox(QQuickItem* comboBox, const QString& text)
+    {
+        ASSERT_NO_FATAL_FAILURE(clickItem(comboBox));
+        QQuickItem* choice = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (choice = shownChoice(window->contentItem(), text)); }, 5000))
+            << text.toStdString();
+        // The list is placed once it has opened.
+        QTest::qWait(200);
+        ASSERT_NO_FATAL_FAILURE(clickItem(choice));
+        ASSERT_TRUE(waitUntil([&] { return comboBox->property("displayText").toString() == text; }, 5000))
+            << comboBox->property("displayText").toString().toStdString();
+    }
+
+    // Clicks the offer of that name in the store's offer list, which the store then shows.
+    void clickStoreOffer(QQuickItem* storeDialog, const QString& name)
+    {
+        std::map<QString, QQuickItem*> offers;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                offers.clear();
+                if (QQuickItem* list = findShownItem(storeDialog, QStringLiteral("storeOfferList")))
+                    collectShownTexts(list, offers);
+                return offers.count(name) == 1;
+            },
+            5000))
+            << name.toStdString();
+        ASSERT_NO_FATAL_FAILURE(clickItem(offers.at(name)));
+        const auto store = client->getStoreDialogController();
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const int index = store->selectedOfferIndex();
+                return index >= 0 && index < store->availableOffers().size()
+                    && store->availableOffers()[index]->property("name").toString() == name;
+            },
+            5000))
+            << name.toStdString();
+    }
+};
 
 // The store's entry of the category `name` while its list shows it; none before.
 QQuickItem* shownStoreCategory(QQuickItem* dialog, const QString& name)
