@@ -91,6 +91,7 @@ signals:
     void indexOfSelectedNPCChanged();
     void availableNPCsChanged();
     void categoryListSelectionRequest(int Index);
+    // The selection's classification and tier properties with their accessors and change signals.
     QUARN_CLASSIFICATION_AND_TIER_PROPERTIES(m_filters)
 
 public slots:

@@ -68,6 +68,7 @@ signals:
     void disconnectFromControllerRequest();
     void itemListSelectionRequest(int Index);
     void showLockerOnlyChanged();
+    // The selection's classification and tier properties with their accessors and change signals.
     QUARN_CLASSIFICATION_AND_TIER_PROPERTIES(m_filters)
 
 public slots:
