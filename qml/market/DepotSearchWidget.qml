@@ -16,10 +16,6 @@ QuarnSidebarWidget {
     // The name of the object whose places are shown; empty while the list of types is.
     property string foundObject: ""
 
-    function filterArguments() {
-        return [selection.filterByLevel, selection.filterByVocation, selection.onlyOneHandWeapons,
-            selection.onlyTwoHandWeapons, selection.showLockerOnly];
-    }
     function countTooltip(count, countString) {
         return count === 1 ? qsTrId("depot_search_storage_location_count_tooltip_singular")
             : qsTrId("depot_search_storage_location_count_tooltip").arg(countString.split("\u009c")[0]);
@@ -104,31 +100,12 @@ QuarnSidebarWidget {
             chooseOnClick: true
             compact: true
             controller: depotSearch.widgetController
-            onCategorySelected: function(category) {
-                const a = depotSearch.filterArguments();
-                depotSearch.widgetController.requestCategorySelect(category, a[0], a[1], a[2], a[3], a[4]);
-            }
-            onNameSelected: function(name) {
-                const a = depotSearch.filterArguments();
-                depotSearch.widgetController.requestNameSelect(name, a[0], a[1], a[2], a[3], a[4]);
-            }
+            categorySlot: "requestCategorySelect"
+            nameSlot: "requestNameSelect"
             onItemSelected: function(typeId, tier) { depotSearch.widgetController.requestItemSelect(typeId, tier); }
             onItemChosen: function(typeId, tier) { depotSearch.widgetController.requestItemChosen(typeId, tier); }
             onItemClicked: function(typeId, tier, button, modifiers) {
                 depotSearch.widgetController.onSearchedItemClicked(typeId, tier, button, modifiers);
-            }
-            onClassificationSelected: function(index) {
-                const a = depotSearch.filterArguments();
-                depotSearch.widgetController.onClassificationFilterWasSelected(index, nameFilter, a[0], a[1], a[2],
-                    a[3], a[4]);
-            }
-            onTierSelected: function(index) {
-                const a = depotSearch.filterArguments();
-                depotSearch.widgetController.onTierFilterWasSelected(index, nameFilter, a[0], a[1], a[2], a[3], a[4]);
-            }
-            onTraderSelected: function(index) {
-                const a = depotSearch.filterArguments();
-                depotSearch.widgetController.onNpcFilterWasSelected(index, nameFilter, a[0], a[1], a[2], a[3], a[4]);
             }
         }
 

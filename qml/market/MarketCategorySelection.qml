@@ -4,11 +4,16 @@ import "qrc:/qmlcomponents"
 
 // The category and object type choice of the market and the depot search: the categories, the filter buttons,
 // show-locker-only, classification, tier and (for the depot search) trader lists, a name field and the object
-// types they leave. It reads the controller's lists and reports each choice through its signals.
+// types they leave. It reads the controller's lists and hands each filter choice, with the check boxes, to the
+// controller's slots; the choice of an object type it reports through its signals.
 Item {
     id: selection
 
     property QtObject controller: null
+    // The controller's slots that show a category's and a name's object types; the classification, tier and trader
+    // slots have the same names in the market and the depot search.
+    property string categorySlot: ""
+    property string nameSlot: ""
     property bool showTraderFilter: false
     // Whether one click on an object type chooses it (the depot search's list is there to search); otherwise a click
     // selects it and a double click chooses it.
@@ -25,33 +30,28 @@ Item {
     readonly property real leastHeight: head.height + filters.height + typesCaption.height + 3 * typeRowHeight
         + 3 * QuarnStyle.marginRelated
     readonly property int typeRowHeight: 36
-    readonly property alias filterByLevel: levelFilter.checked
-    readonly property alias filterByVocation: vocationFilter.checked
-    readonly property alias onlyOneHandWeapons: oneHandFilter.checked
-    readonly property alias onlyTwoHandWeapons: twoHandFilter.checked
-    readonly property alias showLockerOnly: lockerOnly.checked
-    readonly property alias nameFilter: searchField.text
     property alias currentItemIndex: itemList.currentIndex
 
-    signal categorySelected(int category)
-    signal nameSelected(string name)
     signal itemSelected(int typeId, int tier)
     signal itemChosen(int typeId, int tier)
     // Any click on an object type, for the menu or the action its button and keys ask for.
     signal itemClicked(int typeId, int tier, int button, int modifiers)
-    signal classificationSelected(int index)
-    signal tierSelected(int index)
-    signal traderSelected(int index)
 
+    // Every filter slot takes its own arguments first and then the five check boxes in this order.
+    function applyFilter(slot, ...leading) {
+        if (selection.controller)
+            selection.controller[slot](...leading, levelFilter.checked, vocationFilter.checked, oneHandFilter.checked,
+                twoHandFilter.checked, lockerOnly.checked);
+    }
     function selectCategory(index) {
         selection.currentCategoryIndex = index;
         const category = selection.controller ? selection.controller.categories[index] : null;
         if (category)
-            selection.categorySelected(category.categoryIdentifier);
+            selection.applyFilter(selection.categorySlot, category.categoryIdentifier);
     }
     function refilter() {
         if (searchField.text !== "")
-            selection.nameSelected(searchField.text);
+            selection.applyFilter(selection.nameSlot, searchField.text);
         else if (selection.currentCategoryIndex >= 0)
             selectCategory(selection.currentCategoryIndex);
     }
@@ -79,7 +79,7 @@ Item {
             selection.categoryBeforeSearch = selection.currentCategoryIndex;
             selection.currentCategoryIndex = -1;
         }
-        selection.nameSelected(name);
+        selection.applyFilter(selection.nameSlot, name);
         if (name === "" && selection.categoryBeforeSearch >= 0)
             selectCategory(selection.categoryBeforeSearch);
     }
@@ -215,7 +215,7 @@ Item {
             enabled: selection.controller ? selection.controller.enableTierAndClassificationSelection : false
             model: selection.controller ? selection.controller.availableClassifications : []
             currentIndex: selection.controller ? selection.controller.indexOfSelectedClassification : -1
-            onActivated: selection.classificationSelected(index)
+            onActivated: selection.applyFilter("onClassificationFilterWasSelected", index, searchField.text)
         }
         QuarnComboBox {
             objectName: "marketTier"
@@ -224,7 +224,7 @@ Item {
             enabled: selection.controller ? selection.controller.enableTierSelection : false
             model: selection.controller ? selection.controller.availableTiers : []
             currentIndex: selection.controller ? selection.controller.indexOfSelectedTier : -1
-            onActivated: selection.tierSelected(index)
+            onActivated: selection.applyFilter("onTierFilterWasSelected", index, searchField.text)
         }
         QuarnComboBox {
             objectName: "depotSearchTrader"
@@ -233,7 +233,7 @@ Item {
             model: selection.controller && selection.showTraderFilter ? selection.controller.availableNPCs : []
             currentIndex: selection.controller && selection.showTraderFilter
                 ? selection.controller.indexOfSelectedNPC : -1
-            onActivated: selection.traderSelected(index)
+            onActivated: selection.applyFilter("onNpcFilterWasSelected", index, searchField.text)
         }
     }
     QuarnText {

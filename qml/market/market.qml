@@ -23,11 +23,6 @@ QuarnDialog {
     property int selectedAppearanceTypeID: 0
 
     function setIndexForItemView(index) { categorySelection.currentItemIndex = index; }
-    function filterArguments() {
-        return [categorySelection.filterByLevel, categorySelection.filterByVocation,
-            categorySelection.onlyOneHandWeapons, categorySelection.onlyTwoHandWeapons,
-            categorySelection.showLockerOnly];
-    }
 
     caption: qsTrId("market")
     state: "OFFERS"
@@ -60,25 +55,10 @@ QuarnDialog {
                 width: 230
                 height: parent.height
                 controller: marketDialog.controller
-                onCategorySelected: function(category) {
-                    const a = marketDialog.filterArguments();
-                    marketDialog.controller.onMarketCategorySelected(category, a[0], a[1], a[2], a[3], a[4]);
-                }
-                onNameSelected: function(name) {
-                    const a = marketDialog.filterArguments();
-                    marketDialog.controller.onMarketFilterSelected(name, a[0], a[1], a[2], a[3], a[4]);
-                }
+                categorySlot: "onMarketCategorySelected"
+                nameSlot: "onMarketFilterSelected"
                 onItemSelected: function(typeId, tier) {
                     marketDialog.controller.onMarketCategoryItemSelected(typeId, tier);
-                }
-                onClassificationSelected: function(index) {
-                    const a = marketDialog.filterArguments();
-                    marketDialog.controller.onClassificationFilterWasSelected(index, nameFilter, a[0], a[1], a[2],
-                        a[3], a[4]);
-                }
-                onTierSelected: function(index) {
-                    const a = marketDialog.filterArguments();
-                    marketDialog.controller.onTierFilterWasSelected(index, nameFilter, a[0], a[1], a[2], a[3], a[4]);
                 }
             }
             MarketOffersView {

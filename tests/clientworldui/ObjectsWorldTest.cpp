@@ -4,6 +4,9 @@
 
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <set>
+
 namespace quarn::client::tests {
 namespace {
 
@@ -791,6 +794,37 @@ TEST_F(ObjectsWorldTest, TheDepotSearchListsEveryHeldTypeWithItsCountAndShowsThe
         return text ? text->property("text").toString() : QString();
     };
     EXPECT_TRUE(waitUntil([&] { return placeName() == "Inbox: 1 piece"; }, 10000)) << placeName().toStdString();
+}
+
+// The depot search's trader box, picked under "All": "Rashid", one of the traders the box always offers, buys none of
+// the held types, so the list empties; "All Traders" lists every held type again.
+TEST_F(ObjectsWorldTest, TheDepotSearchsTraderBoxLeavesOnlyTheTypesThatTraderBuys)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    QQuickItem* widget = nullptr;
+    QQuickItem* column = nullptr;
+    ASSERT_NO_FATAL_FAILURE(enterAndOpenDepotSearch(widget, column));
+    ASSERT_NO_FATAL_FAILURE(pickAllInTheDepotSearch(widget));
+    const std::set<int> held { 2854, 2921, 3031, 3508 };
+    const auto holdsAll = [&] {
+        const std::set<int> shown = listedTypes(widget);
+        return std::includes(shown.begin(), shown.end(), held.begin(), held.end());
+    };
+    const auto shownTypes = [&] {
+        QStringList shown;
+        for (const int type : listedTypes(widget))
+            shown << QString::number(type);
+        return shown.join(' ').toStdString();
+    };
+    ASSERT_TRUE(waitUntil(holdsAll, 5000)) << shownTypes();
+
+    QQuickItem* traders = findShownItem(widget, QStringLiteral("depotSearchTrader"));
+    ASSERT_NE(traders, nullptr);
+    ASSERT_TRUE(sceneArea(column).contains(sceneArea(traders))) << "the trader box lies in the column's view";
+    ASSERT_NO_FATAL_FAILURE(chooseInComboBox(traders, QStringLiteral("Rashid")));
+    EXPECT_TRUE(waitUntil([&] { return listedTypes(widget).empty(); }, 5000)) << shownTypes();
+    ASSERT_NO_FATAL_FAILURE(chooseInComboBox(traders, QStringLiteral("All Traders")));
+    EXPECT_TRUE(waitUntil(holdsAll, 5000)) << shownTypes();
 }
 
 // A right click on a listed type, on its picture or on its name, opens the type's menu and leaves the list: the type

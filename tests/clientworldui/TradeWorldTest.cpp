@@ -2,6 +2,8 @@
 // The client in a shown window against the local test world, driven by key and mouse as a player drives it.
 #include "ClientWorldTest.h"
 
+#include <set>
+
 namespace quarn::client::tests {
 namespace {
 
@@ -41,6 +43,49 @@ protected:
             << worldLogText();
     }
 };
+
+// The market's filters through its own controls: the name "sword" lists the sword; "No class" in the class box hides
+// it, "Class 1" shows it again, and "Depot only" hides it (the depot holds no sword) until it is clicked off again.
+TEST_F(TradeWorldTest, TheMarketsClassBoxAndDepotOnlyBoxFilterTheSearchedName)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    QQuickItem* dialog = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openMarketAtTheHook(dialog));
+    const auto listed = [&] {
+        std::set<int> types;
+        for (QQuickItem* item : dialogtest::findItems(dialog, QStringLiteral("marketItem")))
+            if (item->isVisible())
+                types.insert(item->property("typeId").toInt());
+        return types;
+    };
+    const auto shownTypes = [&] {
+        QStringList shown;
+        for (const int type : listed())
+            shown << QString::number(type);
+        return shown.join(' ').toStdString();
+    };
+    const std::set<int> sword { 3300 };
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, QStringLiteral("marketNameFilter"))));
+    typeText(QStringLiteral("sword"));
+    ASSERT_TRUE(waitUntil([&] { return listed() == sword; }, 5000)) << shownTypes();
+
+    QQuickItem* classes = findShownItem(dialog, QStringLiteral("marketClassification"));
+    ASSERT_NE(classes, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return classes->isEnabled(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(chooseInComboBox(classes, qtTrId("market_filter_class_none")));
+    EXPECT_TRUE(waitUntil([&] { return listed().empty(); }, 5000)) << shownTypes();
+    ASSERT_NO_FATAL_FAILURE(chooseInComboBox(classes, qtTrId("market_filter_class").arg(1)));
+    EXPECT_TRUE(waitUntil([&] { return listed() == sword; }, 5000)) << shownTypes();
+
+    QQuickItem* depotOnly = findShownItem(dialog, QStringLiteral("marketShowLockerOnly"));
+    ASSERT_NO_FATAL_FAILURE(clickItem(depotOnly));
+    EXPECT_TRUE(waitUntil([&] { return listed().empty(); }, 5000)) << shownTypes();
+    ASSERT_NO_FATAL_FAILURE(clickItem(depotOnly));
+    EXPECT_TRUE(waitUntil([&] { return listed() == sword; }, 5000)) << shownTypes();
+}
 
 // The wall hook north of the start opens the market as its menu's use: the player picks the containers and the
 // backpack, and the world's offers, details and statistics show (the picture is kept as market.png in the test's

@@ -15,6 +15,40 @@ namespace quarn::game {
 class IGameSession;
 }
 
+// The selection's six properties, their accessors and change signals as members of the list's owner, which keeps
+// the selection as `selection` and hands its changes on with `forwardChangesTo`. One declaration serves every owner,
+// so that their QML sees the same names. It opens a public section, and may stand in any section.
+// clang-format off
+#define QUARN_CLASSIFICATION_AND_TIER_PROPERTIES(selection)                                                            \
+public:                                                                                                                \
+    Q_PROPERTY(bool enableTierAndClassificationSelection READ enableTierAndClassificationSelection NOTIFY              \
+            enableTierAndClassificationSelectionChanged)                                                               \
+    Q_PROPERTY(bool enableTierSelection READ enableTierSelection WRITE setEnableTierSelection NOTIFY                   \
+            enableTierSelectionChanged)                                                                                \
+    Q_PROPERTY(int indexOfSelectedTier READ indexOfSelectedTier WRITE setIndexOfSelectedTier NOTIFY                    \
+            indexOfSelectedTierChanged)                                                                                \
+    Q_PROPERTY(int indexOfSelectedClassification READ indexOfSelectedClassification WRITE                              \
+            setIndexOfSelectedClassification NOTIFY indexOfSelectedClassificationChanged)                              \
+    Q_PROPERTY(QStringList availableTiers READ availableTiers NOTIFY availableTiersChanged)                            \
+    Q_PROPERTY(                                                                                                        \
+        QStringList availableClassifications READ availableClassifications NOTIFY availableClassificationsChanged)     \
+    bool enableTierAndClassificationSelection() const { return selection.enableTierAndClassificationSelection(); }     \
+    bool enableTierSelection() const { return selection.enableTierSelection(); }                                       \
+    void setEnableTierSelection(bool enable) { selection.setEnableTierSelection(enable); }                             \
+    int indexOfSelectedTier() const { return selection.indexOfSelectedTier(); }                                        \
+    void setIndexOfSelectedTier(int index) { selection.setIndexOfSelectedTier(index); }                                \
+    int indexOfSelectedClassification() const { return selection.indexOfSelectedClassification(); }                    \
+    void setIndexOfSelectedClassification(int index) { selection.setIndexOfSelectedClassification(index); }            \
+    QStringList availableTiers() const { return selection.availableTiers(); }                                          \
+    QStringList availableClassifications() const { return selection.availableClassifications(); }                      \
+    Q_SIGNAL void enableTierAndClassificationSelectionChanged();                                                       \
+    Q_SIGNAL void indexOfSelectedTierChanged();                                                                        \
+    Q_SIGNAL void indexOfSelectedClassificationChanged();                                                              \
+    Q_SIGNAL void availableTiersChanged();                                                                             \
+    Q_SIGNAL void availableClassificationsChanged();                                                                   \
+    Q_SIGNAL void enableTierSelectionChanged();
+// clang-format on
+
 namespace quarn::gamewindow {
 
 class TAppearanceTypeListModelSortFilterProxy;
@@ -48,7 +82,8 @@ public:
     // A chosen classification offers its tiers from their first row (no tiers for "none").
     void chooseClassification(int index);
 
-    // The owner announces the selection's changes as changes of its own properties of the same names.
+    // The owner announces the selection's changes as changes of its own properties of the same names (declared by
+    // QUARN_CLASSIFICATION_AND_TIER_PROPERTIES).
     template <typename Owner> void forwardChangesTo(Owner* owner)
     {
         connect(this, &TClassificationAndTierSelection::enableTierAndClassificationSelectionChanged, owner,

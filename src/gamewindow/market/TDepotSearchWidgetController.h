@@ -45,17 +45,6 @@ class TDepotSearchWidgetController : public TSidebarWidgetControllerWithFocusHan
     Q_PROPERTY(QString totalCountInboxString READ totalCountInboxString NOTIFY detailListDataChanged)
     Q_PROPERTY(bool isAppearanceAllowedToRetrieve READ isAppearanceAllowedToRetrieve NOTIFY detailListDataChanged)
     Q_PROPERTY(bool showLockerOnly READ showLockerOnly NOTIFY showLockerOnlyChanged)
-    Q_PROPERTY(bool enableTierAndClassificationSelection READ enableTierAndClassificationSelection NOTIFY
-            enableTierAndClassificationSelectionChanged)
-    Q_PROPERTY(bool enableTierSelection READ enableTierSelection WRITE setEnableTierSelection NOTIFY
-            enableTierSelectionChanged)
-    Q_PROPERTY(int indexOfSelectedTier READ indexOfSelectedTier WRITE setIndexOfSelectedTier NOTIFY
-            indexOfSelectedTierChanged)
-    Q_PROPERTY(int indexOfSelectedClassification READ indexOfSelectedClassification WRITE
-            setIndexOfSelectedClassification NOTIFY indexOfSelectedClassificationChanged)
-    Q_PROPERTY(QStringList availableTiers READ availableTiers NOTIFY availableTiersChanged)
-    Q_PROPERTY(
-        QStringList availableClassifications READ availableClassifications NOTIFY availableClassificationsChanged)
     Q_PROPERTY(int indexOfSelectedNPC READ indexOfSelectedNPC WRITE setIndexOfSelectedNPC NOTIFY
             indexOfSelectedNPCChanged)
     Q_PROPERTY(QStringList availableNPCs READ availableNPCs NOTIFY availableNPCsChanged)
@@ -87,15 +76,6 @@ public:
     QString totalCountInboxString() const;
     bool isAppearanceAllowedToRetrieve() const;
     bool showLockerOnly() const { return m_searchList.showLockerOnly(); }
-    bool enableTierAndClassificationSelection() const { return m_filters.enableTierAndClassificationSelection(); }
-    bool enableTierSelection() const { return m_filters.enableTierSelection(); }
-    void setEnableTierSelection(bool enable) { m_filters.setEnableTierSelection(enable); }
-    int indexOfSelectedTier() const { return m_filters.indexOfSelectedTier(); }
-    void setIndexOfSelectedTier(int index) { m_filters.setIndexOfSelectedTier(index); }
-    int indexOfSelectedClassification() const { return m_filters.indexOfSelectedClassification(); }
-    void setIndexOfSelectedClassification(int index) { m_filters.setIndexOfSelectedClassification(index); }
-    QStringList availableTiers() const { return m_filters.availableTiers(); }
-    QStringList availableClassifications() const { return m_filters.availableClassifications(); }
     int indexOfSelectedNPC() const { return m_indexOfSelectedNPC; }
     void setIndexOfSelectedNPC(int index);
     QStringList availableNPCs() const { return m_availableNPCs; }
@@ -108,15 +88,11 @@ public:
 signals:
     void detailListDataChanged();
     void showLockerOnlyChanged();
-    void enableTierAndClassificationSelectionChanged();
-    void enableTierSelectionChanged();
-    void indexOfSelectedTierChanged();
-    void indexOfSelectedClassificationChanged();
-    void availableTiersChanged();
-    void availableClassificationsChanged();
     void indexOfSelectedNPCChanged();
     void availableNPCsChanged();
     void categoryListSelectionRequest(int Index);
+    // The selection's classification and tier properties with their accessors and change signals.
+    QUARN_CLASSIFICATION_AND_TIER_PROPERTIES(m_filters)
 
 public slots:
     void saveWidgetOptions() override;

@@ -281,10 +281,7 @@ void TMarketController::onMarketCategorySelected(int CategoryIdentifier, bool Fi
     m_filters.showCategory(CategoryIdentifier,
         m_filters.buildFilter(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons), ShowLockerOnly);
     reselect();
-    if (CategoryIdentifier != m_selectedCategory) {
-        m_selectedCategory = CategoryIdentifier;
-        emit selectedCategoryChanged();
-    }
+    selectCategory(CategoryIdentifier);
 }
 
 void TMarketController::onMarketFilterSelected(QString NameFilter, bool FilterByLevel, bool FilterByVocation,
@@ -298,10 +295,8 @@ void TMarketController::onMarketFilterSelected(QString NameFilter, bool FilterBy
     m_itemList.setFilter(NameFilter,
         m_filters.buildFilter(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons), ShowLockerOnly);
     reselect();
-    if (m_selectedCategory != noCategory) {
-        m_selectedCategory = noCategory;
-        emit selectedCategoryChanged();
-    }
+    // A name search is not inside a category.
+    selectCategory(noCategory);
 }
 
 void TMarketController::onClassificationFilterWasSelected(int SelectedIndex, QString NameFilter, bool FilterByLevel,
@@ -322,6 +317,14 @@ void TMarketController::onTierFilterWasSelected(int SelectedIndex, QString NameF
     m_filters.showNameOrCategory(NameFilter, m_selectedCategory,
         m_filters.buildFilter(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons), ShowLockerOnly);
     reselect();
+}
+
+void TMarketController::selectCategory(int category)
+{
+    if (category == m_selectedCategory)
+        return;
+    m_selectedCategory = category;
+    emit selectedCategoryChanged();
 }
 
 void TMarketController::reselect()

@@ -40,17 +40,6 @@ class TMarketController : public gamewindow::TDialogControllerBase {
     Q_PROPERTY(bool showLockerOnly READ showLockerOnly NOTIFY showLockerOnlyChanged)
     Q_PROPERTY(QList<QObject*> categories READ categories NOTIFY categoriesModelChanged)
     Q_PROPERTY(QVariant appearanceTypeListModel READ appearanceTypeListModel CONSTANT)
-    Q_PROPERTY(bool enableTierAndClassificationSelection READ enableTierAndClassificationSelection NOTIFY
-            enableTierAndClassificationSelectionChanged)
-    Q_PROPERTY(bool enableTierSelection READ enableTierSelection WRITE setEnableTierSelection NOTIFY
-            enableTierSelectionChanged)
-    Q_PROPERTY(int indexOfSelectedTier READ indexOfSelectedTier WRITE setIndexOfSelectedTier NOTIFY
-            indexOfSelectedTierChanged)
-    Q_PROPERTY(int indexOfSelectedClassification READ indexOfSelectedClassification WRITE
-            setIndexOfSelectedClassification NOTIFY indexOfSelectedClassificationChanged)
-    Q_PROPERTY(QStringList availableTiers READ availableTiers NOTIFY availableTiersChanged)
-    Q_PROPERTY(
-        QStringList availableClassifications READ availableClassifications NOTIFY availableClassificationsChanged)
 
 public:
     TMarketController(std::shared_ptr<config::TClientOptions> options, QQmlEngine* engine, QQuickItem* parentItem);
@@ -66,15 +55,6 @@ public:
     bool showLockerOnly() const { return m_itemList.showLockerOnly(); }
     QList<QObject*> categories() const { return m_categories; }
     QVariant appearanceTypeListModel();
-    bool enableTierAndClassificationSelection() const { return m_filters.enableTierAndClassificationSelection(); }
-    bool enableTierSelection() const { return m_filters.enableTierSelection(); }
-    void setEnableTierSelection(bool enable) { m_filters.setEnableTierSelection(enable); }
-    int indexOfSelectedTier() const { return m_filters.indexOfSelectedTier(); }
-    void setIndexOfSelectedTier(int index) { m_filters.setIndexOfSelectedTier(index); }
-    int indexOfSelectedClassification() const { return m_filters.indexOfSelectedClassification(); }
-    void setIndexOfSelectedClassification(int index) { m_filters.setIndexOfSelectedClassification(index); }
-    QStringList availableTiers() const { return m_filters.availableTiers(); }
-    QStringList availableClassifications() const { return m_filters.availableClassifications(); }
 
     gamewindow::TAppearanceTypeListModelSortFilterProxy& itemList() { return m_itemList; }
     gamewindow::TMessageDialogController& messageBox() { return m_messageBox; }
@@ -88,12 +68,8 @@ signals:
     void disconnectFromControllerRequest();
     void itemListSelectionRequest(int Index);
     void showLockerOnlyChanged();
-    void enableTierAndClassificationSelectionChanged();
-    void indexOfSelectedTierChanged();
-    void indexOfSelectedClassificationChanged();
-    void availableTiersChanged();
-    void availableClassificationsChanged();
-    void enableTierSelectionChanged();
+    // The selection's classification and tier properties with their accessors and change signals.
+    QUARN_CLASSIFICATION_AND_TIER_PROPERTIES(m_filters)
 
 public slots:
     void onMarketCategorySelected(int CategoryIdentifier, bool FilterByLevel, bool FilterByVocation,
@@ -138,6 +114,7 @@ private:
     void giveItemListItsTypes();
     void clearDetailsAndOffers();
     void reselect();
+    void selectCategory(int category);
     void showOffers(const TMarketOfferList& offers, TDisplayOfferList& buy, TDisplayOfferList& sell,
         const char* buyProperty, const char* sellProperty);
     void rebuildSide(const std::vector<TMarketOffer>& offers, TDisplayOfferList& shown);
