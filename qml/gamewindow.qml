@@ -115,8 +115,8 @@ Item {
                 Text {
                     objectName: "twitchArea"
                     color: "#c0a0ff"
-                    text: "Twitch " + (gameWindow.controller ? gameWindow.controller.twitchStreamCount + " / "
-                        + gameWindow.controller.twitchViewerCount : "0 / 0")
+                    text: qsTrId("live_info_twitch").arg(gameWindow.controller ? gameWindow.controller.twitchStreamCount : 0)
+                        .arg(gameWindow.controller ? gameWindow.controller.twitchViewerCount : 0)
                     MouseArea {
                         anchors.fill: parent
                         hoverEnabled: true
@@ -128,8 +128,8 @@ Item {
                 Text {
                     objectName: "youTubeArea"
                     color: "#ff8080"
-                    text: "YouTube " + (gameWindow.controller ? gameWindow.controller.youTubeStreamCount + " / "
-                        + gameWindow.controller.youTubeViewerCount : "0 / 0")
+                    text: qsTrId("live_info_youtube").arg(gameWindow.controller ? gameWindow.controller.youTubeStreamCount : 0)
+                        .arg(gameWindow.controller ? gameWindow.controller.youTubeViewerCount : 0)
                     MouseArea {
                         anchors.fill: parent
                         hoverEnabled: true

@@ -5658,6 +5658,9 @@ Value: %2 each, %3 in all</translation>
     <message id="inventory_capacity_tooltip">
         <translation>Free capacity</translation>
     </message>
+    <message id="inventory_expert_button">
+        <translation>PvP</translation>
+    </message>
     <message id="inventory_expert_button_tooltip">
         <translation>Show or hide the PvP modes</translation>
     </message>
@@ -6257,6 +6260,12 @@ Value: %2 each, %3 in all</translation>
     </message>
     <message id="live_info_players_online">
         <translation>%1 players online</translation>
+    </message>
+    <message id="live_info_twitch">
+        <translation>Twitch %1 / %2</translation>
+    </message>
+    <message id="live_info_youtube">
+        <translation>YouTube %1 / %2</translation>
     </message>
     <message id="login">
         <translation>Log In</translation>

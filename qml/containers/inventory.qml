@@ -170,7 +170,7 @@ QuarnSidebarPanel {
                     objectName: "inventoryExpertButton"
                     implicitWidth: inventoryPanel.slotSize
                     implicitHeight: 16
-                    text: "PvP"
+                    text: qsTrId("inventory_expert_button")
                     enabled: inventoryPanel.panelController ? inventoryPanel.panelController.exportModeButtonEnable : false
                     ToolTip.visible: hovered
                     ToolTip.text: qsTrId("inventory_expert_button_tooltip")

@@ -39,7 +39,13 @@ PreyHuntingTaskSlotLayout {
         return qsTrId("preyhuntingtask_select_your_hunt");
     }
 
-    onSlotStateChanged: selectedRaceId = -1
+    // A pick belongs to the list it was made in: every change of the slot asks for a new one, also a list reroll,
+    // which keeps the state but offers other races.
+    onSlotControllerChanged: selectedRaceId = -1
+    Connections {
+        target: view.slotController
+        function onSlotChanged() { view.selectedRaceId = -1; }
+    }
 
     ColumnLayout {
         anchors.fill: parent

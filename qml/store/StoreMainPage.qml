@@ -84,6 +84,7 @@ Item {
                         imageKey: modelData.visualisation ? modelData.visualisation.imageIdentifier : ""
                     }
                     QuarnText {
+                        objectName: "storeRecentlyAddedName"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         elide: Text.ElideRight

@@ -6,6 +6,7 @@
 #include "qmlcomponents/TImageRequest.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QQmlListProperty>
 #include <QQuickPaintedItem>
 #include <QTimer>
@@ -70,7 +71,9 @@ private:
     void show(const QImage& image);
     static bool isUnset(const store::TImageRequest& request);
 
-    store::TDynamicallyLoadedImageManager* m_pManager = nullptr;
+    // The store's pictures are deleted later than the session that owns the manager: a picture must notice that the
+    // manager is gone.
+    QPointer<store::TDynamicallyLoadedImageManager> m_pManager;
     QMetaObject::Connection m_readyConnection;
     QMetaObject::Connection m_errorConnection;
     int m_sourceImageSize = -1;

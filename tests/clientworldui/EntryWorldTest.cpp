@@ -180,6 +180,48 @@ TEST_F(EntryWorldTest, TheStartScreenAndTheCharacterListShowEnglishWords)
         << "no world is listed with" << rules.toStdString();
 }
 
+// The English texts, each between two marks, so that a step tells a translated text from one written into the QML.
+class TMarkedEnglish : public QTranslator {
+public:
+    explicit TMarkedEnglish(const QTranslator& english)
+        : m_english(english)
+    {
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override
+    {
+        const QString text = m_english.translate(context, sourceText, disambiguation, n);
+        return text.isEmpty() ? text : QStringLiteral("\u00bb%1\u00ab").arg(text);
+    }
+
+private:
+    const QTranslator& m_english;
+};
+
+// The start screen's stream figures and the inventory's PvP button show their words through the translation, as
+// every other text there does.
+TEST_F(EntryWorldTest, TheStreamFiguresAndThePvpButtonFollowTheTranslation)
+{
+    ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
+    TMarkedEnglish marked(english);
+    ASSERT_TRUE(QCoreApplication::installTranslator(&marked));
+    const auto removeMarked = qScopeGuard([&] { QCoreApplication::removeTranslator(&marked); });
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    const auto textOf = [&](const char* name) {
+        QQuickItem* item = findShownItem(window->contentItem(), QLatin1String(name));
+        return item ? item->property("text").toString() : QString();
+    };
+    EXPECT_TRUE(waitUntil([&] { return textOf("playersOnline").startsWith(QChar(0xbb)); }, 10000))
+        << textOf("playersOnline").toStdString();
+    for (const char* name : { "twitchArea", "youTubeArea" })
+        EXPECT_TRUE(textOf(name).startsWith(QChar(0xbb)) && textOf(name).endsWith(QChar(0xab)))
+            << name << ": " << textOf(name).toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(enterWorld(QStringLiteral("Tamsin Oakhollow")));
+    EXPECT_TRUE(waitUntil([&] { return !textOf("inventoryExpertButton").isEmpty(); }, 10000));
+    EXPECT_EQ(textOf("inventoryExpertButton"), QStringLiteral("\u00bbPvP\u00ab"));
+}
+
 TEST_F(EntryWorldTest, TheStartScreenListsTheWorldsEventAndAClickOpensTheCalendarAtThisMonth)
 {
     // The boosted creature's tooltip names it in words.

@@ -1,6 +1,7 @@
 // The player's progress: rewards, quests, prey and the skill wheel.
 // The client in a shown window against the local test world, driven by key and mouse as a player drives it.
 #include "ClientWorldTest.h"
+#include "gamewindow/prey/TPreyHuntingTasksPageController.h"
 
 namespace quarn::client::tests {
 namespace {
@@ -299,6 +300,73 @@ TEST_F(ProgressWorldTest, ThePreyKeyOpensThePreyDialogAndAFreeListRerollShowsThe
         15000))
         << "the dialog is drawn";
     shown.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("prey-world.png")));
+}
+
+// On the hunting tasks tab the first slot's Fen Crawler is picked, then the slot's list is
+// rerolled for free: the new list no longer holds the crawler, so the pick is gone with the old list and the start
+// button stays dead until a race of the new list is picked; that one starts the task in the world.
+TEST_F(ProgressWorldTest, AHuntingTaskStartsOnlyOnARaceOfTheSlotsShownList)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(openPreyDialogAsTamsin());
+    const auto dialog = client->getPreyDialogController();
+    std::map<QString, QQuickItem*> texts;
+    collectShownTexts(dialog->getQmlItem(), texts);
+    ASSERT_EQ(texts.count(qtTrId("prey_huntingtask_function")), 1u);
+    ASSERT_NO_FATAL_FAILURE(clickItem(texts.at(qtTrId("prey_huntingtask_function"))));
+    ASSERT_TRUE(
+        waitUntil([&] { return dialog->activeTab() == gamewindow::TPreyDialogController::HuntingTasks; }, 5000));
+    QQuickItem* view = nullptr;
+    const auto raceEntries = [&] {
+        const QList<QQuickItem*> views
+            = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("singleHuntingTaskView"));
+        view = views.size() == 3 ? views[0] : nullptr;
+        return shownItemsByText(view, QStringLiteral("huntingTaskRaceEntry"));
+    };
+    ASSERT_TRUE(waitUntil([&] { return raceEntries().size() == 6; }, 15000))
+        << textsOf(raceEntries()).join(", ").toStdString();
+    ASSERT_EQ(raceEntries().count(QStringLiteral("Fen Crawler")), 1u)
+        << textsOf(raceEntries()).join(", ").toStdString();
+    ASSERT_NO_FATAL_FAILURE(clickItem(raceEntries().at(QStringLiteral("Fen Crawler"))));
+    QQuickItem* startButton = findShownItem(view, QStringLiteral("huntingTaskStartSmallButton"));
+    ASSERT_NE(startButton, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return startButton->isEnabled(); }, 5000)) << "a race is picked";
+
+    auto& box = dialog->huntingTasksPage().confirmationDialog();
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(view, QStringLiteral("huntingTaskListRerollButton"))));
+    ASSERT_TRUE(waitUntil([&] { return box.getQmlItem() && box.getQmlItem()->isVisible(); }, 10000));
+    QTest::qWait(100);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains(QStringLiteral("hunting task list reroll 0")); }, 10000))
+        << worldLogText();
+    ASSERT_TRUE(waitUntil([&] { return raceEntries().size() == 6 && raceEntries().count("Fen Crawler") == 0; }, 10000))
+        << textsOf(raceEntries()).join(", ").toStdString();
+    QTest::qWait(200);
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("hunting-task-rerolled.png"));
+    EXPECT_FALSE(startButton->isEnabled()) << "the picked race went with the old list";
+    ASSERT_NO_FATAL_FAILURE(clickItem(startButton));
+    QTest::qWait(300);
+    if (box.getQmlItem() && box.getQmlItem()->isVisible())
+        QTest::keyClick(window, Qt::Key_Return);
+    QTest::qWait(500);
+    EXPECT_TRUE(worldLog.filter(QStringLiteral("hunting task start")).isEmpty()) << worldLogText();
+
+    ASSERT_EQ(raceEntries().count(QStringLiteral("Bog Shambler")), 1u)
+        << textsOf(raceEntries()).join(", ").toStdString();
+    ASSERT_NO_FATAL_FAILURE(clickItem(raceEntries().at(QStringLiteral("Bog Shambler"))));
+    ASSERT_NO_FATAL_FAILURE(clickOnceEnabled(view, QStringLiteral("huntingTaskStartSmallButton")));
+    ASSERT_TRUE(waitUntil([&] { return box.getQmlItem() && box.getQmlItem()->isVisible(); }, 10000));
+    QTest::qWait(100);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return worldLog.contains(QStringLiteral("hunting task start 0 race 88")); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            QQuickItem* progress = view ? findShownItem(view, QStringLiteral("huntingTaskProgress")) : nullptr;
+            return progress && progress->property("maximum").toInt() == 200;
+        },
+        10000))
+        << "the bog shambler's task of 200 kills runs";
 }
 
 // The promoted knight of level 51 opens the own skill wheel with its key and finds the world's wheel; a right click

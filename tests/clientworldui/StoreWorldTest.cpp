@@ -305,6 +305,45 @@ TEST_F(StoreWorldTest, TheCartUnderAnUnchargedBlessingOpensTheStoreOnThatBlessin
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("store-blessing-offer.png")));
 }
 
+// The store opens on its home page, whose recently added offers include the lantern sprite; a click on it asks the
+// world for that offer and shows it chosen among the tonics.
+TEST_F(StoreWorldTest, ARecentlyAddedOfferOnTheHomePageOpensItsCategoryWithTheOfferChosen)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    QQuickItem* dialog = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openStore(dialog));
+    const auto store = client->getStoreDialogController();
+    ASSERT_TRUE(waitUntil([&] { return store->selectedCategoryName() == "Home"; }, 10000)) << worldLogText();
+    std::map<QString, QQuickItem*> recent;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            recent = shownItemsByText(findShownItem(dialog, "storeRecentlyAdded"), "storeRecentlyAddedName");
+            return recent.count("Lantern Sprite") == 1;
+        },
+        10000))
+        << textsOf(recent).join(", ").toStdString();
+    QTest::qWait(100);
+    ASSERT_NO_FATAL_FAILURE(clickItem(recent.at("Lantern Sprite")));
+    ASSERT_TRUE(waitUntil(
+        [&] { return !worldLog.filter("store opened by link 4").isEmpty() || worldLog.contains("store offer 7102"); },
+        10000))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.contains("store offer 7102")) << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return store->selectedCategoryName() == "Tonics"; }, 10000))
+        << store->selectedCategoryName().toStdString();
+    QQuickItem* picture = nullptr;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            picture = findShownItem(dialog, QStringLiteral("storeSelectedOfferPicture"));
+            return picture && picture->property("imageKey").toString() == "lantern-sprite.png";
+        },
+        10000))
+        << "the lantern sprite is chosen";
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("store-recently-added.png")));
+}
+
 // A search typed into the store's field and sent with Return shows its results with the searched word still in the
 // field; the parent category lists its subcategory's offers; a gift made while the history shows appears there at
 // once, and the buttons beside the balance stay where they are when the gift makes the balance shorter.

@@ -343,6 +343,56 @@ TEST_F(TradeWorldTest, InTheMarketABoughtOutOfferAndACancelledOwnOfferLeaveTheir
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, QStringLiteral("marketClose"))));
 }
 
+// The depot's three backpacks offered at 250 leave none to offer: the world takes the offer, the amount drops to 0
+// and the Create button goes dead, so a click on it sends nothing the world would refuse.
+TEST_F(TradeWorldTest, AnOfferOfTheDepotsLastBackpacksLeavesNothingToOffer)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    QQuickItem* dialog = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openMarketAtTheHook(dialog));
+    QQuickItem* backpack = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showMarketBackpack(dialog, backpack));
+    ASSERT_NO_FATAL_FAILURE(browseMarketBackpack(backpack, 1));
+
+    QQuickItem* price = findShownItem(dialog, QStringLiteral("marketCreatePrice"));
+    ASSERT_NO_FATAL_FAILURE(clickItem(price));
+    typeText(QStringLiteral("250"));
+    QQuickItem* amount = findShownItem(dialog, QStringLiteral("marketCreateAmount"));
+    ASSERT_NE(amount, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return amount->property("to").toInt() == 3; }, 5000)) << amount->property("to").toInt();
+    ASSERT_NO_FATAL_FAILURE(clickItem(amount));
+    for (int piece = 0; piece < 3; ++piece)
+        QTest::keyClick(window, Qt::Key_Up);
+    ASSERT_EQ(amount->property("value").toInt(), 3);
+    ASSERT_NO_FATAL_FAILURE(clickOnceEnabled(dialog, QStringLiteral("marketCreateOffer")));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("market create sell 2854 x3 at 250"); }, 10000))
+        << worldLogText();
+    QQuickItem* created = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (created = findShownItem(window->contentItem(), QStringLiteral("messageDialogButton"))); },
+        10000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(created));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            QQuickItem* listed = findShownItemWith(dialog, QStringLiteral("marketItem"), "typeId", 2854);
+            return listed && listed->property("count").toInt() == 0;
+        },
+        10000))
+        << "the depot holds no backpack";
+
+    QQuickItem* create = findShownItem(dialog, QStringLiteral("marketCreateOffer"));
+    EXPECT_TRUE(waitUntil([&] { return amount->property("to").toInt() == 0; }, 5000)) << amount->property("to").toInt();
+    EXPECT_EQ(amount->property("value").toInt(), 0);
+    EXPECT_FALSE(create->isEnabled()) << "nothing is left to offer";
+    ASSERT_NO_FATAL_FAILURE(clickItem(create));
+    QTest::qWait(500);
+    EXPECT_EQ(worldLog.filter(QStringLiteral("market create ")).size(), 1) << worldLogText();
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("market-depot-empty.png"));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, QStringLiteral("marketClose"))));
+}
+
 // The market's offer form names the fee and the total of a new offer, and the world takes what it names: a buy offer
 // of one backpack at 100 gold costs 120 with its fee of 20, a sell offer of two at 140 costs the fee of 20 for a
 // profit of 260. Cancelled, the buy offer gives its 100 gold back, keeps the fee, and the world says so.

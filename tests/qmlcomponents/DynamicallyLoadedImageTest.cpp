@@ -232,6 +232,24 @@ TEST_F(DynamicallyLoadedImageItem, TheItemsWidthChoosesTheSizeAndOnlyServedSizes
     EXPECT_EQ(server.requests().size(), 1);
 }
 
+// The store's pictures are deleted after the session that owns the image manager: a picture whose manager has gone
+// knows it and asks nothing more.
+TEST_F(DynamicallyLoadedImages, APictureWhoseManagerHasGoneAsksNothing)
+{
+    qmlcomponents::TDynamicallyLoadedImageQuickItem picture;
+    picture.setWidth(32);
+    picture.setHeight(32);
+    {
+        TImageClient gone(base);
+        picture.setDynamicallyLoadedImageManager(gone.manager.get());
+        ASSERT_EQ(picture.dynamicallyLoadedImageManager(), gone.manager.get());
+    }
+    EXPECT_EQ(picture.dynamicallyLoadedImageManager(), nullptr);
+    picture.setImageKey("cape.png");
+    EXPECT_TRUE(picture.pendingRequest().imageIdentifier.isEmpty());
+    EXPECT_EQ(server.requests().size(), 0);
+}
+
 TEST_F(DynamicallyLoadedImageItem, AFailureShowsTheErrorIconOfTheRequestedSize)
 {
     place(64, 64);

@@ -194,19 +194,18 @@ TEST_F(TestWorldDefaultSession, CastsASpellTheCharacterKnowsWhenItsWordsAreSaid)
 }
 
 // The journal by the start opens its text to write in and the world logs what comes back; a scripted modal dialog
-// is answered by its ids; the report confirmation arrives; bug and rule-violation reports are logged.
+// is answered by its ids; bug and rule-violation reports are logged and confirmed.
 TEST_F(TestWorldDefaultSession, OpensTheJournalAndLogsTextsModalAnswersAndReports)
 {
     QJsonObject world = QJsonDocument::fromJson(readSourceFile("tools/testworld/world.json")).object();
     QJsonArray events;
     for (const QJsonValue event : world.value("events").toArray())
-        if (event.toObject().value("do") == "modal"
-            || (event.toObject().value("do") == "message" && event.toObject().value("mode") == 38)) {
+        if (event.toObject().value("do") == "modal") {
             QJsonObject soon = event.toObject();
             soon["after"] = 100;
             events.append(soon);
         }
-    ASSERT_EQ(events.size(), 2) << "the world script holds the modal dialog and the report confirmation";
+    ASSERT_EQ(events.size(), 1) << "the world script holds the modal dialog";
     world["events"] = events;
     ASSERT_NO_FATAL_FAILURE(enterWorld(QJsonDocument(world).toJson(), QStringLiteral("Corvin Ashgrove")));
     EXPECT_TRUE(payloadOf<GameserverMessageLoginSuccess>(client, 0).can_report_bugs());
@@ -234,15 +233,6 @@ TEST_F(TestWorldDefaultSession, OpensTheJournalAndLogsTextsModalAnswersAndReport
     EXPECT_EQ(dialog.choices(1).value(), 3u);
     EXPECT_EQ(dialog.escape_button_id(), 9u);
     EXPECT_EQ(dialog.enter_button_id(), 2u);
-    // The welcome is a server text too; the confirmation is the one of the report mode.
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            return std::any_of(client.messages.begin(), client.messages.end(), [](const auto& message) {
-                return message->message_type() == GAMESERVER_MESSAGE_TYPE_MESSAGE
-                    && message->GetExtension(GameserverMessageMessage::payload).mode() == CHATMESSAGE_MODE_REPORT;
-            });
-        },
-        5000));
 
     // What the client writes, the line the world logs for it and, for a report, the text of the report mode that
     // answers it.

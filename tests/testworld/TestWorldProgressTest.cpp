@@ -680,7 +680,7 @@ TEST_F(TestWorldDefaultSession, SendsThePreySlotsAtEntryAndAnswersThePreyRequest
     answer(preyAction(0, 1), GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG);
     EXPECT_EQ(notices.count(), 1);
     // A hunting task starts on a race of its selection.
-    answer(peers::TPeerMessageBytes(0xBA).u8(0).u8(3).boolean(true).u16(47),
+    answer(peers::TPeerMessageBytes(0xBA).u8(0).u8(3).boolean(true).u16(41),
         GAMESERVER_MESSAGE_TYPE_PREY_HUNTING_TASK_DATA);
     EXPECT_EQ(tasks[0]->state(), prey::EPreyHuntingTaskState::RUNNING);
     EXPECT_EQ(tasks[0]->amountToHunt(), 300);
@@ -728,7 +728,7 @@ TEST_F(TestWorldDefaultSession, SendsThePreySlotsAtEntryAndAnswersThePreyRequest
     ::shared::monsterRaceTable() = savedRaces;
     for (const char* line : { "prey list reroll 1", "prey select 1 monster 0", "prey bonus reroll 0",
              "prey bestiary selection 0", "prey select 0 race 75", "prey extension 0 type 2",
-             "hunting task start 0 race 47 big", "hunting task cancel 1", "hunting task list reroll 1" })
+             "hunting task start 0 race 41 big", "hunting task cancel 1", "hunting task list reroll 1" })
         EXPECT_TRUE(log.contains(line)) << line;
 }
 

@@ -495,6 +495,10 @@ private:
             if (modesWithMoreThanText.count(event.value) != 0)
                 failDescription(QString("a message of mode %1 carries more than a text").arg(event.value));
         }
+        // The report mode confirms a report the player sent; said unasked, it tells of a report nobody made.
+        constexpr int reportMode = 38;
+        if (event.action == EAction::Message && event.value == reportMode)
+            failDescription(QString("a message of mode %1 only answers a report").arg(reportMode));
         if (event.action == EAction::Message)
             event.text = requiredText(object, "text");
         if (event.action == EAction::Appear) {

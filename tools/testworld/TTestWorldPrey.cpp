@@ -196,6 +196,20 @@ int TTestWorldPrey::monsterOfRace(uint16_t raceId) const
     return -1;
 }
 
+bool TTestWorldPrey::taskOffers(uint8_t slot, int monster) const
+{
+    const auto count = static_cast<int>(m_description.monsters.size());
+    switch (m_tasks[slot].kind) {
+    case EPreySlotKind::Grid:
+        // The selection's races, as taskSlot() lists them.
+        return (monster - m_taskGridStart[slot] + count) % count < std::min(count, TaskSelectionRaces);
+    case EPreySlotKind::Bestiary:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool TTestWorldPrey::handle(uint8_t opcode, peers::TPeerFieldReader& reader, QByteArray& answer)
 {
     answer.clear();
@@ -312,7 +326,7 @@ QByteArray TTestWorldPrey::answerHuntingTaskAction(uint8_t slot, uint8_t action,
             return {};
         m_log(QString("hunting task start %1 race %2%3").arg(slot).arg(raceId).arg(big ? " big" : ""));
         const int monster = monsterOfRace(raceId);
-        if (monster < 0)
+        if (monster < 0 || !taskOffers(slot, monster))
             return preyError("That race is not offered.");
         described.kind = EPreySlotKind::Active;
         described.monster = monster;

@@ -41,6 +41,8 @@ private:
     QByteArray answerHuntingTaskAction(uint8_t slot, uint8_t action, testsupport::peers::TPeerFieldReader& reader);
     // The monster index of a race, or -1.
     int monsterOfRace(uint16_t raceId) const;
+    // Whether the hunting task slot offers the monster to start a task on: one of its selection while it selects.
+    bool taskOffers(uint8_t slot, int monster) const;
     // A list reroll: free while the free one is due (then the next waits twenty hours), else paid with `price` in
     // gold; the list moves on by one monster. False, with nothing changed, when the gold cannot pay.
     bool rerollList(int& gridStart, uint32_t& freeRerollSeconds, uint32_t price);

@@ -204,6 +204,7 @@ bool TTestWorldStore::handle(uint8_t opcode, peers::TPeerFieldReader& reader, QB
         const uint8_t openType = u8();
         QString text;
         uint8_t deepLink = 0;
+        uint32_t offerId = 0;
         if (openType == OpenCategoryName) {
             text = reader.string();
             reader.string();
@@ -212,7 +213,7 @@ bool TTestWorldStore::handle(uint8_t opcode, peers::TPeerFieldReader& reader, QB
         } else if (openType == OpenCategoryDeepLink || openType == OpenOfferDeepLink) {
             deepLink = u8();
         } else if (openType == OpenOfferId) {
-            u32();
+            offerId = u32();
         }
         // Sort order and source.
         u8();
@@ -220,6 +221,8 @@ bool TTestWorldStore::handle(uint8_t opcode, peers::TPeerFieldReader& reader, QB
         if (!reader.ok())
             return true;
         const auto linked = m_description.offerDeepLinks.find(deepLink);
+        const auto named = std::find_if(m_description.offers.begin(), m_description.offers.end(),
+            [offerId](const auto& entry) { return entry.second.id == offerId; });
         if (openType == OpenCategoryName) {
             m_log(QString("store offers of %1").arg(text));
             answer = categoryOffers(text);
@@ -233,6 +236,10 @@ bool TTestWorldStore::handle(uint8_t opcode, peers::TPeerFieldReader& reader, QB
                 [&linked](const auto& entry) { return entry.second.id == linked.value(); });
             m_log(QString("store offer link %1").arg(deepLink));
             answer = categoryOffers(offer->first, offer->second.id);
+        } else if (openType == OpenOfferId && named != m_description.offers.end()) {
+            // An offer picked on the home page: its category, with the offer chosen.
+            m_log(QString("store offer %1").arg(offerId));
+            answer = categoryOffers(named->first, offerId);
         } else {
             // Every other opening shows the home page.
             m_log(openType == OpenMainPage ? QString("store home")

@@ -149,6 +149,8 @@ void TMarketController::setGameSession(std::shared_ptr<game::IGameSession> sessi
             &TMarketController::onMarketOwnOffersChanged));
         m_connections.addConnection(connect(storage.get(), &TMarketStorage::activeOfferCountChanged, this,
             &TMarketController::onActiveOfferCountChanged));
+        m_connections.addConnection(connect(storage.get(), &TMarketStorage::objectCountsChanged, this,
+            &TMarketController::updateMaximumOfferCreationAmount));
     }
     if (const auto handler = m_session->getMarketProtocolMessageHandler()) {
         m_connections.addConnection(connect(handler.get(), &TMarketProtocolMessageHandler::requestOpenMarketDialog,
@@ -160,6 +162,9 @@ void TMarketController::setGameSession(std::shared_ptr<game::IGameSession> sessi
             this, &TMarketController::showMarketMessage));
     }
     m_playerData = m_session->getPlayerData();
+    if (m_playerData)
+        m_connections.addConnection(connect(m_playerData.get(), &game::TPlayerData::playerDataChanged, this,
+            &TMarketController::updateMaximumOfferCreationAmount));
     giveItemListItsTypes();
     m_itemList.setDataSources(m_playerData, m_session->getItemPriceStorage(), {}, m_session->getMarketStorage());
 }
@@ -210,6 +215,7 @@ void TMarketController::destroyQmlItem()
                  "historicSellOffersModel", "ownBuyOffersModel", "ownSellOffersModel" })
             setItemProperty(name, QVariant::fromValue(QList<QObject*>()));
     clearShownOffers();
+    m_creationKind.reset();
     const bool categoryChanged = m_selectedCategory != noCategory;
     m_selectedCategory = noCategory;
     m_selectedItem = {};
@@ -384,13 +390,19 @@ void TMarketController::onMarketOfferAccept(int OfferTimestamp, int OfferIdentif
 
 void TMarketController::onMarketOfferMaximumAmountRequest(QString OfferTypeString, qlonglong PiecePrice)
 {
-    const auto kind = marketOfferKindFromString(OfferTypeString);
-    if (!kind)
+    m_creationKind = marketOfferKindFromString(OfferTypeString);
+    if (!m_creationKind)
         logInvalidOfferType(OfferTypeString);
+    m_creationPiecePrice = piecePriceOf(PiecePrice);
+    updateMaximumOfferCreationAmount();
+}
+
+void TMarketController::updateMaximumOfferCreationAmount()
+{
     uint32_t maximum = 0;
-    if (kind && m_session)
+    if (m_creationKind && m_session)
         if (const auto storage = m_session->getMarketStorage())
-            maximum = storage->getMaximumOfferCreationAmount(m_selectedItem, *kind, piecePriceOf(PiecePrice));
+            maximum = storage->getMaximumOfferCreationAmount(m_selectedItem, *m_creationKind, m_creationPiecePrice);
     setItemProperty(
         "maximumOfferCreationAmount", static_cast<int>(std::min<uint32_t>(maximum, std::numeric_limits<int>::max())));
 }

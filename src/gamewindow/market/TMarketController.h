@@ -122,6 +122,8 @@ private:
     bool isDubious(const TMarketOffer& offer) const;
     void setItemProperty(const char* name, const QVariant& value);
     void clearShownOffers();
+    // The dialog's largest amount of a new offer, for the kind and piece price the offer form asked about last.
+    void updateMaximumOfferCreationAmount();
 
     std::shared_ptr<config::TClientOptions> m_options;
     QList<QObject*> m_categories;
@@ -139,6 +141,10 @@ private:
     TDisplayOfferList m_historySellOffers;
     TDisplayOfferList m_ownBuyOffers;
     TDisplayOfferList m_ownSellOffers;
+    // What the offer form asked the largest amount for last: that amount follows the depot counts and the gold, so
+    // that an offer of the depot's last pieces leaves nothing more to offer.
+    std::optional<EMarketOfferKind> m_creationKind;
+    uint64_t m_creationPiecePrice = 0;
 };
 
 // The offer kind a QML offer view names: "buy" or "sell"; none for any other text.
