@@ -455,6 +455,15 @@ protected:
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
     }
 
+    // A click on the shown item named `name` below `root` once it can be clicked.
+    void clickOnceEnabled(QQuickItem* root, const QString& name, int timeout = 5000)
+    {
+        QQuickItem* item = findShownItem(root, name);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        ASSERT_TRUE(waitUntil([&] { return item->isEnabled(); }, timeout)) << name.toStdString();
+        ASSERT_NO_FATAL_FAILURE(clickItem(item));
+    }
+
     // Clicks the middle of `item` `count` times, `interval` milliseconds apart, with the times a player's clicks carry,
     // so that the window takes two close clicks as a double click. QTest's own clicks are spaced out to avoid that.
     void clickQuickly(QQuickItem* item, int count, int interval)
@@ -528,6 +537,20 @@ protected:
             waitUntil(shown, 3000);
         }
         ASSERT_TRUE(shown()) << "tab " << index << " at " << topmostItemAtCentreOf(tab)->metaObject()->className();
+    }
+
+    // Opens the combo box with a click and clicks the choice `text` in its opened list.
+    void chooseInComboBox(QQuickItem* comboBox, const QString& text)
+    {
+        ASSERT_NO_FATAL_FAILURE(clickItem(comboBox));
+        QQuickItem* choice = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (choice = shownChoice(window->contentItem(), text)); }, 5000))
+            << text.toStdString();
+        // The list is placed once it has opened.
+        QTest::qWait(200);
+        ASSERT_NO_FATAL_FAILURE(clickItem(choice));
+        ASSERT_TRUE(waitUntil([&] { return comboBox->property("displayText").toString() == text; }, 5000))
+            << comboBox->property("displayText").toString().toStdString();
     }
 
     // The shown entry of an opened choice list that reads `text`.

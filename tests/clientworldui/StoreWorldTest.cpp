@@ -8,20 +8,6 @@ namespace {
 
 class StoreWorldTest : public ClientWorldTest {
 protected:
-    // Opens the combo box with a click and clicks the choice `text` in its opened list.
-    void chooseInComboBox(QQuickItem* comboBox, const QString& text)
-    {
-        ASSERT_NO_FATAL_FAILURE(clickItem(comboBox));
-        QQuickItem* choice = nullptr;
-        ASSERT_TRUE(waitUntil([&] { return (choice = shownChoice(window->contentItem(), text)); }, 5000))
-            << text.toStdString();
-        // The list is placed once it has opened.
-        QTest::qWait(200);
-        ASSERT_NO_FATAL_FAILURE(clickItem(choice));
-        ASSERT_TRUE(waitUntil([&] { return comboBox->property("displayText").toString() == text; }, 5000))
-            << comboBox->property("displayText").toString().toStdString();
-    }
-
     // Clicks the offer of that name in the store's offer list, which the store then shows.
     void clickStoreOffer(QQuickItem* storeDialog, const QString& name)
     {

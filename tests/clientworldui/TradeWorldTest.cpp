@@ -9,15 +9,6 @@ namespace {
 
 class TradeWorldTest : public ClientWorldTest {
 protected:
-    // A click on the shown item named `name` below `root` once it can be clicked.
-    void clickOnceEnabled(QQuickItem* root, const QString& name, int timeout = 5000)
-    {
-        QQuickItem* item = findShownItem(root, name);
-        ASSERT_NE(item, nullptr) << name.toStdString();
-        ASSERT_TRUE(waitUntil([&] { return item->isEnabled(); }, timeout)) << name.toStdString();
-        ASSERT_NO_FATAL_FAILURE(clickItem(item));
-    }
-
     // The wall hook at (1000, 995, 7), two fields left of and four above the start, opens the market as its use.
     void openMarketAtTheHook(QQuickItem*& dialog)
     {
