@@ -38,7 +38,7 @@ QuarnDialog {
                 delegate: Rectangle {
                     width: ListView.view ? ListView.view.width : 0
                     height: 24
-                    color: ListView.isCurrentItem ? "#32465e" : "transparent"
+                    color: ListView.isCurrentItem ? QuarnStyle.selectedRowColor : "transparent"
 
                     Text {
                         anchors.verticalCenter: parent.verticalCenter

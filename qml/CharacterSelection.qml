@@ -146,7 +146,7 @@ QuarnDialog {
                 readonly property bool selected: ListView.isCurrentItem
                 width: ListView.view ? ListView.view.width : 0
                 height: dialog.showOutfits ? 66 : 29
-                color: selected ? "#32465e" : "transparent"
+                color: selected ? QuarnStyle.selectedRowColor : "transparent"
 
                 MouseArea {
                     anchors.fill: parent

@@ -75,7 +75,12 @@ Rectangle {
 
                 // The line under the pointer lights up, so that the player sees which line a click takes; its
                 // texts turn dark on the light fill.
-                readonly property bool lit: !isSeparator && (lineArea.containsMouse || boxArea.containsMouse)
+                readonly property bool lit: {
+                    if (isSeparator || !pointerArea.containsMouse)
+                        return false;
+                    const at = lineReach.mapFromItem(pointerArea, pointerArea.mouseX, pointerArea.mouseY);
+                    return at.x >= 0 && at.y >= 0 && at.x < lineReach.width && at.y < lineReach.height;
+                }
 
                 // A line takes the menu's rim beside it too: the menu opens with its corner under the pointer, so
                 // that the first line lies under the pointer at once, lit, and a click right there takes it.
@@ -100,7 +105,6 @@ Rectangle {
                     objectName: "contextMenuLineArea"
                     anchors.fill: lineReach
                     enabled: !line.isSeparator
-                    hoverEnabled: true
                     onClicked: line.click(!line.boxChecked)
                 }
 
@@ -128,7 +132,6 @@ Rectangle {
                         objectName: "contextMenuCheckBoxArea"
                         anchors.fill: parent
                         enabled: box.visible
-                        hoverEnabled: true
                         onClicked: {
                             line.boxChecked = !line.boxChecked;
                             line.click(line.boxChecked);
@@ -156,5 +159,16 @@ Rectangle {
                 }
             }
         }
+    }
+
+    // Where the pointer rests over the menu, for the lit line: one area above all the lines, which lets every click
+    // through to them. A line's own area would learn of the pointer when the menu shows under it, but not always
+    // that the pointer left before the menu's first frame, and two lines could stay lit.
+    MouseArea {
+        id: pointerArea
+        objectName: "contextMenuPointerArea"
+        anchors.fill: parent
+        acceptedButtons: Qt.NoButton
+        hoverEnabled: true
     }
 }

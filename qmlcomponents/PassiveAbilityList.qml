@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents"
 
 // The passive abilities to choose from, by name; those the character's vocation cannot use
 // are greyed. `selected(enumId)` tells the choice.
@@ -15,7 +16,7 @@ ListView {
     delegate: Rectangle {
         width: ListView.view ? ListView.view.width : 0
         height: 36
-        color: ListView.isCurrentItem ? "#32465e" : "transparent"
+        color: ListView.isCurrentItem ? QuarnStyle.selectedRowColor : "transparent"
         opacity: model.usableByCurrentVocation ? 1.0 : 0.5
 
         Row {

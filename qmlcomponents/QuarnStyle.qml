@@ -65,7 +65,7 @@ QtObject {
     readonly property color textColor: "#d8d8d8"
     readonly property color disabledTextColor: "#7a7a7a"
     readonly property color highlightColor: "#c8a040"
-    readonly property color selectedRowColor: "#50607080"
+    readonly property color selectedRowColor: "#32465e"
     // Texts in tables: a plain row and a selected one.
     readonly property color textFieldTextColor: textColor
     readonly property color textFieldSelectionTextColor: "#ffffff"

@@ -10181,7 +10181,7 @@ Server time: %2</translation>
         <translation>A statement or text that counts as: using unofficial software to play.</translation>
     </message>
     <message id="verify_report">
-        <translation>Verify the %1 report</translation>
+        <translation>Verify the report (%1)</translation>
     </message>
     <message id="violating_language_restriction_reason_caption">
         <translation>Violating a channel's language</translation>

@@ -439,12 +439,40 @@ protected:
 
     QPoint pointerInWindow() const { return window->mapFromGlobal(QCursor::pos()); }
 
+    // Returns once the window has laid out what changed before the call, as it does at the start of its next frame.
+    void waitForLayout()
+    {
+        // A frame drawn after the call may have been laid out before it; its synchronisation cannot.
+        QSignalSpy laidOut(window, &QQuickWindow::beforeSynchronizing);
+        window->update();
+        waitUntil([&] { return laidOut.count() > 0; }, 5000);
+    }
+
+    // The centre of the item in the window once the window has placed it: a row, a column or a layout places an item
+    // that was just made or shown when the window lays out its next frame, and until then the item lies where its
+    // parent starts, over another item. The place counts once two layouts in a row leave it alike.
+    QPoint placedCentre(const QQuickItem* item)
+    {
+        const auto centre = [item] { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); };
+        QPoint at = centre();
+        waitUntil(
+            [&] {
+                waitForLayout();
+                const QPoint now = centre();
+                const bool still = now == at;
+                at = now;
+                return still;
+            },
+            5000);
+        return at;
+    }
+
     void clickItem(QQuickItem* item)
     {
         ASSERT_NE(item, nullptr);
         const auto centre
             = [item] { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); };
-        QPoint at = centre();
+        QPoint at = placedCentre(item);
         movePointerTo(at);
         // The item may have moved while the pointer did (a column laying its widgets out anew): the click goes where
         // it is drawn now.
@@ -469,7 +497,9 @@ protected:
     void clickQuickly(QQuickItem* item, int count, int interval)
     {
         ASSERT_NE(item, nullptr);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        const QPointF centre = placedCentre(item);
+        // The screen's pointer rests where the player clicks.
+        movePointerTo(centre.toPoint());
         const QPointF global = window->mapToGlobal(centre.toPoint());
         // Later than any event QTest has sent, and more than a double click's time after it.
         const int start = QTest::lastMouseTimestamp + QTest::mouseDoubleClickInterval;

@@ -671,7 +671,10 @@ TEST_F(CyclopediaWorldTest, TheMapKeyOpensTheCyclopediaWhoseHousesTabSendsAConfi
     // Harrowmere, the town box's last entry, by the keyboard of its opened list; then the guild halls.
     QQuickItem* towns = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("townFilterComboBox")).value(0);
     ASSERT_NO_FATAL_FAILURE(clickItem(towns));
-    QTest::qWait(300);
+    // The keys go to the opened list.
+    QObject* townList = towns->property("popup").value<QObject*>();
+    ASSERT_NE(townList, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return townList->property("opened").toBool(); }, 5000));
     for (int step = 0; step < 2; ++step)
         QTest::keyClick(window, Qt::Key_Down);
     QTest::keyClick(window, Qt::Key_Return);

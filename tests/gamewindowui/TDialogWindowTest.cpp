@@ -83,6 +83,10 @@ bool TDialogWindowTest::waitUntilPlaced(const QQuickItem* item)
 {
     QRect placed;
     return item && testsupport::waitUntil([&] {
+        // Looked at once per layout of the window: a column or a view places the items made in it when the window
+        // polishes them, at its next frame, and until then a new item lies at its parent's corner. Looked at twice
+        // between two frames, such an item would seem to rest there.
+        waitForLayout();
         const QRect now = sceneRect(item);
         const bool still = now == placed;
         placed = now;

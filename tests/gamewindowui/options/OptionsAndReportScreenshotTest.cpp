@@ -128,6 +128,45 @@ TEST_F(OptionsWindow, TheFirstStepOfAReportListsTheRulesAndWaitsForOne)
     ASSERT_NO_FATAL_FAILURE(click(listRow(reasons, 0)));
     EXPECT_TRUE(find(item, "reportViolationNextButton")->isEnabled());
     EXPECT_EQ(dialog.selectedReportReasonName(), qtTrId("insulting_reason_caption"));
+    // The chosen rule is filled as the chosen row of the client's other lists is, the character list's first among
+    // them, beside its text; the rows around it keep the list's fill.
+    const QImage chosen = grab("report-violation-chosen.png");
+    const auto fillBesideText = [&](int row) {
+        const QRect area = sceneRect(listRow(reasons, row));
+        return QColor(chosen.pixel(area.right() - 20, area.center().y()));
+    };
+    EXPECT_EQ(fillBesideText(0).name().toStdString(), "#32465e");
+    EXPECT_EQ(fillBesideText(1).name().toStdString(), "#2a2a2a");
+    dialog.cancelReport();
+}
+
+// The third step's header names the report's kind in the English texts as a word of its own, not inside the sentence.
+TEST_F(OptionsWindow, TheThirdStepOfAStatementReportAsksToVerifyIt)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    gamewindow::TReportViolationController dialog(
+        std::make_shared<testsupport::TFakeClockService>(), &engine, window.contentItem());
+    dialog.handleGameAction(std::make_shared<input::TGameActionReportStatement>("Ossa", 3, "buy gold"));
+    QQuickItem* item = dialog.getQmlItem();
+    ASSERT_NE(item, nullptr);
+    QQuickItem* reasons = find(item, "reportViolationReasons");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return listRow(reasons, 0) != nullptr; }));
+    ASSERT_TRUE(waitUntilPlaced(listRow(reasons, 0)));
+    click(listRow(reasons, 0));
+    QQuickItem* next = find(item, "reportViolationNextButton");
+    ASSERT_TRUE(testsupport::waitUntil([&] { return next->isEnabled(); }));
+    click(next);
+    QQuickItem* comment = find(item, "reportViolationComment");
+    ASSERT_TRUE(waitUntilPlaced(comment));
+    click(comment);
+    for (const char key : std::string("spam"))
+        QTest::keyClick(&window, key);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return next->isEnabled(); }));
+    click(next);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return item->property("dialogStep").toInt() == 3; }));
+    grab("report-violation-verify.png");
+    EXPECT_EQ(find(item, "reportViolationStep")->property("text").toString().toStdString(),
+        "Step 3 of 3: Verify the report (Statement)");
     dialog.cancelReport();
 }
 

@@ -105,8 +105,8 @@ TEST_F(TournamentLeaderboardWindow, AFullPageShowsAllTwentyRowsWithThePlayersRow
     for (const char* name : { "tableRows", "tournamentLeaderboardSearchButton", "tournamentCloseButton" })
         EXPECT_TRUE(dialogRect.contains(sceneRect(find(item, name)))) << name;
     constexpr int rowHeight = 18;
-    // The selection colour laid over the table's fill.
-    const QRgb highlight = qRgb(59, 64, 69);
+    // The lists' selection colour.
+    const QRgb highlight = qRgb(0x32, 0x46, 0x5e);
     for (int row = 0; row < 20; ++row) {
         SCOPED_TRACE(row);
         const QRect rowRect(table.left(), table.top() + row * rowHeight, table.width(), rowHeight);
