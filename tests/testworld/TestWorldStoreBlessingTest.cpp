@@ -1,5 +1,5 @@
 // A blessing bought in the test world's store: the world holds it from then on, names it among the held blessings as
-// it does at entry, and its blessings dialog counts the store's charge.
+// it does at entry, and its blessings dialog counts the charge held and bought in the store.
 #include "TTestWorldClient.h"
 #include "TTestWorldDescription.h"
 #include "TTestWorldServer.h"
@@ -25,8 +25,8 @@ using quarn::testworld::TTestWorldDescription;
 using quarn::testworld::TTestWorldServer;
 using quarn::testworld::test::TTestWorldClient;
 
-// Quiet Wisdom, the world's offer of the wisdom of solitude, which the character does not hold at entry; held, then
-// bought once more, it counts two charges from the store. An offer that is no blessing changes none.
+// Quiet Wisdom, the world's offer of the wisdom of solitude, which the character does not hold at entry: bought, it is
+// held with one charge, bought in the store; bought once more, with two. An offer that is no blessing changes none.
 TEST(TestWorldStoreBlessing, ABlessingBoughtInTheStoreIsHeldAndItsDialogCountsTheStoresCharge)
 {
     QFile world(QStringLiteral(QUARN_SOURCE_DIR "/tools/testworld/world.json"));
@@ -56,23 +56,25 @@ TEST(TestWorldStoreBlessing, ABlessingBoughtInTheStoreIsHeldAndItsDialogCountsTh
         client.send(TPeerMessageBytes(0xFC).u32(offer).u8(0));
         return std::make_pair(from, client.waitFor(GAMESERVER_MESSAGE_TYPE_STORESUCCESS, from));
     };
-    const auto storeCharges = [&]() -> int {
+    // The wisdom's charges held and those of them bought in the store, as the blessings dialog shows them.
+    const auto charges = [&]() -> std::pair<int, int> {
         const size_t from = client.messages.size();
         client.send(TPeerMessageBytes(0xCF));
         const auto dialog = client.waitFor(GAMESERVER_MESSAGE_TYPE_BLESSINGSDIALOG, from);
         if (!dialog)
-            return -1;
-        for (const BlessingCount& count : client.messages.at(*dialog)->GetExtension(GameserverMessageBlessingsDialog::payload).blessings())
+            return { -1, -1 };
+        const auto& shown = client.messages.at(*dialog)->GetExtension(GameserverMessageBlessingsDialog::payload);
+        for (const BlessingCount& count : shown.blessings())
             if (count.blessing() == BLESSING_WISDOM_OF_SOLITUDE)
-                return static_cast<int>(count.charges() + count.charges_from_store());
-        return -2;
+                return { static_cast<int>(count.charges()), static_cast<int>(count.charges_from_store()) };
+        return { -2, -2 };
     };
 
     // A tonic is no blessing: the world names no blessings anew.
     const auto [beforeTonic, tonic] = buy(7101);
     ASSERT_TRUE(tonic) << log.join('\n').toStdString();
     EXPECT_FALSE(client.waitFor(GAMESERVER_MESSAGE_TYPE_BLESSINGS, beforeTonic, 500));
-    EXPECT_EQ(storeCharges(), 0);
+    EXPECT_EQ(charges(), std::make_pair(0, 0));
 
     const auto [beforeWisdom, wisdom] = buy(7201);
     ASSERT_TRUE(wisdom) << log.join('\n').toStdString();
@@ -81,10 +83,10 @@ TEST(TestWorldStoreBlessing, ABlessingBoughtInTheStoreIsHeldAndItsDialogCountsTh
     ASSERT_TRUE(heldAfter) << "the held blessings are named anew";
     EXPECT_TRUE(holds(*heldAfter, BLESSING_WISDOM_OF_SOLITUDE));
     EXPECT_EQ(heldOf(*heldAfter).size(), heldAtEntry + 1) << "the others stay held";
-    EXPECT_EQ(storeCharges(), 1);
+    EXPECT_EQ(charges(), std::make_pair(1, 1));
 
     ASSERT_TRUE(buy(7201).second);
-    EXPECT_EQ(storeCharges(), 2);
+    EXPECT_EQ(charges(), std::make_pair(2, 2));
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 

@@ -183,9 +183,13 @@ QByteArray TTestWorldStore::buy(uint32_t offerId)
     const auto blessing = m_description.offerBlessings.find(offer.id);
     if (blessing == m_description.offerBlessings.end())
         return bought;
+    // A charge held, of those the store sold.
     for (peers::TPeerBlessingCount& count : m_blessings.blessings)
-        if (count.blessing == blessing.value() && count.chargesFromStore < 255)
-            ++count.chargesFromStore;
+        if (count.blessing == blessing.value() && count.charges < 255) {
+            ++count.charges;
+            if (count.chargesFromStore < count.charges)
+                ++count.chargesFromStore;
+        }
     return bought + peers::heldBlessings(m_blessings);
 }
 
