@@ -8623,7 +8623,7 @@ Bonus: %2 %3
         <translation>Reward: %1 hunting task points</translation>
     </message>
     <message id="preyhuntingtask_confirm_cancel_task">
-        <translation>Cancelling the task costs %1 gold. You have %2 gold. Do you want to cancel it?</translation>
+        <translation>Cancelling the hunting task for %3 costs %1 gold. You have %2 gold. Do you want to cancel it?</translation>
     </message>
     <message id="preyhuntingtask_confirm_cancel_task_caption">
         <translation>Cancel the hunting task</translation>

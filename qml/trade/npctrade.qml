@@ -289,9 +289,12 @@ QuarnSidebarWidget {
                     from: 0
                     to: npcTrade.selectedMaximum
                     value: npcTrade.widgetController ? npcTrade.widgetController.amountPreselected : 0
-                    // Plain digits, so that what the player types and what the field shows read alike.
+                    // Plain digits, so that what the player types and what the field shows read alike. Any number of
+                    // up to five digits is taken, also one above the limit, which applyTypedAmount then shows as the
+                    // limit: the spin box's own validator refuses a key that makes the number longer than the limit.
                     textFromValue: function(value) { return String(value); }
                     valueFromText: function(text) { return parseInt(text, 10) || 0; }
+                    validator: RegularExpressionValidator { regularExpression: /[0-9]{0,5}/ }
                     onValueModified: if (npcTrade.widgetController) npcTrade.widgetController.setAmountPreselected(value)
                     Connections {
                         target: amountField.contentItem

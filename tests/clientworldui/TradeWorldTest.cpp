@@ -576,25 +576,15 @@ TEST_F(TradeWorldTest, AskedToTradeTheTraderOpensHerGoodsAndAPurchaseAndASaleRea
         [&] { return client->getCurrentGameSession()->getTextStorage()->getCentreMessageText() == bought; }, 10000))
         << client->getCurrentGameSession()->getTextStorage()->getCentreMessageText().toStdString();
 
-    // Orla buys torches back: the one carried before and the bought one, and selling picks all of them.
-    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(window->contentItem(), QStringLiteral("npcTradeSellButton"))));
-    ASSERT_TRUE(waitUntil([&] { return goodRow("torch") && goodRow("torch")->opacity() == 1.0; }, 10000));
+    // Bought, the torch goes no further than the weight the player can still carry, a limit of two digits. Typed
+    // amounts above it, of two digits or three, show the limit, whose price follows.
     ASSERT_NO_FATAL_FAILURE(clickItem(goodRow("torch")));
     ASSERT_TRUE(waitUntil([&] { return ok->isEnabled(); }, 5000));
+    const int torchLimit = goodRow("torch")->property("maximumTradeAmount").toInt();
+    ASSERT_GE(torchLimit, 10);
+    ASSERT_LT(torchLimit, 99);
     QQuickItem* amount = findShownItem(window->contentItem(), QStringLiteral("npcTradeAmount"));
-    QQuickItem* more = findShownItem(window->contentItem(), QStringLiteral("npcTradeAmountUp"));
-    ASSERT_TRUE(amount && more);
-    ASSERT_TRUE(waitUntil([&] { return amount->property("displayText").toString() == "2"; }, 5000))
-        << amount->property("displayText").toString().toStdString();
-    // "+" stops at what the player carries; the field and the price stay with it.
-    for (int click = 0; click < 3; ++click) {
-        ASSERT_NO_FATAL_FAILURE(clickItem(more));
-        QTest::qWait(300);
-    }
-    EXPECT_EQ(amount->property("displayText").toString(), "2");
-    EXPECT_EQ(price->property("text").toString(), "Price: 16");
-    // A typed amount is priced with each key, while the field still has the focus, and one above the two carried
-    // shows as the two that OK sells.
+    ASSERT_NE(amount, nullptr);
     QQuickItem* typed = amount->property("contentItem").value<QQuickItem*>();
     ASSERT_NE(typed, nullptr);
     ASSERT_NO_FATAL_FAILURE(clickItem(typed));
@@ -606,6 +596,33 @@ TEST_F(TradeWorldTest, AskedToTradeTheTraderOpensHerGoodsAndAPurchaseAndASaleRea
         typeText(keys);
         QTest::qWait(200);
     };
+    const QString limitPrice = QStringLiteral("Price: ") + QLocale(QLocale::English).toString(torchLimit * 25);
+    for (const QString& over : { QStringLiteral("99"), QStringLiteral("500"), QStringLiteral("100") }) {
+        retype(over);
+        EXPECT_EQ(typed->property("text").toString(), QString::number(torchLimit)) << "typed " << over.toStdString();
+        EXPECT_EQ(price->property("text").toString(), limitPrice) << "typed " << over.toStdString();
+    }
+
+    // Orla buys torches back: the one carried before and the bought one, and selling picks all of them.
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(window->contentItem(), QStringLiteral("npcTradeSellButton"))));
+    ASSERT_TRUE(waitUntil([&] { return goodRow("torch") && goodRow("torch")->opacity() == 1.0; }, 10000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(goodRow("torch")));
+    ASSERT_TRUE(waitUntil([&] { return ok->isEnabled(); }, 5000));
+    QQuickItem* more = findShownItem(window->contentItem(), QStringLiteral("npcTradeAmountUp"));
+    ASSERT_NE(more, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return amount->property("displayText").toString() == "2"; }, 5000))
+        << amount->property("displayText").toString().toStdString();
+    // "+" stops at what the player carries; the field and the price stay with it.
+    for (int click = 0; click < 3; ++click) {
+        ASSERT_NO_FATAL_FAILURE(clickItem(more));
+        QTest::qWait(300);
+    }
+    EXPECT_EQ(amount->property("displayText").toString(), "2");
+    EXPECT_EQ(price->property("text").toString(), "Price: 16");
+    // A typed amount is priced with each key, while the field still has the focus, and one above the two carried
+    // shows as the two that OK sells.
+    ASSERT_NO_FATAL_FAILURE(clickItem(typed));
+    ASSERT_TRUE(waitUntil([&] { return typed->hasActiveFocus(); }, 5000));
     retype(QStringLiteral("1"));
     EXPECT_TRUE(typed->hasActiveFocus());
     EXPECT_EQ(typed->property("text").toString(), "1");

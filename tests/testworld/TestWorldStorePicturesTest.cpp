@@ -41,7 +41,8 @@ TEST(TestWorldStore, EachPictureShowsAShapeOfItsOwn)
 {
     QFile world(QStringLiteral(QUARN_SOURCE_DIR "/tools/testworld/world.json"));
     ASSERT_TRUE(world.open(QIODevice::ReadOnly));
-    const TTestWorldStore store(TTestWorldDescription::fromJson(world.readAll()).store, [](const QString&) {});
+    TTestWorldDescription description = TTestWorldDescription::fromJson(world.readAll());
+    const TTestWorldStore store(description.store, description.blessings, [](const QString&) {});
     const QMap<QByteArray, QByteArray> pictures = store.pictures();
     // The world's four categories and ten offers, each at 13, 32 and 64 pixels.
     ASSERT_EQ(pictures.size(), 42);

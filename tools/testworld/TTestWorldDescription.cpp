@@ -200,6 +200,13 @@ public:
         for (const TScriptEvent& event : m_world.events)
             if (event.action == TScriptEvent::EAction::Blessings && m_world.blessings.blessings.isEmpty())
                 failDescription("a blessings event needs the world's \"blessings\"");
+        for (auto offer = m_world.store.offerBlessings.begin(); offer != m_world.store.offerBlessings.end(); ++offer)
+            if (std::none_of(m_world.blessings.blessings.begin(), m_world.blessings.blessings.end(),
+                    [&offer](const testsupport::peers::TPeerBlessingCount& listed) {
+                        return listed.blessing == offer.value();
+                    }))
+                failDescription(QString("the store offer %1 gives a blessing the world's \"blessings\" do not list")
+                                    .arg(offer.key()));
         m_world.worldType = static_cast<uint8_t>(integerIn(root, "worldType", 0, 0, 4));
         const QJsonObject tournament = root.value("tournament").toObject();
         m_world.tournament.type = static_cast<uint8_t>(integerIn(tournament, "type", 0, 0, 2));
@@ -832,6 +839,9 @@ private:
                     failDescription(QString("the store offer deep link %1 opens two offers").arg(link));
                 description.offerDeepLinks.insert(link, offer.id);
             }
+            if (entry.contains("blessing"))
+                description.offerBlessings.insert(
+                    offer.id, static_cast<uint16_t>(integerIn(entry, "blessing", 0, 1, 256)));
             description.offers.append({ category, offer });
         }
     }

@@ -478,6 +478,8 @@ struct TStoreDescription {
     QMap<uint32_t, QString> offerDescriptions;
     // The offer that each offer deep link of the protocol (a blessing's, for one) opens the store on, by its value.
     QMap<uint8_t, uint32_t> offerDeepLinks;
+    // The blessing (its bit) that buying an offer gives the character, by offer id.
+    QMap<uint32_t, uint16_t> offerBlessings;
 };
 
 // The exaltation forge: the object that opens it, its numbers and prices, the groups it offers and the player's

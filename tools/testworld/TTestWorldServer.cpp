@@ -247,6 +247,7 @@ QByteArray playerArea()
 TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QObject* parent)
     : QObject(parent)
     , m_description(description)
+    , m_blessings(m_description.blessings)
     , m_map(m_description)
     , m_inventory(m_description, m_map, [this](const QString& line) { log(line); })
     , m_bestiary(m_description.bestiary, [this](const QString& line) { log(line); })
@@ -260,14 +261,14 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
           },
           [this] { return goldBalances(); })
     , m_depotSearch(m_description.depotSearch, m_map, m_inventory, [this](const QString& line) { log(line); })
-    , m_store(m_description.store, [this](const QString& line) { log(line); })
+    , m_store(m_description.store, m_blessings, [this](const QString& line) { log(line); })
     , m_questLog(m_description.quests, [this](const QString& line) { log(line); })
     , m_prey(
           m_description.prey, [this](const QString& line) { log(line); },
           [this](int64_t price) { return TTestWorldNpcTrade::pay(m_resourceBalances, price); },
           [this] { return goldBalances(); })
     , m_dailyReward(m_description.dailyReward, [this](const QString& line) { log(line); })
-    , m_characterInfo(m_description.characterInfo, m_description.blessings, [this](const QString& line) { log(line); })
+    , m_characterInfo(m_description.characterInfo, m_blessings, [this](const QString& line) { log(line); })
     , m_resourceBalances(m_description.resourceBalances)
     , m_npcTrade(m_resourceBalances, m_inventory, [this](const QString& line) { log(line); })
     , m_playerTrade(m_description.playerTrade, m_map, [this](const QString& line) { log(line); })
@@ -689,7 +690,7 @@ bool TTestWorldServer::handleFeatureMessage(uint8_t opcode, peers::TPeerFieldRea
 QByteArray TTestWorldServer::blessingsDialog() const
 {
     constexpr int neckSlot = 2;
-    peers::TPeerBlessingsDialog dialog = m_description.blessings;
+    peers::TPeerBlessingsDialog dialog = m_blessings;
     dialog.amuletOfLoss = dialog.amuletOfLoss && m_inventory.equipment().count(neckSlot) != 0;
     return peers::blessingsDialog(dialog);
 }
@@ -698,7 +699,7 @@ bool TTestWorldServer::handleProgressionMessage(uint8_t opcode, peers::TPeerFiel
 {
     if (opcode == ClientBlessingsDialog) {
         log("blessings dialog request");
-        if (!m_description.blessings.blessings.isEmpty())
+        if (!m_blessings.blessings.isEmpty())
             send(blessingsDialog());
         return true;
     }
@@ -980,8 +981,8 @@ void TTestWorldServer::enterWorld()
         + peers::updateLootContainers(m_description.lootFallback, m_description.lootContainers)
         + peers::textMessage(LoginMode, QString("Welcome to %1!").arg(m_description.worldName)));
     // The inventory names the blessings that the blessings dialog shows with charges.
-    if (!m_description.blessings.blessings.isEmpty())
-        send(peers::heldBlessings(m_description.blessings));
+    if (!m_blessings.blessings.isEmpty())
+        send(peers::heldBlessings(m_blessings));
     sendVipGroups();
     for (const TVipDescription& vip : m_vips)
         sendVip(vip);

@@ -163,6 +163,8 @@ private:
     void send(const QByteArray& messages);
 
     const TTestWorldDescription m_description;
+    // The world's blessings, with the charges bought in the store.
+    testsupport::peers::TPeerBlessingsDialog m_blessings;
     TTestWorldMap m_map;
     TTestWorldInventory m_inventory;
     TTestWorldBestiary m_bestiary;

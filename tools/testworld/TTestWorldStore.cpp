@@ -83,8 +83,10 @@ QPainterPath pictureShape(int index)
 
 } // namespace
 
-TTestWorldStore::TTestWorldStore(const TStoreDescription& description, std::function<void(const QString&)> log)
+TTestWorldStore::TTestWorldStore(const TStoreDescription& description, peers::TPeerBlessingsDialog& blessings,
+    std::function<void(const QString&)> log)
     : m_description(description)
+    , m_blessings(blessings)
     , m_log(std::move(log))
 {
 }
@@ -176,7 +178,19 @@ QByteArray TTestWorldStore::buy(uint32_t offerId)
     m_description.transferableCoins = std::min(m_description.transferableCoins, m_description.coins);
     m_history.prepend({ static_cast<uint32_t>(m_history.size() + 1),
         static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch()), -static_cast<int32_t>(offer.price), offer.name });
-    return balance() + peers::storeSuccess(SuccessPurchase, QString("You have bought %1.").arg(offer.name));
+    const QByteArray bought
+        = balance() + peers::storeSuccess(SuccessPurchase, QString("You have bought %1.").arg(offer.name));
+    const auto blessing = m_description.offerBlessings.find(offer.id);
+    if (blessing == m_description.offerBlessings.end())
+        return bought;
+    // A charge held, of those the store sold.
+    for (peers::TPeerBlessingCount& count : m_blessings.blessings)
+        if (count.blessing == blessing.value() && count.charges < 255) {
+            ++count.charges;
+            if (count.chargesFromStore < count.charges)
+                ++count.chargesFromStore;
+        }
+    return bought + peers::heldBlessings(m_blessings);
 }
 
 QByteArray TTestWorldStore::transfer(const QString& recipient, uint32_t amount)

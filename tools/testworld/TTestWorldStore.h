@@ -2,7 +2,8 @@
 // The test world's in-game store: it names the player's coins at entry, sends its categories and the offers of a
 // category, the home page (every offer), a search by name or the category of an offer's deep link with that offer
 // chosen, describes an offer, sells an offer the coins pay for (with
-// the new balance and the success message), gives transferable coins away and keeps a history of both; each request is
+// the new balance and the success message; a blessing's offer gives the character a charge of the blessing, and the
+// held blessings are named anew), gives transferable coins away and keeps a history of both; each request is
 // logged.
 
 #include "TTestWorldDescription.h"
@@ -29,7 +30,9 @@ public:
     static constexpr uint8_t ClientOpenHistory = 0xFD;
     static constexpr uint8_t ClientHistoryPage = 0xFE;
 
-    TTestWorldStore(const TStoreDescription& description, std::function<void(const QString&)> log);
+    // `blessings` are the world's blessings, which a blessing bought adds its charge to.
+    TTestWorldStore(const TStoreDescription& description, testsupport::peers::TPeerBlessingsDialog& blessings,
+        std::function<void(const QString&)> log);
 
     QByteArray balance() const;
     // The pictures of the categories and offers as the image server gives them: "<size>/<identifier>" to PNG bytes,
@@ -49,6 +52,7 @@ private:
     QByteArray transfer(const QString& recipient, uint32_t amount);
 
     TStoreDescription m_description;
+    testsupport::peers::TPeerBlessingsDialog& m_blessings;
     std::function<void(const QString&)> m_log;
     QList<testsupport::peers::TPeerStoreHistoryEntry> m_history;
 };

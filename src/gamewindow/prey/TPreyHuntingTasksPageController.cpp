@@ -207,10 +207,15 @@ void TPreyHuntingTasksPageController::onConfirmRequestCancelHunt(prey::TPreyHunt
 {
     if (!m_session || !m_storage)
         return;
+    // As the start question, the cancel question names the creature: the running task's race, the slot's only one.
+    prey::TMonsterRaceID raceId = 0;
+    for (const auto& slot : m_storage->getSlots())
+        if (slot->slotId() == SlotID && !slot->getRaces().empty())
+            raceId = slot->getRaces().front().raceId;
     confirm(qtTrId("preyhuntingtask_confirm_cancel_task_caption"),
         qtTrId("preyhuntingtask_confirm_cancel_task")
             .arg(::shared::formatUIntWithEnglishLocale(m_storage->getCancelHuntingTaskPrice()),
-                ::shared::formatUInt64WithEnglishLocale(playerGold())),
+                ::shared::formatUInt64WithEnglishLocale(playerGold()), ::shared::getMonsterDisplayName(raceId)),
         TMessageDialogButton::createYesNoButtons(), [this, SlotID] {
             if (const auto handler = m_session ? m_session->getPreyProtocolMessageHandler() : nullptr)
                 handler->sendHuntingTaskCancel(SlotID);

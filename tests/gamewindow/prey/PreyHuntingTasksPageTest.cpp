@@ -215,8 +215,10 @@ TEST_F(PreyHuntingTasksPage, StartCancelAndClaimReachTheHandler)
     EXPECT_EQ(messageOf(page.confirmationDialog()), "preyhuntingtask_confirm_start_task Bristleback %2 %3")
         << "the question names the creature to hunt";
     press(page.confirmationDialog(), B::YES);
+    session->taskStorage->setTaskActive(2, taskRace(5, "Quillhog"), false, 100, 40, 2, false);
     slotController(2).cancelHuntingTask();
-    EXPECT_EQ(messageOf(page.confirmationDialog()), "preyhuntingtask_confirm_cancel_task 2,500 1,000 %3");
+    EXPECT_EQ(messageOf(page.confirmationDialog()), "preyhuntingtask_confirm_cancel_task 2,500 1,000 Quillhog")
+        << "the question names the creature hunted";
     press(page.confirmationDialog(), B::YES);
     slotController(0).claimReward();
     ASSERT_EQ(sent.size(), 3u);
