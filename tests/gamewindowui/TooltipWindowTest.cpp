@@ -117,4 +117,25 @@ TEST_F(TooltipWindow, AClickHidesTheTooltipUntilThePointerLeavesAndComesBack)
     }
 }
 
+// The depot search's retrieve button, greyed while it has nothing it may retrieve: it says why while the pointer rests
+// on it.
+TEST_F(TooltipWindow, TheGreyedRetrieveButtonOfTheDepotSearchSaysWhy)
+{
+    // What the widget reads of its controller with a bag found in the depot: a container, which is not retrieved.
+    QQuickItem* root = make("DepotSearchWidget { x: 20; y: 20; width: 200; height: 300;"
+                            " widgetController: QtObject { property bool showDetailList: true;"
+                            " property bool isAppearanceAllowedToRetrieve: false;"
+                            " property string detailListObjectName: \"leather bag\";"
+                            " property int totalCountDepot: 1; property string totalCountDepotString: \"1\";"
+                            " property int totalCountStash: 0; property string totalCountStashString: \"0\";"
+                            " property int totalCountInbox: 0; property string totalCountInboxString: \"0\";"
+                            " property var categories: []; property var depotAppearanceTypeListModel: [] } }");
+    ASSERT_NE(root, nullptr);
+    QQuickItem* retrieve = find(root, QStringLiteral("depotSearchRetrieve"));
+    ASSERT_NE(retrieve, nullptr);
+    ASSERT_TRUE(waitUntilPlaced(retrieve));
+    ASSERT_FALSE(retrieve->isEnabled());
+    EXPECT_EQ(hoverForToolTip(retrieve).toStdString(), "Containers cannot be retrieved");
+}
+
 } // namespace
