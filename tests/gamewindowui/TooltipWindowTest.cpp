@@ -138,4 +138,15 @@ TEST_F(TooltipWindow, TheGreyedRetrieveButtonOfTheDepotSearchSaysWhy)
     EXPECT_EQ(hoverForToolTip(retrieve).toStdString(), "Containers cannot be retrieved");
 }
 
+// A sidebar widget's header buttons: the close button is named by its tooltip.
+TEST_F(TooltipWindow, ASidebarWidgetsCloseButtonIsNamed)
+{
+    QQuickItem* root = make("QuarnSidebarWidget { x: 20; y: 20; width: 200; height: 120; caption: \"Boss Tracker\" }");
+    ASSERT_NE(root, nullptr);
+    QQuickItem* close = find(root, QStringLiteral("sidebarWidgetCloseButton"));
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(waitUntilPlaced(close));
+    EXPECT_EQ(hoverForToolTip(close).toStdString(), "Close");
+}
+
 } // namespace
