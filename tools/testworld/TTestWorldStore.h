@@ -3,7 +3,8 @@
 // category, the home page (every offer), a search by name or the category of an offer's deep link with that offer
 // chosen, describes an offer, sells an offer the coins pay for (with
 // the new balance and the success message), gives transferable coins away and keeps a history of both; each request is
-// logged.
+// logged, and so is each use of the store that the client reports (an offer viewed, a filter or a sort order used,
+// the store closed), which no message answers.
 
 #include "TTestWorldDescription.h"
 
@@ -22,6 +23,7 @@ class TTestWorldStore {
 public:
     // The client's requests, by opcode.
     static constexpr uint8_t ClientOfferDescription = 0xE8;
+    static constexpr uint8_t ClientStoreEvent = 0xE9;
     static constexpr uint8_t ClientTransferCoins = 0xEF;
     static constexpr uint8_t ClientRequestCategories = 0xFA;
     static constexpr uint8_t ClientRequestOffers = 0xFB;
