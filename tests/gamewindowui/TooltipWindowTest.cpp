@@ -5,10 +5,8 @@
 #include "TDialogWindowTest.h"
 
 #include <QCursor>
-#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQuickItem>
-#include <QStyleHints>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -31,9 +29,6 @@ protected:
     {
         TDialogWindowTest::SetUp();
         installEnglishTexts();
-        // The test's bare X server offers no hover effects, which the controls follow; the desktops the client runs
-        // on do.
-        QGuiApplication::styleHints()->setUseHoverEffects(true);
     }
 
     // The QML made in the window's content item, with the shared tooltip's policy set as the game window sets it.
