@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
 // The frame of every movable sidebar widget: a caption bar with icon, minimise/maximise and close
@@ -167,6 +168,8 @@ Item {
                 implicitWidth: 14
                 implicitHeight: 14
                 text: "\u00d7"
+                // Named in words: its sign, cut at this size, would otherwise be its tooltip.
+                ToolTip.text: qsTrId("close")
                 onClicked: if (widget.widgetController) widget.widgetController.onCloseClicked()
             }
         }

@@ -20,9 +20,12 @@ QtObject {
     readonly property font tooltipFont: defaultTextFont
     readonly property color tooltipTextColor: darkTextColor
     readonly property int tooltipDelay: 500
-    // A tooltip goes when the pointer leaves or presses elsewhere; Escape is not its own: it belongs to the dialog
-    // or the game under it, which would otherwise lose the key to whatever tooltip happens to show.
-    readonly property int tooltipClosePolicy: Popup.CloseOnPressOutsideParent | Popup.CloseOnReleaseOutsideParent
+    // A tooltip goes when the pointer leaves or presses anywhere, its own control included: a click there has done
+    // what the tip told, and the tip would otherwise lie over what the click opened while the pointer rests. The
+    // control's hover does not change with the click, so the tip comes back only when the pointer leaves and returns.
+    // Escape is not its own: it belongs to the dialog or the game under it, which would otherwise lose the key to
+    // whatever tooltip happens to show.
+    readonly property int tooltipClosePolicy: Popup.CloseOnPressOutside | Popup.CloseOnReleaseOutside
     readonly property int tooltipRestrictedWidth: 450
     readonly property int guiHelpTooltipWidth: tooltipRestrictedWidth
     readonly property int actionBarTooltipMaxWidth: tooltipRestrictedWidth

@@ -68,12 +68,7 @@ QuarnSidebarWidget {
         ToolTip.visible: hovered
         ToolTip.delay: QuarnStyle.tooltipDelay
         ToolTip.text: qsTrId("container_depot_search_tooltip")
-        // The tooltip goes with the click: the pointer rests there while the depot search opens below, and the tip
-        // would lie over the column until it moved. It comes back when the pointer comes back.
-        onClicked: {
-            ToolTip.hide();
-            containerWindow.searchButtonClicked();
-        }
+        onClicked: containerWindow.searchButtonClicked()
     }
 
     // The free part of the window: a drop there lets the server choose the slot.

@@ -182,20 +182,33 @@ QuarnSidebarWidget {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
             }
-            // Above the stacks, so that it shows whenever the widget's top does.
-            QuarnButton {
-                id: retrieveButton
-                objectName: "depotSearchRetrieve"
-                text: qsTrId("depot_search_retrieve_displayed")
-                enabled: depotSearch.widgetController ? depotSearch.widgetController.isAppearanceAllowedToRetrieve : false
-                ToolTip.visible: hovered && !enabled
+            // Above the stacks, so that it shows whenever the widget's top does. A disabled button hears no
+            // hovering: the area around it tells why the button is greyed.
+            MouseArea {
+                width: retrieveButton.implicitWidth
+                height: retrieveButton.implicitHeight
+                acceptedButtons: Qt.NoButton
+                hoverEnabled: true
+                ToolTip.visible: containsMouse && !retrieveButton.enabled
+                ToolTip.delay: QuarnStyle.tooltipDelay
                 ToolTip.text: qsTrId("depot_search_no_containers_tooltip")
-                onClicked: {
-                    const controller = depotSearch.widgetController;
-                    if (depotSearch.storageLocation === 1 && objects.count > 0)
-                        controller.requestRetrieveFromStash(objects.itemAtIndex(0).typeID);
-                    else
-                        controller.requestRetrieveFromDepotInbox(depotSearch.storageLocation);
+
+                QuarnButton {
+                    id: retrieveButton
+                    objectName: "depotSearchRetrieve"
+                    anchors.fill: parent
+                    text: qsTrId("depot_search_retrieve_displayed")
+                    enabled: depotSearch.widgetController ? depotSearch.widgetController.isAppearanceAllowedToRetrieve
+                                                          : false
+                    // The area around shows the tooltip.
+                    ToolTip.text: ""
+                    onClicked: {
+                        const controller = depotSearch.widgetController;
+                        if (depotSearch.storageLocation === 1 && objects.count > 0)
+                            controller.requestRetrieveFromStash(objects.itemAtIndex(0).typeID);
+                        else
+                            controller.requestRetrieveFromDepotInbox(depotSearch.storageLocation);
+                    }
                 }
             }
             GridView {

@@ -24,6 +24,11 @@ constexpr uint8_t OpenCategoryName = 2;
 constexpr uint8_t OpenOfferDeepLink = 3;
 constexpr uint8_t OpenOfferId = 4;
 constexpr uint8_t OpenSearch = 5;
+// The kinds of store use the client reports.
+constexpr uint8_t EventOfferViewed = 0;
+constexpr uint8_t EventFilterUsed = 1;
+constexpr uint8_t EventSortUsed = 2;
+constexpr uint8_t EventStoreClosed = 3;
 constexpr uint8_t SuccessPurchase = 0;
 constexpr uint8_t SuccessTransfer = 1;
 constexpr uint8_t ErrorPurchaseFailed = 0;
@@ -268,6 +273,24 @@ bool TTestWorldStore::handle(uint8_t opcode, peers::TPeerFieldReader& reader, QB
             return true;
         m_log(QString("store description of %1").arg(offerId));
         answer = peers::offerDescription(offerId, m_description.offerDescriptions.value(offerId));
+        return true;
+    }
+    case ClientStoreEvent: {
+        // Only the member of the event's kind follows it.
+        const uint8_t kind = u8();
+        QString line;
+        if (kind == EventOfferViewed)
+            line = QString("store event: offer %1 viewed").arg(u32());
+        else if (kind == EventFilterUsed)
+            line = QString("store event: filter %1 used").arg(reader.string());
+        else if (kind == EventSortUsed)
+            line = QString("store event: sort order %1 used").arg(u8());
+        else if (kind == EventStoreClosed)
+            line = QString("store event: store closed after %1 s").arg(u32());
+        else
+            line = QString("store event of kind %1").arg(kind);
+        if (reader.ok())
+            m_log(line);
         return true;
     }
     case ClientBuy: {

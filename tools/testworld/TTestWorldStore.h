@@ -4,7 +4,8 @@
 // chosen, describes an offer, sells an offer the coins pay for (with
 // the new balance and the success message; a blessing's offer gives the character a charge of the blessing, and the
 // held blessings are named anew), gives transferable coins away and keeps a history of both; each request is
-// logged.
+// logged, and so is each use of the store that the client reports (an offer viewed, a filter or a sort order used,
+// the store closed), which no message answers.
 
 #include "TTestWorldDescription.h"
 
@@ -23,6 +24,7 @@ class TTestWorldStore {
 public:
     // The client's requests, by opcode.
     static constexpr uint8_t ClientOfferDescription = 0xE8;
+    static constexpr uint8_t ClientStoreEvent = 0xE9;
     static constexpr uint8_t ClientTransferCoins = 0xEF;
     static constexpr uint8_t ClientRequestCategories = 0xFA;
     static constexpr uint8_t ClientRequestOffers = 0xFB;
