@@ -12,6 +12,7 @@
 
 namespace {
 
+using quarn::testsupport::peers::TPeerBlessingsDialog;
 using quarn::testsupport::peers::TPeerFieldReader;
 using quarn::testsupport::peers::TPeerMessageBytes;
 using quarn::testworld::TStoreDescription;
@@ -34,7 +35,8 @@ TEST(TestWorldStoreEvent, EachKindIsReadWholeLoggedByNameAndAnsweredWithNothing)
     };
     for (const Case& test : cases) {
         QStringList log;
-        TTestWorldStore store(TStoreDescription {}, [&log](const QString& line) { log.append(line); });
+        TPeerBlessingsDialog blessings;
+        TTestWorldStore store(TStoreDescription {}, blessings, [&log](const QString& line) { log.append(line); });
         TPeerFieldReader reader(test.body);
         QByteArray answer;
         EXPECT_TRUE(store.handle(StoreEventOpcode, reader, answer)) << test.logged;
@@ -48,7 +50,8 @@ TEST(TestWorldStoreEvent, EachKindIsReadWholeLoggedByNameAndAnsweredWithNothing)
 TEST(TestWorldStoreEvent, OneCutShortIsNotLogged)
 {
     QStringList log;
-    TTestWorldStore store(TStoreDescription {}, [&log](const QString& line) { log.append(line); });
+    TPeerBlessingsDialog blessings;
+    TTestWorldStore store(TStoreDescription {}, blessings, [&log](const QString& line) { log.append(line); });
     const QByteArray body = TPeerMessageBytes().u8(0).u16(7101);
     TPeerFieldReader reader(body);
     QByteArray answer;
