@@ -300,10 +300,9 @@ Item {
     width: 176 + 2 * margin
     height: parent ? parent.height : 0
     readonly property int margin: 2
-    // A change of the window's height fits the widgets anew, from their own heights, and the widget the player placed
-    // last keeps the room the others made for it: made lower and then as high again, the window shows the column as
-    // it was. The column does not scroll to that widget once more.
+    // A change of the window's height fits every widget alike.
     onHeightChanged: {
+        openedWidget = null;
         settlingPending = false;
         settling.stop();
         Qt.callLater(onApplyWindowBounds);

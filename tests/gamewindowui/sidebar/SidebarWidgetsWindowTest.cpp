@@ -738,8 +738,7 @@ TEST_F(SidebarWidgetsWindow, AWidgetSqueezedWhenItClosesOpensAgainAtItsOwnHeight
 
 // The four widgets fill the column at a few rows each when the player opens the battle list: they give up more, down
 // to their smallest, so that the list shows whole at the height it opens with and every caption bar stays in view; the
-// column does not scroll. The window made lower and then as high again, every widget has its height back. Closed
-// again by its close button, the list gives them their rows back.
+// column does not scroll. Closed again by its close button, the list gives them their rows back.
 TEST_F(SidebarWidgetsWindow, AWidgetOpenedInAColumnFullAtAFewRowsEachTakesRoomFromTheOthersInsteadOfScrolling)
 {
     TSidebarController* column = sidebars->sidebars().at(0).get();
@@ -778,29 +777,6 @@ TEST_F(SidebarWidgetsWindow, AWidgetOpenedInAColumnFullAtAFewRowsEachTakesRoomFr
             << widget->property("caption").toString().toStdString() << "'s caption bar is out of view";
     EXPECT_TRUE(shown.contains(exactSceneRect(battleList->widgetQuickItem())));
     grab("sidebar-room-for-the-opened.png");
-
-    // The player makes the window lower, which fits the widgets anew, and then as high as before: each widget has the
-    // height it had again, the list whole.
-    std::vector<std::pair<QQuickItem*, int>> heights;
-    for (QQuickItem* widget : columnWidgets(column))
-        heights.emplace_back(widget, static_cast<int>(widget->height()));
-    const int fullHeight = static_cast<int>(column->sidebarQuickItem()->height());
-    ASSERT_NO_FATAL_FAILURE(setWindowHeight(besideView + smallest));
-    ASSERT_TRUE(std::any_of(heights.begin(), heights.end(),
-        [](const auto& entry) { return static_cast<int>(entry.first->height()) != entry.second; }))
-        << "the lower window fits the widgets anew";
-    ASSERT_NO_FATAL_FAILURE(setWindowHeight(fullHeight));
-    const auto grownBack = [&] {
-        for (const auto& [widget, height] : heights)
-            if (static_cast<int>(widget->height()) != height)
-                return false;
-        return true;
-    };
-    EXPECT_TRUE(waitUntil(grownBack, 5000)) << "the list is " << battleList->widgetQuickItem()->height() << " high, "
-                                            << listHeight << " before";
-    for (const auto& [widget, height] : heights)
-        EXPECT_EQ(static_cast<int>(widget->height()), height) << widget->property("caption").toString().toStdString();
-    EXPECT_EQ(view->property("contentY").toReal(), 0.0) << "the column does not scroll";
 
     QQuickItem* close = find(battleList->widgetQuickItem(), QStringLiteral("sidebarWidgetCloseButton"));
     ASSERT_NE(close, nullptr);
