@@ -1,39 +1,22 @@
 // Starting a hunting task in the test world: a task starts only on a race its slot's selection offers.
-#include "TTestWorldClient.h"
-#include "TTestWorldDescription.h"
-#include "TTestWorldServer.h"
+#include "TestWorldTest.h"
 
-#include "QuarnBuildPaths.h"
 #include "protobuf/server_dialogs.pb.h"
 #include "protobuf/server_prey.pb.h"
 #include "support/peers/PeerServerMessages.h"
 
-#include <QFile>
-
-#include <gtest/gtest.h>
-
 #include <optional>
 
+namespace quarn::testworld::test {
 namespace {
 
-using namespace quarn::protobuf::protocol;
-using quarn::testsupport::peers::TPeerMessageBytes;
-using quarn::testworld::TTestWorldDescription;
-using quarn::testworld::TTestWorldServer;
-using quarn::testworld::test::TTestWorldClient;
+using testsupport::peers::TPeerMessageBytes;
 
-class TestWorldHuntingTasks : public ::testing::Test {
+class TestWorldHuntingTasks : public TestWorldDefaultSession {
 protected:
     void SetUp() override
     {
-        QFile file(QStringLiteral(QUARN_SOURCE_DIR "/tools/testworld/world.json"));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        description = TTestWorldDescription::fromJson(file.readAll());
-        server = std::make_unique<TTestWorldServer>(description);
-        QObject::connect(server.get(), &TTestWorldServer::logged, [this](const QString& line) { log.append(line); });
-        ASSERT_TRUE(client.logIn(
-            server->gameUrl(true), description.worldName, "lanternfall-7f3a", QStringLiteral("Tamsin Oakhollow")));
-        client.send(QByteArray(1, '\x0F'));
+        ASSERT_NO_FATAL_FAILURE(enterWorld());
         // The world's slots have come once the third hunting task's has.
         size_t from = 0;
         for (int task = 0; task < 3; ++task) {
@@ -61,18 +44,13 @@ protected:
                     return &client.messages[index]->GetExtension(GameserverMessageShowMessageDialog::payload);
             return nullptr;
         };
-        quarn::testsupport::waitUntil([&] { return slotData() || refusal(); }, 5000);
+        waitUntil([&] { return slotData() || refusal(); }, 5000);
         if (const auto* dialog = refusal())
             notice = dialog->text();
         if (const auto* data = slotData())
             return data->state();
         return std::nullopt;
     }
-
-    TTestWorldDescription description;
-    std::unique_ptr<TTestWorldServer> server;
-    TTestWorldClient client;
-    QStringList log;
 };
 
 // The first slot selects from the world's first six races (fen crawler 41 to thorn imp 50); the second hunts the
@@ -107,3 +85,4 @@ TEST_F(TestWorldHuntingTasks, StartsATaskOnlyOnARaceItsSlotOffers)
 }
 
 } // namespace
+} // namespace quarn::testworld::test

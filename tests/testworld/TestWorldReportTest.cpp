@@ -1,37 +1,20 @@
 // The world's report confirmation: it answers a report the player sent and comes at no other time.
-#include "TTestWorldClient.h"
-#include "TTestWorldDescription.h"
-#include "TTestWorldServer.h"
+#include "TestWorldTest.h"
 
-#include "QuarnBuildPaths.h"
 #include "protobuf/server_chat.pb.h"
-#include "support/EventLoopWait.h"
 #include "support/peers/PeerServerMessages.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTest>
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <memory>
-
+namespace quarn::testworld::test {
 namespace {
 
-using namespace quarn::protobuf::protocol;
-using quarn::testsupport::waitUntil;
-using quarn::testworld::TTestWorldDescription;
-using quarn::testworld::TTestWorldServer;
-using quarn::testworld::test::TTestWorldClient;
+class TestWorldReports : public TestWorldDefaultSession { };
 
 QJsonObject builtInWorld()
 {
-    QFile file(QStringLiteral(QUARN_SOURCE_DIR "/tools/testworld/world.json"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return QJsonDocument::fromJson(file.readAll()).object();
+    return QJsonDocument::fromJson(readSourceFile("tools/testworld/world.json")).object();
 }
 
 // The report-mode texts the client has received.
@@ -48,7 +31,7 @@ QStringList reportTexts(const TTestWorldClient& client)
 }
 
 // A world script cannot send a report's confirmation: without a report it tells of one nobody made.
-TEST(TestWorldReports, AScriptedReportConfirmationIsRefused)
+TEST_F(TestWorldReports, AScriptedReportConfirmationIsRefused)
 {
     QJsonObject world = builtInWorld();
     QJsonArray events = world.value("events").toArray();
@@ -64,7 +47,7 @@ TEST(TestWorldReports, AScriptedReportConfirmationIsRefused)
 
 // The built-in world's whole script, brought forward to its first second, confirms no report; a bug report the
 // player sends is confirmed once.
-TEST(TestWorldReports, TheBuiltInWorldConfirmsOnlyTheReportThePlayerSent)
+TEST_F(TestWorldReports, TheBuiltInWorldConfirmsOnlyTheReportThePlayerSent)
 {
     QJsonObject world = builtInWorld();
     QJsonArray events;
@@ -74,20 +57,13 @@ TEST(TestWorldReports, TheBuiltInWorldConfirmsOnlyTheReportThePlayerSent)
         events.append(soon);
     }
     world["events"] = events;
-    const TTestWorldDescription description = TTestWorldDescription::fromJson(QJsonDocument(world).toJson());
-    TTestWorldServer server(description);
-    QStringList log;
-    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(
-        server.gameUrl(true), description.worldName, "lanternfall-7f3a", QStringLiteral("Tamsin Oakhollow")));
-    client.send(QByteArray(1, '\x0F'));
+    ASSERT_NO_FATAL_FAILURE(enterWorld(QJsonDocument(world).toJson()));
     // The script's last one-shot event has come once the modal dialog has.
     ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_SHOWMODALDIALOG, 0, 5000)) << log.join('\n').toStdString();
     QTest::qWait(500);
     EXPECT_TRUE(reportTexts(client).isEmpty()) << reportTexts(client).join('\n').toStdString();
 
-    client.send(quarn::testsupport::peers::TPeerMessageBytes(0xE6).u8(3).string("the sky flickers"));
+    client.send(testsupport::peers::TPeerMessageBytes(0xE6).u8(3).string("the sky flickers"));
     EXPECT_TRUE(waitUntil([&] { return !reportTexts(client).isEmpty(); }, 5000)) << log.join('\n').toStdString();
     QTest::qWait(200);
     EXPECT_EQ(reportTexts(client).join('\n').toStdString(),
@@ -96,3 +72,4 @@ TEST(TestWorldReports, TheBuiltInWorldConfirmsOnlyTheReportThePlayerSent)
 }
 
 } // namespace
+} // namespace quarn::testworld::test

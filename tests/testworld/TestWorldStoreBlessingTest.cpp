@@ -1,47 +1,29 @@
 // A blessing bought in the test world's store: the world holds it from then on, names it among the held blessings as
 // it does at entry, and its blessings dialog counts the charge held and bought in the store.
-#include "TTestWorldClient.h"
-#include "TTestWorldDescription.h"
-#include "TTestWorldServer.h"
+#include "TestWorldTest.h"
 
 #include "protobuf/server_blessings.pb.h"
 #include "protobuf/server_store.pb.h"
 #include "support/peers/PeerServerMessages.h"
 
-#include "QuarnBuildPaths.h"
-
-#include <QFile>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
-#include <memory>
 
+namespace quarn::testworld::test {
 namespace {
 
-using namespace quarn::protobuf::protocol;
-using quarn::testsupport::peers::TPeerMessageBytes;
-using quarn::testworld::TTestWorldDescription;
-using quarn::testworld::TTestWorldServer;
-using quarn::testworld::test::TTestWorldClient;
+using testsupport::peers::TPeerMessageBytes;
+
+class TestWorldStoreBlessing : public TestWorldDefaultSession { };
 
 // Quiet Wisdom, the world's offer of the wisdom of solitude, which the character does not hold at entry: bought, it is
 // held with one charge, bought in the store; bought once more, with two. An offer that is no blessing changes none.
-TEST(TestWorldStoreBlessing, ABlessingBoughtInTheStoreIsHeldAndItsDialogCountsTheStoresCharge)
+TEST_F(TestWorldStoreBlessing, ABlessingBoughtInTheStoreIsHeldAndItsDialogCountsTheStoresCharge)
 {
-    QFile world(QStringLiteral(QUARN_SOURCE_DIR "/tools/testworld/world.json"));
-    ASSERT_TRUE(world.open(QIODevice::ReadOnly));
-    const TTestWorldDescription description = TTestWorldDescription::fromJson(world.readAll());
-    TTestWorldServer server(description);
-    QStringList log;
-    QObject::connect(&server, &TTestWorldServer::logged, [&log](const QString& line) { log.append(line); });
-    TTestWorldClient client;
-    ASSERT_TRUE(client.logIn(server.gameUrl(true), description.worldName, "lanternfall-7f3a", "Tamsin Oakhollow"));
-    client.send(QByteArray(1, '\x0F'));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
     const auto enteredWith = client.waitFor(GAMESERVER_MESSAGE_TYPE_BLESSINGS);
     ASSERT_TRUE(enteredWith);
-    const auto heldOf = [&client](size_t index) {
-        const auto& held = client.messages.at(index)->GetExtension(GameserverMessageBlessings::payload).blessings();
+    const auto heldOf = [this](size_t index) {
+        const auto& held = payloadOf<GameserverMessageBlessings>(client, index).blessings();
         return std::vector<int>(held.begin(), held.end());
     };
     const auto holds = [&](size_t index, EBlessing blessing) {
@@ -63,7 +45,7 @@ TEST(TestWorldStoreBlessing, ABlessingBoughtInTheStoreIsHeldAndItsDialogCountsTh
         const auto dialog = client.waitFor(GAMESERVER_MESSAGE_TYPE_BLESSINGSDIALOG, from);
         if (!dialog)
             return { -1, -1 };
-        const auto& shown = client.messages.at(*dialog)->GetExtension(GameserverMessageBlessingsDialog::payload);
+        const auto& shown = payloadOf<GameserverMessageBlessingsDialog>(client, *dialog);
         for (const BlessingCount& count : shown.blessings())
             if (count.blessing() == BLESSING_WISDOM_OF_SOLITUDE)
                 return { static_cast<int>(count.charges()), static_cast<int>(count.charges_from_store()) };
@@ -78,7 +60,7 @@ TEST(TestWorldStoreBlessing, ABlessingBoughtInTheStoreIsHeldAndItsDialogCountsTh
 
     const auto [beforeWisdom, wisdom] = buy(7201);
     ASSERT_TRUE(wisdom) << log.join('\n').toStdString();
-    EXPECT_EQ(client.messages.at(*wisdom)->GetExtension(GameserverMessageStoreSuccess::payload).text(), "You have bought Quiet Wisdom.");
+    EXPECT_EQ(payloadOf<GameserverMessageStoreSuccess>(client, *wisdom).text(), "You have bought Quiet Wisdom.");
     const auto heldAfter = client.waitFor(GAMESERVER_MESSAGE_TYPE_BLESSINGS, beforeWisdom);
     ASSERT_TRUE(heldAfter) << "the held blessings are named anew";
     EXPECT_TRUE(holds(*heldAfter, BLESSING_WISDOM_OF_SOLITUDE));
@@ -91,3 +73,4 @@ TEST(TestWorldStoreBlessing, ABlessingBoughtInTheStoreIsHeldAndItsDialogCountsTh
 }
 
 } // namespace
+} // namespace quarn::testworld::test
