@@ -100,8 +100,6 @@ QuarnSidebarWidget {
             chooseOnClick: true
             compact: true
             controller: depotSearch.widgetController
-            categorySlot: "requestCategorySelect"
-            nameSlot: "requestNameSelect"
             onItemSelected: function(typeId, tier) { depotSearch.widgetController.requestItemSelect(typeId, tier); }
             onItemChosen: function(typeId, tier) { depotSearch.widgetController.requestItemChosen(typeId, tier); }
             onItemClicked: function(typeId, tier, button, modifiers) {

@@ -4,16 +4,16 @@ import "qrc:/qmlcomponents"
 
 // The category and object type choice of the market and the depot search: the categories, the filter buttons,
 // show-locker-only, classification, tier and (for the depot search) trader lists, a name field and the object
-// types they leave. It reads the controller's lists and hands each filter choice, with the check boxes, to the
-// controller's slots; the choice of an object type it reports through its signals.
+// types they leave. It reads the controller's lists, binds the classification and tier boxes to the controller's
+// `filters` and hands each filter choice, with the check boxes, to the signals of those filters; the choice of an
+// object type it reports through its own signals.
 Item {
     id: selection
 
     property QtObject controller: null
-    // The controller's slots that show a category's and a name's object types; the classification, tier and trader
-    // slots have the same names in the market and the depot search.
-    property string categorySlot: ""
-    property string nameSlot: ""
+    // The classification and tier selection of the controller's list, the same kind of object in the market and the
+    // depot search.
+    readonly property QtObject filters: controller ? controller.filters : null
     property bool showTraderFilter: false
     // Whether one click on an object type chooses it (the depot search's list is there to search); otherwise a click
     // selects it and a double click chooses it.
@@ -37,22 +37,22 @@ Item {
     // Any click on an object type, for the menu or the action its button and keys ask for.
     signal itemClicked(int typeId, int tier, int button, int modifiers)
 
-    // Every filter slot takes its own arguments first and then the five check boxes in this order.
-    function applyFilter(slot, ...leading) {
-        if (selection.controller)
-            selection.controller[slot](...leading, levelFilter.checked, vocationFilter.checked, oneHandFilter.checked,
-                twoHandFilter.checked, lockerOnly.checked);
+    // Every choice the filters announce carries its own arguments first and then the five check boxes in this order.
+    function checks() {
+        return [levelFilter.checked, vocationFilter.checked, oneHandFilter.checked, twoHandFilter.checked,
+            lockerOnly.checked];
     }
     function selectCategory(index) {
         selection.currentCategoryIndex = index;
         const category = selection.controller ? selection.controller.categories[index] : null;
-        if (category)
-            selection.applyFilter(selection.categorySlot, category.categoryIdentifier);
+        if (category && selection.filters)
+            selection.filters.categoryChosen(category.categoryIdentifier, ...selection.checks());
     }
     function refilter() {
-        if (searchField.text !== "")
-            selection.applyFilter(selection.nameSlot, searchField.text);
-        else if (selection.currentCategoryIndex >= 0)
+        if (searchField.text !== "") {
+            if (selection.filters)
+                selection.filters.nameTyped(searchField.text, ...selection.checks());
+        } else if (selection.currentCategoryIndex >= 0)
             selectCategory(selection.currentCategoryIndex);
     }
     function selectItem(index) {
@@ -79,7 +79,8 @@ Item {
             selection.categoryBeforeSearch = selection.currentCategoryIndex;
             selection.currentCategoryIndex = -1;
         }
-        selection.applyFilter(selection.nameSlot, name);
+        if (selection.filters)
+            selection.filters.nameTyped(name, ...selection.checks());
         if (name === "" && selection.categoryBeforeSearch >= 0)
             selectCategory(selection.categoryBeforeSearch);
     }
@@ -212,19 +213,21 @@ Item {
             objectName: "marketClassification"
             width: parent.width
             displayText: currentText !== "" ? currentText : qsTrId("market_filter_class_caption")
-            enabled: selection.controller ? selection.controller.enableTierAndClassificationSelection : false
-            model: selection.controller ? selection.controller.availableClassifications : []
-            currentIndex: selection.controller ? selection.controller.indexOfSelectedClassification : -1
-            onActivated: selection.applyFilter("onClassificationFilterWasSelected", index, searchField.text)
+            enabled: selection.filters ? selection.filters.enableTierAndClassificationSelection : false
+            model: selection.filters ? selection.filters.availableClassifications : []
+            currentIndex: selection.filters ? selection.filters.indexOfSelectedClassification : -1
+            onActivated: if (selection.filters)
+                selection.filters.classificationRowChosen(index, searchField.text, ...selection.checks())
         }
         QuarnComboBox {
             objectName: "marketTier"
             width: parent.width
             displayText: currentText !== "" ? currentText : qsTrId("market_filter_tier_caption")
-            enabled: selection.controller ? selection.controller.enableTierSelection : false
-            model: selection.controller ? selection.controller.availableTiers : []
-            currentIndex: selection.controller ? selection.controller.indexOfSelectedTier : -1
-            onActivated: selection.applyFilter("onTierFilterWasSelected", index, searchField.text)
+            enabled: selection.filters ? selection.filters.enableTierSelection : false
+            model: selection.filters ? selection.filters.availableTiers : []
+            currentIndex: selection.filters ? selection.filters.indexOfSelectedTier : -1
+            onActivated: if (selection.filters)
+                selection.filters.tierRowChosen(index, searchField.text, ...selection.checks())
         }
         QuarnComboBox {
             objectName: "depotSearchTrader"
@@ -233,7 +236,8 @@ Item {
             model: selection.controller && selection.showTraderFilter ? selection.controller.availableNPCs : []
             currentIndex: selection.controller && selection.showTraderFilter
                 ? selection.controller.indexOfSelectedNPC : -1
-            onActivated: selection.applyFilter("onNpcFilterWasSelected", index, searchField.text)
+            onActivated: if (selection.filters)
+                selection.filters.traderRowChosen(index, searchField.text, ...selection.checks())
         }
     }
     QuarnText {

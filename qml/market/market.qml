@@ -55,8 +55,6 @@ QuarnDialog {
                 width: 230
                 height: parent.height
                 controller: marketDialog.controller
-                categorySlot: "onMarketCategorySelected"
-                nameSlot: "onMarketFilterSelected"
                 onItemSelected: function(typeId, tier) {
                     marketDialog.controller.onMarketCategoryItemSelected(typeId, tier);
                 }

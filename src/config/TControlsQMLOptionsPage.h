@@ -31,6 +31,9 @@ public:
     QStringList controlSchemeListModel() const;
     QStringList lootSchemeListModel() const;
     static constexpr unsigned defaultKeyboardDelayMillis() { return 250; }
+    bool rotateWithAlt() const { return m_rotateWithAlt; }
+    bool rotateWithCtrl() const { return m_rotateWithCtrl; }
+    bool rotateWithShift() const { return m_rotateWithShift; }
 
     unsigned controlSchemeIndex() const;
     // An index outside the list is logged and ignored.

@@ -13,6 +13,7 @@ class TGameplayQMLOptionsPage : public TOptionRowsPage<TGameplayQMLOptionsPage> 
     TOptionRow<bool> m_autoChaseEnabled { *this, EClientOption::AutoChaseEnabled };
     QUARN_OPTION_PROPERTY(bool, quickLootAllCorpsesOnCoordinate, QuickLootAllCorpsesOnCoordinateEnabled)
 public:
+    bool allowAllToInspectPlayer() const { return m_allowAllToInspectPlayer; }
     // The page shows "off" where the option stores "enabled".
     bool autoChaseOff() const { return !m_autoChaseEnabled; }
     void setAutoChaseOff(bool Off);

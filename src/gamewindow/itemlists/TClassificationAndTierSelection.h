@@ -2,7 +2,8 @@
 // The classification and tier drop-downs of a searchable object type list (the market's and the depot search's):
 // whether they are offered, the rows chosen, their texts, the filter record they make with the list's check boxes,
 // and how a category choice, a name search and a chosen row change the list. One piece serves every such list, so
-// that their filters cannot disagree.
+// that their filters cannot disagree; its owner publishes it to QML as `filters`, where the shared category selection
+// binds to its properties and tells the owner of each choice through its signals.
 
 #include "gamewindow/itemlists/TAppearanceTypeListFilter.h"
 
@@ -15,46 +16,23 @@ namespace quarn::game {
 class IGameSession;
 }
 
-// The selection's six properties, their accessors and change signals as members of the list's owner, which keeps
-// the selection as `selection` and hands its changes on with `forwardChangesTo`. One declaration serves every owner,
-// so that their QML sees the same names. It opens a public section, and may stand in any section.
-// clang-format off
-#define QUARN_CLASSIFICATION_AND_TIER_PROPERTIES(selection)                                                            \
-public:                                                                                                                \
-    Q_PROPERTY(bool enableTierAndClassificationSelection READ enableTierAndClassificationSelection NOTIFY              \
-            enableTierAndClassificationSelectionChanged)                                                               \
-    Q_PROPERTY(bool enableTierSelection READ enableTierSelection WRITE setEnableTierSelection NOTIFY                   \
-            enableTierSelectionChanged)                                                                                \
-    Q_PROPERTY(int indexOfSelectedTier READ indexOfSelectedTier WRITE setIndexOfSelectedTier NOTIFY                    \
-            indexOfSelectedTierChanged)                                                                                \
-    Q_PROPERTY(int indexOfSelectedClassification READ indexOfSelectedClassification WRITE                              \
-            setIndexOfSelectedClassification NOTIFY indexOfSelectedClassificationChanged)                              \
-    Q_PROPERTY(QStringList availableTiers READ availableTiers NOTIFY availableTiersChanged)                            \
-    Q_PROPERTY(                                                                                                        \
-        QStringList availableClassifications READ availableClassifications NOTIFY availableClassificationsChanged)     \
-    bool enableTierAndClassificationSelection() const { return selection.enableTierAndClassificationSelection(); }     \
-    bool enableTierSelection() const { return selection.enableTierSelection(); }                                       \
-    void setEnableTierSelection(bool enable) { selection.setEnableTierSelection(enable); }                             \
-    int indexOfSelectedTier() const { return selection.indexOfSelectedTier(); }                                        \
-    void setIndexOfSelectedTier(int index) { selection.setIndexOfSelectedTier(index); }                                \
-    int indexOfSelectedClassification() const { return selection.indexOfSelectedClassification(); }                    \
-    void setIndexOfSelectedClassification(int index) { selection.setIndexOfSelectedClassification(index); }            \
-    QStringList availableTiers() const { return selection.availableTiers(); }                                          \
-    QStringList availableClassifications() const { return selection.availableClassifications(); }                      \
-    Q_SIGNAL void enableTierAndClassificationSelectionChanged();                                                       \
-    Q_SIGNAL void indexOfSelectedTierChanged();                                                                        \
-    Q_SIGNAL void indexOfSelectedClassificationChanged();                                                              \
-    Q_SIGNAL void availableTiersChanged();                                                                             \
-    Q_SIGNAL void availableClassificationsChanged();                                                                   \
-    Q_SIGNAL void enableTierSelectionChanged();
-// clang-format on
-
 namespace quarn::gamewindow {
 
 class TAppearanceTypeListModelSortFilterProxy;
 
 class TClassificationAndTierSelection : public QObject {
     Q_OBJECT
+    Q_PROPERTY(bool enableTierAndClassificationSelection READ enableTierAndClassificationSelection NOTIFY
+            enableTierAndClassificationSelectionChanged)
+    Q_PROPERTY(bool enableTierSelection READ enableTierSelection WRITE setEnableTierSelection NOTIFY
+            enableTierSelectionChanged)
+    Q_PROPERTY(int indexOfSelectedTier READ indexOfSelectedTier WRITE setIndexOfSelectedTier NOTIFY
+            indexOfSelectedTierChanged)
+    Q_PROPERTY(int indexOfSelectedClassification READ indexOfSelectedClassification WRITE
+            setIndexOfSelectedClassification NOTIFY indexOfSelectedClassificationChanged)
+    Q_PROPERTY(QStringList availableTiers READ availableTiers NOTIFY availableTiersChanged)
+    Q_PROPERTY(
+        QStringList availableClassifications READ availableClassifications NOTIFY availableClassificationsChanged)
 
 public:
     explicit TClassificationAndTierSelection(TAppearanceTypeListModelSortFilterProxy& list);
@@ -82,23 +60,6 @@ public:
     // A chosen classification offers its tiers from their first row (no tiers for "none").
     void chooseClassification(int index);
 
-    // The owner announces the selection's changes as changes of its own properties of the same names (declared by
-    // QUARN_CLASSIFICATION_AND_TIER_PROPERTIES).
-    template <typename Owner> void forwardChangesTo(Owner* owner)
-    {
-        connect(this, &TClassificationAndTierSelection::enableTierAndClassificationSelectionChanged, owner,
-            &Owner::enableTierAndClassificationSelectionChanged);
-        connect(this, &TClassificationAndTierSelection::enableTierSelectionChanged, owner,
-            &Owner::enableTierSelectionChanged);
-        connect(this, &TClassificationAndTierSelection::indexOfSelectedTierChanged, owner,
-            &Owner::indexOfSelectedTierChanged);
-        connect(this, &TClassificationAndTierSelection::indexOfSelectedClassificationChanged, owner,
-            &Owner::indexOfSelectedClassificationChanged);
-        connect(this, &TClassificationAndTierSelection::availableTiersChanged, owner, &Owner::availableTiersChanged);
-        connect(this, &TClassificationAndTierSelection::availableClassificationsChanged, owner,
-            &Owner::availableClassificationsChanged);
-    }
-
     TAppearanceTypeListFilter buildFilter(bool filterByLevel, bool filterByVocation, bool onlyOneHandWeapons,
         bool onlyTwoHandWeapons, const TAppearanceTypeListFilterCriterion& npc = {}) const;
     // The list shows the category's types under the filter; a list that shows them already is left alone. The
@@ -115,6 +76,20 @@ signals:
     void indexOfSelectedClassificationChanged();
     void availableTiersChanged();
     void availableClassificationsChanged();
+
+    // What the player chose in the category selection, each with the list's five check boxes (level, vocation, one
+    // hand, two hands, locker only) as they stand: a category, a name typed, a row of the classification, tier or
+    // trader box (with the name typed, empty for none). The owner connects the ones its list offers.
+    void categoryChosen(int category, bool filterByLevel, bool filterByVocation, bool onlyOneHandWeapons,
+        bool onlyTwoHandWeapons, bool showLockerOnly);
+    void nameTyped(QString name, bool filterByLevel, bool filterByVocation, bool onlyOneHandWeapons,
+        bool onlyTwoHandWeapons, bool showLockerOnly);
+    void classificationRowChosen(int index, QString name, bool filterByLevel, bool filterByVocation,
+        bool onlyOneHandWeapons, bool onlyTwoHandWeapons, bool showLockerOnly);
+    void tierRowChosen(int index, QString name, bool filterByLevel, bool filterByVocation, bool onlyOneHandWeapons,
+        bool onlyTwoHandWeapons, bool showLockerOnly);
+    void traderRowChosen(int index, QString name, bool filterByLevel, bool filterByVocation, bool onlyOneHandWeapons,
+        bool onlyTwoHandWeapons, bool showLockerOnly);
 
 private:
     TAppearanceTypeListFilterCriterion classificationFilter() const;

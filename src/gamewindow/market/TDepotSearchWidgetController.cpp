@@ -100,7 +100,16 @@ TDepotSearchWidgetController::TDepotSearchWidgetController(
         &TDepotSearchWidgetController::showLockerOnlyChanged);
     connect(&m_searchList, &TAppearanceTypeListModelSortFilterProxy::showLockerOnlyChanged, this,
         &TDepotSearchWidgetController::saveWidgetOptions);
-    m_filters.forwardChangesTo(this);
+    connect(&m_filters, &TClassificationAndTierSelection::categoryChosen, this,
+        &TDepotSearchWidgetController::requestCategorySelect);
+    connect(&m_filters, &TClassificationAndTierSelection::nameTyped, this,
+        &TDepotSearchWidgetController::requestNameSelect);
+    connect(&m_filters, &TClassificationAndTierSelection::classificationRowChosen, this,
+        &TDepotSearchWidgetController::onClassificationFilterWasSelected);
+    connect(&m_filters, &TClassificationAndTierSelection::tierRowChosen, this,
+        &TDepotSearchWidgetController::onTierFilterWasSelected);
+    connect(&m_filters, &TClassificationAndTierSelection::traderRowChosen, this,
+        &TDepotSearchWidgetController::onNpcFilterWasSelected);
     // Visible with the focus in its name field, as the player opened it to type.
     show();
 }
@@ -266,7 +275,7 @@ void TDepotSearchWidgetController::onClassificationFilterWasSelected(int Index, 
 void TDepotSearchWidgetController::onTierFilterWasSelected(int Index, QString Name, bool FilterByLevel,
     bool FilterByVocation, bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons, bool ShowLockerOnly)
 {
-    setIndexOfSelectedTier(Index);
+    m_filters.setIndexOfSelectedTier(Index);
     m_filters.showNameOrCategory(Name, m_lastCategory,
         buildFilter(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons), ShowLockerOnly);
 }

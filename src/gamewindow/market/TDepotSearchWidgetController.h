@@ -48,6 +48,7 @@ class TDepotSearchWidgetController : public TSidebarWidgetControllerWithFocusHan
     Q_PROPERTY(int indexOfSelectedNPC READ indexOfSelectedNPC WRITE setIndexOfSelectedNPC NOTIFY
             indexOfSelectedNPCChanged)
     Q_PROPERTY(QStringList availableNPCs READ availableNPCs NOTIFY availableNPCsChanged)
+    Q_PROPERTY(quarn::gamewindow::TClassificationAndTierSelection* filters READ filters CONSTANT)
 
 public:
     static const QUrl defaultQmlFile;
@@ -79,6 +80,7 @@ public:
     int indexOfSelectedNPC() const { return m_indexOfSelectedNPC; }
     void setIndexOfSelectedNPC(int index);
     QStringList availableNPCs() const { return m_availableNPCs; }
+    TClassificationAndTierSelection* filters() { return &m_filters; }
 
     TAppearanceTypeListModelSortFilterProxy& searchList() { return m_searchList; }
     TAppearanceTypeListModelSortFilterProxy& stashList() { return m_stashList; }
@@ -91,8 +93,6 @@ signals:
     void indexOfSelectedNPCChanged();
     void availableNPCsChanged();
     void categoryListSelectionRequest(int Index);
-    // The selection's classification and tier properties with their accessors and change signals.
-    QUARN_CLASSIFICATION_AND_TIER_PROPERTIES(m_filters)
 
 public slots:
     void saveWidgetOptions() override;

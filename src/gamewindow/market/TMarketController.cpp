@@ -117,7 +117,14 @@ TMarketController::TMarketController(
             &TMarketController::onMarketOptionsChagend);
     connect(&m_itemList, &gamewindow::TAppearanceTypeListModelSortFilterProxy::showLockerOnlyChanged, this,
         &TMarketController::onShowLockerOnlyChanged);
-    m_filters.forwardChangesTo(this);
+    connect(&m_filters, &gamewindow::TClassificationAndTierSelection::categoryChosen, this,
+        &TMarketController::onMarketCategorySelected);
+    connect(&m_filters, &gamewindow::TClassificationAndTierSelection::nameTyped, this,
+        &TMarketController::onMarketFilterSelected);
+    connect(&m_filters, &gamewindow::TClassificationAndTierSelection::classificationRowChosen, this,
+        &TMarketController::onClassificationFilterWasSelected);
+    connect(&m_filters, &gamewindow::TClassificationAndTierSelection::tierRowChosen, this,
+        &TMarketController::onTierFilterWasSelected);
 }
 
 TMarketController::~TMarketController()
@@ -318,7 +325,7 @@ void TMarketController::onClassificationFilterWasSelected(int SelectedIndex, QSt
 void TMarketController::onTierFilterWasSelected(int SelectedIndex, QString NameFilter, bool FilterByLevel,
     bool FilterByVocation, bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons, bool ShowLockerOnly)
 {
-    setIndexOfSelectedTier(SelectedIndex);
+    m_filters.setIndexOfSelectedTier(SelectedIndex);
     clearDetailsAndOffers();
     m_filters.showNameOrCategory(NameFilter, m_selectedCategory,
         m_filters.buildFilter(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons), ShowLockerOnly);

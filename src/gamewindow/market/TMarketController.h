@@ -40,6 +40,7 @@ class TMarketController : public gamewindow::TDialogControllerBase {
     Q_PROPERTY(bool showLockerOnly READ showLockerOnly NOTIFY showLockerOnlyChanged)
     Q_PROPERTY(QList<QObject*> categories READ categories NOTIFY categoriesModelChanged)
     Q_PROPERTY(QVariant appearanceTypeListModel READ appearanceTypeListModel CONSTANT)
+    Q_PROPERTY(quarn::gamewindow::TClassificationAndTierSelection* filters READ filters CONSTANT)
 
 public:
     TMarketController(std::shared_ptr<config::TClientOptions> options, QQmlEngine* engine, QQuickItem* parentItem);
@@ -55,6 +56,7 @@ public:
     bool showLockerOnly() const { return m_itemList.showLockerOnly(); }
     QList<QObject*> categories() const { return m_categories; }
     QVariant appearanceTypeListModel();
+    gamewindow::TClassificationAndTierSelection* filters() { return &m_filters; }
 
     gamewindow::TAppearanceTypeListModelSortFilterProxy& itemList() { return m_itemList; }
     gamewindow::TMessageDialogController& messageBox() { return m_messageBox; }
@@ -68,8 +70,6 @@ signals:
     void disconnectFromControllerRequest();
     void itemListSelectionRequest(int Index);
     void showLockerOnlyChanged();
-    // The selection's classification and tier properties with their accessors and change signals.
-    QUARN_CLASSIFICATION_AND_TIER_PROPERTIES(m_filters)
 
 public slots:
     void onMarketCategorySelected(int CategoryIdentifier, bool FilterByLevel, bool FilterByVocation,

@@ -316,20 +316,18 @@ void TOptionsMenuDialogController::processAndPublishGameActions(std::shared_ptr<
 
 void TOptionsMenuDialogController::onControlOptionsChanged()
 {
-    m_hotkeyOptions->setRotationModifiers(m_controlsOptions->property("rotateWithAlt").toBool(),
-        m_controlsOptions->property("rotateWithCtrl").toBool(),
-        m_controlsOptions->property("rotateWithShift").toBool());
+    m_hotkeyOptions->setRotationModifiers(
+        m_controlsOptions->rotateWithAlt(), m_controlsOptions->rotateWithCtrl(), m_controlsOptions->rotateWithShift());
 }
 
 void TOptionsMenuDialogController::applyButtonClicked()
 {
-    const bool allowInspection = m_gameplayOptions->property("allowAllToInspectPlayer").toBool();
+    const bool allowInspection = m_gameplayOptions->allowAllToInspectPlayer();
     if (m_clientOptions && allowInspection != m_clientOptions->getBoolOption(EOption::InspectPlayerAllowAllEnabled))
         publishSimple(allowInspection ? 18 : 19);
 
-    if (!m_controlsOptions->property("rotateWithAlt").toBool()
-        && !m_controlsOptions->property("rotateWithCtrl").toBool()
-        && !m_controlsOptions->property("rotateWithShift").toBool())
+    if (!m_controlsOptions->rotateWithAlt() && !m_controlsOptions->rotateWithCtrl()
+        && !m_controlsOptions->rotateWithShift())
         m_rotationKeyWarningDialog->showMessage(qtTrId("warning"),
             qtTrId("optionsmenu_keys_for_rotation_no_key_warning"), TMessageDialogButton::createOkButtons());
 

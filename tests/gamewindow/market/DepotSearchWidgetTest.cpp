@@ -137,18 +137,18 @@ TEST_F(DepotSearchWidget, SearchingNeedsATypeAndSendsATierOnlyForClassifiedTypes
 TEST_F(DepotSearchWidget, ClassificationChoicesFollowTheCategory)
 {
     selectCategory(EObjectCategory::CATEGORY_ARMORS);
-    EXPECT_FALSE(widget.enableTierAndClassificationSelection());
-    EXPECT_EQ(widget.indexOfSelectedClassification(), -1);
-    EXPECT_EQ(widget.availableClassifications(), QStringList { QString() });
-    EXPECT_EQ(widget.availableTiers(), QStringList { QString() });
+    EXPECT_FALSE(widget.filters()->enableTierAndClassificationSelection());
+    EXPECT_EQ(widget.filters()->indexOfSelectedClassification(), -1);
+    EXPECT_EQ(widget.filters()->availableClassifications(), QStringList { QString() });
+    EXPECT_EQ(widget.filters()->availableTiers(), QStringList { QString() });
 
     selectCategory(EObjectCategory::CATEGORY_SWORDS);
-    EXPECT_TRUE(widget.enableTierAndClassificationSelection());
-    EXPECT_EQ(widget.indexOfSelectedClassification(), 0);
+    EXPECT_TRUE(widget.filters()->enableTierAndClassificationSelection());
+    EXPECT_EQ(widget.filters()->indexOfSelectedClassification(), 0);
     widget.onClassificationFilterWasSelected(1, {}, false, false, false, false, false);
     selectCategory(EObjectCategory::CATEGORY_SWORDS);
-    EXPECT_EQ(widget.indexOfSelectedClassification(), 1) << "the same category keeps the choice";
-    EXPECT_EQ(widget.indexOfSelectedTier(), -1);
+    EXPECT_EQ(widget.filters()->indexOfSelectedClassification(), 1) << "the same category keeps the choice";
+    EXPECT_EQ(widget.filters()->indexOfSelectedTier(), -1);
 }
 
 TEST_F(DepotSearchWidget, ATraderWithoutCategoryOrNameSelectsAllCategories)

@@ -164,19 +164,19 @@ TEST_F(MarketDialog, ClassificationDropDownsFollowTheCategory)
 {
     open();
     selectCategory(EObjectCategory::CATEGORY_HELMETS_AND_HATS);
-    EXPECT_FALSE(market.enableTierAndClassificationSelection());
-    EXPECT_EQ(market.indexOfSelectedClassification(), -1);
-    EXPECT_EQ(market.indexOfSelectedTier(), -1);
-    EXPECT_EQ(market.availableClassifications(), QStringList { QString() });
+    EXPECT_FALSE(market.filters()->enableTierAndClassificationSelection());
+    EXPECT_EQ(market.filters()->indexOfSelectedClassification(), -1);
+    EXPECT_EQ(market.filters()->indexOfSelectedTier(), -1);
+    EXPECT_EQ(market.filters()->availableClassifications(), QStringList { QString() });
 
     selectCategory(EObjectCategory::CATEGORY_ARMORS);
-    EXPECT_TRUE(market.enableTierAndClassificationSelection());
-    EXPECT_EQ(market.indexOfSelectedClassification(), 0);
-    EXPECT_EQ(market.indexOfSelectedTier(), 0);
+    EXPECT_TRUE(market.filters()->enableTierAndClassificationSelection());
+    EXPECT_EQ(market.filters()->indexOfSelectedClassification(), 0);
+    EXPECT_EQ(market.filters()->indexOfSelectedTier(), 0);
 
-    market.setIndexOfSelectedClassification(1);
+    market.filters()->setIndexOfSelectedClassification(1);
     selectCategory(EObjectCategory::CATEGORY_ARMORS);
-    EXPECT_EQ(market.indexOfSelectedClassification(), 1) << "the same category keeps the choice";
+    EXPECT_EQ(market.filters()->indexOfSelectedClassification(), 1) << "the same category keeps the choice";
 }
 
 TEST_F(MarketDialog, ANameClearsTheCategoryAndAnEmptyNameTheItem)

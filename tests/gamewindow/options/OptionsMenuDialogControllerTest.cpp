@@ -2,6 +2,7 @@
 #include "gamewindow/options/TOptionsMenuDialogController.h"
 
 #include "../DialogTestSupport.h"
+#include "QuarnBuildPaths.h"
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "appearances/TAppearancesManager.h"
 #include "client/QmlModuleRegistration.h"
@@ -28,6 +29,9 @@
 
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -36,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 using namespace quarn;
 using config::EClientOption;
@@ -152,6 +157,68 @@ TEST_F(OptionsMenuDialogTest, EveryCategoryShowsItsPageWithoutAWarning)
     controller->setShowAdvancedOptions(true);
     QCoreApplication::processEvents();
     EXPECT_EQ(warnings.text(), QString());
+}
+
+namespace {
+
+// The controls of a page under `item` that show one property of a page object: those with an "option" and a "page".
+void collectOptionControls(QQuickItem* item, std::vector<QQuickItem*>& controls)
+{
+    for (QQuickItem* child : item->childItems()) {
+        const QMetaObject* type = child->metaObject();
+        if (type->indexOfProperty("option") >= 0 && type->indexOfProperty("page") >= 0)
+            controls.push_back(child);
+        collectOptionControls(child, controls);
+    }
+}
+
+// The "option:" lines of a page document in the source tree.
+int optionLinesOf(const QString& document)
+{
+    QFile file(QStringLiteral(QUARN_SOURCE_DIR "/qml/options/") + document);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return static_cast<int>(QString::fromUtf8(file.readAll())
+                                .count(QRegularExpression(QStringLiteral("^\\s*option:\\s*\"\\w+\"\\s*$"),
+                                    QRegularExpression::MultilineOption)));
+}
+
+} // namespace
+
+// Each control of every options page names a property of the page object it edits: a name that no property has
+// would show nothing and save nothing, with no message. Every "option:" of a page document is one of the controls
+// found, so that none is left unchecked.
+TEST_F(OptionsMenuDialogTest, EveryOptionOfAPageNamesAPropertyOfItsPageObject)
+{
+    const auto controller = makeController();
+    open(*controller);
+    ASSERT_TRUE(isShowing(*controller));
+    std::set<QString> documents;
+    int checked = 0;
+    for (int category = Category::Basic; category <= Category::UISounds; ++category) {
+        controller->setDialogCategory(static_cast<Category>(category));
+        QCoreApplication::processEvents();
+        const auto loaders = dialogtest::findItems(controller->getQmlItem(), QStringLiteral("optionsPageLoader"));
+        ASSERT_EQ(loaders.size(), 1);
+        auto* page = loaders.front()->property("item").value<QQuickItem*>();
+        ASSERT_NE(page, nullptr) << "category " << category;
+        const QString document = QFileInfo(loaders.front()->property("source").toUrl().path()).fileName();
+        if (!documents.insert(document).second)
+            continue;
+        std::vector<QQuickItem*> controls;
+        collectOptionControls(page, controls);
+        for (QQuickItem* control : controls) {
+            const QString option = control->property("option").toString();
+            const auto* pageObject = control->property("page").value<QObject*>();
+            ASSERT_NE(pageObject, nullptr) << document.toStdString() << ": " << option.toStdString();
+            EXPECT_GE(pageObject->metaObject()->indexOfProperty(option.toLatin1().constData()), 0)
+                << document.toStdString() << " names \"" << option.toStdString() << "\", which "
+                << pageObject->metaObject()->className() << " does not have";
+        }
+        EXPECT_EQ(static_cast<int>(controls.size()), optionLinesOf(document)) << document.toStdString();
+        checked += static_cast<int>(controls.size());
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(OptionsMenuDialogTest, OpeningChoosesTheCategoryByTheHotkeysFlagAndTheAdvancedOption)
