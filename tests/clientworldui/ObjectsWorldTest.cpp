@@ -569,8 +569,9 @@ TEST_F(ObjectsWorldTest, TheSupplyStashHandsOutAllItsCoinsAndShowsWhyATorchFinds
 }
 
 // The depot locker north of the start offers the depot search in its window: the widget lists the types of depot,
-// stash and inbox (every one under "All"), a searched type shows where its pieces lie, each place named (the picture
-// is kept as depot-search.png), the retrieve button takes the depot's first stack into the backpack, and the other
+// stash and inbox (every one under "All"), a searched type shows where its pieces lie, each place named and each of
+// its stacks with its count, the stash's 500 coins too (the pictures are kept as depot-search.png and
+// depot-search-stash.png), the retrieve button takes the depot's first stack into the backpack, and the other
 // stack, dragged onto the backpack, goes into it too; so does the inbox's, dragged onto the backpack's window.
 TEST_F(ObjectsWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFromTheDepot)
 {
@@ -646,14 +647,28 @@ TEST_F(ObjectsWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFro
         return text ? text->property("text").toString() : QString();
     };
     EXPECT_EQ(placeName(), "Depot: 100 pieces");
+    // Each stack of the chosen place reads what it holds: the stash's one entry all its 500 pieces.
+    const auto slotTexts = [&] {
+        QStringList texts;
+        for (QQuickItem* slot : depotSlots())
+            if (QQuickItem* text = findShownItem(slot, QStringLiteral("containerSlotText")))
+                texts << text->property("text").toString();
+        return texts;
+    };
     const struct {
         int location;
         QString named;
-    } places[] = { { 1, "Supply Stash: 500 pieces" }, { 2, "Inbox: 5 pieces" }, { 0, "Depot: 100 pieces" } };
+        QStringList stacks;
+    } places[] = { { 1, "Supply Stash: 500 pieces", { "500" } }, { 2, "Inbox: 5 pieces", { "5" } },
+        { 0, "Depot: 100 pieces", { "80", "20" } } };
     for (const auto& place : places) {
         ASSERT_NO_FATAL_FAILURE(
             clickItem(findShownItem(widget, QStringLiteral("depotSearchLocation%1").arg(place.location))));
-        EXPECT_TRUE(waitUntil([&] { return placeName() == place.named; }, 5000)) << placeName().toStdString();
+        EXPECT_TRUE(waitUntil([&] { return placeName() == place.named && slotTexts() == place.stacks; }, 5000))
+            << placeName().toStdString() << ": " << slotTexts().join(' ').toStdString();
+        if (place.location == 1)
+            window->grabWindow().save(
+                QDir(QCoreApplication::applicationDirPath()).filePath("depot-search-stash.png"));
     }
     ASSERT_TRUE(waitUntil([&] { return depotSlots().size() == 2; }, 5000));
 
