@@ -476,8 +476,9 @@ TEST_F(ObjectsWorldTest, AStackDraggedFromTheSatchelsSecondPageIsTheOneThatMoves
 }
 
 // A plain click on the journal beside the start uses it (its type's default action): the world hands out its text,
-// the edit-text dialog shows the journal and takes the typed line, and Return sends it back.
-TEST_F(ObjectsWorldTest, UsingTheJournalOpensItsTextAndReturnSendsTheWrittenLine)
+// the edit-text dialog shows the journal and takes the typed line, and Return sends it back; the next use shows the
+// line the journal now holds.
+TEST_F(ObjectsWorldTest, UsingTheJournalOpensItsTextReturnSendsTheWrittenLineAndTheJournalKeepsIt)
 {
     ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
     ASSERT_NO_FATAL_FAILURE(waitForStartField());
@@ -509,6 +510,24 @@ TEST_F(ObjectsWorldTest, UsingTheJournalOpensItsTextAndReturnSendsTheWrittenLine
     ASSERT_TRUE(waitUntil(
         [&] { return worldLog.contains(QStringLiteral("text %1 written: low tide at dusk").arg(textId)); }, 10000))
         << worldLogText();
+    ASSERT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "editTextDialog") == nullptr; }, 5000));
+
+    // Used again, the journal shows the line written in it, ready to be written on.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, fieldArea(1, 1).center());
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            dialog = findShownItem(window->contentItem(), "editTextDialog");
+            return dialog && worldLog.filter(QStringLiteral("edit text ")).size() == 2;
+        },
+        10000))
+        << worldLogText();
+    area = findShownItem(dialog, "editTextArea");
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->property("text").toString(), QStringLiteral("low tide at dusk"));
+    EXPECT_FALSE(area->property("readOnly").toBool());
+    QTest::qWait(100);
+    EXPECT_GT(pixelsOffBackground(window->grabWindow(), area), empty + 50) << "the kept line is drawn";
+    QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "editTextDialog") == nullptr; }, 5000));
 }
 

@@ -940,6 +940,7 @@ void TTestWorldServer::setOutfit(testsupport::peers::TPeerFieldReader& reader)
     m_playerOutfit = lookType;
     m_playerOutfitColours = colours;
     m_playerOutfitAddOns = addOns;
+    m_wornOutfits[m_character->name] = { lookType, colours, addOns };
     send(peers::creatureOutfit(m_playerId, lookType, colours, addOns));
 }
 
@@ -949,11 +950,19 @@ void TTestWorldServer::enterWorld()
         return;
     m_playerId = playerIdOf(m_description.accounts, m_character);
     m_playerPosition = m_character->start;
-    m_playerOutfit = m_character->outfit;
+    const auto worn = m_wornOutfits.find(m_character->name);
+    const TWornOutfit outfit = worn != m_wornOutfits.end()
+        ? worn->second
+        : TWornOutfit { m_character->outfit, peers::TPeerPlayerCreature().colours, 0 };
+    m_playerOutfit = outfit.lookType;
+    m_playerOutfitColours = outfit.colours;
+    m_playerOutfitAddOns = outfit.addOns;
     peers::TPeerPlayerCreature player;
     player.id = m_playerId;
     player.name = m_character->name;
-    player.lookType = m_character->outfit;
+    player.lookType = outfit.lookType;
+    player.colours = outfit.colours;
+    player.addOns = outfit.addOns;
     player.speed = 220;
     player.lightIntensity = 2;
     player.lightColor = 215;
@@ -1274,8 +1283,12 @@ bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldRead
             log(QString("forge at %1").arg(at.toString()));
         } else if (type != m_description.types.end() && type->second.maxTextLength > 0) {
             const uint32_t textId = m_nextTextId++;
-            send(peers::editText(
-                textId, m_map.thingBytes({ typeId }), static_cast<uint16_t>(type->second.maxTextLength), {}, {}, {}));
+            const QString place = QString("%1 %2").arg(at.toString()).arg(typeId);
+            m_textPlaces[textId] = place;
+            const auto written = m_writtenTexts.find(place);
+            send(peers::editText(textId, m_map.thingBytes({ typeId }),
+                static_cast<uint16_t>(type->second.maxTextLength),
+                written != m_writtenTexts.end() ? written->second : QString(), {}, {}));
             log(QString("edit text %1: %2 at %3").arg(textId).arg(type->second.name, at.toString()));
         } else {
             send(m_inventory.use(at, typeId, index, containerId));
@@ -1422,8 +1435,11 @@ bool TTestWorldServer::handleWritingMessage(uint8_t opcode, peers::TPeerFieldRea
     case ClientEditText: {
         const uint32_t textId = u32();
         const QString text = reader.string();
-        if (reader.ok())
-            log(QString("text %1 written: %2").arg(textId).arg(text));
+        if (!reader.ok())
+            return true;
+        log(QString("text %1 written: %2").arg(textId).arg(text));
+        if (const auto place = m_textPlaces.find(textId); place != m_textPlaces.end())
+            m_writtenTexts[place->second] = text;
         return true;
     }
     case ClientAnswerModalDialog: {

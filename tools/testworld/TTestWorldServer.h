@@ -198,10 +198,17 @@ private:
     std::array<uint16_t, 36> m_skillWheelTiles {};
     const TCharacterDescription* m_character = nullptr;
     const TAccountDescription* m_account = nullptr;
-    // What the player wears; the creature records of the map show the character's outfit with fixed colours.
+    // What the player wears in this session.
     uint16_t m_playerOutfit = 0;
     std::array<uint8_t, 4> m_playerOutfitColours { 10, 20, 30, 40 };
     uint8_t m_playerOutfitAddOns = 0;
+    // The outfit each character, by name, last chose: it enters again wearing it.
+    struct TWornOutfit {
+        uint16_t lookType = 0;
+        std::array<uint8_t, 4> colours {};
+        uint8_t addOns = 0;
+    };
+    std::map<QString, TWornOutfit> m_wornOutfits;
     TTestWorldPosition m_playerPosition;
     // The player's hit points, experience and the rest, as they change in the world.
     testsupport::peers::TPeerPlayerFigures m_playerFigures;
@@ -226,6 +233,10 @@ private:
     int m_minute = 0;
     uint32_t m_nextStatementId = 1;
     uint32_t m_nextTextId = 1;
+    // Where the object of each handed-out text lies, and what was written in the object at each place: its next use
+    // shows it.
+    std::map<uint32_t, QString> m_textPlaces;
+    std::map<QString, QString> m_writtenTexts;
     // The forge currencies as they change, and the forge's history, newest last.
     std::array<uint64_t, 3> m_forgeBalances {};
     // The upgradeable objects the player holds, by type and tier: a fusion and a transfer use some up and make one.
