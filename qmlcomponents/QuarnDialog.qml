@@ -104,26 +104,27 @@ FocusScope {
         border.width: 1
     }
 
-    // The animated picture above the frame of the grander dialogs.
+    // The animated picture above the frame of the grander dialogs: the frames of the header strip in turn.
     Item {
         id: header
         width: parent.width
         height: dialog.dragonHeader ? 24 : 0
         visible: dialog.dragonHeader
 
-        Rectangle {
+        property int frame: 0
+        readonly property int frameCount: 4
+
+        Image {
+            objectName: "dialogHeaderPicture"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            width: 48
-            height: parent.height
-            radius: 6
-            color: "#8a6a2a"
-            SequentialAnimation on opacity {
-                running: header.visible
-                loops: Animation.Infinite
-                NumberAnimation { from: 1; to: 0.6; duration: 900 }
-                NumberAnimation { from: 0.6; to: 1; duration: 900 }
-            }
+            source: header.visible ? "image://dragonheader-animation/" + header.frame : ""
+        }
+        Timer {
+            interval: 150
+            repeat: true
+            running: header.visible
+            onTriggered: header.frame = (header.frame + 1) % header.frameCount
         }
     }
 
