@@ -55,7 +55,8 @@ QList<QQuickItem*> selectionGridSlots(QQuickItem* grid)
 // opens the forge on its fusion tab with the world's group; the player picks the lower sword and a resource, the text
 // below the frames telling what the fusion still needs, and the fusion the balances allow reaches the world. Its
 // result, under the animated header picture, runs the animation to its end, where the fused sword shows at its new
-// tier and the button closes the result; the forge's own button closes the forge.
+// tier and the button closes the result; the forge's own button closes the forge, which after a relogin still holds
+// what the fusion left.
 TEST_F(ForgeWorldTest, UsingTheForgeFusesAPickedSwordAndItsResultRunsToTheEnd)
 {
     QQuickItem* forge = nullptr;
@@ -191,6 +192,24 @@ TEST_F(ForgeWorldTest, UsingTheForgeFusesAPickedSwordAndItsResultRunsToTheEnd)
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(forge, "forgeCloseButton")));
     EXPECT_TRUE(
         waitUntil([&] { return findShownItem(window->contentItem(), "exaltationForgeDialog") == nullptr; }, 5000));
+
+    // Logged out and in again, the forge offers what the fusion left: the swords it used are not given back.
+    QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("session ended: logged out"); }, 10000)) << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(enterAgain(2));
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    ASSERT_NO_FATAL_FAILURE(useOnField(-6, -3));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            forge = findShownItem(window->contentItem(), "exaltationForgeDialog");
+            return forge && worldLog.filter(QStringLiteral("forge at ")).size() == 2;
+        },
+        10000))
+        << worldLogText();
+    QTest::qWait(300);
+    objects = selectionGridSlots(findShownItem(forge, "fusionGrid"));
+    ASSERT_EQ(objects.size(), 1);
+    EXPECT_EQ(objects[0]->property("slotUpgradeTier").toInt(), 2);
 }
 
 // On the forge's transfer tab the player picks the sword of tier 2 and the axe the world offers for it; the world's

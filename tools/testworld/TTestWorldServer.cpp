@@ -1007,16 +1007,20 @@ void TTestWorldServer::enterWorld()
     if (!m_description.store.categories.isEmpty())
         send(m_store.balance());
     if (m_description.forge.typeId != 0) {
-        m_forgeBalances = m_description.forge.balances;
-        m_forgeObjects.clear();
-        for (const QList<peers::TPeerForgeObject>& group : m_description.forge.fusionGroups)
-            for (const peers::TPeerForgeObject& object : group)
-                m_forgeObjects[{ object.typeId, object.tier }] = object.count;
-        for (const peers::TPeerForgeTransferGroup& group : m_description.forge.transferGroups) {
-            for (const peers::TPeerForgeObject& object : group.sources)
-                m_forgeObjects[{ object.typeId, object.tier }] = object.count;
-            for (const auto& [typeId, count] : group.targets)
-                m_forgeObjects[{ typeId, 0 }] = count;
+        if (const auto kept = m_keptForgeHoldings.find(m_character->name); kept != m_keptForgeHoldings.end()) {
+            std::tie(m_forgeBalances, m_forgeObjects) = kept->second;
+        } else {
+            m_forgeBalances = m_description.forge.balances;
+            m_forgeObjects.clear();
+            for (const QList<peers::TPeerForgeObject>& group : m_description.forge.fusionGroups)
+                for (const peers::TPeerForgeObject& object : group)
+                    m_forgeObjects[{ object.typeId, object.tier }] = object.count;
+            for (const peers::TPeerForgeTransferGroup& group : m_description.forge.transferGroups) {
+                for (const peers::TPeerForgeObject& object : group.sources)
+                    m_forgeObjects[{ object.typeId, object.tier }] = object.count;
+                for (const auto& [typeId, count] : group.targets)
+                    m_forgeObjects[{ typeId, 0 }] = count;
+            }
         }
         send(peers::exaltationBaseData(m_description.forge.prices, m_description.forge.numbers) + forgeBalances());
     }
@@ -2382,6 +2386,7 @@ bool TTestWorldServer::handleForgeMessage(uint8_t opcode, peers::TPeerFieldReade
                                           .arg(nameOf(typeId), nameOf(secondTypeId))
                                           .arg(result.tier);
         m_forgeHistory.append({ timestamp, action, told, false });
+        keepForgeHoldings();
         log("forge " + line);
         return true;
     }
@@ -2400,8 +2405,15 @@ bool TTestWorldServer::handleForgeMessage(uint8_t opcode, peers::TPeerFieldReade
         : action == ForgeConversion + 1 ? QString("%1 slivers into an exalted core").arg(numbers[2])
                                         : QString("Dust limit raised");
     m_forgeHistory.append({ timestamp, ForgeConversion, told, false });
+    keepForgeHoldings();
     log(QString("forge conversion %1").arg(action));
     return true;
+}
+
+void TTestWorldServer::keepForgeHoldings()
+{
+    if (m_character)
+        m_keptForgeHoldings[m_character->name] = { m_forgeBalances, m_forgeObjects };
 }
 
 } // namespace quarn::testworld

@@ -99,6 +99,7 @@ private:
     bool handleHuntingMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
     // Answers the forge's fusion, transfer, conversion and history requests; false for another opcode.
     bool handleForgeMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
+    void keepForgeHoldings();
     // The world's balance of a resource as its message; 0 for one the world does not name.
     QByteArray resourceBalanceOf(uint8_t resource) const;
     // The bank's and the carried gold, which every price the player pays is weighed against.
@@ -241,6 +242,10 @@ private:
     std::array<uint64_t, 3> m_forgeBalances {};
     // The upgradeable objects the player holds, by type and tier: a fusion and a transfer use some up and make one.
     std::map<std::pair<uint16_t, uint8_t>, uint16_t> m_forgeObjects;
+    // The forge currencies and objects each character, by name, held after its last forge action: it enters again
+    // with them.
+    std::map<QString, std::pair<std::array<uint64_t, 3>, std::map<std::pair<uint16_t, uint8_t>, uint16_t>>>
+        m_keptForgeHoldings;
     QList<testsupport::peers::TPeerForgeHistoryEntry> m_forgeHistory;
     std::set<uint16_t> m_joinedChannels;
     // The NPCs that have welcomed the player this session.
