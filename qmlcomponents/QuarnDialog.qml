@@ -111,20 +111,23 @@ FocusScope {
         height: dialog.dragonHeader ? 24 : 0
         visible: dialog.dragonHeader
 
-        property int frame: 0
         readonly property int frameCount: 4
+        // Runs from 0 up to the frame count; its whole part is the frame shown.
+        property real phase: 0
 
         Image {
             objectName: "dialogHeaderPicture"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            source: header.visible ? "image://dragonheader-animation/" + header.frame : ""
+            source: header.visible ? "image://dragonheader-animation/" + Math.floor(header.phase) % header.frameCount
+                                   : ""
         }
-        Timer {
-            interval: 150
-            repeat: true
+        NumberAnimation on phase {
             running: header.visible
-            onTriggered: header.frame = (header.frame + 1) % header.frameCount
+            loops: Animation.Infinite
+            from: 0
+            to: header.frameCount
+            duration: 600
         }
     }
 
