@@ -104,26 +104,30 @@ FocusScope {
         border.width: 1
     }
 
-    // The animated picture above the frame of the grander dialogs.
+    // The animated picture above the frame of the grander dialogs: the frames of the header strip in turn.
     Item {
         id: header
         width: parent.width
         height: dialog.dragonHeader ? 24 : 0
         visible: dialog.dragonHeader
 
-        Rectangle {
+        readonly property int frameCount: 4
+        // Runs from 0 up to the frame count; its whole part is the frame shown.
+        property real phase: 0
+
+        Image {
+            objectName: "dialogHeaderPicture"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            width: 48
-            height: parent.height
-            radius: 6
-            color: "#8a6a2a"
-            SequentialAnimation on opacity {
-                running: header.visible
-                loops: Animation.Infinite
-                NumberAnimation { from: 1; to: 0.6; duration: 900 }
-                NumberAnimation { from: 0.6; to: 1; duration: 900 }
-            }
+            source: header.visible ? "image://dragonheader-animation/" + Math.floor(header.phase) % header.frameCount
+                                   : ""
+        }
+        NumberAnimation on phase {
+            running: header.visible
+            loops: Animation.Infinite
+            from: 0
+            to: header.frameCount
+            duration: 600
         }
     }
 

@@ -124,6 +124,7 @@ ColumnLayout {
                 model: page.controller ? page.controller.fusionObjectsModel : null
                 onClicked: if (page.controller) page.controller.fusionObjectSelected(typeID, upgradeTier)
                 onSlotEntered: page.hoverText = page.selectionHoverText()
+                onSlotExited: page.hoverText = ""
             }
             // A click marks its slot in the grid at once, which ends a plain binding of the marked slot; these put
             // the controller's choice back whenever it changes (a fusion or a new list clears it).

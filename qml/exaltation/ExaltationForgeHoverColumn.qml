@@ -2,14 +2,24 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import "qrc:/qmlcomponents"
 
-// A column of a forge page whose hover text the page shows while the pointer is over it; a choice made in the column
-// meanwhile (a click into its grid) changes the text at once.
-ColumnLayout {
+// A column of a forge page whose hover text the page shows while the pointer is over it, also over its buttons and
+// grid slots, which take the hover themselves; a choice made in the column meanwhile (a click into its grid) changes
+// the text at once.
+MouseArea {
     id: column
 
     property string hoverText: ""
+    default property alias content: layout.data
 
-    spacing: QuarnStyle.marginRelated
+    // A hovered area stays hovered while the pointer rests on one of its own items (its buttons, its grid's slots);
+    // it takes no button, so every click reaches them.
+    hoverEnabled: true
+    acceptedButtons: Qt.NoButton
+    implicitWidth: layout.implicitWidth
+    implicitHeight: layout.implicitHeight
+    // As the page's row lays out a column of its own.
+    Layout.fillWidth: true
+    Layout.fillHeight: true
 
     function showHoverText(shown) {
         let page = column.parent;
@@ -19,14 +29,11 @@ ColumnLayout {
             page.hoverText = shown ? Qt.binding(function() { return column.hoverText; }) : "";
     }
 
-    HoverHandler {
-        onHoveredChanged: column.showHoverText(hovered)
-    }
-    // A selection grid's slots take the hover themselves, so the handler above does not see the pointer over them:
-    // entering a slot shows the column's text as well.
-    Component.onCompleted: {
-        for (let i = 0; i < children.length; ++i)
-            if (children[i].slotEntered !== undefined)
-                children[i].slotEntered.connect(function() { column.showHoverText(true); });
+    onContainsMouseChanged: showHoverText(containsMouse)
+
+    ColumnLayout {
+        id: layout
+        anchors.fill: parent
+        spacing: QuarnStyle.marginRelated
     }
 }

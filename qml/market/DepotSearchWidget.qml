@@ -236,6 +236,9 @@ QuarnSidebarWidget {
                     typeID: model.typeID
                     upgradeTier: model.upgradeTier
                     cumulativeCount: Math.max(1, model.cumulativeCount)
+                    // A stash entry is no stack: its picture shows at most a full one, its text every piece it holds.
+                    alternativeSlotString: depotSearch.storageLocation === 1 && model.typeCount > 1 ? model.countString
+                                                                                                   : ""
                     onSlotClicked: if (depotSearch.widgetController) depotSearch.widgetController.slotClicked(
                         depotSearch.storageLocation, slot, button, modifiers)
                     onSlotEntered: if (depotSearch.widgetController) depotSearch.widgetController.slotEntered(

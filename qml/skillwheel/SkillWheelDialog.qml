@@ -121,15 +121,19 @@ QuarnDialog {
                     canBeIncreased: controller ? controller.canBeIncreased : false
                 }
                 // Each click counts one point: a quick second click arrives as a double click, which the button does
-                // not report as a click of its own.
+                // not report as a click of its own. A button is lit only while the selected tile can take or give a
+                // point, so that a click on a lit one always changes the tile.
                 RowLayout {
+                    readonly property QtObject tile: controller ? controller.selectedTileInformation : null
+
                     visible: skillWheel.selectedTile >= 0
 
                     QuarnButton {
                         objectName: "removeOneButton"
                         text: "-"
                         implicitWidth: 30
-                        enabled: controller ? controller.canBeDecreased : false
+                        enabled: controller !== null && controller.canBeDecreased && parent.tile !== null
+                            && parent.tile.canBeDecreased
                         onClicked: controller.removeOneFromSkill(skillWheel.selectedTile)
                         onDoubleClicked: controller.removeOneFromSkill(skillWheel.selectedTile)
                     }
@@ -137,7 +141,8 @@ QuarnDialog {
                         objectName: "addOneButton"
                         text: "+"
                         implicitWidth: 30
-                        enabled: controller ? controller.canBeIncreased : false
+                        enabled: controller !== null && controller.canBeIncreased && parent.tile !== null
+                            && parent.tile.canBeIncreased && controller.spentSkillPoints < controller.totalSkillPoints
                         onClicked: controller.addOneToSkill(skillWheel.selectedTile)
                         onDoubleClicked: controller.addOneToSkill(skillWheel.selectedTile)
                     }

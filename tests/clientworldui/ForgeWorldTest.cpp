@@ -2,6 +2,9 @@
 // The client in a shown window against the local test world, driven by key and mouse as a player drives it.
 #include "ClientWorldTest.h"
 
+#include <QQmlEngine>
+#include <QQuickImageProvider>
+
 namespace quarn::client::tests {
 namespace {
 
@@ -49,9 +52,11 @@ QList<QQuickItem*> selectionGridSlots(QQuickItem* grid)
 }
 
 // The blackboard north-west of the start is the world's forge. Used through its context menu, it names the gold and
-// opens the forge on its fusion tab with the world's group; the player picks the lower sword and a resource, and the
-// fusion the balances allow reaches the world. Its result runs the animation to its end, where the fused sword shows
-// at its new tier and the button closes the result; the forge's own button closes the forge.
+// opens the forge on its fusion tab with the world's group; the player picks the lower sword and a resource, the text
+// below the frames telling what the fusion still needs, and the fusion the balances allow reaches the world. Its
+// result, under the animated header picture, runs the animation to its end, where the fused sword shows at its new
+// tier and the button closes the result; the forge's own button closes the forge, which after a relogin still holds
+// what the fusion left.
 TEST_F(ForgeWorldTest, UsingTheForgeFusesAPickedSwordAndItsResultRunsToTheEnd)
 {
     QQuickItem* forge = nullptr;
@@ -71,17 +76,36 @@ TEST_F(ForgeWorldTest, UsingTheForgeFusesAPickedSwordAndItsResultRunsToTheEnd)
     ASSERT_NO_FATAL_FAILURE(clickItem(objects[1]));
     ASSERT_TRUE(waitUntil([&] { return fusion->property("fusionObjectTypeId").toInt() == 3300; }, 5000));
     EXPECT_EQ(fusion->property("fusionObjectUpgradeTier").toInt(), 1);
-    // Both swords can serve as the resource: the player picks one.
+    // The text below the frames tells what lies under the pointer, wherever it rests: the greyed fusion button what
+    // the fusion still needs.
+    const auto hoverText = [&] {
+        QQuickItem* text = findShownItem(forge, QStringLiteral("hoverText"));
+        return text ? text->property("text").toString() : QString();
+    };
+    const auto restOn = [&](QQuickItem* item, const QString& told) {
+        movePointerTo(placedCentre(item));
+        EXPECT_TRUE(waitUntil([&] { return hoverText() == told; }, 5000))
+            << "told: " << hoverText().toStdString() << ", expected: " << told.toStdString();
+    };
+    QQuickItem* button = findShownItem(forge, "fusionButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(restOn(button, qtTrId("exaltation_forge_fusion_need_to_select_items_hover_text")));
+    // Both swords can serve as the resource: resting on one says that none is chosen yet, and the player picks one.
     QList<QQuickItem*> resources;
     ASSERT_TRUE(waitUntil(
         [&] { return (resources = selectionGridSlots(findShownItem(forge, "resourceGrid"))).size() == 2; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(restOn(resources[0], qtTrId("exaltation_forge_no_item_selected_hover_text") + "<br>"));
     ASSERT_NO_FATAL_FAILURE(clickItem(resources[0]));
     ASSERT_TRUE(waitUntil([&] { return fusion->property("resourceObjectTypeId").toInt() == 3300; }, 5000));
+    EXPECT_TRUE(waitUntil(
+        [&] { return hoverText().startsWith(qtTrId("exaltation_forge_fusion_resource_item_hover_text")); }, 5000))
+        << hoverText().toStdString();
 
-    // The forge's dust and the world's gold (1,235,397) pay the fusion of tier 1 (100 dust, 250,000 gold).
-    QQuickItem* button = findShownItem(forge, "fusionButton");
-    ASSERT_NE(button, nullptr);
+    // The forge's dust and the world's gold (1,235,397) pay the fusion of tier 1 (100 dust, 250,000 gold), and the
+    // lit button says what its click does.
     ASSERT_TRUE(waitUntil([&] { return button->isEnabled(); }, 10000)) << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(restOn(button, qtTrId("exaltation_forge_fusion_perform_fusion_hover_text")));
     QQuickItem* gold = findShownItem(forge, "goldPrice");
     ASSERT_NE(gold, nullptr);
     EXPECT_FALSE(gold->property("tooLowBalance").toBool());
@@ -119,6 +143,31 @@ TEST_F(ForgeWorldTest, UsingTheForgeFusesAPickedSwordAndItsResultRunsToTheEnd)
     ASSERT_NO_FATAL_FAILURE(
         startAndShowResult(button, QStringLiteral("forge fusion 3300 tier 1 with 3300"), result, close));
     EXPECT_FALSE(close->isEnabled()) << "the animation runs first";
+    // Above its frame the result shows the header picture of the grander dialogs, one of its animation's frames.
+    QQuickItem* header = findShownItem(result, QStringLiteral("dialogHeaderPicture"));
+    ASSERT_NE(header, nullptr);
+    auto* headerPictures = dynamic_cast<QQuickImageProvider*>(
+        qmlEngine(result)->imageProvider(QStringLiteral("dragonheader-animation")));
+    ASSERT_NE(headerPictures, nullptr);
+    const auto showsAHeaderFrame = [&](const QImage& shown) {
+        const QRect area = header->mapRectToScene(QRectF(0, 0, header->width(), header->height())).toAlignedRect();
+        for (int frame = 0; frame < 4; ++frame) {
+            QSize size;
+            const QImage picture = headerPictures->requestImage(QString::number(frame), &size, QSize())
+                                       .convertToFormat(QImage::Format_ARGB32);
+            if (picture.size() != area.size())
+                continue;
+            int alike = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    alike += qAlpha(picture.pixel(x, y)) < 255
+                        || nearColour(picture.pixel(x, y), shown.pixel(area.left() + x, area.top() + y));
+            if (alike >= picture.width() * picture.height() * 9 / 10)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(waitUntil([&] { return showsAHeaderFrame(window->grabWindow()); }, 5000));
     // 4.55 s of animation; a fusion without a bonus ends with "close".
     ASSERT_TRUE(waitUntil([&] { return close->isEnabled(); }, 15000));
     EXPECT_EQ(close->property("text").toString(), qtTrId("close"));
@@ -143,6 +192,24 @@ TEST_F(ForgeWorldTest, UsingTheForgeFusesAPickedSwordAndItsResultRunsToTheEnd)
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(forge, "forgeCloseButton")));
     EXPECT_TRUE(
         waitUntil([&] { return findShownItem(window->contentItem(), "exaltationForgeDialog") == nullptr; }, 5000));
+
+    // Logged out and in again, the forge offers what the fusion left: the swords it used are not given back.
+    QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("session ended: logged out"); }, 10000)) << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(enterAgain(2));
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    ASSERT_NO_FATAL_FAILURE(useOnField(-6, -3));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            forge = findShownItem(window->contentItem(), "exaltationForgeDialog");
+            return forge && worldLog.filter(QStringLiteral("forge at ")).size() == 2;
+        },
+        10000))
+        << worldLogText();
+    QTest::qWait(300);
+    objects = selectionGridSlots(findShownItem(forge, "fusionGrid"));
+    ASSERT_EQ(objects.size(), 1);
+    EXPECT_EQ(objects[0]->property("slotUpgradeTier").toInt(), 2);
 }
 
 // On the forge's transfer tab the player picks the sword of tier 2 and the axe the world offers for it; the world's

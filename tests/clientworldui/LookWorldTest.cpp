@@ -1,6 +1,7 @@
 // The player's look and the podiums, and the hotkeys page.
 // The client in a shown window against the local test world, driven by key and mouse as a player drives it.
 #include "ClientWorldTest.h"
+#include "appearances/TCustomizableOutfitAppearanceInstance.h"
 
 namespace quarn::client::tests {
 namespace {
@@ -9,7 +10,7 @@ class LookWorldTest : public ClientWorldTest { };
 
 // A key bound to asking for the outfits opens the outfit dialog with what the world offers; a click picks the second
 // outfit, which the preview shows, and another its head colour; the choice becomes a preset, and Return dresses the
-// player in it on the map.
+// player in it on the map, where the world keeps it for the next entry.
 TEST_F(LookWorldTest, TheOutfitDialogOpensFromTheWorldAndThePlayerWearsTheChosenOutfit)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
@@ -141,6 +142,22 @@ TEST_F(LookWorldTest, TheOutfitDialogOpensFromTheWorldAndThePlayerWearsTheChosen
         = QJsonDocument::fromJson(file.readAll()).object().value("customiseCharacterPresets").toArray();
     ASSERT_EQ(presets.size(), 1);
     EXPECT_EQ(presets[0].toObject().value("outfit").toObject().value("id").toInt(), 35);
+
+    // Back in the world, the player still wears the chosen outfit in its colours, on the map as well.
+    ASSERT_NO_FATAL_FAILURE(enterAgain(2));
+    const auto wornHead = [&] {
+        const auto session = client->getCurrentGameSession();
+        const auto player = session ? session->getPlayerCreature().lock() : nullptr;
+        const auto outfit = player ? std::dynamic_pointer_cast<appearances::TCustomizableOutfitAppearanceInstance>(
+                                player->getOutfitInstance())
+                                   : nullptr;
+        return outfit ? int(outfit->getOutfitConfiguration().headColor) : -1;
+    };
+    EXPECT_TRUE(waitUntil([&] { return wearsWarden() && wornHead() == 5; }, 10000))
+        << worldLogText() << " head colour " << wornHead();
+    EXPECT_TRUE(waitUntil([&] { return pixelsIn(window->grabWindow(), fieldArea(0, 0), warden) > 20; }, 10000))
+        << "the map shows the player in the chosen outfit after the relogin";
+    EXPECT_EQ(worldLog.filter(QStringLiteral("enter world: Corvin Ashgrove")).size(), 2) << worldLogText();
 }
 
 // With the pictures a player sees, the outfit dialog's preview shows the colours the player picks: each of the four

@@ -476,8 +476,9 @@ TEST_F(ObjectsWorldTest, AStackDraggedFromTheSatchelsSecondPageIsTheOneThatMoves
 }
 
 // A plain click on the journal beside the start uses it (its type's default action): the world hands out its text,
-// the edit-text dialog shows the journal and takes the typed line, and Return sends it back.
-TEST_F(ObjectsWorldTest, UsingTheJournalOpensItsTextAndReturnSendsTheWrittenLine)
+// the edit-text dialog shows the journal and takes the typed line, and Return sends it back; the next use shows the
+// line the journal now holds.
+TEST_F(ObjectsWorldTest, UsingTheJournalOpensItsTextReturnSendsTheWrittenLineAndTheJournalKeepsIt)
 {
     ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
     ASSERT_NO_FATAL_FAILURE(waitForStartField());
@@ -509,6 +510,24 @@ TEST_F(ObjectsWorldTest, UsingTheJournalOpensItsTextAndReturnSendsTheWrittenLine
     ASSERT_TRUE(waitUntil(
         [&] { return worldLog.contains(QStringLiteral("text %1 written: low tide at dusk").arg(textId)); }, 10000))
         << worldLogText();
+    ASSERT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "editTextDialog") == nullptr; }, 5000));
+
+    // Used again, the journal shows the line written in it, ready to be written on.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, fieldArea(1, 1).center());
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            dialog = findShownItem(window->contentItem(), "editTextDialog");
+            return dialog && worldLog.filter(QStringLiteral("edit text ")).size() == 2;
+        },
+        10000))
+        << worldLogText();
+    area = findShownItem(dialog, "editTextArea");
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->property("text").toString(), QStringLiteral("low tide at dusk"));
+    EXPECT_FALSE(area->property("readOnly").toBool());
+    QTest::qWait(100);
+    EXPECT_GT(pixelsOffBackground(window->grabWindow(), area), empty + 50) << "the kept line is drawn";
+    QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "editTextDialog") == nullptr; }, 5000));
 }
 
@@ -569,8 +588,9 @@ TEST_F(ObjectsWorldTest, TheSupplyStashHandsOutAllItsCoinsAndShowsWhyATorchFinds
 }
 
 // The depot locker north of the start offers the depot search in its window: the widget lists the types of depot,
-// stash and inbox (every one under "All"), a searched type shows where its pieces lie, each place named (the picture
-// is kept as depot-search.png), the retrieve button takes the depot's first stack into the backpack, and the other
+// stash and inbox (every one under "All"), a searched type shows where its pieces lie, each place named and each of
+// its stacks with its count, the stash's 500 coins too (the pictures are kept as depot-search.png and
+// depot-search-stash.png), the retrieve button takes the depot's first stack into the backpack, and the other
 // stack, dragged onto the backpack, goes into it too; so does the inbox's, dragged onto the backpack's window.
 TEST_F(ObjectsWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFromTheDepot)
 {
@@ -646,14 +666,28 @@ TEST_F(ObjectsWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFro
         return text ? text->property("text").toString() : QString();
     };
     EXPECT_EQ(placeName(), "Depot: 100 pieces");
+    // Each stack of the chosen place reads what it holds: the stash's one entry all its 500 pieces.
+    const auto slotTexts = [&] {
+        QStringList texts;
+        for (QQuickItem* slot : depotSlots())
+            if (QQuickItem* text = findShownItem(slot, QStringLiteral("containerSlotText")))
+                texts << text->property("text").toString();
+        return texts;
+    };
     const struct {
         int location;
         QString named;
-    } places[] = { { 1, "Supply Stash: 500 pieces" }, { 2, "Inbox: 5 pieces" }, { 0, "Depot: 100 pieces" } };
+        QStringList stacks;
+    } places[] = { { 1, "Supply Stash: 500 pieces", { "500" } }, { 2, "Inbox: 5 pieces", { "5" } },
+        { 0, "Depot: 100 pieces", { "80", "20" } } };
     for (const auto& place : places) {
         ASSERT_NO_FATAL_FAILURE(
             clickItem(findShownItem(widget, QStringLiteral("depotSearchLocation%1").arg(place.location))));
-        EXPECT_TRUE(waitUntil([&] { return placeName() == place.named; }, 5000)) << placeName().toStdString();
+        EXPECT_TRUE(waitUntil([&] { return placeName() == place.named && slotTexts() == place.stacks; }, 5000))
+            << placeName().toStdString() << ": " << slotTexts().join(' ').toStdString();
+        if (place.location == 1)
+            window->grabWindow().save(
+                QDir(QCoreApplication::applicationDirPath()).filePath("depot-search-stash.png"));
     }
     ASSERT_TRUE(waitUntil([&] { return depotSlots().size() == 2; }, 5000));
 

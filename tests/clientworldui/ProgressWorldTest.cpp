@@ -532,6 +532,74 @@ TEST_F(ProgressWorldTest, TenQuickClicksOnASkillWheelTilesPlusAddTenPoints)
         << worldLogText();
 }
 
+// A tile that cannot take points yet (a dark one, not joined to the filled tiles) shows its "+" greyed, and its "-"
+// while it holds no points: a click on either changes nothing. A lit tile's "+" is clickable and adds a point.
+TEST_F(ProgressWorldTest, TheSkillWheelGreysThePlusOfATileThatCannotTakePoints)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    ASSERT_NO_FATAL_FAILURE(openOwnSkillWheelAsThistlewood());
+    const auto wheel = client->getSkillWheelDialogController();
+    EXPECT_EQ(worldLog.filter(QStringLiteral("skill wheel of ")).size(), 1) << worldLogText();
+    // The first dark tile and the first lit one that still takes points, as the board draws them.
+    int dark = -1;
+    int lit = -1;
+    const auto tiles = wheel->property("skillParameters").value<QList<QObject*>>();
+    const auto points = wheel->getGridState().distribution.points;
+    for (QObject* record : tiles) {
+        const int tile = record->property("id").toInt();
+        if (!record->property("unlocked").toBool() && dark < 0 && points[size_t(tile)] == 0)
+            dark = tile;
+        if (record->property("unlocked").toBool() && lit < 0
+            && points[size_t(tile)] < ::skillwheel::tileTable[size_t(tile)].maxPoints)
+            lit = tile;
+    }
+    ASSERT_GE(dark, 0);
+    ASSERT_GE(lit, 0);
+    const auto tileItem = [&](int tile) {
+        QQuickItem* found = nullptr;
+        waitUntil(
+            [&] {
+                found = dialogtest::findItems(wheel->getQmlItem(), QStringLiteral("skillWheelTile%1").arg(tile))
+                            .value(0);
+                return found && found->isVisible() && (found->x() > 0 || found->y() > 0 || tile == 0);
+            },
+            5000);
+        return found;
+    };
+    QQuickItem* spentText = findShownItem(wheel->getQmlItem(), QStringLiteral("skillPointsText"));
+    ASSERT_NE(spentText, nullptr);
+    const QString spentBefore = spentText->property("text").toString();
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(tileItem(dark)));
+    QQuickItem* plus = nullptr;
+    QQuickItem* minus = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            plus = findShownItem(wheel->getQmlItem(), QStringLiteral("addOneButton"));
+            minus = findShownItem(wheel->getQmlItem(), QStringLiteral("removeOneButton"));
+            return plus && minus;
+        },
+        5000));
+    QTest::qWait(200);
+    EXPECT_FALSE(plus->isEnabled()) << "tile " << dark << " cannot take points";
+    EXPECT_FALSE(minus->isEnabled()) << "tile " << dark << " holds none";
+    ASSERT_NO_FATAL_FAILURE(clickItem(plus));
+    QTest::qWait(300);
+    EXPECT_EQ(wheel->getGridState().distribution.points, points);
+    EXPECT_EQ(spentText->property("text").toString(), spentBefore);
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("skillwheel-dark-tile.png")));
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(tileItem(lit)));
+    ASSERT_TRUE(waitUntil([&] { return plus->isEnabled(); }, 5000)) << "tile " << lit << " takes points";
+    ASSERT_NO_FATAL_FAILURE(clickItem(plus));
+    auto added = points;
+    ++added[size_t(lit)];
+    EXPECT_TRUE(waitUntil([&] { return wheel->getGridState().distribution.points == added; }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return minus->isEnabled(); }, 5000)) << "the added point can be taken back";
+}
+
 // The prey dialog's grid names each offered creature below its picture, every one in a cell of its own; the player
 // picks the second creature by its name and confirms, and the world logs the choice.
 TEST_F(ProgressWorldTest, ThePreyGridNamesEachCreatureAndOneIsPickedByItsName)

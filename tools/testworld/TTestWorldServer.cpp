@@ -940,6 +940,7 @@ void TTestWorldServer::setOutfit(testsupport::peers::TPeerFieldReader& reader)
     m_playerOutfit = lookType;
     m_playerOutfitColours = colours;
     m_playerOutfitAddOns = addOns;
+    m_wornOutfits[m_character->name] = { lookType, colours, addOns };
     send(peers::creatureOutfit(m_playerId, lookType, colours, addOns));
 }
 
@@ -949,11 +950,19 @@ void TTestWorldServer::enterWorld()
         return;
     m_playerId = playerIdOf(m_description.accounts, m_character);
     m_playerPosition = m_character->start;
-    m_playerOutfit = m_character->outfit;
+    const auto worn = m_wornOutfits.find(m_character->name);
+    const TWornOutfit outfit = worn != m_wornOutfits.end()
+        ? worn->second
+        : TWornOutfit { m_character->outfit, peers::TPeerPlayerCreature().colours, 0 };
+    m_playerOutfit = outfit.lookType;
+    m_playerOutfitColours = outfit.colours;
+    m_playerOutfitAddOns = outfit.addOns;
     peers::TPeerPlayerCreature player;
     player.id = m_playerId;
     player.name = m_character->name;
-    player.lookType = m_character->outfit;
+    player.lookType = outfit.lookType;
+    player.colours = outfit.colours;
+    player.addOns = outfit.addOns;
     player.speed = 220;
     player.lightIntensity = 2;
     player.lightColor = 215;
@@ -998,16 +1007,20 @@ void TTestWorldServer::enterWorld()
     if (!m_description.store.categories.isEmpty())
         send(m_store.balance());
     if (m_description.forge.typeId != 0) {
-        m_forgeBalances = m_description.forge.balances;
-        m_forgeObjects.clear();
-        for (const QList<peers::TPeerForgeObject>& group : m_description.forge.fusionGroups)
-            for (const peers::TPeerForgeObject& object : group)
-                m_forgeObjects[{ object.typeId, object.tier }] = object.count;
-        for (const peers::TPeerForgeTransferGroup& group : m_description.forge.transferGroups) {
-            for (const peers::TPeerForgeObject& object : group.sources)
-                m_forgeObjects[{ object.typeId, object.tier }] = object.count;
-            for (const auto& [typeId, count] : group.targets)
-                m_forgeObjects[{ typeId, 0 }] = count;
+        if (const auto kept = m_keptForgeHoldings.find(m_character->name); kept != m_keptForgeHoldings.end()) {
+            std::tie(m_forgeBalances, m_forgeObjects) = kept->second;
+        } else {
+            m_forgeBalances = m_description.forge.balances;
+            m_forgeObjects.clear();
+            for (const QList<peers::TPeerForgeObject>& group : m_description.forge.fusionGroups)
+                for (const peers::TPeerForgeObject& object : group)
+                    m_forgeObjects[{ object.typeId, object.tier }] = object.count;
+            for (const peers::TPeerForgeTransferGroup& group : m_description.forge.transferGroups) {
+                for (const peers::TPeerForgeObject& object : group.sources)
+                    m_forgeObjects[{ object.typeId, object.tier }] = object.count;
+                for (const auto& [typeId, count] : group.targets)
+                    m_forgeObjects[{ typeId, 0 }] = count;
+            }
         }
         send(peers::exaltationBaseData(m_description.forge.prices, m_description.forge.numbers) + forgeBalances());
     }
@@ -1274,8 +1287,12 @@ bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldRead
             log(QString("forge at %1").arg(at.toString()));
         } else if (type != m_description.types.end() && type->second.maxTextLength > 0) {
             const uint32_t textId = m_nextTextId++;
-            send(peers::editText(
-                textId, m_map.thingBytes({ typeId }), static_cast<uint16_t>(type->second.maxTextLength), {}, {}, {}));
+            const QString place = QString("%1 %2").arg(at.toString()).arg(typeId);
+            m_textPlaces[textId] = place;
+            const auto written = m_writtenTexts.find(place);
+            send(peers::editText(textId, m_map.thingBytes({ typeId }),
+                static_cast<uint16_t>(type->second.maxTextLength),
+                written != m_writtenTexts.end() ? written->second : QString(), {}, {}));
             log(QString("edit text %1: %2 at %3").arg(textId).arg(type->second.name, at.toString()));
         } else {
             send(m_inventory.use(at, typeId, index, containerId));
@@ -1422,8 +1439,11 @@ bool TTestWorldServer::handleWritingMessage(uint8_t opcode, peers::TPeerFieldRea
     case ClientEditText: {
         const uint32_t textId = u32();
         const QString text = reader.string();
-        if (reader.ok())
-            log(QString("text %1 written: %2").arg(textId).arg(text));
+        if (!reader.ok())
+            return true;
+        log(QString("text %1 written: %2").arg(textId).arg(text));
+        if (const auto place = m_textPlaces.find(textId); place != m_textPlaces.end())
+            m_writtenTexts[place->second] = text;
         return true;
     }
     case ClientAnswerModalDialog: {
@@ -2366,6 +2386,7 @@ bool TTestWorldServer::handleForgeMessage(uint8_t opcode, peers::TPeerFieldReade
                                           .arg(nameOf(typeId), nameOf(secondTypeId))
                                           .arg(result.tier);
         m_forgeHistory.append({ timestamp, action, told, false });
+        keepForgeHoldings();
         log("forge " + line);
         return true;
     }
@@ -2384,8 +2405,15 @@ bool TTestWorldServer::handleForgeMessage(uint8_t opcode, peers::TPeerFieldReade
         : action == ForgeConversion + 1 ? QString("%1 slivers into an exalted core").arg(numbers[2])
                                         : QString("Dust limit raised");
     m_forgeHistory.append({ timestamp, ForgeConversion, told, false });
+    keepForgeHoldings();
     log(QString("forge conversion %1").arg(action));
     return true;
+}
+
+void TTestWorldServer::keepForgeHoldings()
+{
+    if (m_character)
+        m_keptForgeHoldings[m_character->name] = { m_forgeBalances, m_forgeObjects };
 }
 
 } // namespace quarn::testworld

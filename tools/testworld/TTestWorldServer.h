@@ -99,6 +99,7 @@ private:
     bool handleHuntingMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
     // Answers the forge's fusion, transfer, conversion and history requests; false for another opcode.
     bool handleForgeMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
+    void keepForgeHoldings();
     // The world's balance of a resource as its message; 0 for one the world does not name.
     QByteArray resourceBalanceOf(uint8_t resource) const;
     // The bank's and the carried gold, which every price the player pays is weighed against.
@@ -198,10 +199,17 @@ private:
     std::array<uint16_t, 36> m_skillWheelTiles {};
     const TCharacterDescription* m_character = nullptr;
     const TAccountDescription* m_account = nullptr;
-    // What the player wears; the creature records of the map show the character's outfit with fixed colours.
+    // What the player wears in this session.
     uint16_t m_playerOutfit = 0;
     std::array<uint8_t, 4> m_playerOutfitColours { 10, 20, 30, 40 };
     uint8_t m_playerOutfitAddOns = 0;
+    // The outfit each character, by name, last chose: it enters again wearing it.
+    struct TWornOutfit {
+        uint16_t lookType = 0;
+        std::array<uint8_t, 4> colours {};
+        uint8_t addOns = 0;
+    };
+    std::map<QString, TWornOutfit> m_wornOutfits;
     TTestWorldPosition m_playerPosition;
     // The player's hit points, experience and the rest, as they change in the world.
     testsupport::peers::TPeerPlayerFigures m_playerFigures;
@@ -226,10 +234,18 @@ private:
     int m_minute = 0;
     uint32_t m_nextStatementId = 1;
     uint32_t m_nextTextId = 1;
+    // Where the object of each handed-out text lies, and what was written in the object at each place: its next use
+    // shows it.
+    std::map<uint32_t, QString> m_textPlaces;
+    std::map<QString, QString> m_writtenTexts;
     // The forge currencies as they change, and the forge's history, newest last.
     std::array<uint64_t, 3> m_forgeBalances {};
     // The upgradeable objects the player holds, by type and tier: a fusion and a transfer use some up and make one.
     std::map<std::pair<uint16_t, uint8_t>, uint16_t> m_forgeObjects;
+    // The forge currencies and objects each character, by name, held after its last forge action: it enters again
+    // with them.
+    std::map<QString, std::pair<std::array<uint64_t, 3>, std::map<std::pair<uint16_t, uint8_t>, uint16_t>>>
+        m_keptForgeHoldings;
     QList<testsupport::peers::TPeerForgeHistoryEntry> m_forgeHistory;
     std::set<uint16_t> m_joinedChannels;
     // The NPCs that have welcomed the player this session.

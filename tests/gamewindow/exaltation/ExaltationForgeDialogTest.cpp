@@ -20,6 +20,7 @@
 #include "game/IGameSession.h"
 #include "input/TGameActionRequestResourceBalance.h"
 #include "input/TGameActionShowMessageDialog.h"
+#include "shared/ImageProviders.h"
 #include "support/TIdTranslator.h"
 
 #include <QAbstractItemModelTester>
@@ -387,6 +388,8 @@ protected:
     ExaltationForgeDialog()
     {
         client::registerQmlComponentTypes();
+        // The result dialog's header shows a picture of the interface's strips.
+        shared::registerImageProviders(&engine);
         window.resize(800, 600);
         QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
             for (const QQmlError& error : errors)

@@ -4,6 +4,7 @@
 #include "../DialogTestSupport.h"
 
 #include "client/QmlModuleRegistration.h"
+#include "shared/ImageProviders.h"
 #include "support/TIdTranslator.h"
 
 #include <QAnimationDriver>
@@ -108,6 +109,8 @@ protected:
     ExaltationForgeQml()
     {
         client::registerQmlComponentTypes();
+        // The result dialog's header shows a picture of the interface's strips.
+        shared::registerImageProviders(&engine);
         QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
             for (const QQmlError& error : errors)
                 warnings << error.toString();

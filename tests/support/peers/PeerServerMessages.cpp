@@ -156,7 +156,7 @@ void creatureLooks(TPeerMessageBytes& message, const TPeerPlayerCreature& creatu
     message.u16(creature.lookType);
     for (const uint8_t colour : creature.colours)
         message.u8(colour);
-    message.u8(0);
+    message.u8(creature.addOns);
     message.u16(0).u8(creature.lightIntensity).u8(creature.lightColor).u16(creature.speed);
     // No icons, then the skull and the party; a new creature also has its guild flag.
     message.u8(0).u8(creature.skull).u8(creature.party);

@@ -61,6 +61,8 @@ struct TPeerPlayerCreature {
     uint16_t lookType = 0;
     // Head, torso, legs and detail, as outfit colour indices.
     std::array<uint8_t, 4> colours { 10, 20, 30, 40 };
+    // The protocol's add-on bits: 1 the first, 2 the second.
+    uint8_t addOns = 0;
     uint16_t speed = 0;
     // 0 player, 1 monster, 2 NPC.
     uint8_t type = 0;
