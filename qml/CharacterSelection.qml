@@ -21,6 +21,8 @@ QuarnDialog {
 
     caption: qsTrId("characterselection_caption")
     initialFocusItem: table
+    // The list grows with the rows that arrive after it opened: it stays centred.
+    onHeightChanged: placeCentred()
     onReturnPressedFunction: function() { dialog.confirm(); }
     onCancelPressedFunction: controller ? function() { dialog.controller.onCancelClicked(); } : null
     onKeyPressedFunction: function(key, modifiers) { dialog.typeAhead(key); }
@@ -129,7 +131,9 @@ QuarnDialog {
             id: table
             objectName: "characterSelectionTable"
             width: parent.width
-            height: 300
+            // As high as its rows, up to a height that scrolls: a short list leaves the start screen's lower panel
+            // (the hint, the event calendar, the boosted creatures) in view in a small window.
+            height: Math.min(300, Math.max(contentHeight, dialog.showOutfits ? 66 : 29))
             clip: true
             focus: true
             model: dialog.rows
@@ -229,9 +233,13 @@ QuarnDialog {
                         }
 
                         Text {
+                            objectName: "characterSelectionMainCharacter"
                             visible: modelData.isMainCharacter
                             text: "\u2654"
                             color: "#e0c060"
+                            HoverHandler { id: mainCharacterHover }
+                            ToolTip.visible: mainCharacterHover.hovered
+                            ToolTip.delay: QuarnStyle.tooltipDelay
                             ToolTip.text: qsTrId("characterselection_maincharacter_tooltip")
                         }
                     }
@@ -240,15 +248,27 @@ QuarnDialog {
                         anchors.verticalCenter: parent.verticalCenter
                         width: dialog.columnWidths[2]
                         spacing: 2
+                        // The signs of the status column say what they mean while the pointer rests on them.
                         Text {
+                            objectName: "characterSelectionDailyReward"
                             text: modelData.dailyRewardState === 0 ? "\u2714"
                                 : modelData.dailyRewardState === 1 ? "\u2605" : ""
                             color: "#f0f0f0"
+                            HoverHandler { id: dailyRewardHover }
+                            ToolTip.visible: dailyRewardHover.hovered && text !== ""
+                            ToolTip.delay: QuarnStyle.tooltipDelay
+                            ToolTip.text: qsTrId(modelData.dailyRewardState === 0
+                                ? "characterselection_daily_reward_collected_tooltip"
+                                : "characterselection_daily_reward_not_collected_tooltip")
                         }
                         Text {
+                            objectName: "characterSelectionHidden"
                             visible: modelData.isHidden
                             text: "\u25cc"
                             color: "#a0a0a0"
+                            HoverHandler { id: hiddenHover }
+                            ToolTip.visible: hiddenHover.hovered
+                            ToolTip.delay: QuarnStyle.tooltipDelay
                             ToolTip.text: qsTrId("characterselection_hidden_tooltip")
                         }
                     }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
 // How far a value has come towards its target (the analysers' per-second gauges): the bar fills up to
@@ -12,6 +13,9 @@ QuarnFrame1PixelDown {
     // Fills from the right (the waste analyser's gauge).
     property bool mirrored: false
     readonly property real fraction: target > 0 ? Math.max(0, Math.min(1, current / target)) : 0
+
+    // What the bar stands for, shown while the pointer rests on it; none when empty.
+    property string tooltip: ""
 
     signal contextMenuRequested()
 
@@ -34,6 +38,10 @@ QuarnFrame1PixelDown {
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.RightButton
+        hoverEnabled: gauge.tooltip !== ""
         onClicked: gauge.contextMenuRequested()
+        ToolTip.visible: containsMouse && gauge.tooltip !== ""
+        ToolTip.delay: QuarnStyle.tooltipDelay
+        ToolTip.text: gauge.tooltip
     }
 }

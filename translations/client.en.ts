@@ -1159,6 +1159,12 @@ Bought: %2</translation>
     <message id="characterselection_column_world">
         <translation>World</translation>
     </message>
+    <message id="characterselection_daily_reward_collected_tooltip">
+        <translation>Today's daily reward has been collected.</translation>
+    </message>
+    <message id="characterselection_daily_reward_not_collected_tooltip">
+        <translation>Today's daily reward is ready: collect it at the reward wall in the world.</translation>
+    </message>
     <message id="characterselection_experimental_world">
         <translation>experimental</translation>
     </message>
@@ -4360,6 +4366,9 @@ Supplies: %2</translation>
     <message id="impact_dps_abbreviation_label">
         <translation>DPS:</translation>
     </message>
+    <message id="impact_hps_gauge_tooltip">
+        <translation>Your healing per second now: %1. The bar fills up to the target you aim for; right-click it to set the target.</translation>
+    </message>
     <message id="impact_hps_abbreviation_label">
         <translation>HPS:</translation>
     </message>
@@ -4404,6 +4413,9 @@ Supplies: %2</translation>
     </message>
     <message id="impact_show_damage_types">
         <translation>Show Damage Types</translation>
+    </message>
+    <message id="impact_dps_gauge_tooltip">
+        <translation>Your damage per second now: %1. The bar fills up to the target you aim for; right-click it to set the target.</translation>
     </message>
     <message id="impact_dps_target_input_caption">
         <translation>DPS Target</translation>
@@ -4513,6 +4525,9 @@ Value: %2 each, %3 in all</translation>
     </message>
     <message id="loot_show_graph">
         <translation>Show Graph</translation>
+    </message>
+    <message id="loot_gauge_tooltip">
+        <translation>Your loot value per hour now: %1. The bar fills up to the target you aim for; right-click it to set the target.</translation>
     </message>
     <message id="loot_gaugetarget_caption">
         <translation>Loot Target</translation>
@@ -5488,6 +5503,9 @@ Value: %2 each, %3 in all</translation>
     </message>
     <message id="waste_show_graph">
         <translation>Show Graph</translation>
+    </message>
+    <message id="waste_gauge_tooltip">
+        <translation>Your waste value per hour now: %1. The bar fills up to the target you set; right-click it to set the target.</translation>
     </message>
     <message id="waste_gaugetarget_caption">
         <translation>Waste Target</translation>
@@ -6782,6 +6800,15 @@ Value: %2 each, %3 in all</translation>
     </message>
     <message id="minimap_change_layer_tooltip">
         <translation>Change the shown floor</translation>
+    </message>
+    <message id="minimap_floor_above">
+        <translation>Floor +%1</translation>
+    </message>
+    <message id="minimap_floor_below">
+        <translation>Floor -%1</translation>
+    </message>
+    <message id="minimap_floor_ground">
+        <translation>Ground floor</translation>
     </message>
     <message id="minimap_cyclopedia_map_tooltip">
         <translation>Open the Cyclopedia map</translation>

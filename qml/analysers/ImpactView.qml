@@ -64,6 +64,8 @@ Column {
         current: view.controller ? view.figure("damagePerSecond", "healingPerSecond") : 0
         target: view.controller ? view.figure("dpsTargetValue", "hpsTargetValue") : 0
         text: qsTrId("impact_target_label") + " " + view.figure("dpsTargetValueString", "hpsTargetValueString")
+        tooltip: qsTrId(view.damage ? "impact_dps_gauge_tooltip" : "impact_hps_gauge_tooltip")
+            .arg(view.figure("dpsString", "hpsString"))
         onContextMenuRequested: {
             if (!view.controller)
                 return

@@ -36,6 +36,8 @@ QuarnSidebarWidget {
     // The translation ids of both modes, for the translation source; the mode's prefix picks one.
     readonly property var captions: ({ "loot_": QT_TRID_NOOP("loot_caption"), "waste_": QT_TRID_NOOP("waste_caption") })
     readonly property var graphLabels: ({ "loot_": QT_TRID_NOOP("loot_graph_y"), "waste_": QT_TRID_NOOP("waste_graph_y") })
+    readonly property var gaugeTooltips: ({ "loot_": QT_TRID_NOOP("loot_gauge_tooltip"),
+                                            "waste_": QT_TRID_NOOP("waste_gauge_tooltip") })
     readonly property var lenshelps: ({ "loot_": QT_TRID_NOOP("loot_lenshelp"), "waste_": QT_TRID_NOOP("waste_lenshelp") })
 
     caption: qsTrId(captions[prefix])
@@ -97,6 +99,8 @@ QuarnSidebarWidget {
                     target: rows.c ? rows.c.gaugeTargetValue : 0
                     text: rows.c ? rows.c.gaugeTargetValueString : ""
                     mirrored: !!rows.c && rows.c.isGaugeMirrored
+                    tooltip: qsTrId(gainWaste.gaugeTooltips[gainWaste.prefix])
+                        .arg(rows.c ? rows.c.gainWastePerHourString : "0")
                     onContextMenuRequested: if (rows.c) rows.c.requestGaugeContextMenu()
                 }
                 QuarnGraph {

@@ -166,14 +166,25 @@ QuarnSidebarPanel {
                     ToolTip.text: inventoryPanel.panelController ? inventoryPanel.panelController.blessings : ""
                     onClicked: if (inventoryPanel.panelController) inventoryPanel.panelController.onBlessingsButtonClicked()
                 }
-                QuarnButton {
-                    objectName: "inventoryExpertButton"
+                // A disabled button hears no hovering: the area around it names the button in both states.
+                MouseArea {
                     implicitWidth: inventoryPanel.slotSize
                     implicitHeight: 16
-                    text: qsTrId("inventory_expert_button")
-                    enabled: inventoryPanel.panelController ? inventoryPanel.panelController.exportModeButtonEnable : false
-                    ToolTip.visible: hovered
+                    acceptedButtons: Qt.NoButton
+                    hoverEnabled: true
+                    ToolTip.visible: containsMouse
+                    ToolTip.delay: QuarnStyle.tooltipDelay
                     ToolTip.text: qsTrId("inventory_expert_button_tooltip")
+
+                    QuarnButton {
+                        objectName: "inventoryExpertButton"
+                        anchors.fill: parent
+                        text: qsTrId("inventory_expert_button")
+                        enabled: inventoryPanel.panelController ? inventoryPanel.panelController.exportModeButtonEnable
+                                                                : false
+                        // The area around shows the tooltip.
+                        ToolTip.text: ""
+                    }
                 }
             }
         }

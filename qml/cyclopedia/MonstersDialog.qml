@@ -189,13 +189,25 @@ Item {
                                 textFormat: Text.PlainText
                                 text: modelData.isUnknown ? qsTrId("dummy_unknown") : modelData.name
                             }
+                            // The races list tells each race's stage but not its kills: the cell names the
+                            // stage where it has no kills to draw the bar from.
                             BestiaryUnlockProgress {
                                 width: parent.width
+                                visible: modelData.details3Kills > 0
                                 currentKills: modelData.totalKills
                                 killsToUnlockDetails1: modelData.details1Kills
                                 killsToUnlockDetails2: modelData.details2Kills
                                 killsToFullUnlock: modelData.details3Kills
                                 isFullyUnlocked: modelData.isFullyUnlocked
+                            }
+                            QuarnText {
+                                objectName: "monstersRaceStage"
+                                width: parent.width
+                                visible: modelData.details3Kills === 0 && !modelData.isUnknown
+                                horizontalAlignment: Text.AlignHCenter
+                                elide: Text.ElideRight
+                                text: modelData.isFullyUnlocked ? qsTrId("monsters_fully_unlocked")
+                                                                : modelData.unlockState
                             }
                         }
                         MouseArea {

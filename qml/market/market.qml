@@ -59,15 +59,16 @@ QuarnDialog {
                     marketDialog.controller.onMarketCategoryItemSelected(typeId, tier);
                 }
             }
+            // Wide enough for an item's name with a bidder's name of two long words beside it.
             MarketOffersView {
                 visible: marketDialog.state === "OFFERS"
-                width: 560
+                width: 660
                 controller: marketDialog.controller
                 dialog: marketDialog
             }
             MarketDetailsView {
                 visible: marketDialog.state === "DETAILS"
-                width: 560
+                width: 660
                 dialog: marketDialog
             }
             MarketHistoryView {

@@ -41,6 +41,9 @@ QuarnDialog {
             clip: true
             model: frame.entries
             currentIndex: -1
+            // A list view lights its first row whenever its model changes; a row is lit only once the player
+            // picks it.
+            onModelChanged: currentIndex = -1
             ScrollBar.vertical: ScrollBar {}
 
             delegate: Rectangle {

@@ -94,6 +94,27 @@ QuarnSidebarPanel {
 
                 property QtObject infoOfCurrentlyHoveredMinimapMarker: null
             }
+
+            // The floor shown, counted from the ground floor (7): the slider's handle moves only a few pixels a
+            // floor, so the map names it.
+            Rectangle {
+                readonly property int shownFloor: minimapPanel.panelController ? minimapPanel.panelController.currentLayer : 7
+                x: 2
+                y: parent.height - height - 2
+                width: floorName.implicitWidth + 4
+                height: floorName.implicitHeight
+                color: "#a0000000"
+
+                QuarnText {
+                    id: floorName
+                    objectName: "minimapFloorName"
+                    x: 2
+                    font.pixelSize: 10
+                    text: parent.shownFloor === 7 ? qsTrId("minimap_floor_ground")
+                        : parent.shownFloor < 7 ? qsTrId("minimap_floor_above").arg(7 - parent.shownFloor)
+                        : qsTrId("minimap_floor_below").arg(parent.shownFloor - 7)
+                }
+            }
         }
 
         Column {

@@ -85,6 +85,7 @@ Item {
                 objectName: "tournamentLeaderboardFirstPage"
                 text: "<<"
                 implicitWidth: 40
+                enabled: page.controller !== null && page.controller.selectedPage > 1
                 onClicked: page.controller.onClickedFirstPage()
             }
             QuarnButton {
@@ -111,6 +112,7 @@ Item {
                 objectName: "tournamentLeaderboardLastPage"
                 text: ">>"
                 implicitWidth: 40
+                enabled: page.controller !== null && page.controller.selectedPage < page.controller.totalPages
                 onClicked: page.controller.onClickedLastPage()
             }
             QuarnButton {

@@ -104,6 +104,36 @@ TEST_F(CyclopediaWorldTest, TheBestiaryKeyOpensTheWorldsClassificationsAndARaceS
     EXPECT_EQ(ratName->property("text").toString(), "Mossback Rat");
 }
 
+// The races list of a classification gives each race's stage but not its kills: a race's cell names the stage it has
+// reached (the hunted vermin at 260 of 500 kills is at stage 2 of 3) instead of drawing a bar it cannot fill.
+TEST_F(CyclopediaWorldTest, ARaceCellOfTheBestiaryNamesTheStageTheRaceReached)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    std::shared_ptr<gamewindow::TCyclopediaDialogController> dialog;
+    ASSERT_NO_FATAL_FAILURE(openCyclopediaByKey(QStringLiteral("ShowBestiary"), QKeySequence("Ctrl+Shift+J"),
+        gamewindow::TCyclopediaDialogController::Monsters, dialog));
+    const auto cellNamed = [&](const char* objectName, const char* property, const QVariant& value) -> QQuickItem* {
+        for (QQuickItem* cell : dialogtest::findItems(dialog->getQmlItem(), QString::fromLatin1(objectName)))
+            if (cell->isVisible() && cell->property(property) == value)
+                return cell;
+        return nullptr;
+    };
+    QQuickItem* vermin = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (vermin = cellNamed("monstersClassification", "name", QStringLiteral("Vermin"))); }, 10000))
+        << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(clickItem(vermin));
+    QQuickItem* race = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (race = cellNamed("monstersRace", "raceID", 41)); }, 10000)) << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(placedCentre(race));
+    std::map<QString, QQuickItem*> texts;
+    collectShownTexts(race, texts);
+    ASSERT_EQ(texts.count(QStringLiteral("Stage 2 of 3")), 1u) << textsOf(texts).join(", ").toStdString();
+    EXPECT_GT(pixelsOffBackground(window->grabWindow(), texts.at(QStringLiteral("Stage 2 of 3"))), 10);
+    EXPECT_EQ(findShownItem(race, QStringLiteral("bestiaryUnlockProgressBar")), nullptr)
+        << "no empty bar for kills the list does not give";
+}
+
 // The button bar's bosstiary button opens the cyclopedia's bosstiary with the world's bosses, the killed ones named;
 // in the boss slots tab the empty second slot offers them in whole cells, each figure and name inside its cell, and
 // takes a picked boss, which the world logs and then shows in the slot.

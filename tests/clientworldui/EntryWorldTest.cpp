@@ -180,6 +180,37 @@ TEST_F(EntryWorldTest, TheStartScreenAndTheCharacterListShowEnglishWords)
         << "no world is listed with" << rules.toStdString();
 }
 
+// In a window of 1280 by 720 the character list of two characters leaves the start screen's event calendar and
+// boosted creatures in view. Its status column shows a star for a daily reward not yet collected; resting the pointer
+// on it says so.
+TEST_F(EntryWorldTest, AtTheSmallWindowSizeTheCharacterListLeavesTheCalendarInViewAndItsStarSaysWhatItMeans)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    // The bench's placeholder does not follow the window's size as the client window's does: it is given it.
+    window->resize(1280, 720);
+    bench.placeholder->setSize(QSize(1280, 720));
+    ASSERT_NO_FATAL_FAILURE(typeLogin(QStringLiteral("quarn@example.org"), QStringLiteral("quarn")));
+    ASSERT_TRUE(waitUntil([&] { return selectionLists(2); }, 20000)) << worldLogText();
+    QQuickItem* list = client->getCharacterSelectionController()->getQmlItem();
+    ASSERT_NO_FATAL_FAILURE(placedCentre(list));
+    for (const char* name : { "calendarBox", "boostedBox" }) {
+        QQuickItem* box = gameWindow->findChild<QQuickItem*>(QLatin1String(name));
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_FALSE(sceneArea(list).intersects(sceneArea(box)))
+            << name << " lies under the character list at " << sceneArea(list).bottom();
+    }
+    QQuickItem* star = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return (star = findShownItemWith(window->contentItem(), QStringLiteral("characterSelectionDailyReward"),
+                        "text", QStringLiteral("\u2605")));
+        },
+        5000));
+    ASSERT_NO_FATAL_FAILURE(placedCentre(star));
+    EXPECT_EQ(hoverForToolTip(star), "Today's daily reward is ready: collect it at the reward wall in the world.");
+}
+
 // The English texts, each between two marks, so that a step tells a translated text from one written into the QML.
 class TMarkedEnglish : public QTranslator {
 public:

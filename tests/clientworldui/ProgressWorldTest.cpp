@@ -155,9 +155,14 @@ TEST_F(ProgressWorldTest, TheQuestLogKeyShowsTheWorldsQuestLinesAndAPickedFlagIs
         texts[QStringLiteral("The Drowned Bell")]->mapToScene({}).y())
         << "lines in name order";
     EXPECT_GT(pixelsOffBackground(window->grabWindow(), texts[QStringLiteral("Lantern Keepers")]), 20);
+    // Opened, it is the quest log with no line picked yet; a picked line names its view.
+    QQuickItem* lines = findShownItem(dialog->getQmlItem(), QStringLiteral("questLogLines"));
+    EXPECT_EQ(lines->property("currentIndex").toInt(), -1) << "no line is lit before the player picks one";
+    EXPECT_EQ(dialog->getQmlItem()->property("caption").toString(), qtTrId("quest_log_caption"));
 
     ASSERT_NO_FATAL_FAILURE(clickItem(texts[QStringLiteral("Lantern Keepers")]));
     ASSERT_TRUE(waitUntil([&] { return dialog->selectedQuestLineParts().size() == 1; }, 10000)) << worldLogText();
+    EXPECT_EQ(dialog->getQmlItem()->property("caption").toString(), qtTrId("quest_line_caption"));
     EXPECT_TRUE(worldLog.contains("quest line 8")) << worldLogText();
     QTest::qWait(100);
     texts.clear();

@@ -3,6 +3,7 @@
 #include "ClientWorldTest.h"
 
 #include <functional>
+#include <tuple>
 
 namespace quarn::client::tests {
 namespace {
@@ -194,6 +195,40 @@ TEST_F(SidebarWorldTest, TheButtonBarTogglesTheBattleListAndTheStoredLayoutComes
     picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("sidebars.png")));
 }
 
+// A menu opened on a battle list row acts on that creature: once the creature is no longer listed (the world moves the
+// player far away from the NPC) the menu closes.
+TEST_F(SidebarWorldTest, TheMenuOfABattleListRowClosesWhenItsCreatureIsNoLongerListed)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    QJsonObject description = builtInWorldForWindow();
+    QJsonArray events = description.value("events").toArray();
+    events.append(QJsonObject { { "do", "teleport" }, { "after", 15000 }, { "to", worldPosition(1014, 1012, 7) } });
+    description.insert("events", events);
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const uint32_t orla = creatureNamed(QStringLiteral("Orla Fenwick"));
+    ASSERT_NE(orla, 0u);
+    gamewindow::TBattleListControllerStorage& lists = client->getSidebarWidgetsManager()->battleListStorage();
+    ASSERT_TRUE(waitUntil([&] { return lists.primaryBattleList() != nullptr; }, 10000));
+    QQuickItem* list = lists.primaryBattleList()->widgetQuickItem();
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return (row = findShownItemWith(list, QStringLiteral("battleListRow"), "creatureID", static_cast<int>(orla)));
+        },
+        10000));
+    ASSERT_FALSE(worldLog.join('\n').contains("teleport to")) << "the menu opens before the player is moved";
+    const QPoint at = placedCentre(row);
+    clickAt(at, Qt::RightButton);
+    ASSERT_FALSE(drawnContextMenuLines(qtTrId("context_talk")).empty()) << "the row's menu";
+    ASSERT_TRUE(waitUntil(
+        [&] { return !battleListNames(*lists.primaryBattleList()).contains(QStringLiteral("Orla Fenwick")); }, 20000))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.join('\n').contains("teleport to (1014,1012,7)")) << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("contextMenu")); }, 5000))
+        << "the menu of a creature no longer listed stays open";
+}
+
 // The small buttons name what they do: the sidebar's "+" and its minus, the battle list's button bar button in
 // both of its states (also right after the click that closed the list, with the pointer still on it) and the greyed
 // leaderboard button, which says why it is greyed.
@@ -233,6 +268,32 @@ TEST_F(SidebarWorldTest, TheSidebarAndButtonBarButtonsNameWhatTheyDoAlsoWhenGrey
     ASSERT_NE(leaderboard, nullptr);
     ASSERT_FALSE(leaderboard->isEnabled()) << "no tournament world";
     EXPECT_EQ(hover(leaderboard), "The tournament leaderboard is only available on tournament worlds.");
+}
+
+// The inventory's fight-mode buttons show one letter or digit each: their tooltips name the mode, and the greyed PvP
+// button says what it is for too.
+TEST_F(SidebarWorldTest, TheFightModeButtonsNameTheirModesAlsoTheGreyedPvpButton)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    QQuickItem* inventory = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (inventory = findShownItem(gameWindow, QStringLiteral("inventoryPanel"))); },
+        10000));
+    const std::vector<std::pair<const char*, QString>> buttons { { "combatOffensiveButton", "Fight Offensively" },
+        { "combatBalancedButton", "Fight Balanced" }, { "combatDefensiveButton", "Fight Defensively" },
+        { "chaseButton", "Chase Opponent On/Off" }, { "secureModeButton", "Secure Mode On/Off" },
+        { "pvpDoveButton", "Player Combat: Peaceful" }, { "pvpWhiteHandButton", "Player Combat: Defend Yourself" },
+        { "pvpYellowHandButton", "Player Combat: Defend Others" },
+        { "pvpRedFistButton", "Player Combat: Attack Anyone" }, { "inventoryExpertButton", "Show or hide the PvP modes" } };
+    for (const auto& [name, tooltip] : buttons) {
+        QQuickItem* button = findShownItem(inventory, QLatin1String(name));
+        ASSERT_NE(button, nullptr) << name;
+        QTest::mouseMove(window, QPoint(5, 5));
+        waitUntil([&] { return shownToolTipText().isEmpty(); }, 3000);
+        EXPECT_EQ(hoverForToolTip(button), tooltip) << name;
+    }
+    EXPECT_FALSE(findShownItem(inventory, QStringLiteral("inventoryExpertButton"))->isEnabled())
+        << "the world offers no PvP modes to switch";
 }
 
 // The player's layout outlives the session: a second right-hand column and a left-hand one opened by their buttons,
@@ -1039,6 +1100,58 @@ TEST_F(SidebarWorldTest, ThePartyHuntAnalyserShowsHowLongThePartyHuntedAndThePro
                     .hasMatch())
         << shownToolTipText().toStdString();
 }
+
+// The impact and loot analysers' "Target" bars say what they measure and how to set the target they fill towards.
+// Each analyser is opened by its button in the analytics selector, in a session of its own.
+class SidebarAnalyserGaugeTest : public SidebarWorldTest,
+                                 public ::testing::WithParamInterface<std::tuple<const char*, config::EWidgetType,
+                                     const char*, const char*>> { };
+
+TEST_P(SidebarAnalyserGaugeTest, TheAnalysersTargetBarSaysWhatItMeasures)
+{
+    const auto [buttonName, kind, gaugeName, tooltip] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    // No default hotkey opens the selector: this installation binds one.
+    bindHotkey(QStringLiteral("ToggleAnalyticsSelectorWidget"), QKeySequence("Ctrl+Shift+Y"));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto widgets = client->getSidebarWidgetsManager();
+    QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString button = QLatin1String(buttonName);
+    QQuickItem* shownButton = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto* selector = widgets->openWidget(config::EWidgetType::ANALYTICS_SELECTOR);
+            shownButton = selector && selector->widgetQuickItem()
+                ? findShownItem(selector->widgetQuickItem(), button)
+                : nullptr;
+            return shownButton != nullptr;
+        },
+        10000))
+        << buttonName;
+    ASSERT_NO_FATAL_FAILURE(clickItem(shownButton));
+    const config::EWidgetType opened = kind;
+    gamewindow::TSidebarWidgetControllerBase* widget = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (widget = widgets->openWidget(opened)) != nullptr; }, 5000));
+    const QString gaugeObject = QLatin1String(gaugeName);
+    QQuickItem* gauge = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (gauge = findShownItem(widget->widgetQuickItem(), gaugeObject)); }, 10000))
+        << gaugeName;
+    QTest::mouseMove(window, mapArea.center().toPoint());
+    waitUntil([&] { return shownToolTipText().isEmpty(); }, 3000);
+    ASSERT_NO_FATAL_FAILURE(placedCentre(gauge));
+    const QString shown = hoverForToolTip(gauge);
+    EXPECT_TRUE(QRegularExpression(QLatin1String(tooltip)).match(shown).hasMatch()) << shown.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(ImpactAndLoot, SidebarAnalyserGaugeTest,
+    ::testing::Values(std::make_tuple("impactAnalyserButtonClicked", config::EWidgetType::IMPACT_ANALYSER, "dpsGauge",
+                          "^Your damage per second now: [0-9.,k]+\\. The bar fills up to the target you aim for; "
+                          "right-click it to set the target\\.$"),
+        std::make_tuple("lootAnalyserButtonClicked", config::EWidgetType::LOOT_ANALYSER, "gainWasteGauge",
+            "^Your loot value per hour now: [0-9.,k]+\\. The bar fills up to the target you aim for; right-click it "
+            "to set the target\\.$")));
 
 // The imbuement tracker's hotkey opens the tracker, which switches the world's reports on: the worn sword is listed
 // with its imbuement, which counts down between the reports; closing the tracker switches the reports off.

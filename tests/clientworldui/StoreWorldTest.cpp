@@ -291,6 +291,41 @@ TEST_F(StoreWorldTest, TheCartUnderAnUnchargedBlessingOpensTheStoreOnThatBlessin
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("store-blessing-offer.png")));
 }
 
+// A blessing the character does not hold shows its picture greyed behind the dither, not a plain grey square, and
+// resting the pointer on it names it.
+TEST_F(StoreWorldTest, ABlessingNotHeldShowsItsPictureGreyedAndItsName)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    QQuickItem* button = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, "inventoryBlessingButton")); }, 15000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(button));
+    QQuickItem* blessings = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (blessings = findShownItem(window->contentItem(), "blessingsDialog")); }, 10000))
+        << worldLogText();
+    // The fifth tile is the warding spirit, without charges; the first, fortune's turn, is held.
+    const auto tile = [&](int index) { return findShownItem(blessings, QStringLiteral("blessingTile%1").arg(index)); };
+    ASSERT_TRUE(waitUntil([&] { return tile(0) && tile(4); }, 5000));
+    // The colours of a tile's picture square.
+    const auto coloursOf = [&](QQuickItem* shownTile) {
+        QQuickItem* square = shownTile->childItems().value(0);
+        std::set<QRgb> found;
+        if (!square)
+            return found;
+        placedCentre(square);
+        const QImage picture = window->grabWindow();
+        const QRect area = sceneArea(square).toAlignedRect().adjusted(2, 2, -2, -2) & picture.rect();
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                found.insert(picture.pixel(x, y));
+        return found;
+    };
+    ASSERT_TRUE(waitUntil([&] { return coloursOf(tile(0)).size() > 4; }, 5000)) << "the held blessing's picture";
+    EXPECT_GT(coloursOf(tile(4)).size(), 4u) << "more than the dither's own colours";
+    QTest::mouseMove(window, QPoint(5, 5));
+    EXPECT_EQ(hoverForToolTip(tile(4)->childItems().value(0)), qtTrId("blessing_spritual_shielding"));
+}
+
 // The store opens on its home page, whose recently added offers include the lantern sprite; a click on it asks the
 // world for that offer and shows it chosen among the tonics.
 TEST_F(StoreWorldTest, ARecentlyAddedOfferOnTheHomePageOpensItsCategoryWithTheOfferChosen)

@@ -250,11 +250,13 @@ void drawSlot(QPainter& painter, const QRectF& box, const QColor& colour, int)
     painter.drawLine(box.topRight() + QPointF(-0.5, 0.5), box.bottomRight() + QPointF(-0.5, -0.5));
 }
 
+// Every other pixel, so that what lies under the pattern shows through greyed.
 void drawDither(QPainter& painter, const QRectF& box, const QColor& colour, int)
 {
     for (int y = 0; y < qRound(box.height()); ++y)
         for (int x = 0; x < qRound(box.width()); ++x)
-            painter.fillRect(QRectF(box.left() + x, box.top() + y, 1, 1), (x + y) % 2 ? colour : colour.darker(300));
+            if ((x + y) % 2)
+                painter.fillRect(QRectF(box.left() + x, box.top() + y, 1, 1), colour);
 }
 
 void drawBar(QPainter& painter, const QRectF& box, const QColor& colour, int)

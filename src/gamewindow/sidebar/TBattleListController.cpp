@@ -120,6 +120,10 @@ TBattleListController::TBattleListController(TBattleListID battleListId,
     m_ownConnections.addConnection(connect(&m_renameDialog, &TGenericEnterTextDialogController::textEntered, this,
         &TBattleListController::onNewNameEntered));
     m_battleListModel.setSourceModel(sourceModel);
+    m_ownConnections.addConnection(connect(&m_battleListModel, &QAbstractItemModel::rowsRemoved, this,
+        &TBattleListController::closeContextMenuOfCreatureNoLongerListed));
+    m_ownConnections.addConnection(connect(&m_battleListModel, &QAbstractItemModel::modelReset, this,
+        &TBattleListController::closeContextMenuOfCreatureNoLongerListed));
 }
 
 TBattleListController::~TBattleListController()
@@ -304,6 +308,18 @@ void TBattleListController::onContextMenuControllerMenuClosed()
     m_contextMenuCreatureId = 0;
     onCurrentlyHoveredCreatureChanged(static_cast<int>(m_hoveredCreatureId));
     disconnect(m_contextMenuClosedConnection);
+}
+
+void TBattleListController::closeContextMenuOfCreatureNoLongerListed()
+{
+    if (m_contextMenuCreatureId == 0)
+        return;
+    for (int row = 0; row < m_battleListModel.rowCount(); ++row)
+        if (m_battleListModel.index(row, 0).data(TBattleListDataModel::CreatureIdRole).toUInt()
+            == m_contextMenuCreatureId)
+            return;
+    if (const auto& menu = TContextMenuController::instance())
+        menu->onRequestClose();
 }
 
 void TBattleListController::onCurrentlyHoveredCreatureChanged(int CreatureID)

@@ -109,6 +109,8 @@ private slots:
     void onCurrentlyHoveredCreatureChanged(int CreatureID);
     void onCreatureClicked(int CreatureID, int MouseButtonRaw, int KeyboardModifiersRaw);
     void onCreatureTargetSelected(int CreatureIDRaw);
+    // The creature menu acts on its row's creature: it closes once the list no longer shows that creature.
+    void closeContextMenuOfCreatureNoLongerListed();
 
 private:
     int mouseControlKind() const;

@@ -144,6 +144,34 @@ TEST_F(MarketWindow, OfferRowsNameTheBidderOnlyWhereTheOfferShowsOne)
     EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join('\n').toStdString();
 }
 
+// A bidder's name of two long words stands whole beside the item in the offer's row, in both lists.
+TEST_F(MarketWindow, AnOfferRowShowsALongBiddersNameWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    QQuickItem* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NO_FATAL_FAILURE(
+        clickCategory(dialog, static_cast<int>(appearances::EObjectCategory::CATEGORY_HELMETS_AND_HATS)));
+    ASSERT_NO_FATAL_FAILURE(clickObjectType(dialog, slateHelmet));
+    TMarketOffer sell = offer(MARKET_OFFER_KIND_SELL, slateHelmet, 4, 260);
+    sell.characterName = QStringLiteral("Hessa Wovenhand");
+    TMarketOffer buy = offer(MARKET_OFFER_KIND_BUY, slateHelmet, 2, 150);
+    buy.characterName = QStringLiteral("Corvin Ashdown");
+    TMarketOfferList offers;
+    offers.sellOffers = { sell };
+    offers.buyOffers = { buy };
+    session->storage->setMarketOffers(offers);
+    QCoreApplication::processEvents();
+    for (const char* list : { "marketSellOffers", "marketBuyOffers" }) {
+        QQuickItem* shown = dialogtest::findItems(dialog, QLatin1String(list)).value(0);
+        ASSERT_NE(shown, nullptr) << list;
+        QQuickItem* item = dialogtest::findItems(shown, QStringLiteral("marketOfferItem")).value(0);
+        ASSERT_NE(item, nullptr) << list;
+        ASSERT_TRUE(waitUntilPlaced(item)) << list;
+        EXPECT_FALSE(item->property("truncated").toBool()) << item->property("text").toString().toStdString();
+    }
+}
+
 // A depot holding 400 draughts lists them with "400", not with the 255 of a full stack that the picture shows; one
 // draught shows no number, as in a container.
 TEST_F(MarketWindow, TheObjectListShowsTheDepotsWholeCount)

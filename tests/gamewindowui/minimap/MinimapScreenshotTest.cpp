@@ -167,11 +167,17 @@ TEST_F(MinimapPanelWindow, ThePanelShowsTheExploredTilesTheCrosshairAMarkerAndIt
     const QPoint grooveTop = slider->mapToScene(QPointF(slider->width() / 2, 2)).toPoint();
     const QPoint grooveBottom = slider->mapToScene(QPointF(slider->width() / 2, slider->height() - 2)).toPoint();
     const int handleAtSeven = handleCentre().y();
+    // The map names the floor it shows, counted from the ground floor.
+    auto* floorName = item->findChild<QQuickItem*>(QStringLiteral("minimapFloorName"));
+    ASSERT_NE(floorName, nullptr);
+    EXPECT_TRUE(floorName->isVisible());
+    EXPECT_EQ(floorName->property("text").toString(), qtTrId("minimap_floor_ground"));
     const std::pair<QPoint, int> clicks[] = { { grooveBottom, 8 }, { grooveBottom, 9 }, { grooveTop, 8 } };
     for (const auto& [point, layer] : clicks) {
         QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, point);
         EXPECT_EQ(controller.currentLayer(), layer);
         EXPECT_EQ(slider->property("currentLayer").toInt(), layer);
+        EXPECT_EQ(floorName->property("text").toString(), qtTrId("minimap_floor_below").arg(layer - 7));
     }
     EXPECT_GT(handleCentre().y(), handleAtSeven) << "the handle shows the deeper floor lower";
     QPoint pointer = handleCentre();
@@ -185,6 +191,7 @@ TEST_F(MinimapPanelWindow, ThePanelShowsTheExploredTilesTheCrosshairAMarkerAndIt
     session->player->setPosition({ 256, 256, 5 });
     ASSERT_TRUE(testsupport::waitUntil([&] { return controller.currentLayer() == 5; }));
     EXPECT_EQ(slider->property("currentLayer").toInt(), 5) << "the slider follows the player's floor";
+    EXPECT_EQ(floorName->property("text").toString(), qtTrId("minimap_floor_above").arg(2));
     EXPECT_LT(handleCentre().y(), handleAtSeven);
     controller.releaseQuickItem();
     TContextMenuController::instance().reset();

@@ -123,4 +123,50 @@ TEST_F(TournamentLeaderboardWindow, AFullPageShowsAllTwentyRowsWithThePlayersRow
     EXPECT_TRUE(closeBy(item, QStringLiteral("tournamentCloseButton")));
 }
 
+// "Page 1 of 1": none of the four paging buttons leads anywhere, so none takes a click or asks the server for a page.
+TEST_F(TournamentLeaderboardWindow, ASinglePageLeavesEveryPagingButtonGreyedAndAClickAsksForNothing)
+{
+    auto session = std::make_shared<TTournamentScreenshotSession>();
+    gamewindow::TTournamentDialogController dialog(
+        &engine, window.contentItem(), std::make_shared<config::TClientOptions>());
+    dialog.setGameSession(session);
+    dialog.handleGameAction(std::make_shared<input::TGameActionOpenTournamentDialog>(1));
+
+    pp::GameserverMessageTournamentLeaderboard message;
+    message.set_leaderboard_kind(pp::LEADERBOARD_DIALOG);
+    pp::TournamentLeaderboardWorldInfo* info = message.add_worlds();
+    info->set_world_name("Quillhaven");
+    info->set_world_detail("Regular");
+    message.set_selected_world("Quillhaven");
+    message.set_seconds_until_refresh(60);
+    message.set_current_page(1);
+    message.set_total_pages(1);
+    message.set_selected_index(0);
+    for (int row = 0; row < 3; ++row) {
+        pp::TournamentLeaderBoardEntry* entry = message.add_entries();
+        entry->set_rank(static_cast<uint32_t>(1 + row));
+        entry->set_name("Contender " + std::to_string(1 + row));
+        entry->set_score(static_cast<uint64_t>(5000 - 100 * row));
+    }
+    session->handler->handleTournamentLeaderboardMessage(message);
+
+    QQuickItem* item = dialog.getQmlItem();
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(find(item, "tournamentLeaderboardPageNumber")->property("text").toString(), QString("Page 1 of 1"));
+    int requests = 0;
+    QObject::connect(session->handler.get(), &tournament::TTournamentProtocolMessageHandler::sendTournamentLeaderboard,
+        [&](const pp::GameclientMessageTournamentLeaderboard&) { ++requests; });
+    for (const char* name : { "tournamentLeaderboardFirstPage", "tournamentLeaderboardPreviousPage",
+             "tournamentLeaderboardNextPage", "tournamentLeaderboardLastPage" }) {
+        QQuickItem* button = find(item, name);
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_TRUE(waitUntilPlaced(button)) << name;
+        EXPECT_FALSE(button->isEnabled()) << name;
+        click(button);
+        QTest::qWait(100);
+        EXPECT_EQ(requests, 0) << name;
+    }
+    EXPECT_TRUE(closeBy(item, QStringLiteral("tournamentCloseButton")));
+}
+
 } // namespace
