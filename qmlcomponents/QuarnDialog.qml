@@ -53,6 +53,9 @@ FocusScope {
         function onHeightChanged() { dialog.placeCentred(); }
     }
 
+    // Set once the dialog was shown: shown again, when a dialog that lay over it is gone, it comes back as it was.
+    property bool shownBefore: false
+
     function takeKeys() {
         dialog.focus = true;
         dialog.forceActiveFocus();
@@ -60,13 +63,28 @@ FocusScope {
             initialFocusItem.forceActiveFocus();
     }
 
+    // The keys go back where they were in the dialog, the field the player typed in among them.
+    function takeKeysBack() {
+        dialog.focus = true;
+        dialog.forceActiveFocus();
+        if (Window.activeFocusItem === dialog && initialFocusItem)
+            initialFocusItem.forceActiveFocus();
+    }
+
+    // A field that went out of view with its dialog is no longer where the player types.
     function isTypingIn(item) {
-        return !!item && item.cursorPosition !== undefined && !item.readOnly && item.text.length > 0;
+        return !!item && item.visible && item.cursorPosition !== undefined && !item.readOnly && item.text.length > 0;
     }
 
     onVisibleChanged: {
-        if (visible && !(leavesTypingAlone && isTypingIn(Window.activeFocusItem)))
-            takeKeys();
+        if (visible && !(leavesTypingAlone && isTypingIn(Window.activeFocusItem))) {
+            if (shownBefore)
+                takeKeysBack();
+            else
+                takeKeys();
+        }
+        if (visible)
+            shownBefore = true;
         if (typeof quarnMouseCursorController !== "undefined" && quarnMouseCursorController)
             quarnMouseCursorController.setDefaultCursor();
     }

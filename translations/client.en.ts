@@ -1701,8 +1701,8 @@ Store Inbox: %6</translation>
     <message id="chat_ignore_list_tooltip">
         <translation>Ignore and allow lists</translation>
     </message>
-    <message id="chat_input_up_recalls_hint">
-        <translation>Up and Down bring back the lines you sent</translation>
+    <message id="chat_input_page_up_recalls_hint">
+        <translation>Page Up and Page Down bring back the lines you sent</translation>
     </message>
     <message id="chat_invalid_channel">
         <translation>This command can only be used in a server channel.</translation>

@@ -272,36 +272,31 @@ Item {
             selectByMouse: true
             maximumLength: 255
             font.pixelSize: 11
-            // Up and Down step through the sent lines while the player writes: the line holds text, or his last key
-            // sent it. Otherwise they walk, as everywhere. The empty line says which of the two Up does.
+            // Page Up and Page Down step through the sent lines; the arrow keys walk, as everywhere. Right after a
+            // line was sent, the empty line says so.
             property bool lineJustSent: false
-            readonly property bool takesVerticalArrowKeys: chat.chatController !== null
-                && (text.length > 0 || lineJustSent)
-            placeholderText: activeFocus && takesVerticalArrowKeys ? qsTrId("chat_input_up_recalls_hint") : ""
+            placeholderText: activeFocus && lineJustSent ? qsTrId("chat_input_page_up_recalls_hint") : ""
             onAccepted: {
                 chat.sendInput();
                 lineJustSent = true;
             }
             onPressed: if (chat.chatController) chat.chatController.onChatInputClicked()
-            Keys.onUpPressed: {
-                if (takesVerticalArrowKeys) {
+            Keys.onPressed: {
+                lineJustSent = false;
+                // The keypad's Page Up and Page Down walk diagonally.
+                if (!chat.chatController || (event.modifiers & Qt.KeypadModifier))
+                    return;
+                if (event.key === Qt.Key_PageUp) {
                     // Nothing sent yet: what the player writes stays.
                     const older = chat.chatController.getOlderChatInputHistoryEntry();
                     if (older !== "")
                         text = older;
-                } else
-                    event.accepted = false;
-            }
-            Keys.onDownPressed: {
-                if (takesVerticalArrowKeys) {
+                    event.accepted = true;
+                } else if (event.key === Qt.Key_PageDown) {
                     text = chat.chatController.getNewerChatInputHistoryEntry();
-                    // Back at the empty line: the next Up walks.
-                    lineJustSent = false;
-                } else {
-                    event.accepted = false;
+                    event.accepted = true;
                 }
             }
-            Keys.onPressed: lineJustSent = false
 
             QuarnText {
                 objectName: "chatMessageIgnoredHint"

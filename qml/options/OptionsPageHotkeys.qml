@@ -62,6 +62,7 @@ Column {
         }
         TextField {
             id: filterField
+            objectName: "optionsHotkeysFilter"
             width: 160
             placeholderText: qsTrId("optionsmenu_hotkeys_filter")
             text: pageItem.options ? pageItem.options.nameFilter : ""

@@ -299,6 +299,12 @@ QuarnSidebarWidget {
                     Connections {
                         target: amountField.contentItem
                         function onTextEdited() { npcTrade.applyTypedAmount(amountField.contentItem); }
+                        // Typing an amount holds the keyboard as typing a name does, so that the field's own editing
+                        // keys (select all, copy, paste) edit the amount instead of reaching the hotkeys.
+                        function onActiveFocusChanged() {
+                            if (amountField.contentItem.activeFocus && npcTrade.widgetController)
+                                npcTrade.widgetController.takeFocus();
+                        }
                     }
                 }
                 Item {

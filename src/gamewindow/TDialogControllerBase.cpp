@@ -1,6 +1,5 @@
 #include "gamewindow/TDialogControllerBase.h"
 
-#include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TDialogStackController.h"
 #include "qmlcomponents/QmlComponentCreation.h"
 #include "sound/TSoundHelperService.h"
@@ -44,8 +43,8 @@ TDialogControllerBase::~TDialogControllerBase()
 
 void TDialogControllerBase::show()
 {
-    if (const std::shared_ptr<TContextMenuController> contextMenu = TContextMenuController::instance())
-        contextMenu->onRequestClose();
+    // An open context menu stays: the player's own picks close it before they open a dialog, and a dialog that comes
+    // while he picks waits on the stack for the pick.
     if (const std::shared_ptr<TDialogStackController>& stack = TDialogStackController::instance()) {
         stack->putOnTop(this);
     } else if (m_shieldItem) {

@@ -18,8 +18,7 @@ public:
     TDialogControllerBase(QQmlEngine* engine, QQuickItem* parentItem, QObject* parent);
     ~TDialogControllerBase() override;
 
-    // Closes an open context menu and puts the dialog on top of the dialog stack (without a
-    // stack, makes the items visible).
+    // Puts the dialog on top of the dialog stack (without a stack, makes the items visible).
     virtual void show();
     // Makes the items invisible and takes the dialog off the stack; the items stay alive.
     virtual void hide();

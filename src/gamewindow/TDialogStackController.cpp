@@ -3,6 +3,8 @@
 #include "gamewindow/TDialogControllerBase.h"
 #include "input/keyboard/TEventFilterManager.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -16,6 +18,9 @@ namespace {
 // Made during static initialisation, so it is released after main returns.
 std::shared_ptr<TDialogStackController> dialogStackController;
 
+// A pause this long between two keys ends the typing that keeps a dialog coming unasked from showing.
+constexpr qint64 typingPauseMs = 1000;
+
 } // namespace
 
 std::shared_ptr<TDialogStackController>& TDialogStackController::instance()
@@ -28,11 +33,20 @@ TDialogStackController::TDialogStackController(std::shared_ptr<input::TEventFilt
 {
     m_pressWait.setInterval(50);
     connect(&m_pressWait, &QTimer::timeout, this, [this] {
-        if (!isPressHeldOnShownDialog()) {
+        if (m_dialogs.empty() || !isPlayerBusy(m_dialogs.back())) {
             m_pressWait.stop();
             refresh();
         }
     });
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->installEventFilter(this);
+}
+
+bool TDialogStackController::eventFilter(QObject* /*watched*/, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress)
+        m_sinceKeyPress.start();
+    return false;
 }
 
 bool TDialogStackController::isEmpty() const
@@ -70,16 +84,41 @@ void TDialogStackController::refresh()
         else
             emit m_eventFilterManager->requestDialogFocus();
     }
-    // A dialog that comes while the player presses a button of the shown one waits until he lets go: hiding the
-    // shown dialog now would drop the click he is making, his answer among them.
+    // A dialog that comes while the player presses a button of the shown one waits until he lets go, one that comes
+    // while he picks in a menu until the menu closes, one that comes unasked while he types in the shown dialog until
+    // he pauses: showing it now would drop the click, the pick or the keys he is making, his answer among them.
+    // Until then the shown dialog stays in view and takes the pointer.
     TDialogControllerBase* const top = m_dialogs.empty() ? nullptr : m_dialogs.back();
-    if (top != m_shownDialog && isPressHeldOnShownDialog()) {
+    if (top && top != m_shownDialog && isPlayerBusy(top)) {
+        for (TDialogControllerBase* dialog : m_dialogs)
+            if (dialog != m_shownDialog && dialog->getShieldItem())
+                dialog->getShieldItem()->setVisible(false);
         m_pressWait.start();
     } else {
         m_pressWait.stop();
         applyVisibility();
     }
     emit dialogVisible(!m_dialogs.empty());
+}
+
+bool TDialogStackController::isPlayerBusy(const TDialogControllerBase* top) const
+{
+    if (isPressHeldOnShownDialog() || (m_eventFilterManager && m_eventFilterManager->contextMenuOpen))
+        return true;
+    const QQuickItem* item = top->getQmlItem();
+    return item && item->property("leavesTypingAlone").toBool() && isTypingInShownDialog();
+}
+
+bool TDialogStackController::isTypingInShownDialog() const
+{
+    if (!m_sinceKeyPress.isValid() || m_sinceKeyPress.elapsed() >= typingPauseMs
+        || std::find(m_dialogs.begin(), m_dialogs.end(), m_shownDialog) == m_dialogs.end())
+        return false;
+    const QQuickItem* item = m_shownDialog->getQmlItem();
+    const auto* field = qobject_cast<const QQuickItem*>(QGuiApplication::focusObject());
+    return item && item->isVisible() && field && item->isAncestorOf(field)
+        && (field->inherits("QQuickTextInput") || field->inherits("QQuickTextEdit"))
+        && !field->property("readOnly").toBool();
 }
 
 bool TDialogStackController::isPressHeldOnShownDialog() const

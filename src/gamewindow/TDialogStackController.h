@@ -2,6 +2,7 @@
 // The open dialogs in the order they were last shown: only the top one is visible, and while
 // any is open the input event filters are in dialog mode.
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -38,18 +39,26 @@ public:
 signals:
     void dialogVisible(bool Visible);
 
+protected:
+    // Notes when the player last pressed a key.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    // Whether the player holds a mouse button down on the shown dialog, which a new top dialog would
-    // take away from under the pointer.
+    // Whether the player is busy with what the window shows, which the new top dialog would take away from him: he
+    // holds a mouse button down on the shown dialog, he has a context menu open (over a dialog or over the game), or
+    // he types into a field of the shown dialog while a dialog comes that he did not open.
+    bool isPlayerBusy(const TDialogControllerBase* top) const;
     bool isPressHeldOnShownDialog() const;
+    bool isTypingInShownDialog() const;
     void applyVisibility();
 
     std::vector<TDialogControllerBase*> m_dialogs;
     std::shared_ptr<input::TEventFilterManager> m_eventFilterManager;
     // The dialog whose items the walk made visible last; compared, never used once off the stack.
     TDialogControllerBase* m_shownDialog = nullptr;
-    // Looks again for the end of a held press that keeps the shown dialog in place.
+    // Looks again for the end of what keeps the shown dialog in place.
     QTimer m_pressWait;
+    QElapsedTimer m_sinceKeyPress;
 };
 
 } // namespace quarn::gamewindow

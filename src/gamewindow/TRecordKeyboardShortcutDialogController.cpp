@@ -1,6 +1,7 @@
 #include "gamewindow/TRecordKeyboardShortcutDialogController.h"
 
 #include "config/HotkeyActionCatalogue.h"
+#include "gamewindow/TDialogStackController.h"
 #include "input/keyboard/TEventFilterManager.h"
 
 #include <QUrl>
@@ -50,8 +51,12 @@ void TRecordKeyboardShortcutDialogController::showDialog(bool ChatModeOn, bool O
     m_actionDescription = ActionDescription;
     m_occupiedKeySequences = std::move(OccupiedKeys);
     createQmlItem();
+    m_recording = true;
     m_eventFilterManager->shortcutRecordingActive = true;
     m_eventFilterManager->updateEventFilters();
+    if (const std::shared_ptr<TDialogStackController>& stack = TDialogStackController::instance())
+        connect(stack.get(), &TDialogStackController::dialogVisible, this,
+            &TRecordKeyboardShortcutDialogController::followDialogStack, Qt::UniqueConnection);
     show();
 }
 
@@ -125,8 +130,21 @@ void TRecordKeyboardShortcutDialogController::createQmlItem()
     createQmlItemFromUrl(QUrl(QStringLiteral("qrc:/qml/RecordKeyboardShortcutDialog.qml")));
 }
 
+void TRecordKeyboardShortcutDialogController::followDialogStack()
+{
+    if (!m_recording)
+        return;
+    const std::shared_ptr<TDialogStackController>& stack = TDialogStackController::instance();
+    const bool onTop = stack && !stack->getDialogs().empty() && stack->getDialogs().back() == this;
+    if (m_eventFilterManager->shortcutRecordingActive == onTop)
+        return;
+    m_eventFilterManager->shortcutRecordingActive = onTop;
+    m_eventFilterManager->updateEventFilters();
+}
+
 void TRecordKeyboardShortcutDialogController::leaveRecording()
 {
+    m_recording = false;
     m_eventFilterManager->shortcutRecordingActive = false;
     m_eventFilterManager->updateEventFilters();
     close();

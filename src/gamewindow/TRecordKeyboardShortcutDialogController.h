@@ -1,6 +1,6 @@
 #pragma once
 // The dialog that records the key combination for a hotkey or an action-bar button: while
-// it is open every key press goes to it, and it warns about combinations already in use.
+// it is open on top every key press goes to it, and it warns about combinations already in use.
 
 #include "gamewindow/TDialogControllerBase.h"
 
@@ -60,11 +60,15 @@ signals:
 
 private:
     void leaveRecording();
+    // Records only while the dialog lies on top: a dialog over it (the server's, the world's) holds the keys.
+    void followDialogStack();
 
     // The movement keys that cannot be bound to anything else.
     QList<QKeySequence> m_hardcodedKeySequences;
     // Modifiers pressed alone record nothing.
     QList<QKeySequence> m_modifierOnlyKeySequences;
+    // From the showing to OK, Clear, Cancel or a close request.
+    bool m_recording = false;
     bool m_chatModeOn = false;
     bool m_onlySingleKey = false;
     QKeySequence m_keySequence;

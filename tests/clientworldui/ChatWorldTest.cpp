@@ -189,37 +189,52 @@ TEST_F(ChatWorldTest, ThePlayerTalksReceivesAPrivateMessageAndWritesInAChannel)
     EXPECT_GT(pixelsOffBackground(window->grabWindow(), chatArea), 200);
 }
 
-// Right after a line was sent, Up in the empty chat line brings it back, and the empty line says so; once the line is
-// empty again by Down, the hint is gone and Up walks the player north.
-TEST_F(ChatWorldTest, TheEmptyChatLineSaysWhenUpBringsBackTheSentLineAndOtherwiseUpWalks)
+// The arrow keys walk from the chat line, also right after a line was said there: Up steps north and Down south, and
+// the line stays empty, so that what the player types next goes out alone. Page Up and Page Down step through the
+// sent lines, the newest first, without a step; the empty line says so right after a line was sent.
+TEST_F(ChatWorldTest, TheArrowKeysWalkFromTheChatLineAndPageUpBringsBackTheSentLines)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
     bench.clientOptions->setBoolOption(config::EClientOption::KeyboardDelayUseDefault, false);
     bench.clientOptions->setIntOption(config::EClientOption::KeyboardDelayMs, 5000);
     QQuickItem* input = gameWindow->findChild<QQuickItem*>(QStringLiteral("chatInput"));
     ASSERT_NE(input, nullptr);
-    const QString hint = qtTrId("chat_input_up_recalls_hint");
-    ASSERT_NE(hint, QStringLiteral("chat_input_up_recalls_hint"));
+    const QString hint = qtTrId("chat_input_page_up_recalls_hint");
+    ASSERT_NE(hint, QStringLiteral("chat_input_page_up_recalls_hint"));
     ASSERT_NO_FATAL_FAILURE(clickItem(input));
-    EXPECT_TRUE(input->property("placeholderText").toString().isEmpty()) << "before anything is sent, Up walks";
-    typeText(QStringLiteral("lamps at dusk"));
-    QTest::keyClick(window, Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("talk 1: lamps at dusk"); }, 10000)) << worldLogText();
-    ASSERT_TRUE(waitUntil([&] { return input->property("text").toString().isEmpty(); }, 5000));
+    EXPECT_TRUE(input->property("placeholderText").toString().isEmpty()) << "nothing sent yet";
+    const auto say = [&](const QString& line) {
+        typeText(line);
+        QTest::keyClick(window, Qt::Key_Return);
+        return waitUntil([&] { return worldLog.contains("talk 1: " + line); }, 10000)
+            && waitUntil([&] { return input->property("text").toString().isEmpty(); }, 5000);
+    };
+    ASSERT_TRUE(say(QStringLiteral("hello"))) << worldLogText();
     EXPECT_EQ(input->property("placeholderText").toString(), hint);
 
-    const int northSteps = worldLog.count("step north");
+    const int north = worldLog.count("step north");
+    const int south = worldLog.count("step south");
     QTest::keyClick(window, Qt::Key_Up);
-    EXPECT_TRUE(waitUntil([&] { return input->property("text").toString() == "lamps at dusk"; }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return worldLog.count("step north") == north + 1; }, 10000)) << worldLogText();
     QTest::keyClick(window, Qt::Key_Down);
-    ASSERT_TRUE(waitUntil([&] { return input->property("text").toString().isEmpty(); }, 5000));
-    EXPECT_TRUE(input->property("placeholderText").toString().isEmpty()) << "the hint goes with the recall";
-    EXPECT_EQ(worldLog.count("step north"), northSteps) << "no step while Up and Down browsed the lines";
+    EXPECT_TRUE(waitUntil([&] { return worldLog.count("step south") == south + 1; }, 10000)) << worldLogText();
+    EXPECT_TRUE(input->property("text").toString().isEmpty()) << input->property("text").toString().toStdString();
+    ASSERT_TRUE(say(QStringLiteral("hi"))) << "said alone: " << worldLogText();
 
-    QTest::keyClick(window, Qt::Key_Up);
-    EXPECT_TRUE(waitUntil([&] { return worldLog.count("step north") == northSteps + 1; }, 10000)) << worldLogText();
-    EXPECT_TRUE(input->property("text").toString().isEmpty());
+    const auto recalled = [&](Qt::Key key, const QString& line) {
+        QTest::keyClick(window, key);
+        return waitUntil([&] { return input->property("text").toString() == line; }, 5000);
+    };
+    EXPECT_TRUE(recalled(Qt::Key_PageUp, QStringLiteral("hi"))) << input->property("text").toString().toStdString();
+    EXPECT_TRUE(recalled(Qt::Key_PageUp, QStringLiteral("hello")))
+        << input->property("text").toString().toStdString();
+    EXPECT_TRUE(recalled(Qt::Key_PageDown, QStringLiteral("hi")))
+        << input->property("text").toString().toStdString();
+    EXPECT_TRUE(recalled(Qt::Key_PageDown, QString())) << input->property("text").toString().toStdString();
+    EXPECT_EQ(worldLog.count("step north"), north + 1) << "no step while the lines were browsed";
+    EXPECT_EQ(worldLog.count("step south"), south + 1);
     QTest::qWait(200);
     window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("chat-up.png")));
 }

@@ -388,7 +388,9 @@ TEST_F(TextFieldMenuTest, EntriesOfADestroyedFieldDoNothing)
     EXPECT_EQ(published.count(), 0);
 }
 
-TEST_F(ContextMenuTest, ShowingADialogClosesTheMenu)
+// A dialog that comes while the player picks in the menu (the server's, the world's) leaves the menu open for the pick:
+// the dialog stack shows the dialog once the menu has closed.
+TEST_F(ContextMenuTest, ShowingADialogLeavesTheMenuOpen)
 {
     class TPlainDialog : public gamewindow::TDialogControllerBase {
     public:
@@ -401,8 +403,8 @@ TEST_F(ContextMenuTest, ShowingADialogClosesTheMenu)
     openAtCursor();
     dialog.show();
     TContextMenuController::instance().reset();
-    EXPECT_EQ(closed.count(), 1);
-    EXPECT_FALSE(menu.getShieldItem()->isVisible());
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_TRUE(menu.getShieldItem()->isVisible());
 }
 
 TEST(ContextMenuInstance, IsEmptyUntilTheGameClientSetsIt)

@@ -2,6 +2,7 @@
 #include "gamewindow/TDialogControllerBase.h"
 
 #include "DialogTestSupport.h"
+#include "support/EventLoopWait.h"
 #include "sound/TGameActionSoundTrigger.h"
 #include "sound/TSoundHelperService.h"
 
@@ -12,6 +13,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -137,6 +139,25 @@ TEST_F(DialogStackTest, TheLastShownDialogIsTheOnlyOneVisible)
     EXPECT_EQ(m_released.count(), 0);
     ASSERT_EQ(m_visible.count(), 4);
     EXPECT_TRUE(m_visible.last().at(0).toBool());
+}
+
+// A dialog that comes while the player has a context menu open waits for his pick: the shown dialog stays in view,
+// the new one's shield does not cover it, and the new one shows once the menu has closed.
+TEST_F(DialogStackTest, ADialogShownWhileAContextMenuIsOpenWaitsUntilTheMenuCloses)
+{
+    const auto shown = makeDialog();
+    const auto coming = makeDialog();
+    shown->show();
+    m_input.manager->contextMenuOpen = true;
+    coming->show();
+    EXPECT_EQ(m_stack->getDialogs().back(), coming.get());
+    expectOnlyVisible(shown.get(), { shown.get(), coming.get() });
+    QTest::qWait(200);
+    expectOnlyVisible(shown.get(), { shown.get(), coming.get() });
+
+    m_input.manager->contextMenuOpen = false;
+    EXPECT_TRUE(quarn::testsupport::waitUntil([&] { return coming->getQmlItem()->isVisible(); }, 2000));
+    expectOnlyVisible(coming.get(), { shown.get(), coming.get() });
 }
 
 TEST_F(DialogStackTest, OnlyATopDialogThatAllowsItLetsThePlayerLeaveTheGame)

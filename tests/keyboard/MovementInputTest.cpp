@@ -117,36 +117,6 @@ TEST_F(MovementInputTest, ArrowsAndKeypadWalkEachPressOnceEachReleaseStops)
     }
 }
 
-// The chat input steps through the sent lines with Up and Down while the player writes; those keys do not walk
-// then, the others still do, and once it gives them back Up walks again.
-TEST_F(MovementInputTest, UpAndDownDoNotWalkWhileTheItemHoldingTheKeysTakesThem)
-{
-    QObject chatInput;
-    TKeyEventHandler handler(storage, [&chatInput] { return &chatInput; });
-    receiver.removeEventFilter(&keyEventHandler);
-    receiver.installEventFilter(&handler);
-    struct TRow {
-        bool taken;
-        int key;
-        TMovementPublished expected;
-    };
-    const TRow rows[] = {
-        { true, Qt::Key_Up, {} },
-        { true, Qt::Key_Down, {} },
-        { true, Qt::Key_Left, { "go 6", "stop" } },
-        { false, Qt::Key_Up, { "go 0", "stop" } },
-        { false, Qt::Key_Down, { "go 4", "stop" } },
-    };
-    for (const TRow& row : rows) {
-        SCOPED_TRACE(std::to_string(row.key) + (row.taken ? " taken" : " free"));
-        chatInput.setProperty("takesVerticalArrowKeys", row.taken);
-        published.clear();
-        press(row.key);
-        release(row.key);
-        EXPECT_EQ(published, row.expected);
-    }
-}
-
 TEST_F(MovementInputTest, ANewerKeyTakesOverAndItsReleaseStops)
 {
     press(Qt::Key_Up);

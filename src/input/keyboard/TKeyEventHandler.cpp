@@ -1,21 +1,12 @@
 #include "input/keyboard/TKeyEventHandler.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 
 namespace quarn::input {
 
-TKeyEventHandler::TKeyEventHandler(
-    std::shared_ptr<TKeyboardStatusStorage> keyboardStatusStorage, std::function<QObject*()> focusObject)
+TKeyEventHandler::TKeyEventHandler(std::shared_ptr<TKeyboardStatusStorage> keyboardStatusStorage)
     : m_keyboardStatusStorage(std::move(keyboardStatusStorage))
-    , m_focusObject(focusObject ? std::move(focusObject) : [] { return QGuiApplication::focusObject(); })
 {
-}
-
-bool TKeyEventHandler::focusTakesVerticalArrowKeys() const
-{
-    const QObject* focus = m_focusObject();
-    return focus && focus->property("takesVerticalArrowKeys").toBool();
 }
 
 const std::shared_ptr<TKeyboardStatusStorage>& TKeyEventHandler::getKeyboardStatusStorage() const
@@ -32,8 +23,6 @@ bool TKeyEventHandler::eventFilter(QObject* /*watched*/, QEvent* event)
     const bool arrowKey = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
     const bool keypad = !arrowKey && keyEvent->modifiers().testFlag(Qt::KeypadModifier);
     if (event->type() == QEvent::KeyPress) {
-        if ((key == Qt::Key_Up || key == Qt::Key_Down) && focusTakesVerticalArrowKeys())
-            return false;
         if (key == Qt::Key_NumLock)
             m_keyboardStatusStorage->forgetKeys(true);
         m_keyboardStatusStorage->keyPressed(key, keypad, keyEvent->modifiers());

@@ -6,7 +6,6 @@
 
 #include <QObject>
 
-#include <functional>
 #include <memory>
 
 namespace quarn::input {
@@ -14,22 +13,15 @@ namespace quarn::input {
 class TKeyEventHandler : public QObject {
     Q_OBJECT
 public:
-    // `focusObject` names the item that holds the keys (the application's focus object unless a test says).
-    explicit TKeyEventHandler(
-        std::shared_ptr<TKeyboardStatusStorage> keyboardStatusStorage, std::function<QObject*()> focusObject = {});
+    explicit TKeyEventHandler(std::shared_ptr<TKeyboardStatusStorage> keyboardStatusStorage);
 
     const std::shared_ptr<TKeyboardStatusStorage>& getKeyboardStatusStorage() const;
     // Arrow keys count the same from the arrow block and the keypad; NumLock first forgets
-    // the keys held on the keypad; auto-repeated releases are ignored. Up and Down do not walk while
-    // the item holding the keys steps through its own lines with them (the chat input while the player
-    // writes): it says so in its property "takesVerticalArrowKeys". Always false.
+    // the keys held on the keypad; auto-repeated releases are ignored. Always false.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool focusTakesVerticalArrowKeys() const;
-
     std::shared_ptr<TKeyboardStatusStorage> m_keyboardStatusStorage;
-    std::function<QObject*()> m_focusObject;
 };
 
 } // namespace quarn::input

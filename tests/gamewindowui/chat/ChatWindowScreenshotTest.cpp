@@ -85,9 +85,9 @@ protected:
         TDialogWindowTest::TearDown();
     }
 
-    // The player sends a line from the chat input and presses Up at once, the line still empty: the sent line comes
-    // back to be sent again, and the input tells the movement keys to leave Up alone.
-    void sendALineAndPressUp(bool throughHotkey)
+    // The player sends a line from the chat input and presses Page Up at once, the line still empty: the sent line
+    // comes back to be sent again, as the empty line says right after the sending.
+    void sendALineAndPressPageUp(bool throughHotkey)
     {
         // The game's hotkeys as a new installation has them, whose Return sends the chat's line, see every key before
         // the window does.
@@ -113,8 +113,9 @@ protected:
         QTest::keyClick(&window, Qt::Key_Return);
         EXPECT_EQ(published.count(), throughHotkey ? 1 : 0) << "Return taken by the chat's hotkey";
         ASSERT_EQ(input->property("text").toString(), "") << "the line was sent";
-        EXPECT_TRUE(input->property("takesVerticalArrowKeys").toBool()) << "Up goes to the input, not to the walk";
-        QTest::keyClick(&window, Qt::Key_Up);
+        EXPECT_EQ(input->property("placeholderText").toString(), qtTrId("chat_input_page_up_recalls_hint"))
+            << "the hint shows also when the hotkey sent the line";
+        QTest::keyClick(&window, Qt::Key_PageUp);
         EXPECT_EQ(input->property("text").toString(), "any news");
     }
 
@@ -224,14 +225,14 @@ TEST_F(ChatWindowScreenshot, ShowsTabsLinesLinksAndTheSecondaryView)
 
 // Return sends the line either through the chat's hotkey (the "press Enter in chat" action, which takes the key before
 // the input sees it, as in play) or, where no hotkey takes it, through the input itself.
-TEST_F(ChatInputWindow, UpRightAfterALineWasSentByTheHotkeyRecallsIt)
+TEST_F(ChatInputWindow, PageUpRightAfterALineWasSentByTheHotkeyRecallsIt)
 {
-    sendALineAndPressUp(true);
+    sendALineAndPressPageUp(true);
 }
 
-TEST_F(ChatInputWindow, UpRightAfterALineWasSentByTheInputRecallsIt)
+TEST_F(ChatInputWindow, PageUpRightAfterALineWasSentByTheInputRecallsIt)
 {
-    sendALineAndPressUp(false);
+    sendALineAndPressPageUp(false);
 }
 
 // The chat's tab bar in the English texts, with a current, a plain, a flashing and an updated tab: every label reads
