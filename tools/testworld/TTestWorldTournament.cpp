@@ -72,8 +72,6 @@ TTestWorldTournament::TTestWorldTournament(
 bool TTestWorldTournament::handle(
     uint8_t opcode, peers::TPeerFieldReader& reader, const TCharacterDescription* player, QByteArray& answer)
 {
-    if (m_world.tournament.type == 0)
-        return false;
     const QString character = player ? player->name : QString();
     const uint8_t vocation = player ? player->vocationWithPromotion() : 0;
     switch (opcode) {
@@ -171,8 +169,12 @@ QByteArray TTestWorldTournament::ticketConfiguration() const
 QByteArray TTestWorldTournament::tournamentCharacters(const QString& character) const
 {
     peers::TPeerMessageBytes characters(ServerTournamentInformation);
+    characters.u8(TournamentCharacters);
+    // An account plays its tournament characters on a tournament world: a regular world's account has none.
+    if (m_world.tournament.type == 0)
+        return characters.boolean(false).boolean(false);
     // The player as the account's regular tournament character, ranked once; no restricted-store character.
-    characters.u8(TournamentCharacters).boolean(true);
+    characters.boolean(true);
     characters.u32(0x10000101).string(character).u16(3);
     characters.u32(42).u32(TournamentRegistrationBegin - 30 * 86400).string("of 1,204");
     characters.u32(1500).u32(250).u16(1);
@@ -233,7 +235,8 @@ QByteArray TTestWorldTournament::claimReward(uint8_t itemId, const QString& char
 {
     const auto item = std::find_if(
         m_unclaimed.begin(), m_unclaimed.end(), [itemId](const auto& unclaimed) { return unclaimed.first == itemId; });
-    if (item == m_unclaimed.end()) {
+    // Only a tournament character has rewards to claim.
+    if (item == m_unclaimed.end() || m_world.tournament.type == 0) {
         m_log(QString("tournament reward %1 refused").arg(itemId));
         return tournamentCharacters(character);
     }
