@@ -629,10 +629,12 @@ Item {
                     id: upperPane
                     objectName: "gamewindowUpperPane"
                     width: parent.width
-                    // The map's height the player chose; the pane keeps it as far as the window allows.
+                    // The map's height the player chose; the pane keeps it as far as the window and the map's
+                    // width allow, and the chat takes the rest.
                     property int desiredMapWindowHeight: 352
                     height: Math.max(mapWindowPane.minimumHeight, Math.min(
                         mapWindowPane.calculateHeightForDesiredMapWindowHeight(desiredMapWindowHeight),
+                        mapWindowPane.maximumHeight,
                         centreColumn.height - splitHandle.height - chatPane.minimumHeight - cooldownAndActionBars.height
                             - statusBarTopLoader.height - statusBarBottomLoader.height))
 
@@ -805,7 +807,8 @@ Item {
                         onPressed: pressY = mouse.y
                         onPositionChanged: {
                             var wanted = upperPane.height - mapWindowPane.border + (mouse.y - pressY);
-                            upperPane.desiredMapWindowHeight = Math.max(mapWindowPane.minimumHeight - mapWindowPane.border, wanted);
+                            upperPane.desiredMapWindowHeight = Math.max(mapWindowPane.minimumHeight - mapWindowPane.border,
+                                Math.min(mapWindowPane.maximumHeight - mapWindowPane.border, wanted));
                         }
                     }
                 }
