@@ -791,7 +791,20 @@ Item {
                     width: parent.width
                     height: 6
                     color: "#303030"
+                    ToolTip.visible: splitArea.containsMouse && !splitArea.pressed
+                    ToolTip.delay: QuarnStyle.tooltipDelay
+                    ToolTip.text: qsTrId("map_chat_splitter_tooltip")
+                    // A grip in the bar's middle: a plain dark bar was not taken for one to drag.
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 4
+                        Repeater {
+                            model: 3
+                            Rectangle { width: 16; height: 2; radius: 1; color: "#a0a0a0" }
+                        }
+                    }
                     MouseArea {
+                        id: splitArea
                         anchors.fill: parent
                         // The client's own cursor controller shows the resize arrow: its override cursor would hide
                         // a shape set here.

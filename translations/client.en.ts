@@ -6399,6 +6399,9 @@ Value: %2 each, %3 in all</translation>
     <message id="managelootcontainer_whitelist">
         <translation>Accepted Loot</translation>
     </message>
+    <message id="map_chat_splitter_tooltip">
+        <translation>Drag to give the map or the chat more room</translation>
+    </message>
     <message id="market_category_all">
         <translation>All</translation>
     </message>

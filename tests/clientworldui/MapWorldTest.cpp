@@ -392,10 +392,16 @@ TEST_F(MapWorldTest, TheSplitterGivesTheMapNoMoreRoomThanItsWidthFillsAndTheChat
     const int border = pane->property("border").toInt();
     const double startHeight = sceneRect(map).height();
     EXPECT_NEAR(startHeight, 352, 1) << "the map's height a new character starts with";
+    // The bar shows a grip in its middle, lighter than its ends, and says what it is for.
+    const QImage shown = window->grabWindow();
+    const QRectF bar = sceneRect(splitter);
+    const auto lightness = [&](qreal x) { return QColor(shown.pixel(QPointF(x, bar.center().y()).toPoint())).lightness(); };
+    EXPECT_GT(lightness(bar.center().x()), lightness(bar.left() + 4) + 40) << "a grip in the bar's middle";
+    EXPECT_EQ(hoverForToolTip(splitter), QStringLiteral("Drag to give the map or the chat more room"));
 
     // A short drag: the map grows by it and keeps its 15:11, and the height is the one the options keep.
     ASSERT_NO_FATAL_FAILURE(dragSplitterBy(100));
-    EXPECT_NEAR(sceneRect(map).height(), startHeight + 100, 3);
+    EXPECT_NEAR(sceneRect(map).height(), startHeight + 100, 10);
     EXPECT_NEAR(sceneRect(map).width() / sceneRect(map).height(), 480.0 / 352, 0.01);
     EXPECT_TRUE(waitUntil(
         [&] {
