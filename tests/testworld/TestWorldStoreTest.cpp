@@ -281,6 +281,13 @@ TEST(TestWorldDescription, ATournamentWorldRunsACycleWithATwentyRowLeaderboardAn
         EXPECT_TRUE(information->getTicketConfigurationData());
         EXPECT_FALSE(information->getRegularCharacterData());
         EXPECT_FALSE(information->getRestrictedCharacterData());
+        // Nor is the player in the ranking, which has its twenty rows all the same.
+        const auto* page = answerTo<GameserverMessageTournamentLeaderboard>(
+            client, pageRequest, GAMESERVER_MESSAGE_TYPE_TOURNAMENTLEADERBOARD);
+        ASSERT_NE(page, nullptr) << log.join('\n').toStdString();
+        EXPECT_EQ(page->entries_size(), 20);
+        for (const auto& row : page->entries())
+            EXPECT_NE(row.name(), "Tamsin Oakhollow") << "rank " << row.rank();
         EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
     }
 

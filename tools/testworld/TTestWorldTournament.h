@@ -54,7 +54,8 @@ private:
     // tells where the item went.
     QByteArray claimReward(uint8_t itemId, const QString& character);
     // The dialog's page with the row at `selectedIndex` marked (-1 for none). The player's own row carries the
-    // player's name and `vocation` (the protocol's number, plus ten when promoted).
+    // player's name and `vocation` (the protocol's number, plus ten when promoted); without a `character` (a regular
+    // world's player) another character holds that row.
     QByteArray leaderboardPage(const QString& character, uint8_t vocation, int selectedIndex) const;
     // The sidebar widget's rows for a subscription: `count` rows from the row at `firstIndex` on.
     static QByteArray widgetRows(const QString& character, uint8_t vocation, int firstIndex, int count);
