@@ -9952,6 +9952,9 @@ Server time: %2</translation>
     <message id="teamfinder_include_party">
         <translation>Include Party</translation>
     </message>
+    <message id="teamfinder_join_leave_tooltip">
+        <translation>Join or leave this team</translation>
+    </message>
     <message id="teamfinder_leader">
         <translation>Leader</translation>
     </message>
@@ -9960,6 +9963,9 @@ Server time: %2</translation>
     </message>
     <message id="teamfinder_levelrange_error">
         <translation>The highest level is below the lowest level.</translation>
+    </message>
+    <message id="teamfinder_member_status_tooltip">
+        <translation>Accept, invite or reject this character</translation>
     </message>
     <message id="teamfinder_no_team">
         <translation>You have not listed a team.</translation>
