@@ -30,14 +30,16 @@ Item {
 
     readonly property int minimumHeight: unscaledMapHeight / 2 + border
     readonly property int minimumWidth: unscaledMapWidth / 2 + border
+    // The game screen makes the pane no higher: more height would only frame the map in bands above and below it.
     readonly property int maximumHeight: maximumMapHeight() + border
 
+    // The largest map at 15:11 that the pane's width holds (scaled only by whole multiples, the largest whole
+    // multiple that it holds), at least half the unscaled size. The pane's own height does not bound it, since the
+    // pane's height is bounded by it.
     function maximumMapHeight() {
         var byWidth = Math.floor((width - border) * unscaledMapHeight / unscaledMapWidth);
-        if (scaleOnlyByEvenMultiples) {
-            var fit = Math.min(byWidth, height - border);
-            byWidth = Math.floor(fit / unscaledMapHeight) * unscaledMapHeight;
-        }
+        if (scaleOnlyByEvenMultiples && byWidth >= unscaledMapHeight)
+            byWidth = Math.floor(byWidth / unscaledMapHeight) * unscaledMapHeight;
         return Math.max(unscaledMapHeight / 2, byWidth);
     }
 

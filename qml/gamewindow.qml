@@ -629,10 +629,12 @@ Item {
                     id: upperPane
                     objectName: "gamewindowUpperPane"
                     width: parent.width
-                    // The map's height the player chose; the pane keeps it as far as the window allows.
+                    // The map's height the player chose; the pane keeps it as far as the window and the map's
+                    // width allow, and the chat takes the rest.
                     property int desiredMapWindowHeight: 352
                     height: Math.max(mapWindowPane.minimumHeight, Math.min(
                         mapWindowPane.calculateHeightForDesiredMapWindowHeight(desiredMapWindowHeight),
+                        mapWindowPane.maximumHeight,
                         centreColumn.height - splitHandle.height - chatPane.minimumHeight - cooldownAndActionBars.height
                             - statusBarTopLoader.height - statusBarBottomLoader.height))
 
@@ -789,7 +791,20 @@ Item {
                     width: parent.width
                     height: 6
                     color: "#303030"
+                    ToolTip.visible: splitArea.containsMouse && !splitArea.pressed
+                    ToolTip.delay: QuarnStyle.tooltipDelay
+                    ToolTip.text: qsTrId("map_chat_splitter_tooltip")
+                    // A grip in the bar's middle: a plain dark bar was not taken for one to drag.
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 4
+                        Repeater {
+                            model: 3
+                            Rectangle { width: 16; height: 2; radius: 1; color: "#a0a0a0" }
+                        }
+                    }
                     MouseArea {
+                        id: splitArea
                         anchors.fill: parent
                         // The client's own cursor controller shows the resize arrow: its override cursor would hide
                         // a shape set here.
@@ -805,7 +820,8 @@ Item {
                         onPressed: pressY = mouse.y
                         onPositionChanged: {
                             var wanted = upperPane.height - mapWindowPane.border + (mouse.y - pressY);
-                            upperPane.desiredMapWindowHeight = Math.max(mapWindowPane.minimumHeight - mapWindowPane.border, wanted);
+                            upperPane.desiredMapWindowHeight = Math.max(mapWindowPane.minimumHeight - mapWindowPane.border,
+                                Math.min(mapWindowPane.maximumHeight - mapWindowPane.border, wanted));
                         }
                     }
                 }

@@ -6417,6 +6417,9 @@ Value: %2 each, %3 in all</translation>
     <message id="managelootcontainer_whitelist">
         <translation>Accepted Loot</translation>
     </message>
+    <message id="map_chat_splitter_tooltip">
+        <translation>Drag to give the map or the chat more room</translation>
+    </message>
     <message id="market_category_all">
         <translation>All</translation>
     </message>
@@ -9976,6 +9979,9 @@ Server time: %2</translation>
     <message id="teamfinder_include_party">
         <translation>Include Party</translation>
     </message>
+    <message id="teamfinder_join_leave_tooltip">
+        <translation>Join or leave this team</translation>
+    </message>
     <message id="teamfinder_leader">
         <translation>Leader</translation>
     </message>
@@ -9984,6 +9990,9 @@ Server time: %2</translation>
     </message>
     <message id="teamfinder_levelrange_error">
         <translation>The highest level is below the lowest level.</translation>
+    </message>
+    <message id="teamfinder_member_status_tooltip">
+        <translation>Accept, invite or reject this character</translation>
     </message>
     <message id="teamfinder_no_team">
         <translation>You have not listed a team.</translation>

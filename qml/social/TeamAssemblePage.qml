@@ -352,8 +352,10 @@ Item {
                             QuarnText { objectName: "teamAssembleMemberVocation"; width: 80; text: model.vocationString }
                             QuarnTeamFinderStatus { status: model.status }
                             QuarnIconButton {
+                                objectName: "teamAssembleMemberEditButton"
                                 visible: membersView.currentIndex === index && !model.isLeader
                                 iconSource: "/images/icon-edit.png"
+                                ToolTip.text: qsTrId("teamfinder_member_status_tooltip")
                                 onClicked: page.controller.onEditMemberStatusClicked(model.characterId, model.status)
                             }
                         }

@@ -259,6 +259,7 @@ Item {
                         visible: teamsView.currentIndex === index && !model.isLeader
                             && model.status !== QuarnEnums.TeamFinderStatusRejected
                         iconSource: "/images/icon-edit.png"
+                        ToolTip.text: qsTrId("teamfinder_join_leave_tooltip")
                         onClicked: page.controller.onJoinLeaveTeamClicked(model.teamId, model.status)
                     }
                 }

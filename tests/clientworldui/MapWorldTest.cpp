@@ -359,6 +359,72 @@ TEST_F(MapWorldTest, ClicksOnTheMapLookAtTheClickedFieldAtEverySizeAndScaleAndAP
         waitUntil([&] { return viewport->getCenterField() == worldmap::TWorldMapCoordinate(999, 999, 7); }, 10000));
 }
 
+// The splitter under the action bars gives the map the room the player drags it and keeps that as the map's height;
+// the map grows no taller than the largest map at 15:11 that the pane's width holds, so a drag further down leaves
+// no band above and below the map, and the chat keeps the rest of the window.
+TEST_F(MapWorldTest, TheSplitterGivesTheMapNoMoreRoomThanItsWidthFillsAndTheChatTheRest)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    // A window narrower than it is high: its map's width ends its growth before the window's height does.
+    const QSize size(1000, 1000);
+    window->resize(size);
+    bench.placeholder->setSize(size);
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    QQuickItem* pane = client->getGameWindowController()->mapWindowPane();
+    QQuickItem* splitter = gameWindow->findChild<QQuickItem*>(QStringLiteral("mapChatSplitHandle"));
+    QQuickItem* chat = gameWindow->findChild<QQuickItem*>(QStringLiteral("chatPane"));
+    QQuickItem* map = gameWindow->findChild<QQuickItem*>(QStringLiteral("mapWindow"));
+    ASSERT_TRUE(pane && splitter && chat && map);
+    const auto sceneRect = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    const auto dragSplitterBy = [&](int dy) {
+        const QPoint from = sceneRect(splitter).center().toPoint();
+        movePointerTo(from);
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 10; ++step) {
+            QTest::mouseMove(window, from + QPoint(0, dy * step / 10));
+            QTest::qWait(20);
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, from + QPoint(0, dy));
+        QTest::qWait(300);
+    };
+    const int border = pane->property("border").toInt();
+    const double startHeight = sceneRect(map).height();
+    EXPECT_NEAR(startHeight, 352, 1) << "the map's height a new character starts with";
+    // The bar shows a grip in its middle, lighter than its ends, and says what it is for.
+    const QImage shown = window->grabWindow();
+    const QRectF bar = sceneRect(splitter);
+    const auto lightness = [&](qreal x) { return QColor(shown.pixel(QPointF(x, bar.center().y()).toPoint())).lightness(); };
+    EXPECT_GT(lightness(bar.center().x()), lightness(bar.left() + 4) + 40) << "a grip in the bar's middle";
+    EXPECT_EQ(hoverForToolTip(splitter), QStringLiteral("Drag to give the map or the chat more room"));
+
+    // A short drag: the map grows by it and keeps its 15:11, and the height is the one the options keep.
+    ASSERT_NO_FATAL_FAILURE(dragSplitterBy(100));
+    EXPECT_NEAR(sceneRect(map).height(), startHeight + 100, 10);
+    EXPECT_NEAR(sceneRect(map).width() / sceneRect(map).height(), 480.0 / 352, 0.01);
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return std::abs(bench.clientOptions->getIntOption(config::EClientOption::MapWindowHeight)
+                       - sceneRect(map).height())
+                <= 1;
+        },
+        5000))
+        << bench.clientOptions->getIntOption(config::EClientOption::MapWindowHeight);
+
+    // Down to the window's bottom: the map fills the pane's width and the pane ends with the map.
+    ASSERT_NO_FATAL_FAILURE(dragSplitterBy(size.height() - 20 - static_cast<int>(sceneRect(splitter).center().y())));
+    QTest::qWait(300);
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("map-splitter-dragged-down.png"));
+    const QRectF shownPane = sceneRect(pane);
+    const QRectF shownMap = sceneRect(map);
+    EXPECT_NEAR(shownMap.width(), shownPane.width() - border, 3) << "the map as wide as its pane";
+    EXPECT_LE(shownPane.height() - shownMap.height(), border + 2)
+        << "the pane " << shownPane.height() << " high around a map " << shownMap.height() << " high";
+    EXPECT_GT(sceneRect(chat).height(), chat->property("minimumHeight").toReal() + 100)
+        << "the chat keeps the height the map cannot use";
+}
+
 TEST_F(MapWorldTest, ArrowKeysWalkThePlayerAndABlockedFieldSnapsHimBack)
 {
     // A stone the server keeps walkers off, which the client's appearances let them onto: only the server's snap

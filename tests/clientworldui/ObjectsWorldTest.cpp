@@ -475,6 +475,44 @@ TEST_F(ObjectsWorldTest, AStackDraggedFromTheSatchelsSecondPageIsTheOneThatMoves
     EXPECT_EQ(worldLog.filter(QStringLiteral("refused")).size(), 0) << worldLogText();
 }
 
+// A plain left click opens a bag, as its type's default action: the worn backpack opens in a window of its own, and
+// the coin satchel clicked in that window opens in its place. Neither click is taken for a look.
+TEST_F(ObjectsWorldTest, ALeftClickOpensTheWornBackpackAndTheSatchelInIt)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    QQuickItem* backpackSlot = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            backpackSlot = findShownItem(window->contentItem(), QStringLiteral("inventorySlot3"));
+            return backpackSlot && backpackSlot->property("typeID").toInt() == 2854;
+        },
+        10000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(backpackSlot));
+    QQuickItem* backpack = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            backpack = shownContainerWindow(window->contentItem(), "Backpack");
+            return !worldLog.filter("open backpack at (65535,3,0)").isEmpty() && backpack
+                && containerSlots(backpack).size() == 8
+                && containerSlots(backpack).at(2)->property("typeID").toInt() == 2854;
+        },
+        10000))
+        << worldLogText();
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(containerSlots(backpack).at(2)));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return !worldLog.filter("open coin satchel at ").isEmpty()
+                && shownContainerWindow(window->contentItem(), "Coin Satchel");
+        },
+        10000))
+        << worldLogText();
+    // The satchel took the backpack's window: the player steps back up through its parent.
+    EXPECT_EQ(shownContainerWindow(window->contentItem(), "Backpack"), nullptr);
+    EXPECT_EQ(worldLog.filter(QStringLiteral("look at (65535,")).size(), 0) << worldLogText();
+}
+
 // A plain click on the journal beside the start uses it (its type's default action): the world hands out its text,
 // the edit-text dialog shows the journal and takes the typed line, and Return sends it back; the next use shows the
 // line the journal now holds.

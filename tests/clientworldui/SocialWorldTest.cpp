@@ -363,6 +363,24 @@ TEST_F(SocialWorldTest, TheAssembleTabListsATeamWhoseMemberHasAVocationTheClient
     EXPECT_EQ(vocations.at("Tamsin Oakhollow"), QStringLiteral("Knight"));
     EXPECT_EQ(findShownItem(dialog->getQmlItem(), QStringLiteral("teamAssembleNoTeam")), nullptr)
         << "the page says that no team is listed";
+
+    // A member's row, clicked, shows the button of the member's menu, which says what it is for and opens the menu.
+    QQuickItem* list = findShownItem(window->contentItem(), QStringLiteral("teamAssembleMembers"));
+    ASSERT_NE(list, nullptr);
+    QQuickItem* wrenna = nullptr;
+    for (QQuickItem* name : dialogtest::findItems(list, QStringLiteral("teamAssembleMemberName")))
+        if (name->isVisible() && name->property("text").toString() == QStringLiteral("Wrenna Dusk"))
+            wrenna = name;
+    ASSERT_NE(wrenna, nullptr);
+    ASSERT_NO_FATAL_FAILURE(clickItem(wrenna));
+    QQuickItem* edit = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (edit = findShownItem(wrenna->parentItem(), QStringLiteral("teamAssembleMemberEditButton"))); },
+        5000));
+    EXPECT_EQ(hoverForToolTip(edit), QStringLiteral("Accept, invite or reject this character"));
+    ASSERT_NO_FATAL_FAILURE(clickItem(edit));
+    const QString reject = qtTrId("temfinder_reject");
+    EXPECT_EQ(drawnContextMenuLines(reject).count(reject), 1u) << "the member's menu opens";
 }
 
 // Without premium the join tab's refresh button is greyed: the pointer resting on it reads why, and a click on it
@@ -443,6 +461,7 @@ TEST_F(SocialWorldTest, TheJoinTabsButtonLiesInsideTheTeamsRowAndJoinsTheTeam)
             findShownItem(filter, QString::fromLatin1(field))->property("displayText").toString().contains("-1"))
             << field << " shows no time picked as no number";
     window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("social-team-join.png"));
+    EXPECT_EQ(hoverForToolTip(join), QStringLiteral("Join or leave this team")) << "the button says what it is for";
 
     // The menu opens at the pointer, which rests on the button: its line lies under the pointer and is lit, and a
     // click right there, without moving, takes it.

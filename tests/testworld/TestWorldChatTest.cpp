@@ -53,9 +53,11 @@ TEST_F(TestWorldDefaultSession, EchoesTalkOpensChannelsAndAnswersAsItsNpcAndPlay
         { "private message to nobody", TPeerMessageBytes(0x96).u8(5).string("Nobody Here").string("hello"),
             GAMESERVER_MESSAGE_TYPE_MESSAGE, "21 A player with this name is not online." },
         { "greet", TPeerMessageBytes(0xEE).u32(orla), GAMESERVER_MESSAGE_TYPE_TALK,
-            "Orla Fenwick 10 Well met, {traveller}! I sell {lamp oil} and know the {roads}. Ask me to {trade}." },
-        { "keyword", TPeerMessageBytes(0x96).u8(12).string("lamp oil"), GAMESERVER_MESSAGE_TYPE_TALK,
-            "Orla Fenwick 11 Two coins a flask, and it burns till dawn." },
+            "Orla Fenwick 10 Well met, {traveller}! I sell {torches} and {swords} and know the {roads}. Ask me to "
+            "{trade}." },
+        // She names the goods her trade offers, with their prices.
+        { "keyword", TPeerMessageBytes(0x96).u8(12).string("torches"), GAMESERVER_MESSAGE_TYPE_TALK,
+            "Orla Fenwick 11 Twenty-five coins a torch, and it burns till dawn." },
     };
     for (const TExchange& exchange : exchanges) {
         SCOPED_TRACE(exchange.description);

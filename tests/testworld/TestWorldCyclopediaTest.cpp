@@ -15,6 +15,7 @@
 #include "protobuf/server_bestiary.pb.h"
 #include "protobuf/server_bosstiary.pb.h"
 #include "protobuf/server_character_info.pb.h"
+#include "protobuf/server_session.pb.h"
 #include "protobuf/server_worldmap.pb.h"
 #include "support/TFakeClockService.h"
 #include "support/peers/PeerServerMessages.h"
@@ -293,6 +294,61 @@ TEST_F(TestWorldDefaultSession, AnswersTheEquipmentOfTheCharacterWhereItIsNotRef
     EXPECT_EQ(inspection[2].name(), "Tamsin Oakhollow");
     EXPECT_EQ(inspection[2].outfit().outfit_id(), 128u);
     EXPECT_TRUE(log.contains("character info 9 of 0x10000000")) << log.join('\n').toStdString();
+}
+
+// Inspecting the own character is answered with what it wears and the character itself, for the inspection window;
+// a request to inspect another player, who would have to allow it, is only logged.
+TEST_F(TestWorldDefaultSession, AnswersTheInspectionOfTheOwnCharacterWithWhatItWears)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERDATABASIC));
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    const uint32_t own = payloadOf<GameserverMessageLoginSuccess>(client, 0).player_creature_id();
+    const auto* inspection = answerTo<GameserverMessageInspectionList>(
+        client, TPeerMessageBytes(0xCE).u8(4).u32(own), GAMESERVER_MESSAGE_TYPE_INSPECTIONLIST);
+    ASSERT_NE(inspection, nullptr) << log.join('\n').toStdString();
+    EXPECT_EQ(inspection->inspect_type(), INSPECT_PLAYER);
+    EXPECT_EQ(inspection->inspect_window(), INSPECT_WINDOW_INSPECT);
+    EXPECT_EQ(inspection->player_id(), own);
+    ASSERT_EQ(inspection->inspected_objects_size(), 3) << "the backpack and the sword worn, then the character";
+    EXPECT_EQ(inspection->inspected_objects(0).inventory_position(), INVENTORY_POSITION_BACK);
+    EXPECT_EQ(inspection->inspected_objects(0).object().type_id(), 2854u);
+    EXPECT_EQ(inspection->inspected_objects(1).name(), "sword");
+    EXPECT_EQ(inspection->inspected_objects(2).name(), "Tamsin Oakhollow");
+    EXPECT_EQ(inspection->inspected_objects(2).outfit().outfit_id(), 128u);
+
+    const size_t from = client.messages.size();
+    client.send(TPeerMessageBytes(0xCE).u8(2).u32(0x40000123));
+    ASSERT_TRUE(waitUntil([&] { return log.contains("inspect player 0x40000123: command 2"); }, 5000))
+        << log.join('\n').toStdString();
+    EXPECT_FALSE(client.waitFor(GAMESERVER_MESSAGE_TYPE_INSPECTIONLIST, from, 300));
+    EXPECT_TRUE(log.filter("unhandled").isEmpty()) << log.join('\n').toStdString();
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+// The cyclopedia map has its data from the entry on, as a server sends it: its map tab asks for none.
+TEST_F(TestWorldDefaultSession, SendsTheCyclopediaMapDataAtEntry)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERDATABASIC));
+    auto map = std::make_shared<quarn::cyclopedia::TCyclopediaMapStorage>();
+    quarn::cyclopedia::TCyclopediaProtocolMessageHandler handler(nullptr,
+        std::make_shared<quarn::testsupport::TFakeClockService>(), nullptr, nullptr, nullptr, nullptr, nullptr,
+        nullptr, nullptr, nullptr, nullptr, nullptr, map, nullptr, nullptr, nullptr);
+    size_t next = 0;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (; next < client.messages.size(); ++next)
+                if (client.messages[next]->message_type() == GAMESERVER_MESSAGE_TYPE_CYCLOPEDIAMAPDATA)
+                    handler.handleCyclopediaMapMessage(payloadOf<GameserverMessageCyclopediaMapData>(client, next));
+            return map->getViewpointTotalCount() == 3 && map->getPlayerArea() == 1;
+        },
+        5000))
+        << log.join('\n').toStdString();
+    EXPECT_EQ(map->getViewpoints().size(), 2u);
+    EXPECT_EQ(map->getPassages().size(), 1u);
+    EXPECT_EQ(map->getActiveRaids().size(), 1u);
+    EXPECT_TRUE(map->isAreaFullyExplored(2));
 }
 
 // The built-in world's bosstiary: the static data after entering, the bosstiary and the boss slots on request, a slot

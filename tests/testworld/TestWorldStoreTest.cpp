@@ -240,7 +240,7 @@ TEST(TestWorldDescription, ATournamentWorldSellsTheTicketForAVoucherThenConfigur
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
-TEST(TestWorldDescription, ATournamentWorldRunsACycleWithATwentyRowLeaderboardAndOtherWorldsNone)
+TEST(TestWorldDescription, ATournamentWorldRunsACycleWithATwentyRowLeaderboardAndARegularWorldTellsOfTheCycle)
 {
     const QByteArray defaultWorld = readSourceFile("tools/testworld/world.json");
     const QByteArray tournamentWorld
@@ -251,7 +251,8 @@ TEST(TestWorldDescription, ATournamentWorldRunsACycleWithATwentyRowLeaderboardAn
     const QByteArray informationRequest(1, '\xC4');
     const QByteArray pageRequest = TPeerMessageBytes(0xC7).u8(0).string("Lanternfall").u16(1).u8(20);
 
-    // The default world stays no tournament world: its login says so and the requests stay unanswered.
+    // The default world stays no tournament world, as its login says; it tells of the tournament that its tickets
+    // are for, and its account has no tournament character.
     {
         TTestWorldServer server(TTestWorldDescription::fromJson(defaultWorld));
         QStringList log;
@@ -259,9 +260,35 @@ TEST(TestWorldDescription, ATournamentWorldRunsACycleWithATwentyRowLeaderboardAn
         TTestWorldClient client;
         ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", "lanternfall-7f3a", "Tamsin Oakhollow"));
         EXPECT_EQ(payloadOf<GameserverMessageLoginSuccess>(client, 0).tournament_world_type(), 0);
+        auto information = std::make_shared<quarn::tournament::TTournamentInformationStorage>(
+            std::make_shared<quarn::testsupport::TFakeClockService>());
+        quarn::tournament::TTournamentProtocolMessageHandler handler(information,
+            std::make_shared<quarn::tournament::TTournamentLeaderboardStorage>(),
+            std::make_shared<quarn::tournament::TTournamentLeaderboardWidgetStorage>());
+        const size_t from = client.messages.size();
         client.send(informationRequest);
-        EXPECT_TRUE(waitUntil([&] { return log.contains("unhandled client message 0xc4"); }, 5000))
-            << log.join('\n').toStdString();
+        ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE, from)) << log.join('\n').toStdString();
+        for (size_t index = from; index < client.messages.size(); ++index)
+            if (client.messages[index]->message_type() == GAMESERVER_MESSAGE_TYPE_TOURNAMENTINFORMATION)
+                handler.handleTournamentInformationMessage(
+                    payloadOf<GameserverMessageTournamentInformation>(client, index));
+        EXPECT_TRUE(log.contains("tournament information request")) << log.join('\n').toStdString();
+        ASSERT_TRUE(information->getPhaseData());
+        EXPECT_EQ(information->getPhaseData()->currentTournamentPhase,
+            quarn::tournament::ETournamentPhase::TournamentPhaseRunning);
+        EXPECT_TRUE(information->getPurchaseData());
+        EXPECT_TRUE(information->getConfigurationData());
+        EXPECT_TRUE(information->getTicketConfigurationData());
+        EXPECT_FALSE(information->getRegularCharacterData());
+        EXPECT_FALSE(information->getRestrictedCharacterData());
+        // Nor is the player in the ranking, which has its twenty rows all the same.
+        const auto* page = answerTo<GameserverMessageTournamentLeaderboard>(
+            client, pageRequest, GAMESERVER_MESSAGE_TYPE_TOURNAMENTLEADERBOARD);
+        ASSERT_NE(page, nullptr) << log.join('\n').toStdString();
+        EXPECT_EQ(page->entries_size(), 20);
+        for (const auto& row : page->entries())
+            EXPECT_NE(row.name(), "Tamsin Oakhollow") << "rank " << row.rank();
+        EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
     }
 
     TTestWorldServer server(TTestWorldDescription::fromJson(tournamentWorld));

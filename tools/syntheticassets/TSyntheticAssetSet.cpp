@@ -102,6 +102,8 @@ const TAppearanceEntry Objects[] = {
         [](AppearanceFlags& flags) {
             flags.set_container(true);
             flags.set_take(true);
+            // A click opens a bag, as a player expects.
+            flags.mutable_default_action()->set_action(shared::PLAYER_ACTION_OPEN);
             flags.mutable_clothes()->set_slot(3);
             setMarket(flags, shared::ITEM_CATEGORY_CONTAINERS, 2854);
             auto* trader = flags.add_npcsaledata();

@@ -15,6 +15,10 @@ constexpr uint8_t ServerCharacterInfo = 0xDA;
 constexpr uint8_t Deaths = 3;
 constexpr uint8_t Kills = 4;
 constexpr uint8_t NoData = 1;
+constexpr uint8_t ServerInspectionList = 0x76;
+constexpr uint8_t InspectionOfPlayer = 1;
+constexpr uint8_t InspectionWindow = 0;
+enum EInspectPlayerCommand : uint8_t { InviteToInspect = 1, InspectCommand = 4, RevokeInvitation = 5 };
 // The skill types of the reply for the character's magic level, fist, club, sword, axe, distance, shielding and
 // fishing.
 constexpr std::array<uint8_t, 8> SkillTypes { 1, 11, 9, 8, 10, 7, 6, 13 };
@@ -73,6 +77,8 @@ bool TTestWorldCharacterInfo::handle(
     uint8_t opcode, peers::TPeerFieldReader& reader, const TCharacterInfoSubject& subject, QByteArray& answer) const
 {
     answer.clear();
+    if (opcode == ClientInspectPlayer)
+        return inspectPlayer(reader, subject, answer);
     if (opcode != ClientOpenCharacterInfo)
         return false;
     const uint32_t characterId = reader.unsignedValue(4);
@@ -87,6 +93,25 @@ bool TTestWorldCharacterInfo::handle(
         return true;
     m_log(QString("character info %1 of 0x%2").arg(kind).arg(characterId, 8, 16, QChar('0')));
     answer = reply(kind, entriesPerPage, page, subject);
+    return true;
+}
+
+bool TTestWorldCharacterInfo::inspectPlayer(
+    peers::TPeerFieldReader& reader, const TCharacterInfoSubject& subject, QByteArray& answer) const
+{
+    const auto command = static_cast<uint8_t>(reader.unsignedValue(1));
+    uint32_t playerId = 0;
+    if (command >= InviteToInspect && command <= RevokeInvitation)
+        playerId = reader.unsignedValue(4);
+    if (!reader.ok() || !subject.character)
+        return true;
+    m_log(QString("inspect player 0x%1: command %2").arg(playerId, 8, 16, QChar('0')).arg(command));
+    if (command == InspectCommand && playerId == subject.playerId)
+        answer = peers::TPeerMessageBytes(ServerInspectionList)
+                     .u8(InspectionOfPlayer)
+                     .u8(InspectionWindow)
+                     .u32(playerId)
+                     .raw(inspection(subject));
     return true;
 }
 

@@ -32,11 +32,14 @@ struct TCharacterInfoSubject {
     QList<TWorn> worn;
     // Its current figures: the experience it has gained since it entered the world among them.
     testsupport::peers::TPeerPlayerFigures figures;
+    // Its creature id in the world.
+    uint32_t playerId = 0;
 };
 
 class TTestWorldCharacterInfo {
 public:
     static constexpr uint8_t ClientOpenCharacterInfo = 0xE5;
+    static constexpr uint8_t ClientInspectPlayer = 0xCE;
 
     // `blessings` are the world's blessings, which the combat statistics count.
     TTestWorldCharacterInfo(const TCharacterInfoDescription& description,
@@ -49,12 +52,16 @@ public:
     // Adds `gained` experience to `figures`; the level and the percent of the way to the next follow it.
     static void gainExperience(testsupport::peers::TPeerPlayerFigures& figures, uint64_t gained);
 
-    // Reads one character information request and sets `answer` to its reply; false for any other opcode. A request
-    // cut short is answered with nothing.
+    // Reads one character information request or player inspection and sets `answer` to its reply; false for any
+    // other opcode. A request cut short is answered with nothing. The player's own character is the only one here to
+    // inspect: the inspection of its equipment answers that, and the other inspection commands, which ask another
+    // player, are only logged.
     bool handle(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader, const TCharacterInfoSubject& subject,
         QByteArray& answer) const;
 
 private:
+    bool inspectPlayer(
+        testsupport::peers::TPeerFieldReader& reader, const TCharacterInfoSubject& subject, QByteArray& answer) const;
     QByteArray reply(uint8_t kind, uint16_t entriesPerPage, uint16_t page, const TCharacterInfoSubject& subject) const;
     QByteArray baseInformation(const TCharacterInfoSubject& subject) const;
     static QByteArray generalStatistics(const TCharacterInfoSubject& subject);

@@ -47,6 +47,7 @@ constexpr uint8_t ClientUpContainer = 0x88;
 constexpr uint8_t ClientSeekInContainer = 0xCC;
 constexpr uint8_t ClientGetObjectInfo = 0xF3;
 constexpr uint8_t ClientInspectObject = 0xCD;
+constexpr uint8_t ClientQuickLootBlackWhitelist = 0x91;
 // Where an inspected object lies: on a field (the only place answered), in an NPC's or a player's trade, in the
 // object information.
 constexpr uint8_t InspectOnField = 0;
@@ -241,6 +242,8 @@ QByteArray playerArea()
 {
     return peers::cyclopediaMapData(10, peers::TPeerMessageBytes().u16(1));
 }
+
+QList<QByteArray> cyclopediaMapParts();
 
 } // namespace
 
@@ -771,7 +774,7 @@ QByteArray TTestWorldServer::skillWheel() const
 bool TTestWorldServer::handleCharacterInfoMessage(uint8_t opcode, peers::TPeerFieldReader& reader)
 {
     TCharacterInfoSubject subject { m_playerId != 0 ? m_character : nullptr, m_account, m_playerOutfit,
-        m_playerOutfitColours, m_playerOutfitAddOns, {}, m_playerFigures };
+        m_playerOutfitColours, m_playerOutfitAddOns, {}, m_playerFigures, m_playerId };
     for (const auto& [slot, thing] : m_inventory.equipment()) {
         const auto type = m_description.types.find(thing.typeId);
         subject.worn.append({ static_cast<uint8_t>(slot),
@@ -1024,8 +1027,9 @@ void TTestWorldServer::enterWorld()
         }
         send(peers::exaltationBaseData(m_description.forge.prices, m_description.forge.numbers) + forgeBalances());
     }
-    // The cyclopedia map tells the player where he is from the start.
-    send(playerArea());
+    // The cyclopedia map has its data from the start, the player's area among it: its map tab asks for none.
+    for (const QByteArray& part : cyclopediaMapParts())
+        send(part);
     if (m_description.ambienceStreamId != 0)
         send(peers::soundTrigger(AmbienceStreamTrigger, static_cast<uint16_t>(m_description.ambienceStreamId)));
     if (m_description.musicTemplateId != 0)
@@ -1377,6 +1381,16 @@ bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldRead
         }
         if (reader.ok())
             send(m_inventory.names(kinds));
+        return true;
+    }
+    case ClientQuickLootBlackWhitelist: {
+        // The world loots nothing by itself: the list the player keeps is only logged.
+        const uint8_t kind = u8();
+        QStringList types;
+        for (uint16_t count = u16(); count > 0 && reader.ok(); --count)
+            types.append(QString::number(u16()));
+        if (reader.ok())
+            log(QString("quick loot list %1: %2").arg(kind).arg(types.join(' ')));
         return true;
     }
     case ClientInspectObject: {

@@ -72,9 +72,8 @@ TTestWorldTournament::TTestWorldTournament(
 bool TTestWorldTournament::handle(
     uint8_t opcode, peers::TPeerFieldReader& reader, const TCharacterDescription* player, QByteArray& answer)
 {
-    if (m_world.tournament.type == 0)
-        return false;
-    const QString character = player ? player->name : QString();
+    // The player plays in the ranking only as a tournament character, which a regular world's account has none of.
+    const QString character = player && m_world.tournament.type != 0 ? player->name : QString();
     const uint8_t vocation = player ? player->vocationWithPromotion() : 0;
     switch (opcode) {
     case ClientTournamentInformation:
@@ -116,7 +115,7 @@ bool TTestWorldTournament::handle(
                   .arg(rows));
         int selected = -1;
         if (request == TournamentOwnPlace)
-            selected = TournamentOwnRow;
+            selected = character.isEmpty() ? -1 : TournamentOwnRow;
         if (request == TournamentNameSearch) {
             for (int index = 0; index < LeaderboardRows && selected < 0; ++index)
                 if (rowName(index, character).compare(name, Qt::CaseInsensitive) == 0)
@@ -171,8 +170,12 @@ QByteArray TTestWorldTournament::ticketConfiguration() const
 QByteArray TTestWorldTournament::tournamentCharacters(const QString& character) const
 {
     peers::TPeerMessageBytes characters(ServerTournamentInformation);
+    characters.u8(TournamentCharacters);
+    // An account plays its tournament characters on a tournament world: a regular world's account has none.
+    if (m_world.tournament.type == 0)
+        return characters.boolean(false).boolean(false);
     // The player as the account's regular tournament character, ranked once; no restricted-store character.
-    characters.u8(TournamentCharacters).boolean(true);
+    characters.boolean(true);
     characters.u32(0x10000101).string(character).u16(3);
     characters.u32(42).u32(TournamentRegistrationBegin - 30 * 86400).string("of 1,204");
     characters.u32(1500).u32(250).u16(1);
@@ -233,7 +236,8 @@ QByteArray TTestWorldTournament::claimReward(uint8_t itemId, const QString& char
 {
     const auto item = std::find_if(
         m_unclaimed.begin(), m_unclaimed.end(), [itemId](const auto& unclaimed) { return unclaimed.first == itemId; });
-    if (item == m_unclaimed.end()) {
+    // Only a tournament character has rewards to claim.
+    if (item == m_unclaimed.end() || m_world.tournament.type == 0) {
         m_log(QString("tournament reward %1 refused").arg(itemId));
         return tournamentCharacters(character);
     }
@@ -297,7 +301,9 @@ void TTestWorldTournament::appendRows(testsupport::peers::TPeerMessageBytes& mes
         // row has the player's vocation.
         const uint8_t movement = index % 3 == 0 ? 1 : (index % 5 == 0 ? 2 : 0);
         const uint32_t rowVocation
-            = index == TournamentOwnRow ? vocation : static_cast<uint32_t>(1 + index % 4 + (index % 2 == 0 ? 10 : 0));
+            = index == TournamentOwnRow && !character.isEmpty()
+            ? vocation
+            : static_cast<uint32_t>(1 + index % 4 + (index % 2 == 0 ? 10 : 0));
         message.u32(rank)
             .u32(movement == 1 ? rank + 2 : (movement == 2 ? rank - 1 : rank))
             .string(rowName(index, character))
@@ -316,7 +322,7 @@ QByteArray TTestWorldTournament::leaderboardError(uint8_t error)
 
 QString TTestWorldTournament::rowName(int index, const QString& character)
 {
-    if (index == TournamentOwnRow)
+    if (index == TournamentOwnRow && !character.isEmpty())
         return character;
     return QString("%1 %2").arg(tournamentFirstNames[static_cast<size_t>(index) % tournamentFirstNames.size()],
         tournamentLastNames[static_cast<size_t>(index) % tournamentLastNames.size()]);

@@ -1,8 +1,8 @@
 #pragma once
-// The test world's tournament, on a world marked as a tournament world: a running cycle with its ticket, rules and
-// rewards, the ticket's choices and the player as the account's regular tournament character with reward items to
-// claim, a leaderboard of 20 characters (the player among them) with a reward document, and the account's ticket
-// vouchers. It answers the tournament information and leaderboard requests and each widget subscription with the rows
+// The test world's tournament: a running cycle with its ticket, rules and rewards, the ticket's choices, a
+// leaderboard of 20 characters (the player among them) with a reward document, and the account's ticket vouchers; on
+// a world marked as a tournament world the player is the account's regular tournament character with reward items to
+// claim, while a regular world tells of the tournament that its tickets are for, with no tournament character. It answers the tournament information and leaderboard requests and each widget subscription with the rows
 // of its range; a ticket bought, paid with a voucher or configured and a claimed reward item are answered with what
 // they changed, and each is logged.
 
@@ -35,7 +35,7 @@ public:
         std::function<void(const QString&)> log);
 
     // Reads one tournament request of the player's character `player` and sets `answer` to the messages that answer
-    // it (empty for a request that is only logged); false for any other opcode and on a world without a tournament.
+    // it (empty for a request that is only logged); false for any other opcode.
     bool handle(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader, const TCharacterDescription* player,
         QByteArray& answer);
 
@@ -54,7 +54,8 @@ private:
     // tells where the item went.
     QByteArray claimReward(uint8_t itemId, const QString& character);
     // The dialog's page with the row at `selectedIndex` marked (-1 for none). The player's own row carries the
-    // player's name and `vocation` (the protocol's number, plus ten when promoted).
+    // player's name and `vocation` (the protocol's number, plus ten when promoted); without a `character` (a regular
+    // world's player) another character holds that row.
     QByteArray leaderboardPage(const QString& character, uint8_t vocation, int selectedIndex) const;
     // The sidebar widget's rows for a subscription: `count` rows from the row at `firstIndex` on.
     static QByteArray widgetRows(const QString& character, uint8_t vocation, int firstIndex, int count);
