@@ -15,7 +15,8 @@ QuarnSidebarWidget {
     caption: qsTrId("skills_caption")
     iconSource: "/images/skin/classic/icon-skills-widget.png"
     minContentHeight: 30
-    initialContentHeight: Math.min(rows.implicitHeight, 200)
+    // Every row: the column gives it less only where it has no room for them.
+    initialContentHeight: rows.implicitHeight
 
     Lenshelp {
         anchors.fill: parent
