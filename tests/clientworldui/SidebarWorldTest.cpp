@@ -533,6 +533,40 @@ TEST_F(SidebarWorldTest, AtTheSmallWindowSizeTheTradeOpensWholeAndTheColumnNames
         << view->property("contentY").toReal();
 }
 
+// The player clicks buttons of the button bar as soon as the pointer reaches them, before their tooltips' delay: each
+// opens its widget in the column. No tooltip comes after the click while the pointer rests on the button, where it
+// would lie over the Stop button and the panels above; once the pointer has left and come back, the tooltip shows
+// again, naming what the next click does.
+TEST_F(SidebarWorldTest, AClickBeforeATooltipsDelayLeavesNoTooltipToComeAfterIt)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    const auto widgets = client->getSidebarWidgetsManager();
+    struct Case {
+        const char* button;
+        config::EWidgetType widget;
+        const char* tipAfterClick;
+    };
+    const Case cases[] = {
+        { "buttonBarButton_analytics", config::EWidgetType::ANALYTICS_SELECTOR, "Close Analytics Selector" },
+        { "buttonBarButton_skills", config::EWidgetType::SKILLS, "Close Skills" },
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.button);
+        QQuickItem* button = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, test.button)); }, 5000));
+        ASSERT_NO_FATAL_FAILURE(clickItem(button));
+        ASSERT_TRUE(waitUntil([&] { return widgets->openWidget(test.widget) != nullptr; }, 5000));
+        // Past the delay twice over.
+        QTest::qWait(1200);
+        EXPECT_EQ(shownToolTipText().toStdString(), "") << "after the click";
+        movePointerTo(QPoint(5, window->height() / 2));
+        QTest::qWait(300);
+        EXPECT_EQ(hoverForToolTip(button).toStdString(), test.tipAfterClick);
+    }
+}
+
 // In a window of 1280 by 720 the player opens six widgets by the button bar below the battle list, and then asks Orla
 // to trade: the column scrolls to the trade, and the sign at the view's upper end, naming the seven widgets above it,
 // leaves it room to show whole, its amount slider and OK above its lower edge, the caption bar below the sign.
