@@ -908,20 +908,6 @@ Item {
         z: 90
     }
 
-    // A press anywhere, whatever takes it, also ends a tooltip still waiting for its delay: the tooltip's close policy
-    // closes only one that shows, and a control clicked before the delay would have its tip come after the click, over
-    // what the click opened or changed. Above everything, the handler sees each press first and only watches: the
-    // press goes on to what lies under it, and the item itself takes no buttons and no hovering.
-    Item {
-        objectName: "pressEndsWaitingTooltip"
-        anchors.fill: parent
-        z: 1000
-        PointHandler {
-            acceptedButtons: Qt.AllButtons
-            onActiveChanged: if (active) gameWindow.ToolTip.toolTip.close()
-        }
-    }
-
     // The object being dragged, beside the pointer; the drag controller places and fills it.
     Item {
         id: dragIcon

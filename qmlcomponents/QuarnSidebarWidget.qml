@@ -66,9 +66,6 @@ Item {
     onYChanged: positionInSidebarChanged()
     // The column gives the others their height back, or takes some for this one.
     onMaximizedChanged: if (parent && parent.widgetMaximizedChanged) parent.widgetMaximizedChanged()
-    // So it does when the widget's own height changes by what it shows (rows that arrive after it opened), though not
-    // while the player resizes it: then the others keep their heights.
-    onMaximizedContentHeightChanged: if (!resizing && parent && parent.widgetMaximizedChanged) parent.widgetMaximizedChanged()
 
     QuarnFrame2PixelUpFilled {
         anchors.fill: parent

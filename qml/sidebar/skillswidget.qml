@@ -15,8 +15,7 @@ QuarnSidebarWidget {
     caption: qsTrId("skills_caption")
     iconSource: "/images/skin/classic/icon-skills-widget.png"
     minContentHeight: 30
-    // Every row: the column gives it less only where it has no room for them.
-    initialContentHeight: rows.implicitHeight
+    initialContentHeight: Math.min(rows.implicitHeight, 200)
 
     Lenshelp {
         anchors.fill: parent

@@ -709,11 +709,8 @@ TEST_F(SidebarWidgetsWindow, AWidgetSqueezedWhenItClosesOpensAgainAtItsOwnHeight
     TSidebarWidgetControllerBase* skills = widgets->openWidget(EWidgetType::SKILLS);
     ASSERT_NE(skills, nullptr);
     QQuickItem* item = skills->widgetQuickItem();
+    const int ownHeight = static_cast<int>(item->height());
     const int ownContentHeight = skills->maximizedContentHeight();
-    // Its caption bar, its own content height and its handle: all its rows, more than the column shows beside the
-    // others.
-    const int ownHeight = item->property("headerHeight").toInt() + ownContentHeight
-        + item->property("resizeHandleHeight").toInt();
     ASSERT_NO_FATAL_FAILURE(setWindowHeight(360));
     ASSERT_TRUE(waitUntil([&] { return item->height() < ownHeight; }, 5000)) << "the column squeezes it";
 
@@ -799,8 +796,6 @@ TEST_F(SidebarWidgetsWindow, AWidgetOpenedInAColumnFullAtAFewRowsEachTakesRoomFr
         << "each widget has a few rows again";
 }
 
-} // namespace
-
 // In a lower window the player scrolls the column to its end and folds the last widget by its minimise button: its
 // caption bar, at the column's end in view, is not covered by a sign naming it, and its button there unfolds it again.
 TEST_F(SidebarWidgetsWindow, AFoldedWidgetAtTheColumnsEndShowsItsCaptionBarUncoveredAndUnfoldsByItsButton)
@@ -834,34 +829,4 @@ TEST_F(SidebarWidgetsWindow, AFoldedWidgetAtTheColumnsEndShowsItsCaptionBarUncov
     EXPECT_TRUE(waitUntil([&] { return last->property("maximized").toBool(); }, 5000)) << "its button unfolds it";
 }
 
-// In a column of room the skills widget opens with every row in view, down to its last skill.
-TEST_F(SidebarWidgetsWindow, TheSkillsWidgetOpensWithAllItsRowsWhereTheColumnHasRoom)
-{
-    for (const EWidgetType kind : { EWidgetType::SKILLS, EWidgetType::SPELL_LIST, EWidgetType::VIP,
-             EWidgetType::UNJUSTIFIED_POINTS })
-        widgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(static_cast<int>(kind), 0));
-    ASSERT_TRUE(waitUntil([&] { return widgets->openWidget(EWidgetType::SKILLS) == nullptr; }, 5000));
-    widgets->handleGameAction(
-        std::make_shared<input::TGameActionToggleWidget>(static_cast<int>(EWidgetType::SKILLS), 0));
-    ASSERT_NE(widgets->openWidget(EWidgetType::SKILLS), nullptr);
-    QQuickItem* skills = widgets->openWidget(EWidgetType::SKILLS)->widgetQuickItem();
-    TSidebarController* column = sidebars->sidebars().at(0).get();
-    QQuickItem* view = columnPart(column, "sidebarLowerView");
-    QQuickItem* rows = find(skills, QStringLiteral("skillsRows"));
-    ASSERT_TRUE(view && rows);
-    QTest::qWait(500);
-    QList<QQuickItem*> shownRows;
-    for (QQuickItem* row : rows->childItems())
-        if (row->isVisible() && row->height() > 0)
-            shownRows << row;
-    ASSERT_GT(shownRows.size(), 12);
-    QQuickItem* lastRow = *std::max_element(shownRows.begin(), shownRows.end(),
-        [](const QQuickItem* a, const QQuickItem* b) { return a->y() < b->y(); });
-    const QRectF content = exactSceneRect(skills).adjusted(0, skills->property("headerHeight").toReal(), 0,
-        -skills->property("resizeHandleHeight").toReal());
-    EXPECT_TRUE(content.contains(exactSceneRect(lastRow)))
-        << "the last row from " << exactSceneRect(lastRow).top() << " to " << exactSceneRect(lastRow).bottom()
-        << ", the widget's content ends at " << content.bottom();
-    EXPECT_TRUE(exactSceneRect(view).contains(exactSceneRect(skills)));
-    EXPECT_GT(column->remainingHeight(), 0) << "the column has room left";
-}
+} // namespace
