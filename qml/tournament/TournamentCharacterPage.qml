@@ -154,8 +154,6 @@ Item {
                             anchors.fill: parent
                             enabled: model.itemid !== 0
                             hoverEnabled: true
-                            // The pick ends the hint still waiting for its delay, as a press on a button does.
-                            onPressed: ToolTip.toolTip.close()
                             onClicked: panel.togglePicked(model.itemid)
                         }
                         ToolTip.visible: slotArea.containsMouse
