@@ -23,6 +23,10 @@ Button {
         if (ToolTip.toolTip.parent === button)
             ToolTip.toolTip.text = ToolTip.text;
     }
+    // A press ends the tooltip of what lies under the pointer, this button's or its area's, also one still waiting for
+    // its delay: the close policy closes only a shown one, and a button clicked before the delay would have its tip
+    // come after the click, over the controls around it.
+    onPressed: ToolTip.toolTip.close()
 
     contentItem: QuarnText {
         text: button.text

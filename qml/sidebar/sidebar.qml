@@ -62,6 +62,7 @@ Item {
     function fitWidgets() {
         const shown = shownWidgets();
         let overflow = -lowerView.height;
+        let linesAbove = signMostLines;
         const records = [];
         for (const widget of shown) {
             overflow += widget.height;
@@ -87,12 +88,17 @@ Item {
             overflow = giveUpHeight(opened, overflow, leastOpened);
         } else if (opened.length > 0) {
             // The column scrolls to it: it gives up what keeps it from showing whole below the sign that names the
-            // widgets before it.
+            // widgets before it. That sign takes no more lines than leave it room to show what it was opened for;
+            // the names it then has no room for it counts.
             const widget = opened[0].widget;
             const frame = widget.height - widget.shownContentHeight;
-            const fits = lowerView.height - signHeightFor(shown.slice(0, shown.indexOf(widget))) - frame;
-            opened[0].height = Math.min(opened[0].height, Math.max(leastOpened(widget), fits));
+            const before = shown.slice(0, shown.indexOf(widget));
+            const fitsBelow = lines => lowerView.height - signHeightFor(before, lines) - frame;
+            while (linesAbove > 1 && fitsBelow(linesAbove) < leastOpened(widget))
+                --linesAbove;
+            opened[0].height = Math.min(opened[0].height, Math.max(leastOpened(widget), fitsBelow(linesAbove)));
         }
+        signLinesAbove = linesAbove;
         for (const record of records)
             record.widget.fittedContentHeight = record.height < record.own ? record.height : -1;
     }
@@ -187,8 +193,8 @@ Item {
         const shown = shownWidgets();
         const index = shown.indexOf(widget);
         // Once it is there, the signs name the widgets before and after it.
-        const roomAbove = signHeightFor(shown.slice(0, index));
-        const roomBelow = signHeightFor(shown.slice(index + 1));
+        const roomAbove = signHeightFor(shown.slice(0, index), signLinesAbove);
+        const roomBelow = signHeightFor(shown.slice(index + 1), signMostLines);
         let contentY = lowerView.contentY;
         if (widget.y + widget.height > contentY + lowerView.height - roomBelow)
             contentY = widget.y + widget.height - lowerView.height + roomBelow;
@@ -224,6 +230,8 @@ Item {
     readonly property int signSpacing: 4
     readonly property int signLineHeight: Math.ceil(captionMetrics.height)
     readonly property int signMostLines: 3
+    // The lines of the sign at the upper end: fewer while the widget the column scrolled to needs their room.
+    property int signLinesAbove: signMostLines
     // The room of a sign's names, right of its arrow.
     readonly property int signArrowWidth: Math.ceil(captionMetrics.advanceWidth(signArrowBelow)) + 1
     readonly property int signNamesWidth: lowerView.width - 2 * signPadding - signArrowWidth - signSpacing
@@ -234,33 +242,33 @@ Item {
     function signEntryText(widgets, index) {
         return widgets[index].caption + (index + 1 < widgets.length ? "," : "");
     }
-    // How many of the widgets' names the sign shows, beside its arrow, and on how many lines.
+    // How many of the widgets' names the sign shows, beside its arrow, and on how many lines, at most `mostLines`.
     // The entries wrap as the sign's Flow wraps them.
-    function signLayout(widgets) {
+    function signLayout(widgets, mostLines) {
         const room = signNamesWidth;
         let lines = 1;
         let x = 0;
         for (let i = 0; i < widgets.length; ++i) {
             const width = signEntryWidth(signEntryText(widgets, i));
             if (x + width > room && x > 0) {
-                if (lines === signMostLines)
+                if (lines === mostLines)
                     return { shown: i, lines: lines };
                 ++lines;
                 x = 0;
             }
             // The last line keeps room for the count of the names that do not fit.
             const reserve = i + 1 < widgets.length ? signSpacing + signEntryWidth("+" + (widgets.length - i - 1)) : 0;
-            if (lines === signMostLines && x + width + reserve > room)
+            if (lines === mostLines && x + width + reserve > room)
                 return { shown: i, lines: lines };
             x += width + signSpacing;
         }
         return { shown: widgets.length, lines: lines };
     }
     readonly property int signLeastHeight: signLineHeight + 2 * signPadding
-    function signHeightFor(widgets) {
+    function signHeightFor(widgets, mostLines) {
         if (widgets.length === 0)
             return 0;
-        const lines = signLayout(widgets).lines;
+        const lines = signLayout(widgets, mostLines).lines;
         return lines * signLineHeight + (lines - 1) * signSpacing + 2 * signPadding;
     }
     // The widgets the sign at `end` names: caption bars that lie beyond `edge` (the view's edge moved in by the
@@ -277,15 +285,18 @@ Item {
         }
         return beyond;
     }
+    // A sign shows only while a caption bar lies beyond the view's end, wholly or in part: a caption bar in view at the
+    // end of the column is not covered by a sign that would name only itself.
     function signFor(upper) {
-        if (upper && lowerView.contentY < 0.5)
+        const mostLines = upper ? signLinesAbove : signMostLines;
+        const viewEdge = upper ? lowerView.contentY : lowerView.contentY + lowerView.height;
+        if (widgetsBeyond(upper, upper ? viewEdge - 0.5 : viewEdge + 0.5).length === 0)
             return { widgets: [], height: 0 };
         let height = signLeastHeight;
         let widgets = [];
-        for (let pass = 0; pass <= signMostLines; ++pass) {
-            widgets = widgetsBeyond(upper,
-                upper ? lowerView.contentY + height : lowerView.contentY + lowerView.height - height);
-            const needed = signHeightFor(widgets);
+        for (let pass = 0; pass <= mostLines; ++pass) {
+            widgets = widgetsBeyond(upper, upper ? viewEdge + height : viewEdge - height);
+            const needed = signHeightFor(widgets, mostLines);
             if (needed <= height)
                 break;
             height = needed;
@@ -474,7 +485,7 @@ Item {
         width: lowerView.width
         height: sidebar.signAbove.height
         widgets: sidebar.signAbove.widgets
-        shownCount: sidebar.signLayout(widgets).shown
+        shownCount: sidebar.signLayout(widgets, sidebar.signLinesAbove).shown
         arrow: sidebar.signArrowAbove
         onWidgetClicked: sidebar.showWidget(widget)
         onClicked: sidebar.showWidget(widgets[widgets.length - 1])
@@ -486,7 +497,7 @@ Item {
         width: lowerView.width
         height: sidebar.signBelow.height
         widgets: sidebar.signBelow.widgets
-        shownCount: sidebar.signLayout(widgets).shown
+        shownCount: sidebar.signLayout(widgets, sidebar.signMostLines).shown
         arrow: sidebar.signArrowBelow
         onWidgetClicked: sidebar.showWidget(widget)
         onClicked: sidebar.showWidget(widgets[0])

@@ -786,7 +786,9 @@ TEST_F(CyclopediaWorldTest, TheCyclopediaMapZoomsByItsButtonsAndItsFloorSliderFo
     EXPECT_EQ(layers->property("currentLayer").toInt(), 7);
     EXPECT_TRUE(warnings.messages().filter(QStringLiteral("Binding loop")).isEmpty()) << warnings.text().toStdString();
 
-    // The pointer stays on the button just clicked, whose tooltip shows: the first Escape closes the cyclopedia.
+    // The click left no tooltip to come; the pointer moved off the button and back onto it, its tooltip shows: the
+    // first Escape closes the cyclopedia.
+    QTest::mouseMove(window, centre.toPoint());
     EXPECT_FALSE(
         hoverForToolTip(findShownItem(dialog->getQmlItem(), QStringLiteral("cyclopediaMapZoomOut"))).isEmpty());
     window->grabWindow().save(

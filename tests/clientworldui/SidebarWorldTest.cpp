@@ -594,6 +594,97 @@ TEST_F(SidebarWorldTest, AtTheSmallWindowSizeTheTradeOpensWholeAndTheColumnNames
         << view->property("contentY").toReal();
 }
 
+// The player clicks buttons of the button bar as soon as the pointer reaches them, before their tooltips' delay: each
+// opens its widget in the column. No tooltip comes after the click while the pointer rests on the button, where it
+// would lie over the Stop button and the panels above; once the pointer has left and come back, the tooltip shows
+// again, naming what the next click does.
+TEST_F(SidebarWorldTest, AClickBeforeATooltipsDelayLeavesNoTooltipToComeAfterIt)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    const auto widgets = client->getSidebarWidgetsManager();
+    struct Case {
+        const char* button;
+        config::EWidgetType widget;
+        const char* tipAfterClick;
+    };
+    const Case cases[] = {
+        { "buttonBarButton_analytics", config::EWidgetType::ANALYTICS_SELECTOR, "Close Analytics Selector" },
+        { "buttonBarButton_skills", config::EWidgetType::SKILLS, "Close Skills" },
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.button);
+        QQuickItem* button = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, test.button)); }, 5000));
+        ASSERT_NO_FATAL_FAILURE(clickItem(button));
+        ASSERT_TRUE(waitUntil([&] { return widgets->openWidget(test.widget) != nullptr; }, 5000));
+        // Past the delay twice over.
+        QTest::qWait(1200);
+        EXPECT_EQ(shownToolTipText().toStdString(), "") << "after the click";
+        movePointerTo(QPoint(5, window->height() / 2));
+        QTest::qWait(300);
+        EXPECT_EQ(hoverForToolTip(button).toStdString(), test.tipAfterClick);
+    }
+}
+
+// In a window of 1280 by 720 the player opens six widgets by the button bar below the battle list, and then asks Orla
+// to trade: the column scrolls to the trade, and the sign at the view's upper end, naming the seven widgets above it,
+// leaves it room to show whole, its amount slider and OK above its lower edge, the caption bar below the sign.
+TEST_F(SidebarWorldTest, AtTheSmallWindowSizeTheTradeOpensWholeBelowTheNamesOfManyWidgets)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow(
+        { { "Orla Fenwick", QJsonObject { { "start", worldPosition(1001, 999, 7) }, { "roam", 0 } } } })));
+    window->resize(1280, 720);
+    bench.placeholder->setSize(QSize(1280, 720));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    const auto widgets = client->getSidebarWidgetsManager();
+    ASSERT_TRUE(waitUntil([&] { return widgets->battleListStorage().primaryBattleList() != nullptr; }, 10000));
+    for (const char* name : { "buttonBarButton_skills", "buttonBarButton_vip", "buttonBarButton_spells",
+             "buttonBarButton_questTracker", "buttonBarButton_unjustified", "buttonBarButton_preyWidget" }) {
+        QQuickItem* button = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, name)); }, 5000)) << name;
+        ASSERT_NO_FATAL_FAILURE(clickItem(button));
+        QTest::qWait(300);
+    }
+    ASSERT_TRUE(waitUntil([&] { return widgets->openWidget(config::EWidgetType::PREY) != nullptr; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(talkToTheNpcBeside());
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("greet Orla Fenwick"); }, 10000)) << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(clickItem(gameWindow->findChild<QQuickItem*>(QStringLiteral("chatInput"))));
+    typeText(QStringLiteral("trade"));
+    QTest::keyClick(window, Qt::Key_Return);
+    QQuickItem* ok = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (ok = findShownItem(window->contentItem(), "npcTradeOkButton")); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(worldLog.contains("trade with Orla Fenwick")) << worldLogText();
+    QQuickItem* trade = ok;
+    while (trade && !trade->property("headerHeight").isValid())
+        trade = trade->parentItem();
+    ASSERT_NE(trade, nullptr);
+    QQuickItem* slider = findShownItem(trade, QStringLiteral("npcTradeAmountSlider"));
+    QQuickItem* header = trade->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetHeader"));
+    ASSERT_TRUE(slider && header);
+
+    gamewindow::TSidebarController* column = client->getSidebarManager()->sidebars().at(0).get();
+    QQuickItem* view = findShownItem(column->sidebarQuickItem(), QStringLiteral("sidebarLowerView"));
+    QQuickItem* above = column->sidebarQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetsAboveSign"));
+    ASSERT_TRUE(view && above);
+    const auto sceneRect
+        = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    QTest::qWait(1500);
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("trade-in-a-full-column.png"));
+    EXPECT_TRUE(sceneRect(view).contains(sceneRect(trade)))
+        << "the trade from " << sceneRect(trade).top() << " to " << sceneRect(trade).bottom() << ", the view from "
+        << sceneRect(view).top() << " to " << sceneRect(view).bottom();
+    const QRectF content = sceneRect(trade).adjusted(0, 0, 0, -trade->property("resizeHandleHeight").toReal());
+    EXPECT_TRUE(content.contains(sceneRect(slider))) << "the slider above the trade's lower edge";
+    EXPECT_TRUE(content.contains(sceneRect(ok))) << "OK above the trade's lower edge";
+    EXPECT_TRUE(above->isVisible()) << "the sign names the widgets above the trade";
+    EXPECT_FALSE(sceneRect(above).intersects(sceneRect(header))) << "the sign leaves the trade's caption bar uncovered";
+}
+
 // The client draws its own cursors over the whole window: over the splitter between map and chat it shows its
 // vertical resize arrow (hot spot 4, 9), and the default arrow again once the pointer left.
 TEST_F(SidebarWorldTest, TheSplitterBetweenMapAndChatShowsTheClientsVerticalResizeArrow)

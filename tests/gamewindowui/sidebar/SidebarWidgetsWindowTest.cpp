@@ -796,4 +796,37 @@ TEST_F(SidebarWidgetsWindow, AWidgetOpenedInAColumnFullAtAFewRowsEachTakesRoomFr
         << "each widget has a few rows again";
 }
 
+// In a lower window the player scrolls the column to its end and folds the last widget by its minimise button: its
+// caption bar, at the column's end in view, is not covered by a sign naming it, and its button there unfolds it again.
+TEST_F(SidebarWidgetsWindow, AFoldedWidgetAtTheColumnsEndShowsItsCaptionBarUncoveredAndUnfoldsByItsButton)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    engine.retranslate();
+    ASSERT_NE(openBattleList(), nullptr);
+    QTest::mouseMove(&window, QPoint(10, 10));
+    ASSERT_NO_FATAL_FAILURE(setWindowHeight(360));
+    TSidebarController* column = sidebars->sidebars().at(0).get();
+    QQuickItem* view = columnPart(column, "sidebarLowerView");
+    QQuickItem* below = columnPart(column, "sidebarWidgetsBelowSign");
+    ASSERT_TRUE(view && below);
+    ASSERT_NO_FATAL_FAILURE(dragScrollBarToItsEnd(column));
+    QQuickItem* last = columnWidgets(column).back();
+    QQuickItem* fold = find(last, QStringLiteral("sidebarWidgetMinimiseButton"));
+    ASSERT_NE(fold, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return exactSceneRect(view).contains(exactSceneRect(fold)); }, 5000));
+    click(fold);
+    ASSERT_TRUE(waitUntil([&] { return !last->property("maximized").toBool(); }, 5000));
+    QTest::mouseMove(&window, QPoint(10, 10));
+    QTest::qWait(500);
+
+    EXPECT_TRUE(exactSceneRect(view).contains(exactSceneRect(captionBar(last))))
+        << "the folded widget's caption bar in view, from " << exactSceneRect(captionBar(last)).top() << " to "
+        << exactSceneRect(captionBar(last)).bottom() << " in a view ending at " << exactSceneRect(view).bottom();
+    EXPECT_FALSE(below->isVisible() && exactSceneRect(below).intersects(exactSceneRect(captionBar(last))))
+        << "a sign naming \"" << signNames(below).join(", ").toStdString() << "\" covers it";
+    grab("sidebar-folded-at-the-end.png");
+    click(fold);
+    EXPECT_TRUE(waitUntil([&] { return last->property("maximized").toBool(); }, 5000)) << "its button unfolds it";
+}
+
 } // namespace
