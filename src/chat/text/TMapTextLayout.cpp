@@ -3,6 +3,7 @@
 #include "chat/text/SpeechBubbleLayout.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace quarn::chat {
 
@@ -59,37 +60,51 @@ bool TMapTextLayout::placeNames(std::vector<TSpeechBubbleBox>& names)
     }
     m_textLayoutOfNames = m_textLayouts;
     m_askedNames = names;
+    // The obstacles from the lowest bottom edge up: a name that climbs meets them in that order.
+    const auto lowerFirst = [](const TSpeechBubbleBox& a, const TSpeechBubbleBox& b) {
+        return a.y + a.height > b.y + b.height;
+    };
     m_obstacles.clear();
     for (const auto& text : m_placedTexts)
         if (!isEmpty(text))
             m_obstacles.push_back(text);
+    std::sort(m_obstacles.begin(), m_obstacles.end(), lowerFirst);
     for (auto& name : names) {
         if (isEmpty(name))
             continue;
-        m_column.clear();
-        for (const auto& obstacle : m_obstacles)
-            if (sameColumn(obstacle, name))
-                m_column.push_back(obstacle);
-        TSpeechBubbleBox placed = clearedName(name, true);
+        TSpeechBubbleBox placed = climbedName(name);
         if (placed.y < 0)
-            placed = clearedName(name, false);
+            placed = descendedName(name);
         name.y = placed.y;
-        m_obstacles.push_back(name);
+        m_obstacles.insert(std::upper_bound(m_obstacles.begin(), m_obstacles.end(), name, lowerFirst), name);
     }
     m_placedNames = names;
     return true;
 }
 
-TSpeechBubbleBox TMapTextLayout::clearedName(TSpeechBubbleBox name, bool upwards) const
+// Once the name lies above an obstacle, every one after it ends higher still, and the name meets it only by climbing
+// on; one it did not meet lies wholly above or below it, and stays so. The walk ends at the first one that ends above
+// the name.
+TSpeechBubbleBox TMapTextLayout::climbedName(TSpeechBubbleBox name) const
 {
-    // Each step clears one obstacle; a name can clear each of them once.
-    for (size_t step = 0; step <= m_column.size(); ++step) {
-        const auto hit = std::find_if(
-            m_column.begin(), m_column.end(), [&name](const TSpeechBubbleBox& obstacle) { return sameRow(obstacle, name); });
-        if (hit == m_column.end())
+    for (const auto& obstacle : m_obstacles) {
+        if (obstacle.y + obstacle.height <= name.y)
             break;
-        name.y = upwards ? hit->y - name.height - 1 : hit->y + hit->height + 1;
+        if (sameColumn(obstacle, name) && sameRow(obstacle, name))
+            name.y = obstacle.y - name.height - 1;
     }
+    return name;
+}
+
+// Only under the map's top edge: the obstacles from the highest bottom edge down, beginning with the first one that
+// ends below the name's top. Once the name lies below one, it lies below every one before it too.
+TSpeechBubbleBox TMapTextLayout::descendedName(TSpeechBubbleBox name) const
+{
+    const auto below = std::partition_point(m_obstacles.begin(), m_obstacles.end(),
+        [&name](const TSpeechBubbleBox& obstacle) { return obstacle.y + obstacle.height > name.y; });
+    for (auto obstacle = std::make_reverse_iterator(below); obstacle != m_obstacles.rend(); ++obstacle)
+        if (sameColumn(*obstacle, name) && sameRow(*obstacle, name))
+            name.y = obstacle->y + obstacle->height + 1;
     return name;
 }
 

@@ -26,7 +26,8 @@ public:
 
 private:
     // Where the name asks to be, moved up (down) past every obstacle it meets on the way.
-    TSpeechBubbleBox clearedName(TSpeechBubbleBox name, bool upwards) const;
+    TSpeechBubbleBox climbedName(TSpeechBubbleBox name) const;
+    TSpeechBubbleBox descendedName(TSpeechBubbleBox name) const;
 
     double m_width = -1;
     double m_height = -1;
@@ -37,10 +38,8 @@ private:
     uint64_t m_textLayoutOfNames = 0;
     std::vector<TSpeechBubbleBox> m_askedNames;
     std::vector<TSpeechBubbleBox> m_placedNames;
-    // Working room of one name layout: what is placed so far (texts, then names), and what of it lies across the
-    // column of the name being placed (a name moves only up or down).
+    // Working room of one name layout: what is placed so far (texts, then names), from the lowest bottom edge up.
     std::vector<TSpeechBubbleBox> m_obstacles;
-    std::vector<TSpeechBubbleBox> m_column;
 };
 
 } // namespace quarn::chat
