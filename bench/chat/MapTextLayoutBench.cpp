@@ -67,9 +67,8 @@ void MapTextLayoutCrowdStandingStill(benchmark::State& state)
 {
     TCrowdFrame frame;
     const auto figures = quarn::bench::runFramesCountingAllocations(state, frame);
-    quarn::bench::reportGoal(
-        { "map text layout, 145 creatures, a frame where nothing moved: allocations", quarn::bench::EGoalBound::AtMost,
-            0, "allocations" },
+    quarn::bench::reportGoal({ "map text layout, 145 creatures, a frame where nothing moved: allocations",
+                                 quarn::bench::EGoalBound::AtMost, 0, "allocations" },
         figures.allocations);
     quarn::bench::reportGoal({ "map text layout, 145 creatures, a frame where nothing moved: time",
                                  quarn::bench::EGoalBound::None, 0, "us" },
@@ -88,9 +87,8 @@ void MapTextLayoutCrowdWalking(benchmark::State& state)
             name.x += shift;
         frame();
     });
-    quarn::bench::reportGoal(
-        { "map text layout, 145 creatures, a frame where every creature walked: allocations",
-            quarn::bench::EGoalBound::AtMost, 0, "allocations" },
+    quarn::bench::reportGoal({ "map text layout, 145 creatures, a frame where every creature walked: allocations",
+                                 quarn::bench::EGoalBound::AtMost, 0, "allocations" },
         figures.allocations);
     quarn::bench::reportGoal({ "map text layout, 145 creatures, a frame where every creature walked: time",
                                  quarn::bench::EGoalBound::None, 0, "us" },

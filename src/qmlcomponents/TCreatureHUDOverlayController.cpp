@@ -92,7 +92,8 @@ void TCreatureHUDOverlayController::placeNames()
         const QRectF asked = m_namedDisplays[index]->getAskedNameArea();
         const QRectF laidOut = asked.translated(m_namedDisplays[index]->getLayoutShift());
         m_askedNameAreas.push_back(asked);
-        m_nameBoxes.push_back({ static_cast<uint32_t>(index), laidOut.x(), laidOut.y(), laidOut.width(), laidOut.height() });
+        m_nameBoxes.push_back(
+            { static_cast<uint32_t>(index), laidOut.x(), laidOut.y(), laidOut.width(), laidOut.height() });
     }
     m_textLayout->placeNames(m_nameBoxes);
     // Each name goes up or down as far as the layout moved it; one whose place over its creature stays is not touched.

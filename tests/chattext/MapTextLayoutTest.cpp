@@ -61,7 +61,8 @@ TEST(MapTextLayoutTest, NamesKeepOffTheTexts)
     // A text that comes later moves the names off it as well.
     texts.push_back({ 2, 0, 290, 140, 30 });
     ASSERT_TRUE(layout.placeTexts(480, 352, texts));
-    ASSERT_TRUE(layout.placeNames(names = { { 0, 190, 160, 100, 15 }, { 1, 350, 80, 80, 15 }, { 2, 20, 300, 80, 15 } }));
+    ASSERT_TRUE(
+        layout.placeNames(names = { { 0, 190, 160, 100, 15 }, { 1, 350, 80, 80, 15 }, { 2, 20, 300, 80, 15 } }));
     expectApart(names, texts);
 }
 

@@ -61,9 +61,8 @@ bool TMapTextLayout::placeNames(std::vector<TSpeechBubbleBox>& names)
     m_textLayoutOfNames = m_textLayouts;
     m_askedNames = names;
     // The obstacles from the lowest bottom edge up: a name that climbs meets them in that order.
-    const auto lowerFirst = [](const TSpeechBubbleBox& a, const TSpeechBubbleBox& b) {
-        return a.y + a.height > b.y + b.height;
-    };
+    const auto lowerFirst
+        = [](const TSpeechBubbleBox& a, const TSpeechBubbleBox& b) { return a.y + a.height > b.y + b.height; };
     m_obstacles.clear();
     for (const auto& text : m_placedTexts)
         if (!isEmpty(text))

@@ -2,8 +2,8 @@
 // The one layout of what is drawn over the map. The texts (the fixed areas, NPC bubbles and texts over fields) are
 // pushed apart by the bubble layout; then each creature's name stands where it asks to be, over its creature, unless
 // it would overlap a text or a name placed before it: then it goes above that one (below it, where above would leave
-// the map), and on until it is clear. Names are placed from the north-west, so that of two neighbours the western one
-// keeps its name over its head.
+// the map), and on until it is clear. Names are placed in the order given; the creatures' overlay gives them from the
+// north-west, so that of two neighbours the western one keeps its name over its head.
 // Each part is laid out again only when what it is given differs from the last time, and every list keeps its room
 // from call to call: a frame in which nothing moved costs one comparison per box and allocates nothing.
 
