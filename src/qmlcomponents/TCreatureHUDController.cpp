@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace quarn::worldmap {
 
@@ -35,13 +34,6 @@ TCreatureHUDController::~TCreatureHUDController()
 
 void TCreatureHUDController::setInfo(const creatures::TCreatureHUDInfo& info, const QRectF& rectangle)
 {
-    constexpr int32_t field = worldmap::TWorldMapSubfieldCoordinate::pixelsPerField;
-    const auto& p = info.position;
-    const bool standing = p.x == m_info.position.x && p.y == m_info.position.y && p.z == m_info.position.z;
-    if (!m_hasInfo || standing || p.z != m_layoutAnchor.z || std::abs(p.x - m_layoutAnchor.x) >= field
-        || std::abs(p.y - m_layoutAnchor.y) >= field)
-        m_layoutAnchor = p;
-    m_hasInfo = true;
     m_info = info;
     m_rectangle = rectangle;
 }
@@ -84,12 +76,6 @@ QRectF TCreatureHUDController::getAskedNameArea() const
     const qreal centred = m_item->x() + m_anchorX - width / 2;
     return QRectF(std::max(0.0, std::min(centred, m_overlayItem->width() - width)),
         std::max(0.0, m_item->y() + m_bars->y() - height - m_upperMargins), width, height);
-}
-
-QPointF TCreatureHUDController::getLayoutShift() const
-{
-    const qreal scale = m_info.scaleFactor;
-    return QPointF((m_layoutAnchor.x - m_info.position.x) * scale, (m_layoutAnchor.y - m_info.position.y) * scale);
 }
 
 // Done by the overlay rather than by bindings on the item's place: those would run for every display that moves, and

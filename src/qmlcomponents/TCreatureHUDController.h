@@ -32,10 +32,6 @@ public:
     // Where the shown name asks to be on the overlay: centred over the creature above its bars, but inside the map,
     // so that a creature at the map's edge still shows its whole name. Empty while no name shows.
     QRectF getAskedNameArea() const;
-    // Where the layout takes the creature to stand, from where it is, in overlay pixels: nothing while it stands;
-    // while it walks, back to where it was when it last stood or last came a whole field further. So the names of
-    // creatures that walk past each other are laid out once a field, not in every frame, and do not flicker.
-    QPointF getLayoutShift() const;
     // Puts the name's top-left at `place` on the overlay, where the overlay's layout placed it.
     void placeNameAt(const QPointF& place);
 
@@ -44,8 +40,6 @@ private:
     QQuickItem* m_overlayItem;
     std::shared_ptr<TCreatureHUDQmlRenderInfo> m_renderInfo;
     creatures::TCreatureHUDInfo m_info;
-    worldmap::TWorldMapSubfieldCoordinate m_layoutAnchor;
-    bool m_hasInfo = false;
     QRectF m_rectangle;
     QQuickItem* m_item = nullptr;
     // Parts of the item, which owns them.

@@ -86,23 +86,16 @@ void TCreatureHUDOverlayController::placeNames()
         const auto& q = b->getInfo().position;
         return std::make_tuple(p.y, p.x, a->getInfo().creatureId) < std::make_tuple(q.y, q.x, b->getInfo().creatureId);
     });
-    m_askedNameAreas.clear();
     m_nameBoxes.clear();
     for (size_t index = 0; index < m_namedDisplays.size(); ++index) {
         const QRectF asked = m_namedDisplays[index]->getAskedNameArea();
-        const QRectF laidOut = asked.translated(m_namedDisplays[index]->getLayoutShift());
-        m_askedNameAreas.push_back(asked);
-        m_nameBoxes.push_back(
-            { static_cast<uint32_t>(index), laidOut.x(), laidOut.y(), laidOut.width(), laidOut.height() });
+        m_nameBoxes.push_back({ static_cast<uint32_t>(index), asked.x(), asked.y(), asked.width(), asked.height() });
     }
+    // Unchanged boxes come back where they were placed; a name whose place over its creature stays is not touched.
     m_textLayout->placeNames(m_nameBoxes);
-    // Each name goes up or down as far as the layout moved it; one whose place over its creature stays is not touched.
-    for (const auto& box : m_nameBoxes) {
-        const QRectF& asked = m_askedNameAreas[box.identifier];
-        auto& display = *m_namedDisplays[box.identifier];
-        if (!asked.isEmpty())
-            display.placeNameAt(QPointF(asked.x(), box.y - display.getLayoutShift().y()));
-    }
+    for (const auto& box : m_nameBoxes)
+        if (box.width > 0 && box.height > 0)
+            m_namedDisplays[box.identifier]->placeNameAt(QPointF(box.x, box.y));
 }
 
 } // namespace quarn::worldmap

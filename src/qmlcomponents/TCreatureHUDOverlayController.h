@@ -3,7 +3,6 @@
 // kept across frames, fed and placed every frame, dropped when the creature is no longer listed.
 
 #include <QObject>
-#include <QRectF>
 
 #include "chat/text/TSpeechBubbleBox.h"
 #include "renderer/TCreatureHUDInfo.h"
@@ -70,10 +69,9 @@ private:
     creatures::TCreatureHUDInfo m_scaledInfo;
     std::vector<uint32_t> m_listedIds;
     std::shared_ptr<chat::TMapTextLayout> m_textLayout;
-    // Kept for their room: the displays whose names show, from the north-west, where their names ask to be, and the
-    // boxes the layout places, each identified by its display's place in that list.
+    // Kept for their room: the displays whose names show, from the north-west, and their names' boxes, each
+    // identified by its display's place in that list.
     std::vector<TCreatureHUDController*> m_namedDisplays;
-    std::vector<QRectF> m_askedNameAreas;
     std::vector<chat::TSpeechBubbleBox> m_nameBoxes;
 };
 
