@@ -49,8 +49,8 @@ Item {
         style: Text.Outline
         styleColor: "black"
         font.bold: true
-        // Placed by the display's controller and the overlay: centred over the creature, kept inside the map and clear of
-        // the names of the creatures beside it.
+        // Placed by the overlay: centred over the creature, kept inside the map and clear of the texts over the map
+        // and of the names of the creatures beside it.
 
         Loader {
             anchors.fill: parent

@@ -21,10 +21,12 @@
 // frame, the skills, the battle list, the backpack's window, the minimap, the hunting and loot analysers and the
 // running cooldown bar. Its goals: the client's work per frame a 99th percentile of at most 4 ms, and no heap
 // allocation of the main thread in the frame's tick and synchronisation once the world has settled (the mean over the
-// timed frames, the runs' median). Beside them, without a goal: the 99th percentile of the main thread's processor time
-// in the same parts (the work without the waits for a processor that a loaded machine adds), and the allocations of the
-// processing of the server's messages (new chat lines and creatures have to be kept somewhere) and of the whole frame
-// on the main thread (Qt's rendering and events too).
+// timed frames, the runs' median), and the allocations of the whole frame on the main thread (Qt's rendering and events
+// too) at most 3,000, what the frame took before the creatures' names were kept off each other and off the texts: a
+// name that moves over its creature costs the scene graph's work of a moved item. Beside them, without a goal: the
+// 99th percentile of the main thread's processor time in the same parts (the work without the waits for a processor
+// that a loaded machine adds), and the allocations of the processing of the server's messages (new chat lines and
+// creatures have to be kept somewhere).
 //
 // The soak (QUARN_SOAK_MINUTES=60 for the hour, with --benchmark_filter=Soak) plays the busy world for that many
 // minutes and samples it at the end of each; see BM_ClientWorldSoak.
@@ -311,7 +313,7 @@ void BM_ClientWorld(
             quarn::bench::medianOf(pollAllocations), runs);
         quarn::bench::reportGoal(
             { std::string("busy client-world allocations of the main thread per frame (") + name + ")",
-                quarn::bench::EGoalBound::None, 0, "allocations" },
+                quarn::bench::EGoalBound::AtMost, 3000, "allocations" },
             quarn::bench::medianOf(wholeFrameAllocations), runs);
         return;
     }

@@ -95,6 +95,8 @@ TMapWindowController::TMapWindowController(QQuickItem* pane, std::shared_ptr<con
         m_speechBubbleOverlay->initialize();
     if (auto* hudItem = m_pane->findChild<QQuickItem*>(QStringLiteral("worldmapCreatureHUDOverlay")))
         m_creatureHUDOverlay = std::make_shared<worldmap::TCreatureHUDOverlayController>(hudItem);
+    if (m_creatureHUDOverlay && m_speechBubbleOverlay)
+        m_creatureHUDOverlay->setTextLayout(m_speechBubbleOverlay->getTextLayout());
     if (auto* markerItem = m_pane->findChild<QQuickItem*>(QStringLiteral("tutorialMarkerOverlay")))
         m_tutorialMarkerOverlay = std::make_shared<worldmap::TWorldMapTutorialMarkerOverlayController>(markerItem);
 
@@ -171,12 +173,13 @@ void TMapWindowController::updateAndRender()
         placeLightMap();
     if (m_worldMapItem)
         m_worldMapItem->update();
+    // The texts first: the creatures' names keep off them.
+    if (m_speechBubbleOverlay)
+        m_speechBubbleOverlay->triggerUpdate();
     if (m_creatureHUDOverlay)
         m_creatureHUDOverlay->update();
     if (m_tutorialMarkerOverlay)
         m_tutorialMarkerOverlay->update();
-    if (m_speechBubbleOverlay)
-        m_speechBubbleOverlay->triggerUpdate();
     if (m_showNumericalEffects && m_numericalEffectOverlay)
         m_numericalEffectOverlay->updateNumericalEffects();
     const auto& cursor = TMouseCursorController::instance();

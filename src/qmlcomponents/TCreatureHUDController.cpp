@@ -63,36 +63,30 @@ void TCreatureHUDController::refreshItem()
         std::floor(m_rectangle.x() + m_rectangle.width() * 0.5 - 16 + 0.5), std::floor(m_rectangle.y()));
     if (position != m_item->position())
         m_item->setPosition(position);
-    placeName();
     if (newItem)
         m_item->setParentItem(m_overlayItem);
 }
 
-QRectF TCreatureHUDController::getNameArea() const
+QRectF TCreatureHUDController::getAskedNameArea() const
 {
-    if (!m_item || !m_name || !m_item->isVisible() || !m_name->isVisible())
+    if (!m_item || !m_name || !m_bars || !m_item->isVisible() || !m_name->isVisible())
         return {};
-    return QRectF(m_item->position() + m_name->position(), QSizeF(m_name->width(), m_name->height()));
-}
-
-void TCreatureHUDController::moveNameTo(qreal top)
-{
-    if (m_item && m_name)
-        m_name->setY(top - m_item->y());
-}
-
-// Done here each frame rather than by bindings on the item's place: those would run for every display that moves,
-// and most move every frame.
-void TCreatureHUDController::placeName()
-{
-    if (!m_name || !m_bars)
-        return;
     const qreal width = m_name->width();
-    const qreal centred = m_anchorX - width / 2;
-    const QPointF place(std::max(-m_item->x(), std::min(centred, m_overlayItem->width() - m_item->x() - width)),
-        std::max(-m_item->y(), m_bars->y() - m_name->height() - m_upperMargins));
-    if (place != m_name->position())
-        m_name->setPosition(place);
+    const qreal height = m_name->height();
+    const qreal centred = m_item->x() + m_anchorX - width / 2;
+    return QRectF(std::max(0.0, std::min(centred, m_overlayItem->width() - width)),
+        std::max(0.0, m_item->y() + m_bars->y() - height - m_upperMargins), width, height);
+}
+
+// Done by the overlay rather than by bindings on the item's place: those would run for every display that moves, and
+// most move every frame. A name moves with its item and is touched only when its place over the item changes.
+void TCreatureHUDController::placeNameAt(const QPointF& place)
+{
+    if (!m_item || !m_name)
+        return;
+    const QPointF overItem = place - m_item->position();
+    if (overItem != m_name->position())
+        m_name->setPosition(overItem);
 }
 
 } // namespace quarn::worldmap

@@ -29,16 +29,13 @@ public:
     QQuickItem* getItem() const { return m_item; }
     TCreatureHUDQmlRenderInfo& getRenderInfo() const { return *m_renderInfo; }
     const creatures::TCreatureHUDInfo& getInfo() const { return m_info; }
-    // Where the shown name lies on the overlay; empty while no name shows.
-    QRectF getNameArea() const;
-    // Moves the name up or down so that its top lies at `top` on the overlay, until the next refresh centres it again.
-    void moveNameTo(qreal top);
+    // Where the shown name asks to be on the overlay: centred over the creature above its bars, but inside the map,
+    // so that a creature at the map's edge still shows its whole name. Empty while no name shows.
+    QRectF getAskedNameArea() const;
+    // Puts the name's top-left at `place` on the overlay, where the overlay's layout placed it.
+    void placeNameAt(const QPointF& place);
 
 private:
-    // Centres the name over the creature but keeps it inside the map, so that a creature at the map's edge still
-    // shows its whole name.
-    void placeName();
-
     std::unique_ptr<QQmlIncubator> m_incubator;
     QQuickItem* m_overlayItem;
     std::shared_ptr<TCreatureHUDQmlRenderInfo> m_renderInfo;

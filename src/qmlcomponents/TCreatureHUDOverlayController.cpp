@@ -1,5 +1,6 @@
 #include "qmlcomponents/TCreatureHUDOverlayController.h"
 
+#include "chat/text/TMapTextLayout.h"
 #include "game/IGameSession.h"
 #include "qmlcomponents/OverlayIncubation.h"
 #include "qmlcomponents/TCreatureHUDController.h"
@@ -19,6 +20,7 @@ namespace quarn::worldmap {
 
 TCreatureHUDOverlayController::TCreatureHUDOverlayController(QQuickItem* overlayItem)
     : m_overlayItem(overlayItem)
+    , m_textLayout(std::make_shared<chat::TMapTextLayout>())
 {
 }
 
@@ -70,42 +72,30 @@ void TCreatureHUDOverlayController::refreshCreatureHUDs()
         else
             entry = m_controllers.erase(entry);
     }
-    separateNames();
+    placeNames();
 }
 
-void TCreatureHUDOverlayController::separateNames()
+void TCreatureHUDOverlayController::placeNames()
 {
-    m_nameOrder.clear();
+    m_namedDisplays.clear();
     for (const auto& entry : m_controllers)
-        m_nameOrder.push_back(entry.second.get());
-    std::sort(m_nameOrder.begin(), m_nameOrder.end(), [](const auto* a, const auto* b) {
+        if (entry.second->getItem())
+            m_namedDisplays.push_back(entry.second.get());
+    std::sort(m_namedDisplays.begin(), m_namedDisplays.end(), [](const auto* a, const auto* b) {
         const auto& p = a->getInfo().position;
         const auto& q = b->getInfo().position;
         return std::make_tuple(p.y, p.x, a->getInfo().creatureId) < std::make_tuple(q.y, q.x, b->getInfo().creatureId);
     });
-    m_placedNames.clear();
-    for (TCreatureHUDController* controller : m_nameOrder) {
-        const QRectF centred = controller->getNameArea();
-        if (centred.isEmpty())
-            continue;
-        // Each step clears one placed name; a name can clear each of them once.
-        const auto cleared = [this](QRectF area, bool upwards) {
-            for (size_t step = 0; step <= m_placedNames.size(); ++step) {
-                const auto hit = std::find_if(m_placedNames.begin(), m_placedNames.end(),
-                    [&area](const QRectF& placed) { return placed.intersects(area); });
-                if (hit == m_placedNames.end())
-                    break;
-                area.moveTop(upwards ? hit->top() - area.height() - 1 : hit->bottom() + 1);
-            }
-            return area;
-        };
-        QRectF area = cleared(centred, true);
-        if (area.top() < 0)
-            area = cleared(centred, false);
-        if (area.top() != centred.top())
-            controller->moveNameTo(area.top());
-        m_placedNames.push_back(area);
+    m_nameBoxes.clear();
+    for (size_t index = 0; index < m_namedDisplays.size(); ++index) {
+        const QRectF asked = m_namedDisplays[index]->getAskedNameArea();
+        m_nameBoxes.push_back({ static_cast<uint32_t>(index), asked.x(), asked.y(), asked.width(), asked.height() });
     }
+    // Unchanged boxes come back where they were placed; a name whose place over its creature stays is not touched.
+    m_textLayout->placeNames(m_nameBoxes);
+    for (const auto& box : m_nameBoxes)
+        if (box.width > 0 && box.height > 0)
+            m_namedDisplays[box.identifier]->placeNameAt(QPointF(box.x, box.y));
 }
 
 } // namespace quarn::worldmap

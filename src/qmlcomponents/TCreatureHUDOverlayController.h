@@ -3,8 +3,8 @@
 // kept across frames, fed and placed every frame, dropped when the creature is no longer listed.
 
 #include <QObject>
-#include <QRectF>
 
+#include "chat/text/TSpeechBubbleBox.h"
 #include "renderer/TCreatureHUDInfo.h"
 
 #include <memory>
@@ -14,6 +14,9 @@
 class QQmlComponent;
 class QQuickItem;
 
+namespace quarn::chat {
+class TMapTextLayout;
+}
 namespace quarn::creatures {
 class TCreatureHUDRenderProvider;
 }
@@ -38,6 +41,9 @@ public:
 
     // Takes the provider, viewport and camera; loads the template once (a broken one leaves the overlay empty).
     void setGameSession(const std::shared_ptr<game::IGameSession>& session);
+    // The layout of what is drawn over the map, shared with the texts' overlay; the overlay has one of its own until
+    // it is given that.
+    void setTextLayout(std::shared_ptr<chat::TMapTextLayout> layout) { m_textLayout = std::move(layout); }
     const std::unordered_map<uint32_t, std::shared_ptr<TCreatureHUDController>>& getControllers() const
     {
         return m_controllers;
@@ -48,10 +54,10 @@ public slots:
     void update() { refreshCreatureHUDs(); }
 
 private:
-    // Names of creatures side by side run into each other and read as one: a name that would overlap one placed
-    // before it goes above that one (below, where above would leave the map). The names are placed from the
+    // Names of creatures side by side run into each other and read as one, and a text over the map hides a name:
+    // the layout moves each name off the texts and off the names placed before it. The names go to it from the
     // north-west, so that of two creatures side by side the western one keeps its name over its head.
-    void separateNames();
+    void placeNames();
 
     std::shared_ptr<creatures::TCreatureHUDRenderProvider> m_renderProvider;
     std::shared_ptr<worldmap::TWorldMapViewport> m_viewport;
@@ -62,8 +68,11 @@ private:
     // Kept between frames for their room: a frame's record with the camera's scale, and the ids it lists.
     creatures::TCreatureHUDInfo m_scaledInfo;
     std::vector<uint32_t> m_listedIds;
-    std::vector<TCreatureHUDController*> m_nameOrder;
-    std::vector<QRectF> m_placedNames;
+    std::shared_ptr<chat::TMapTextLayout> m_textLayout;
+    // Kept for their room: the displays whose names show, from the north-west, and their names' boxes, each
+    // identified by its display's place in that list.
+    std::vector<TCreatureHUDController*> m_namedDisplays;
+    std::vector<chat::TSpeechBubbleBox> m_nameBoxes;
 };
 
 } // namespace quarn::worldmap

@@ -1,6 +1,6 @@
 #include "qmlcomponents/TSpeechBubbleOvelayQuickItem.h"
 
-#include "chat/text/SpeechBubbleLayout.h"
+#include "chat/text/TMapTextLayout.h"
 #include "chat/text/TTextOverlayRenderProvider.h"
 #include "chat/text/TTextStorage.h"
 #include "game/IGameSession.h"
@@ -28,6 +28,7 @@ int floorToInt(double value)
 
 TSpeechBubbleOvelayQuickItem::TSpeechBubbleOvelayQuickItem(QQuickItem* parent)
     : QQuickItem(parent)
+    , m_textLayout(std::make_shared<chat::TMapTextLayout>())
 {
 }
 
@@ -173,7 +174,9 @@ void TSpeechBubbleOvelayQuickItem::layoutBubbles()
             static_cast<double>(controller.getCalculatedSize().width()),
             static_cast<double>(controller.getCalculatedSize().height()) });
     }
-    chat::layoutSpeechBubbles(areaWidth, areaHeight, boxes);
+    // Texts that are where they were need no new place.
+    if (!m_textLayout->placeTexts(areaWidth, areaHeight, boxes))
+        return;
     for (const auto& box : boxes) {
         auto& controller = *m_allControllers[box.identifier];
         controller.setPosition(QPoint(floorToInt(box.x), floorToInt(box.y)));

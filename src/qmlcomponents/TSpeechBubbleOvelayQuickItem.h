@@ -14,6 +14,7 @@
 class QQmlComponent;
 
 namespace quarn::chat {
+class TMapTextLayout;
 class TTextOverlayRenderProvider;
 class TTextStorage;
 } // namespace quarn::chat
@@ -57,6 +58,8 @@ public:
         return m_fieldTextControllers;
     }
     const std::vector<TSpeechBubbleController*>& getAllControllers() const { return m_allControllers; }
+    // The layout of everything drawn over the map: the texts go into it first, the creatures' names keep off them.
+    const std::shared_ptr<chat::TMapTextLayout>& getTextLayout() const { return m_textLayout; }
 
 public slots:
     void updateTextOverlays() { updateBubbles(); }
@@ -84,6 +87,7 @@ private:
     std::unique_ptr<QQmlComponent> m_component;
     std::vector<std::unique_ptr<TSpeechBubbleController>> m_fieldTextControllers;
     std::vector<TSpeechBubbleController*> m_allControllers;
+    std::shared_ptr<chat::TMapTextLayout> m_textLayout;
     // The layout's boxes, kept for their room.
     std::vector<chat::TSpeechBubbleBox> m_boxes;
 };

@@ -2,6 +2,10 @@
 // The client in a shown window against the local test world, driven by key and mouse as a player drives it.
 #include "ClientWorldTest.h"
 
+#include <QTextDocumentFragment>
+
+#include <functional>
+
 namespace quarn::client::tests {
 namespace {
 
@@ -422,6 +426,70 @@ TEST_F(ChatWorldTest, HiInTheLocalChatGreetsTheNpcWhoseBubbleShows)
         QImage shown = window->grabWindow();
         shown.save(QDir(QCoreApplication::applicationDirPath()).filePath("npc-greeting-bubble.png"));
         EXPECT_GT(pixelsOffBackground(shown, bubble), 50) << "drawn";
+    }
+}
+
+// Orla stands beside the player, so that their names would run into each other; "hi" brings her answer over her and the
+// player's own words over him. In the drawn frame the two names stand clear of each other and of both texts, and each
+// of them is drawn. (The texts themselves are pushed apart only as far as half their size, so two of them over
+// neighbouring fields may still share pixels.)
+TEST_F(ChatWorldTest, NeighboursNamesAndTheNpcsAnswerStandApartOverTheMap)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow(
+        { { "Orla Fenwick", QJsonObject { { "start", worldPosition(1001, 999, 7) }, { "roam", 0 } } } })));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    QQuickItem* input = gameWindow->findChild<QQuickItem*>(QStringLiteral("chatInput"));
+    ASSERT_NE(input, nullptr);
+    QTest::qWait(gamewindow::TChatController::tabActivationDelayMs);
+    ASSERT_NO_FATAL_FAILURE(clickItem(input));
+    typeText(QStringLiteral("hi"));
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("greet Orla Fenwick"); }, 10000)) << worldLogText();
+
+    QQuickItem* map = gameWindow->findChild<QQuickItem*>(QStringLiteral("mapWindow"));
+    ASSERT_NE(map, nullptr);
+    // The texts over the map, by what they say; the player's words come with his name as their heading.
+    const std::vector<std::pair<std::string, std::function<bool(const QString&)>>> wanted {
+        { "his name", [](const QString& text) { return text == QStringLiteral("Corvin Ashgrove"); } },
+        { "her name", [](const QString& text) { return text == QStringLiteral("Orla Fenwick"); } },
+        { "her answer", [](const QString& text) { return text.contains(QStringLiteral("Well met")); } },
+        { "his words",
+            [](const QString& text) {
+                return text.contains(QStringLiteral("Corvin Ashgrove")) && text.endsWith(QStringLiteral("hi"));
+            } },
+    };
+    std::vector<QQuickItem*> found(wanted.size());
+    const bool allShown = waitUntil(
+        [&] {
+            std::map<QString, QQuickItem*> texts;
+            collectShownTexts(map, texts);
+            for (size_t i = 0; i < wanted.size(); ++i) {
+                found[i] = nullptr;
+                for (const auto& [text, item] : texts)
+                    if (wanted[i].second(QTextDocumentFragment::fromHtml(text).toPlainText()))
+                        found[i] = item;
+            }
+            return std::all_of(found.begin(), found.end(), [](QQuickItem* item) { return item != nullptr; });
+        },
+        10000);
+    for (size_t i = 0; i < wanted.size(); ++i)
+        EXPECT_NE(found[i], nullptr) << wanted[i].first << " shows";
+    ASSERT_TRUE(allShown);
+    // The texts have reached their places once they stay there for a few frames.
+    QTest::qWait(300);
+    const QImage shown = window->grabWindow();
+    std::vector<QRectF> areas;
+    for (QQuickItem* item : found)
+        areas.push_back(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
+    shown.save(QDir(QCoreApplication::applicationDirPath()).filePath("names-and-answer-apart.png"));
+    for (size_t a = 0; a < areas.size(); ++a) {
+        EXPECT_TRUE(mapArea.contains(areas[a])) << wanted[a].first << " inside the map";
+        EXPECT_GT(pixelsOffBackground(shown, found[a]), 30) << wanted[a].first << " drawn";
+        // The first two are the names.
+        for (size_t b = a + 1; b < areas.size() && a < 2; ++b)
+            EXPECT_FALSE(areas[a].intersects(areas[b])) << wanted[a].first << " and " << wanted[b].first << " overlap";
     }
 }
 

@@ -99,6 +99,51 @@ TEST(OverlaySteadiness, CreatureHUDsOfASteadyFrameEmitNothing)
     EXPECT_EQ(after, items);
 }
 
+// Neighbours side by side, whose names are kept apart: once placed, a frame in which nothing moved touches no name.
+TEST(OverlaySteadiness, NamesOfNeighboursInASteadyFrameEmitNothing)
+{
+    TOverlayTestScene scene;
+    TCreatureHUDOverlayController overlay(scene.overlay);
+    overlay.setGameSession(scene.session);
+    for (uint32_t id = 1; id <= 4; ++id) {
+        creatures::TCreatureHUDInfo info;
+        info.creatureId = id;
+        info.name = QStringLiteral("Wanderer of the Reeds %1").arg(id);
+        info.position = worldmap::TWorldMapSubfieldCoordinate(3400 + 32 * id, 3300, 7);
+        info.showHealthBar = true;
+        info.healthPercent = 50;
+        scene.session->hud->infos.push_back(info);
+    }
+    const auto name = [](const TCreatureHUDController& display) {
+        return display.getItem()->findChild<QQuickItem*>(QStringLiteral("creatureName"));
+    };
+    ASSERT_TRUE(scene.spinUntil([&] {
+        overlay.update();
+        for (const auto& entry : overlay.getControllers())
+            if (!entry.second->getItem() || name(*entry.second)->width() <= 32)
+                return false;
+        return true;
+    }));
+    overlay.update();
+    scene.spinBriefly();
+
+    TSignalWatch watch;
+    std::vector<QRectF> places;
+    for (const auto& entry : overlay.getControllers()) {
+        QQuickItem* text = name(*entry.second);
+        watch.watch(text);
+        places.push_back(text->mapRectToItem(scene.overlay, QRectF(0, 0, text->width(), text->height())));
+    }
+    for (size_t a = 0; a < places.size(); ++a)
+        for (size_t b = a + 1; b < places.size(); ++b)
+            ASSERT_FALSE(places[a].intersects(places[b])) << "the names stand apart";
+    for (int frame = 0; frame < 10; ++frame) {
+        overlay.update();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(watch.emitted().empty()) << watch.emitted().front();
+}
+
 TEST(OverlaySteadiness, NumbersOfASteadyFrameEmitNothing)
 {
     TOverlayTestScene scene("NumericalEffectOverlay");

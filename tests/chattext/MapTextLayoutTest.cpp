@@ -1,0 +1,101 @@
+#include "chat/text/TMapTextLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace quarn::chat::tests {
+
+namespace {
+
+bool overlap(const TSpeechBubbleBox& a, const TSpeechBubbleBox& b)
+{
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+void expectApart(const std::vector<TSpeechBubbleBox>& boxes, const std::vector<TSpeechBubbleBox>& others = {})
+{
+    for (size_t a = 0; a < boxes.size(); ++a) {
+        for (size_t b = a + 1; b < boxes.size(); ++b)
+            EXPECT_FALSE(overlap(boxes[a], boxes[b])) << "names " << a << " and " << b;
+        for (size_t t = 0; t < others.size(); ++t)
+            EXPECT_FALSE(overlap(boxes[a], others[t])) << "name " << a << " and text " << t;
+    }
+}
+
+} // namespace
+
+// Three neighbours' names, each wider than a field, side by side: the first (western) keeps its place, the second goes
+// above it, the third clears both; names at the map's top go below instead, still inside the map.
+TEST(MapTextLayoutTest, NamesOfNeighboursStandApart)
+{
+    TMapTextLayout layout;
+    std::vector<TSpeechBubbleBox> names { { 0, 370, 280, 92, 15 }, { 1, 402, 280, 100, 15 }, { 2, 434, 280, 92, 15 },
+        { 3, 60, 0, 90, 15 }, { 4, 92, 0, 110, 15 } };
+    const auto asked = names;
+    ASSERT_TRUE(layout.placeNames(names));
+    expectApart(names);
+    EXPECT_EQ(names[0].y, 280);
+    EXPECT_EQ(names[1].y, 280 - 15 - 1);
+    EXPECT_LT(names[2].y + names[2].height, names[1].y);
+    EXPECT_EQ(names[3].y, 0);
+    EXPECT_EQ(names[4].y, 15 + 1);
+    for (size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(names[i].x, asked[i].x) << "a name only moves up or down";
+        EXPECT_GE(names[i].y, 0);
+    }
+}
+
+// The loot line in the middle of the map lies over the player's name, a creature's speech over its name: each name
+// goes above the text it would lie under, the texts stay where their layout put them.
+TEST(MapTextLayoutTest, NamesKeepOffTheTexts)
+{
+    TMapTextLayout layout;
+    std::vector<TSpeechBubbleBox> texts { { 0, 100, 146, 280, 30 }, { 1, 330, 60, 120, 30 } };
+    ASSERT_TRUE(layout.placeTexts(480, 352, texts));
+    std::vector<TSpeechBubbleBox> names { { 0, 190, 160, 100, 15 }, { 1, 350, 80, 80, 15 }, { 2, 20, 300, 80, 15 } };
+    ASSERT_TRUE(layout.placeNames(names));
+    expectApart(names, texts);
+    EXPECT_LT(names[0].y + names[0].height, texts[0].y) << "above the loot line";
+    EXPECT_LT(names[1].y + names[1].height, texts[1].y) << "above the speech";
+    EXPECT_EQ(names[2].y, 300) << "clear of every text, in its place";
+
+    // A text that comes later moves the names off it as well.
+    texts.push_back({ 2, 0, 290, 140, 30 });
+    ASSERT_TRUE(layout.placeTexts(480, 352, texts));
+    ASSERT_TRUE(
+        layout.placeNames(names = { { 0, 190, 160, 100, 15 }, { 1, 350, 80, 80, 15 }, { 2, 20, 300, 80, 15 } }));
+    expectApart(names, texts);
+}
+
+// What did not change is not laid out again, and comes back placed as before; a moved box is laid out anew.
+TEST(MapTextLayoutTest, OnlyAChangeLaysOutAgain)
+{
+    TMapTextLayout layout;
+    const std::vector<TSpeechBubbleBox> askedTexts { { 0, 200, 200, 100, 30 }, { 1, 200, 200, 100, 30 } };
+    const std::vector<TSpeechBubbleBox> askedNames { { 0, 210, 220, 90, 15 }, { 1, 240, 220, 90, 15 } };
+    auto texts = askedTexts;
+    auto names = askedNames;
+    ASSERT_TRUE(layout.placeTexts(480, 352, texts));
+    ASSERT_TRUE(layout.placeNames(names));
+    const auto placedTexts = texts;
+    const auto placedNames = names;
+
+    texts = askedTexts;
+    names = askedNames;
+    EXPECT_FALSE(layout.placeTexts(480, 352, texts));
+    EXPECT_FALSE(layout.placeNames(names));
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(texts[i].x, placedTexts[i].x);
+        EXPECT_EQ(texts[i].y, placedTexts[i].y);
+        EXPECT_EQ(names[i].y, placedNames[i].y);
+    }
+
+    names = askedNames;
+    names[1].x += 1;
+    EXPECT_TRUE(layout.placeNames(names));
+    texts = askedTexts;
+    EXPECT_TRUE(layout.placeTexts(480, 300, texts)) << "another area";
+    names = askedNames;
+    EXPECT_TRUE(layout.placeNames(names)) << "the texts were laid out again";
+}
+
+} // namespace quarn::chat::tests
