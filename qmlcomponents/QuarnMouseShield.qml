@@ -2,14 +2,24 @@ import QtQuick 2.15
 
 // Lies behind a dialog over the whole view: it takes every click, hover and
 // wheel event so that nothing behind the dialog reacts, and can darken the view.
-// The dialog's own item is created in the "placeholder" child.
+// The dialog's own item is created in the "placeholder" child. Beside the dialog
+// the pointer shows that the dialog holds the mouse, also where nothing is darkened.
 MouseArea {
     id: shield
 
     property alias mouseShieldVisible: blocker.visible
     property alias viewBlocker: blocker
+    // False for a shield that only waits for a click that closes what it lies behind (the context menu).
+    property bool holdsPointer: true
 
     signal anyButtonClicked()
+
+    function showHold() {
+        if (typeof quarnMouseCursorController === "undefined" || !quarnMouseCursorController)
+            return;
+        quarnMouseCursorController.setHeldByDialog(
+            holdsPointer && containsMouse && placeholder.childAt(mouseX, mouseY) === null);
+    }
 
     anchors.fill: parent
     acceptedButtons: Qt.AllButtons
@@ -20,11 +30,16 @@ MouseArea {
     onClicked: shield.anyButtonClicked()
     onDoubleClicked: {}
     onPressAndHold: {}
-    onPositionChanged: {}
+    onPositionChanged: showHold()
     onWheel: {}
-    onEntered: {}
-    onExited: {}
+    onEntered: showHold()
+    onExited: showHold()
     onCanceled: {}
+    onVisibleChanged: showHold()
+    Component.onDestruction: {
+        if (containsMouse && typeof quarnMouseCursorController !== "undefined" && quarnMouseCursorController)
+            quarnMouseCursorController.setHeldByDialog(false);
+    }
 
     Rectangle {
         id: blocker
@@ -35,6 +50,7 @@ MouseArea {
     }
 
     Item {
+        id: placeholder
         objectName: "placeholder"
         anchors.fill: parent
     }

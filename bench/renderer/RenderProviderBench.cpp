@@ -3,13 +3,14 @@
 // creatures and fifty effects and missiles. Measured in the steady state after a warm-up, with
 // the heap allocations of a frame counted by the replaced global operator new; beside it the
 // advance of the same world to the next frame, the draw list with the light map, and a
-// reference loop that only reads each instance's current picture.
+// reference loop that only reads each instance's current picture; and what the pointer finds there.
 
 #include "support/CountedHeapAllocations.h"
 #include "support/GoalReport.h"
 
 #include "SyntheticFullView.h"
 #include "game/TNextFrameUpdater.h"
+#include "renderer/TWorldMapPicker.h"
 #include "renderer/TWorldMapRenderProvider.h"
 #include "shared/TClockService.h"
 #include "syntheticworld/SyntheticAppearances.h"
@@ -123,5 +124,26 @@ void readCurrentPictures(benchmark::State& state)
         benchmark::DoNotOptimize(readEveryCurrentPicture(view));
 }
 BENCHMARK(readCurrentPictures)->Unit(benchmark::kMicrosecond);
+
+// The creature under the pointer, which the map window asks for every frame while the pointer rests on the map: a point
+// over each field of the view in turn, on the same full view.
+void pickCreature(benchmark::State& state)
+{
+    TFullView view;
+    const worldmap::TWorldMapPicker picker(view.volume, view.provider, view.session.storage);
+    const worldmap::TWorldMapCuboid area = view.session.viewport->getPlayerAreaVolume();
+    const worldmap::TWorldMapCoordinate& corner = area.highestTopLeftCoordinate;
+    const int32_t fields = area.extent.x * area.extent.y;
+    int32_t field = 0;
+    int64_t found = 0;
+    for (auto _ : state) {
+        const int32_t x = corner.x + field % area.extent.x + corner.z;
+        const int32_t y = corner.y + field / area.extent.x + corner.z;
+        found += picker.pickCreature(QPoint(x * 32 + 16, y * 32 + 16)) ? 1 : 0;
+        field = (field + 1) % fields;
+    }
+    state.counters["creature_found_share"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+}
+BENCHMARK(pickCreature)->Unit(benchmark::kMicrosecond);
 
 } // namespace

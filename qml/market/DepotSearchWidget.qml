@@ -183,21 +183,33 @@ QuarnSidebarWidget {
             // Above the stacks, so that it shows whenever the widget's top does. A disabled button hears no
             // hovering: the area around it tells why the button is greyed.
             MouseArea {
+                id: retrieveArea
+                // A container cannot be retrieved; nor can anything from a place that holds none of the object.
+                readonly property bool retrievable: depotSearch.widgetController
+                    ? depotSearch.widgetController.isAppearanceAllowedToRetrieve : false
+                readonly property bool placeHoldsSome: depotSearch.widgetController
+                    ? depotSearch.widgetController[places.model[depotSearch.storageLocation].count] > 0 : false
                 width: retrieveButton.implicitWidth
                 height: retrieveButton.implicitHeight
                 acceptedButtons: Qt.NoButton
                 hoverEnabled: true
                 ToolTip.visible: containsMouse && !retrieveButton.enabled
                 ToolTip.delay: QuarnStyle.tooltipDelay
-                ToolTip.text: qsTrId("depot_search_no_containers_tooltip")
+                ToolTip.text: retrievable ? depotSearch.placeText(depotSearch.storageLocation)
+                                          : qsTrId("depot_search_no_containers_tooltip")
+                // The shared tooltip takes its text when it opens: the retrieval that empties the place greys the
+                // button under the pointer before the place's new count reaches the text.
+                ToolTip.onTextChanged: {
+                    if (ToolTip.toolTip.parent === retrieveArea)
+                        ToolTip.toolTip.text = ToolTip.text;
+                }
 
                 QuarnButton {
                     id: retrieveButton
                     objectName: "depotSearchRetrieve"
                     anchors.fill: parent
                     text: qsTrId("depot_search_retrieve_displayed")
-                    enabled: depotSearch.widgetController ? depotSearch.widgetController.isAppearanceAllowedToRetrieve
-                                                          : false
+                    enabled: parent.retrievable && parent.placeHoldsSome
                     // The area around shows the tooltip.
                     ToolTip.text: ""
                     onClicked: {

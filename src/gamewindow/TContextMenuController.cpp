@@ -224,6 +224,8 @@ TContextMenuController::TContextMenuController(
     m_asyncShowTimer.setInterval(0);
 
     m_shieldItem = qmlcomponents::createMouseShieldItem(engine, m_parentItem, this);
+    // A click beside the menu closes it: the pointer there is not held.
+    m_shieldItem->setProperty("holdsPointer", false);
     m_shieldItem->setVisible(false);
     m_shieldItem->setZ(m_shieldItem->z() + 1);
     m_menuItem = qmlcomponents::createQmlComponentItem(

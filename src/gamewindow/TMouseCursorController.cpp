@@ -24,6 +24,7 @@ constexpr int attackCursor = 0;
 constexpr int crosshairCursor = 1;
 constexpr int crosshairRefusedCursor = 2;
 constexpr int defaultCursor = 3;
+constexpr int defaultRefusedCursor = 4;
 constexpr int lookCursor = 5;
 constexpr int openCursor = 6;
 constexpr int resizeHorizontalCursor = 8;
@@ -176,6 +177,14 @@ void TMouseCursorController::setOpenContainer(bool enabled)
     updateCursor();
 }
 
+void TMouseCursorController::setHeldByDialog(bool held)
+{
+    if (held == m_heldByDialog)
+        return;
+    m_heldByDialog = held;
+    updateCursor();
+}
+
 void TMouseCursorController::setDefaultCursor()
 {
     m_lensHelpActive = false;
@@ -184,6 +193,7 @@ void TMouseCursorController::setDefaultCursor()
     m_resizeVertical = false;
     m_pointingHand = false;
     m_openContainer = false;
+    m_heldByDialog = false;
     updateCursor();
 }
 
@@ -277,6 +287,8 @@ int TMouseCursorController::chooseCursorId() const
         return pointingHandCursor;
     if (m_openContainer)
         return openCursor;
+    if (m_heldByDialog)
+        return defaultRefusedCursor;
     return m_regionCursors.value(region, defaultCursor);
 }
 

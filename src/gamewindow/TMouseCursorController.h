@@ -57,6 +57,8 @@ public:
     Q_INVOKABLE void setResizeVertical(bool enabled);
     Q_INVOKABLE void setPointingHand(bool enabled);
     Q_INVOKABLE void setOpenContainer(bool enabled);
+    // Set by a dialog's mouse shield while the pointer rests on it beside the dialog: a click there does nothing.
+    Q_INVOKABLE void setHeldByDialog(bool held);
     // Clears every mode; called whenever a dialog is shown or hidden.
     Q_INVOKABLE void setDefaultCursor();
 
@@ -101,6 +103,7 @@ private:
     bool m_resizeVertical = false;
     bool m_pointingHand = false;
     bool m_openContainer = false;
+    bool m_heldByDialog = false;
     // Over the window frame the window system's cursors show. Only a frame handler of the
     // Windows window would set it; elsewhere the window manager owns the frame.
     bool m_outsideClientArea = false;

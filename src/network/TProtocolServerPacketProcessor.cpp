@@ -34,6 +34,10 @@ void TProtocolServerPacketProcessor::processPacket(const network::TGameserverNet
                 // The message was read to its end: the next one starts where it ended.
                 logFailure(error, packet);
                 refusals.push_back(error);
+                // A session whose login reply was refused has no game to go on with: what came after the reply
+                // (a pending state that would enter the world, anything else) is neither acted on nor answered.
+                if (error.messageType() == protobuf::protocol::GAMESERVER_MESSAGE_TYPE_LOGINSUCCESS)
+                    m_Stopped = true;
             }
             if (m_Stopped)
                 break;

@@ -25,7 +25,8 @@ public:
     // Decodes and queues every message of the packet. A message that cannot be read logs one
     // critical line (the reason and the packet's payload in Base64) and drops the packet's unread
     // bytes; the messages read before it have been delivered. A message that a handler refused
-    // costs only itself: it is logged the same way and the rest of the packet is handled. A packet
+    // costs only itself: it is logged the same way and the rest of the packet is handled, except
+    // after a refused login reply, which stops the processor as `stop` does. A packet
     // that lost any message throws one TGameserverPacketException afterwards, holding every
     // refusal and the failure that could not be read, so that the caller can end a session that
     // cannot go on without one of them, whatever else the packet held.

@@ -76,7 +76,13 @@ std::shared_ptr<appearances::TCreaturePlaceholderAppearanceInstance> TWorldMapPi
     const int32_t floor = viewport->getCenterFloor();
     const int32_t x = point.x() - pickerFieldPixels * floor;
     const int32_t y = point.y() - pickerFieldPixels * floor;
-    for (const auto& [coordinate, field] : m_storage->getFieldsInVolume(viewport->getPlayerAreaVolume())) {
+    // A creature stepping out of the player's area stands on its new field beyond it at once, yet is drawn inside it
+    // for the whole step: the ring of fields one step around the area is searched too.
+    const TWorldMapCuboid area = viewport->getPlayerAreaVolume();
+    const TWorldMapCuboid reach(
+        TWorldMapCoordinate(area.highestTopLeftCoordinate.x - 1, area.highestTopLeftCoordinate.y - 1, floor),
+        TWorldMapExtent(area.extent.x + 2, area.extent.y + 2, 1));
+    for (const auto& [coordinate, field] : m_storage->getFieldsInVolume(reach)) {
         auto placeholder = field->getTopCreaturePlaceholder();
         const auto creature = placeholder ? placeholder->getCreature() : nullptr;
         if (!creature)

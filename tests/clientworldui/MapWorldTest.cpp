@@ -77,6 +77,80 @@ TEST_F(MapWorldTest, AMonsterWalksAcrossTheView)
         << worldLogText();
 }
 
+// A monster roams across the lowest row of the view. When it steps out of the view, it stands on its new field below
+// the view at once, yet it is drawn in the lowest row for the whole step: a right click on its picture there, inside the
+// square it is picked by, offers its menu, and its Attack reaches the world.
+TEST_F(MapWorldTest, AMonsterSteppingOutOfTheViewIsAimedAtWhereItIsDrawn)
+{
+    QJsonObject description = builtInWorldForWindow();
+    QJsonArray creatures = description.value("creatures").toArray();
+    // The player stands at (1002, 999): the view's lowest row is 1004.
+    creatures.append(QJsonObject { { "name", "fen stoat" }, { "kind", "monster" }, { "outfit", 35 },
+        { "start", worldPosition(1008, 1004, 7) }, { "roam", 1 } });
+    description.insert("creatures", creatures);
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    const uint32_t stoatId = creatureNamed(QStringLiteral("fen stoat"));
+    ASSERT_NE(stoatId, 0u);
+    const auto stoat = client->getCurrentGameSession()->getCreatureStorage()->getCreature(stoatId);
+    ASSERT_NE(stoat, nullptr);
+    std::set<QRgb> looks = colours(appearances::EAppearanceKind::OUTFIT, 35, appearances::EFrameGroup::OUTFIT_IDLE);
+    const std::set<QRgb> moving
+        = colours(appearances::EAppearanceKind::OUTFIT, 35, appearances::EFrameGroup::OUTFIT_MOVING);
+    looks.insert(moving.begin(), moving.end());
+    constexpr int lowestViewRow = 1004;
+    // The player stands at the view's centre: the map pixels of a point, on the window.
+    const worldmap::TWorldMapCoordinate centre(1002, 999, 7);
+    const double scale = fieldSize / 32;
+    const auto onWindow = [&](int32_t x, int32_t y) {
+        return mapArea.center() + QPointF((x - centre.x * 32 - 16) * scale, (y - centre.y * 32 - 16) * scale);
+    };
+    const QString attack = qtTrId("context_attack");
+    int attempts = 0;
+    bool offered = false;
+    QElapsedTimer trying;
+    trying.start();
+    while (!offered && attempts < 3 && trying.elapsed() < 90000) {
+        // Just after it stepped out: its field lies below the view, the square it is picked by still partly in it.
+        const bool steppingOut = waitUntil(
+            [&] {
+                return stoat->getPosition().y == lowestViewRow + 1 && stoat->isMoving()
+                    && stoat->getDisplacedSubfieldPosition().y <= (lowestViewRow + 1) * 32 - 24;
+            },
+            20000);
+        if (!steppingOut)
+            continue;
+        const worldmap::TWorldMapSubfieldCoordinate square = stoat->getDisplacedSubfieldPosition();
+        const QRect inView = QRectF(onWindow(square.x, square.y), QSizeF(fieldSize, fieldSize)).toRect()
+            & mapArea.toRect().adjusted(0, 0, -1, -1);
+        // Where its picture is drawn inside that square.
+        const std::optional<QPointF> drawn
+            = centreOfColours(window->grabWindow(), inView, looks, static_cast<int>(fieldSize * fieldSize / 32));
+        if (!drawn)
+            continue;
+        ++attempts;
+        clickAt(drawn->toPoint(), Qt::RightButton);
+        const std::map<QString, QQuickItem*> lines = drawnContextMenuLines(qtTrId("context_look"));
+        offered = lines.count(attack) == 1;
+        if (offered)
+            ASSERT_NO_FATAL_FAILURE(clickItem(lines.at(attack)));
+        else
+            QTest::keyClick(window, Qt::Key_Escape);
+    }
+    ASSERT_GT(attempts, 0) << "the stoat never stepped out of the view\n" << worldLogText();
+    EXPECT_TRUE(offered) << attempts << " right clicks on the stepping stoat offered no Attack";
+    const QString stoatHex = QStringLiteral("0x%1").arg(stoatId, 8, 16, QChar('0'));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return std::any_of(worldLog.begin(), worldLog.end(), [&](const QString& line) {
+                return line.startsWith("attack fen stoat") || line == "attack refused: " + stoatHex;
+            });
+        },
+        10000))
+        << worldLogText();
+}
+
 // Another player comes into view with a direction, a skull, a party shield and a vocation the protocol does not
 // declare, and in the same packet the world's text. Then the player is teleported, and the full map around his new
 // field, in a packet of its own, holds the other player as a known creature: the map is drawn around the new field

@@ -178,6 +178,31 @@ protected:
             [&] { return (type = findShownItemWith(widget, QStringLiteral("marketItem"), "typeId", typeId)); }, 5000));
         ASSERT_GE(type->childItems().size(), 2);
     }
+    // The gold coins, found by their name in the depot search's list and searched with one click.
+    void searchTheCoins(QQuickItem* widget, QQuickItem* column)
+    {
+        ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(widget, QStringLiteral("marketNameFilter"))));
+        typeText(QStringLiteral("gold coin"));
+        QQuickItem* coins = nullptr;
+        ASSERT_NO_FATAL_FAILURE(waitForListedType(widget, 3031, coins));
+        QQuickItem* coinsName = coins->childItems().at(1);
+        // Once the list has laid the found type out.
+        QPointF coinsCentre;
+        QRectF widgetArea;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                coinsCentre = coinsName->mapToScene(QPointF(coinsName->width() / 2, coinsName->height() / 2));
+                widgetArea = widget->mapRectToScene(QRectF(0, 0, widget->width(), widget->height()));
+                return widgetArea.contains(coinsCentre)
+                    && column->mapRectToScene(QRectF(0, 0, column->width(), column->height())).contains(coinsCentre);
+            },
+            5000))
+            << "the found type is shown: it lies at " << coinsCentre.x() << "," << coinsCentre.y()
+            << ", the widget at " << widgetArea.x() << "," << widgetArea.y() << " " << widgetArea.width() << "x"
+            << widgetArea.height();
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, coinsCentre.toPoint());
+        ASSERT_TRUE(waitUntil([&] { return worldLog.contains("depot search type 3031"); }, 10000)) << worldLogText();
+    }
 };
 
 // The stack of 37 coins two fields south of the player is dragged one field east: with Ctrl on the drop the amount
@@ -641,27 +666,8 @@ TEST_F(ObjectsWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFro
     EXPECT_TRUE(waitUntil([&] { return listedTypes(widget).count(3031) == 1; }, 5000)) << "All lists the coins";
 
     // The gold coins, found by name and searched.
-    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(widget, QStringLiteral("marketNameFilter"))));
-    typeText(QStringLiteral("gold coin"));
-    QQuickItem* coins = nullptr;
-    ASSERT_NO_FATAL_FAILURE(waitForListedType(widget, 3031, coins));
-    QQuickItem* coinsName = coins->childItems().at(1);
-    // Once the list has laid the found type out.
-    QPointF coinsCentre;
-    QRectF widgetArea;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            coinsCentre = coinsName->mapToScene(QPointF(coinsName->width() / 2, coinsName->height() / 2));
-            widgetArea = widget->mapRectToScene(QRectF(0, 0, widget->width(), widget->height()));
-            return widgetArea.contains(coinsCentre)
-                && column->mapRectToScene(QRectF(0, 0, column->width(), column->height())).contains(coinsCentre);
-        },
-        5000))
-        << "the found type is shown: it lies at " << coinsCentre.x() << "," << coinsCentre.y() << ", the widget at "
-        << widgetArea.x() << "," << widgetArea.y() << " " << widgetArea.width() << "x" << widgetArea.height();
-    // One click on the found type searches it.
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, coinsCentre.toPoint());
-    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("depot search type 3031"); }, 10000)) << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(searchTheCoins(widget, column));
+    const QRectF widgetArea = widget->mapRectToScene(QRectF(0, 0, widget->width(), widget->height()));
 
     // Two stacks of 100 coins in the depot, 500 in the stash and 5 in the inbox.
     const auto locationText = [&](int location) {
@@ -795,6 +801,63 @@ TEST_F(ObjectsWorldTest, TheDepotLockersSearchFindsTheCoinsAndRetrievesAStackFro
     ASSERT_TRUE(waitUntil([&] { return !worldLog.filter(intoBackpack).isEmpty(); }, 10000)) << worldLogText();
     EXPECT_TRUE(waitUntil([&] { return locationText(2) == "0" && depotSlots().isEmpty(); }, 10000))
         << locationText(2).toStdString();
+}
+
+// A found stack's menu looks at it: the world is asked about the depot's first found stack and the window shows what
+// the world answers. The inbox's only stack retrieved, the inbox holds none of the coins: Retrieve rests, its tooltip
+// says what the place holds, and a click on it asks the world for nothing.
+TEST_F(ObjectsWorldTest, AFoundStacksLookNamesItAndRetrieveRestsOnceItsPlaceHoldsNone)
+{
+    QQuickItem* widget = nullptr;
+    QQuickItem* column = nullptr;
+    ASSERT_NO_FATAL_FAILURE(enterAndOpenDepotSearch(widget, column));
+    ASSERT_NO_FATAL_FAILURE(searchTheCoins(widget, column));
+    const auto locationText = [&](int location) {
+        QQuickItem* button = findShownItem(widget, QStringLiteral("depotSearchLocation%1").arg(location));
+        return button ? button->property("text").toString() : QString();
+    };
+    const auto foundStacks = [&] {
+        QList<QQuickItem*> stacks;
+        for (QQuickItem* slot : dialogtest::findItems(widget, QStringLiteral("depotSearchSlot")))
+            if (slot->isVisible())
+                stacks << slot;
+        return stacks;
+    };
+    ASSERT_TRUE(waitUntil([&] { return locationText(0) == "100" && foundStacks().size() == 2; }, 10000))
+        << locationText(0).toStdString();
+
+    clickAt(placedCentre(foundStacks().at(0)), Qt::RightButton);
+    ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_look")));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("look at (65535,32,0): 3031"); }, 10000)) << worldLogText();
+    const auto shows = [&](const QString& text) {
+        std::map<QString, QQuickItem*> texts;
+        collectShownTexts(window->contentItem(), texts);
+        return texts.count(text) == 1;
+    };
+    EXPECT_TRUE(waitUntil([&] { return shows(QStringLiteral("You see 80 gold coins.")); }, 10000)) << worldLogText();
+
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(widget, QStringLiteral("depotSearchLocation2"))));
+    QQuickItem* retrieve = findShownItem(widget, QStringLiteral("depotSearchRetrieve"));
+    ASSERT_NE(retrieve, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return foundStacks().size() == 1 && retrieve->isEnabled(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(retrieve));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("depot search retrieve 5 of 3031 from the inbox"); }, 10000))
+        << worldLogText();
+    ASSERT_TRUE(waitUntil([&] { return locationText(2) == "0" && foundStacks().isEmpty(); }, 10000))
+        << locationText(2).toStdString();
+    EXPECT_TRUE(waitUntil([&] { return !retrieve->isEnabled(); }, 5000)) << "Retrieve rests while the inbox holds none";
+    const QPoint retrieveCentre = placedCentre(retrieve);
+    movePointerTo(retrieveCentre + QPoint(1, 1));
+    movePointerTo(retrieveCentre);
+    QString tip;
+    EXPECT_TRUE(waitUntil([&] { return (tip = shownToolTipText()) == QStringLiteral("Inbox: 0 pieces"); }, 5000))
+        << tip.toStdString();
+    const int linesBefore = worldLog.size();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, retrieveCentre);
+    QTest::qWait(500);
+    EXPECT_EQ(worldLog.mid(linesBefore).filter(QStringLiteral("depot search retrieve")), QStringList())
+        << worldLogText();
+    EXPECT_TRUE(worldLog.filter(QStringLiteral("refused")).isEmpty()) << worldLogText();
 }
 
 // "All" lists every object type that can be searched, each with what the depot, the stash and the inbox hold of it;

@@ -244,6 +244,77 @@ TEST_F(StoreWorldTest, AnOfferTheCoinsCannotPayForHasItsBuyButtonDisabledAndSays
     EXPECT_EQ(findShownItem(dialog, QStringLiteral("storeDisabledReasons")), nullptr);
 }
 
+// The blessings leave the game in view but hold the mouse: beside them over the map the pointer shows the refusing
+// cursor and a click there reaches nothing (the world hears no step), over the blessings themselves the plain one, and
+// the refusing one again beside them; once they are closed the map takes the pointer again.
+TEST_F(StoreWorldTest, ThePointerBesideTheBlessingsShowsThatTheyHoldTheMouse)
+{
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    QQuickItem* button = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, "inventoryBlessingButton")); }, 15000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(button));
+    QQuickItem* blessings = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (blessings = findShownItem(window->contentItem(), "blessingsDialog")); }, 10000))
+        << worldLogText();
+    // Whether the shown cursor is `picture`: of the still cursors of its size, the one nearest to what is shown (the
+    // window system may round the colours of a cursor).
+    const auto cursorShows = [](const char* picture) {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        if (!cursor)
+            return false;
+        const QImage shown = cursor->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        QString nearest;
+        qint64 nearestDistance = std::numeric_limits<qint64>::max();
+        for (const char* still : { ":/cursors/cursor-default.png", ":/cursors/cursor-default-reject.png",
+                 ":/cursors/cursor-reject.png", ":/cursors/cursor-pointinghand.png" }) {
+            const QImage candidate = QImage(QString::fromLatin1(still)).convertToFormat(QImage::Format_ARGB32);
+            if (candidate.size() != shown.size())
+                continue;
+            qint64 distance = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x) {
+                    const QRgb a = shown.pixel(x, y);
+                    const QRgb b = candidate.pixel(x, y);
+                    distance += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+                        + std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
+                }
+            if (distance < nearestDistance) {
+                nearestDistance = distance;
+                nearest = QString::fromLatin1(still);
+            }
+        }
+        return nearest == QLatin1String(picture);
+    };
+    // A field of the map left of the blessings.
+    const QRectF dialogArea = sceneArea(blessings);
+    const QPoint beside(static_cast<int>(mapArea.left() + fieldSize), static_cast<int>(mapArea.center().y()));
+    ASSERT_FALSE(dialogArea.contains(beside));
+    movePointerTo(beside + QPoint(1, 1));
+    movePointerTo(beside);
+    EXPECT_TRUE(waitUntil([&] { return cursorShows(":/cursors/cursor-default-reject.png"); }, 5000))
+        << "the pointer beside the blessings shows that they hold the mouse";
+    const int linesBefore = worldLog.size();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, beside);
+    QTest::qWait(500);
+    EXPECT_EQ(worldLog.mid(linesBefore).filter(QRegularExpression(QStringLiteral("^(path|step|look)"))), QStringList())
+        << worldLogText();
+    EXPECT_EQ(findShownItem(window->contentItem(), "blessingsDialog"), blessings) << "the blessings stay";
+
+    movePointerTo(dialogArea.center().toPoint());
+    EXPECT_TRUE(waitUntil([&] { return cursorShows(":/cursors/cursor-default.png"); }, 5000))
+        << "over the blessings the pointer is the plain one";
+    movePointerTo(beside);
+    EXPECT_TRUE(waitUntil([&] { return cursorShows(":/cursors/cursor-default-reject.png"); }, 5000))
+        << "beside the blessings again";
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), "blessingsDialog"); }, 5000));
+    movePointerTo(beside + QPoint(1, 1));
+    movePointerTo(beside);
+    EXPECT_TRUE(waitUntil([&] { return !cursorShows(":/cursors/cursor-default-reject.png"); }, 5000))
+        << "the map takes the pointer again";
+}
+
 // The inventory's blessings button shows the world's blessings: a held one says how many charges it holds and how
 // many of them were bought, and no amulet is said to protect while none is worn. The cart under the warding spirit,
 // which has no charges, closes the blessings and opens the store on that blessing's offer.

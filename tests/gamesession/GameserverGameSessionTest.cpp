@@ -660,6 +660,8 @@ TEST_P(LiveSessionBadLoginReplies, EndTheConnectionInsteadOfStallingTheLogin)
     EXPECT_TRUE(error.contains(GetParam().refusedValue)) << error.toStdString();
     EXPECT_EQ(events.at(3), "disconnected");
     EXPECT_FALSE(session->getLoginProtocolMessageHandler()->isGameLoginSuccessful());
+    settle();
+    EXPECT_EQ(clientMessages(GAMECLIENT_MESSAGE_TYPE_ENTERWORLD), 0) << "the session entered a world it had refused";
 }
 
 INSTANTIATE_TEST_SUITE_P(LiveSession, LiveSessionBadLoginReplies,
@@ -673,7 +675,10 @@ INSTANTIATE_TEST_SUITE_P(LiveSession, LiveSessionBadLoginReplies,
             QByteArray::fromHex("790e") },
         TBadLoginReply { "WorldTypeBetweenARefusedMessageAndOneThatCannotBeRead", 9, 0,
             "invalid protocol world type enum value", QByteArray::fromHex("790e"),
-            peers::textMessage(55, "The tide turns.") }),
+            peers::textMessage(55, "The tide turns.") },
+        // What follows a refused reply in its packet is not acted on: the pending state does not enter the world.
+        TBadLoginReply { "WorldTypeBeforeThePendingState", 9, 0, "invalid protocol world type enum value", {},
+            peers::pendingStateEntered() + peers::worldEntered() }),
     [](const ::testing::TestParamInfo<TBadLoginReply>& info) { return std::string(info.param.name); });
 
 TEST(LiveSession, RefusesStartParametersOfAnotherKind)

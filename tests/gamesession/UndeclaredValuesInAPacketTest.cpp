@@ -47,6 +47,8 @@ struct TUndeclaredValueRow {
     // Why the reader cannot go on after the value, when it decides what follows: the figures are lost
     // with the rest of the packet.
     const char* unreadable = nullptr;
+    // Whether the refusal leaves the session nothing to go on with: what follows in the packet is not acted on.
+    bool endsTheSession = false;
 };
 
 void expectNewCreatureWithoutFlags(const TTestGameSession& session)
@@ -246,10 +248,11 @@ const std::vector<TUndeclaredValueRow>& rows()
         { "an outfit of ownership 4", "C8 8000 01020304 03 0A00 00000000 0500 0100 8000 0000 03 04 0000 0000 00 00 00",
             false, expectOutfitOfUnknownAvailability },
         { "a death of type 9", "28 09 01" },
-        // The game handler cannot convert the tournament type: the reply alone is refused, and the live session ends
-        // the login on it.
+        // The game handler cannot convert the tournament type: the reply is refused, nothing after it is acted on,
+        // and the live session ends the login on it.
         { "a login success on a tournament world of type 3",
-            "17 01000010 3200 03E7030080 0238300080 00FFFFFF7F 01 00 01 0300696D67 0A00 00 03 32000000 07", true },
+            "17 01000010 3200 03E7030080 0238300080 00FFFFFF7F 01 00 01 0300696D67 0A00 00 03 32000000 07", true,
+            nullptr, nullptr, true },
         { "a talk of mode 99", "AA 00000000 0100 61 0100 63 0100 62", false, nullptr,
             "GAMESERVER_MESSAGE_TYPE_TALK (opcode 170): value 99 is not declared in EChatmessageMode" },
         { "a text message of mode 99", "B4 63 0100 61", false, nullptr,
@@ -300,6 +303,11 @@ TEST_P(UndeclaredValuesInAPacket, CostNoMoreThanTheirMessage)
         return;
     }
     EXPECT_FALSE(lost && lost->unreadable()) << lost->what();
+    if (row.endsTheSession) {
+        EXPECT_TRUE(packets->isStopped());
+        EXPECT_EQ(session->getPlayerData()->getHitPoints(), 0u) << "the message after it in the packet is not acted on";
+        return;
+    }
     EXPECT_EQ(session->getPlayerData()->getHitPoints(), 321u) << "the message after it in the packet is handled";
     EXPECT_EQ(session->getPlayerData()->getLevel(), 12);
     if (row.expect)

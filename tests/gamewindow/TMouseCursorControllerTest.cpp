@@ -159,6 +159,9 @@ TEST_F(TMouseCursorControllerTest, ModesWinInTheirOrderOverRegions)
     cursorController.setRegionCursor(1, 5);
     cursorController.onMapWindowEntered();
     EXPECT_EQ(shownShape(), Qt::WhatsThisCursor);
+    // Beside a dialog that holds the mouse.
+    cursorController.setHeldByDialog(true);
+    EXPECT_EQ(shownShape(), Qt::ForbiddenCursor);
     cursorController.setOpenContainer(true);
     EXPECT_EQ(shownShape(), Qt::OpenHandCursor);
     cursorController.setPointingHand(true);
@@ -175,6 +178,7 @@ TEST_F(TMouseCursorControllerTest, ModesWinInTheirOrderOverRegions)
     EXPECT_EQ(shownShape(), Qt::CrossCursor);
 
     cursorController.setDefaultCursor();
+    EXPECT_EQ(shownShape(), Qt::WhatsThisCursor) << "a dialog shown or hidden lets the pointer go";
     cursorController.setRegionCursor(1, 8);
     cursorController.updateCursor();
     EXPECT_EQ(shownShape(), Qt::SizeHorCursor);

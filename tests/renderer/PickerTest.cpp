@@ -124,4 +124,28 @@ TEST_F(TWorldMapPickerTest, CreaturesArePickedWhereTheyAreDrawn)
     EXPECT_EQ(pickAt(110 * 32 + 5, 110 * 32 + 5), nullptr);
 }
 
+// A creature stepping out of the view stands on its new field beyond the player's area at once, yet it is drawn inside
+// the view for the whole step: it is picked where it is drawn. Stepping into the view, it is picked from the start.
+TEST_F(TWorldMapPickerTest, ACreatureSteppingOutOfOrIntoTheViewIsPickedWhereItIsDrawn)
+{
+    constexpr int south = 4;
+    constexpr int north = 0;
+    // The view's lowest row is 106 + 5 = 111.
+    scene.place({ 108, 111, 7 }, { pickable(ground) });
+    scene.place({ 110, 111, 7 }, { pickable(ground) });
+    const auto leaving = addCreature(4, { 108, 112, 7 });
+    leaving->startMovement({ 1000, 1600, { 108, 111, 7 }, south, 0, 0 });
+    const auto coming = addCreature(5, { 110, 111, 7 });
+    coming->startMovement({ 1000, 1600, { 110, 112, 7 }, north, 0, 0 });
+    for (const int64_t now : { 1100, 1300, 1500 }) {
+        SCOPED_TRACE(now);
+        for (const auto& creature : { leaving, coming }) {
+            creature->advance(now);
+            const worldmap::TWorldMapSubfieldCoordinate drawn = creature->getDisplacedSubfieldPosition();
+            ASSERT_LE(drawn.y, 111 * 32 + 31 - 4) << "drawn inside the view";
+            EXPECT_EQ(picker.pickCreature(QPoint(drawn.x + 7 * 32 + 16, drawn.y + 7 * 32 + 2)), creature->getPlaceholder());
+        }
+    }
+}
+
 } // namespace quarn::renderer::tests

@@ -386,7 +386,7 @@ TEST_F(TestWorldDefaultSession, OpensTheDepotSearchAtTheLockerFindsATypeAndRetri
     client.send(TPeerMessageBytes(0x29).u16(3508).u8(1));
     const auto refusal = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE, start);
     ASSERT_TRUE(refusal);
-    EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *refusal).text(), "There is no 3508 in the depot.");
+    EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *refusal).text(), "There is no journal in the depot.");
 
     // A found stack dropped on the worn backpack goes into it: the depot's first stack of coins (off the map, row 32,
     // index 0 among the found ones) onto the back slot.
@@ -516,6 +516,10 @@ TEST_F(TestWorldDefaultSession, AnswersALookWithWhatThePlayerSees)
         { "a named container", lookAt(998, 1002, 7, 19250), CHATMESSAGE_MODE_LOOK, "You see a weathered chest." },
         { "the ground", lookAt(994, 1003, 7, 100), CHATMESSAGE_MODE_LOOK, "You see grass." },
         { "the worn backpack", lookAt(0xFFFF, 3, 0, 2854), CHATMESSAGE_MODE_LOOK, "You see a backpack." },
+        // The depot search names a found stack by its place's row and its index among the found ones.
+        { "a found stack of the depot", lookAt(0xFFFF, 32, 0, 3031), CHATMESSAGE_MODE_LOOK, "You see 80 gold coins." },
+        { "a found stack of the inbox", lookAt(0xFFFF, 33, 0, 3508), CHATMESSAGE_MODE_LOOK, "You see a journal." },
+        { "no such found stack", lookAt(0xFFFF, 33, 1, 3508), CHATMESSAGE_MODE_FAILURE, "Sorry, not possible." },
         { "nothing of the type", lookAt(1020, 1000, 7, 3031), CHATMESSAGE_MODE_FAILURE, "Sorry, not possible." },
         { "an NPC", lookAtCreature(server->map().creatureNamed("Orla Fenwick")), CHATMESSAGE_MODE_LOOK,
             "You see Orla Fenwick." },

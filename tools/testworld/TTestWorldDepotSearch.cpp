@@ -81,19 +81,31 @@ bool TTestWorldDepotSearch::isPlace(const TTestWorldPosition& at)
     return at.x == TTestWorldMap::OffMapX && (at.y == DepotRow || at.y == InboxRow);
 }
 
+QList<TThing>::iterator TTestWorldDepotSearch::foundStack(const TTestWorldPosition& at, uint16_t typeId)
+{
+    QList<TThing>& objects = at.y == InboxRow ? m_lists.inbox : m_lists.depot;
+    // The detail list shows the stacks of the searched type only: the index counts those.
+    int seen = 0;
+    return std::find_if(objects.begin(), objects.end(),
+        [&](const TThing& object) { return object.typeId == typeId && seen++ == at.z; });
+}
+
+QString TTestWorldDepotSearch::look(const TTestWorldPosition& at, uint16_t typeId)
+{
+    const QList<TThing>& objects = at.y == InboxRow ? m_lists.inbox : m_lists.depot;
+    const auto found = foundStack(at, typeId);
+    return found == objects.end() ? QString() : m_inventory.seen(*found);
+}
+
 QByteArray TTestWorldDepotSearch::move(
     const TTestWorldPosition& from, uint16_t typeId, const TTestWorldPosition& to, uint8_t amount)
 {
     QList<TThing>& objects = from.y == InboxRow ? m_lists.inbox : m_lists.depot;
     const QString place = from.y == InboxRow ? QStringLiteral("inbox") : QStringLiteral("depot");
-    // The detail list shows the stacks of the searched type only: the index counts those.
-    auto found = objects.end();
-    int seen = 0;
-    for (auto object = objects.begin(); object != objects.end() && found == objects.end(); ++object)
-        if (object->typeId == typeId && seen++ == from.z)
-            found = object;
+    const auto found = foundStack(from, typeId);
     if (found == objects.end())
-        return m_inventory.refuse(QString("There is no %1 at %2 in the %3.").arg(typeId).arg(from.z).arg(place));
+        return m_inventory.refuse(
+            QString("There is no %1 at %2 in the %3.").arg(m_inventory.nameOf(typeId)).arg(from.z).arg(place));
     if (const QString refusal = m_inventory.dropRefusal(to); !refusal.isEmpty())
         return m_inventory.refuse(refusal);
     TThing moved = *found;
@@ -160,7 +172,7 @@ QByteArray TTestWorldDepotSearch::retrieve(uint16_t typeId, uint8_t source)
     const auto found = std::find_if(
         objects.begin(), objects.end(), [typeId](const TThing& object) { return object.typeId == typeId; });
     if (found == objects.end())
-        return m_inventory.refuse(QString("There is no %1 in the %2.").arg(typeId).arg(place));
+        return m_inventory.refuse(QString("There is no %1 in the %2.").arg(m_inventory.nameOf(typeId), place));
     if (const QString full = m_inventory.backpackRefusal(); !full.isEmpty())
         return m_inventory.refuse(full);
     const TThing taken = *found;

@@ -35,6 +35,8 @@ public:
     // Whether the client names a found stack of the depot or the inbox: off the map, at the place's row, the stack's
     // index among the found ones as z.
     static bool isPlace(const TTestWorldPosition& at);
+    // What a player looking at the found stack of the type at `at` (see isPlace) sees; empty when none lies there.
+    QString look(const TTestWorldPosition& at, uint16_t typeId);
     // Moves the found stack of the type at `from` (see isPlace), or `amount` pieces of it, to `to`; the detail list
     // follows.
     QByteArray move(const TTestWorldPosition& from, uint16_t typeId, const TTestWorldPosition& to, uint8_t amount);
@@ -43,6 +45,8 @@ public:
     QByteArray retrieveFromStash(uint16_t typeId, uint32_t amount);
 
 private:
+    // The found stack of the type at `at` (see isPlace), or the end of its place's list.
+    QList<TThing>::iterator foundStack(const TTestWorldPosition& at, uint16_t typeId);
     QByteArray result() const;
     QByteArray detailList(uint16_t typeId) const;
     QByteArray retrieve(uint16_t typeId, uint8_t source);

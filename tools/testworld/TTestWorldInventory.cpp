@@ -183,19 +183,29 @@ std::optional<TThing> TTestWorldInventory::thingAt(const TPlace& place, uint16_t
 QString TTestWorldInventory::look(const TTestWorldPosition& at, uint16_t typeId) const
 {
     const std::optional<TThing> thing = thingAt(placeOf(at), typeId);
-    if (!thing)
-        return {};
-    const auto type = m_description.types.find(typeId);
+    return thing ? seen(*thing) : QString();
+}
+
+QString TTestWorldInventory::seen(const TThing& thing) const
+{
+    const auto type = m_description.types.find(thing.typeId);
     QString name = type == m_description.types.end() ? QString() : type->second.name;
     // A container may carry a name of its own ("weathered chest").
-    if (thing->container >= 0 && !m_containers[thing->container].name.isEmpty())
-        name = m_containers[thing->container].name;
+    if (thing.container >= 0 && !m_containers[thing.container].name.isEmpty())
+        name = m_containers[thing.container].name;
     if (name.isEmpty())
         return QStringLiteral("You see nothing special.");
     // A ground is named as a mass: "You see grass."
     if (type != m_description.types.end() && type->second.kind == EThingKind::Ground)
         return QString("You see %1.").arg(name);
-    return QString("You see %1.").arg(countedName(name, isCumulative(typeId) ? thing->count : 1));
+    return QString("You see %1.").arg(countedName(name, isCumulative(thing.typeId) ? thing.count : 1));
+}
+
+QString TTestWorldInventory::nameOf(uint16_t typeId) const
+{
+    const auto type = m_description.types.find(typeId);
+    return type == m_description.types.end() || type->second.name.isEmpty() ? QString::number(typeId)
+                                                                             : type->second.name;
 }
 
 QString TTestWorldInventory::withArticle(const QString& name)

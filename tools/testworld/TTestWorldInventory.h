@@ -74,6 +74,10 @@ public:
     // What a player looking at the thing of that type at `at` (a field, an inventory slot or a container's slot)
     // sees: "You see …"; empty when no such thing lies there.
     QString look(const TTestWorldPosition& at, uint16_t typeId) const;
+    // What a player looking at the thing sees, wherever it lies: "You see 37 gold coins.".
+    QString seen(const TThing& thing) const;
+    // The name of an object type, as a refusal names it: its number only when the world does not name it.
+    QString nameOf(uint16_t typeId) const;
     // A name with its indefinite article.
     static QString withArticle(const QString& name);
     // A number of objects of one name as the world's texts give it: "a torch", "7 gold coins". With a type id the

@@ -1802,7 +1802,8 @@ void TTestWorldServer::welcomeFromNpcsInHearing()
 void TTestWorldServer::look(const TTestWorldPosition& at, uint16_t typeId)
 {
     log(QString("look at %1: %2").arg(at.toString()).arg(typeId));
-    const QString seen = m_inventory.look(at, typeId);
+    const QString seen
+        = TTestWorldDepotSearch::isPlace(at) ? m_depotSearch.look(at, typeId) : m_inventory.look(at, typeId);
     send(seen.isEmpty() ? peers::textMessage(FailureMode, "Sorry, not possible.") : peers::textMessage(LookMode, seen));
 }
 
