@@ -83,7 +83,7 @@ bool isShownOnScreen(const QQuickItem* item)
 
 QQuickItem* gameWindowChild(client::TGameClient* client, const QString& name)
 {
-    const auto controller = client->getGameWindowController();
+    const auto controller = client->controller<gamewindow::TGameWindowController>();
     QQuickItem* gameWindow = controller ? controller->getGameWindowItem() : nullptr;
     return gameWindow ? gameWindow->findChild<QQuickItem*>(name) : nullptr;
 }
@@ -154,8 +154,8 @@ gamewindow::TContextMenuEntryItem* contextMenuEntry(const QString& text)
 void openBusyScreens(QQuickWindow* window, client::TGameClient* client, TClientFrameProbe& probe)
 {
     const auto session = client->getCurrentGameSession();
-    const auto widgets = client->getSidebarWidgetsManager();
-    const auto containers = client->getContainerStorageController();
+    const auto widgets = client->controller<gamewindow::TSidebarWidgetsManager>();
+    const auto containers = client->controller<gamewindow::TContainerStorageController>();
     requireThat(session && widgets && containers, "the game screen lacks its sidebar or containers");
     QTest::keyClick(window, Qt::Key_T, Qt::ControlModifier);
     QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
@@ -185,7 +185,8 @@ void openBusyScreens(QQuickWindow* window, client::TGameClient* client, TClientF
         "the help channel's tab did not show");
     clickOnCentre(window, helpTab, Qt::LeftButton);
     const auto allShown = [&] {
-        const gamewindow::TChatChannelTabController& tabs = client->getChatController()->getTabs();
+        const gamewindow::TChatChannelTabController& tabs
+            = client->controller<gamewindow::TChatController>()->getTabs();
         const QModelIndex shownTab = tabs.index(tabs.getCurrentRowId());
         return tabs.data(shownTab, gamewindow::TChatChannelTabController::ChannelNameRole).toString() == helpName
             && widgets->openWidget(config::EWidgetType::SKILLS)
@@ -351,7 +352,7 @@ void runClientWorldSteps(
     typeInto(window, QStringLiteral("quarn"));
     const double loginAt = steadyMilliseconds();
     QTest::keyClick(window, Qt::Key_Return);
-    const auto selection = client->getCharacterSelectionController();
+    const auto selection = client->controller<gamewindow::TCharacterSelectionController>();
     const double charactersAt = probe.waitForDrawnFrame(
         [&] {
             return selection && isShownOnScreen(selection->getQmlItem()) && selection->getCharacterList().size() == 2;
@@ -364,7 +365,7 @@ void runClientWorldSteps(
     probe.runFor(200);
     const double enterAt = steadyMilliseconds();
     QTest::keyClick(window, Qt::Key_Return);
-    const auto windowController = client->getGameWindowController();
+    const auto windowController = client->controller<gamewindow::TGameWindowController>();
     const double worldAt = probe.waitForDrawnFrame(
         [&] {
             const auto drawList = drawListOf(client);

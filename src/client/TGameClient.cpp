@@ -4,7 +4,6 @@
 #include "assets/TAsset.h"
 #include "assets/TAssetAsyncLoader.h"
 #include "assets/TAssetManager.h"
-#include "authentication/TAuthenticationJsonDocumentHelper.h"
 #include "authentication/weblogin/TAuthenticationProcessController.h"
 #include "authentication/weblogin/TGameSessionDisconnectReactionController.h"
 #include "authentication/weblogin/TLoginRequestUploader.h"
@@ -15,7 +14,6 @@
 #include "client/TQuarnConfig.h"
 #include "config/EClientOption.h"
 #include "config/TClientOptions.h"
-#include "config/TClientOptionsModeSwitcher.h"
 #include "creatures/TCreature.h"
 #include "cyclopedia/data/TItemPriceStorage.h"
 #include "effects/TNumericalEffect.h"
@@ -33,64 +31,19 @@
 #include "gamesession/TTutorialSessiondumpGameSession.h"
 #include "gamesession/TTutorialSessiondumpGameSessionMetaInfo.h"
 #include "gamewindow/TActionBarManager.h"
-#include "gamewindow/TCharacterSelectionController.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TDialogStackController.h"
 #include "gamewindow/TGameWindowController.h"
-#include "gamewindow/TLenshelpManager.h"
 #include "gamewindow/TMapWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
-#include "gamewindow/TTextCopyController.h"
-#include "gamewindow/chat/TChatController.h"
-#include "gamewindow/containers/TConfirmMoveObjectToStashDialogController.h"
 #include "gamewindow/containers/TContainerStorageController.h"
-#include "gamewindow/containers/TManageLootContainerDialogController.h"
-#include "gamewindow/containers/TStashDialogController.h"
-#include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
-#include "gamewindow/chat/TWhiteBlacklistDialogController.h"
-#include "gamewindow/cyclopedia/TConfigureBossPodiumDialogController.h"
-#include "gamewindow/dialogs/TBugReportDialogController.h"
-#include "gamewindow/dialogs/TCrashReportDialogController.h"
-#include "gamewindow/dialogs/TEditMinimapMarkerDialogController.h"
-#include "gamewindow/dialogs/TEditTextController.h"
-#include "gamewindow/dialogs/THirelingNameChangeController.h"
-#include "gamewindow/dialogs/TReportViolationController.h"
-#include "gamewindow/dialogs/TServerModalDialogController.h"
-#include "gamewindow/exaltation/TExaltationForgeDialogController.h"
-#include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
-#include "gamewindow/store/TStoreDialogController.h"
-#include "gamewindow/market/TMarketController.h"
-#include "gamewindow/blessings/TBlessingsDialogController.h"
-#include "gamewindow/prey/TPreyDialogController.h"
-#include "gamewindow/exivaoptions/TExivaOptionsDialogController.h"
-#include "gamewindow/highscores/THighscoresDialogController.h"
-#include "gamewindow/skillwheel/TSkillWheelDialogController.h"
-#include "gamewindow/social/TSocialDialogController.h"
-#include "gamewindow/tournament/TDailyRemainingTournamentPlaytimeIndicatorController.h"
-#include "gamewindow/tournament/TTournamentDialogController.h"
-#include "gamewindow/tournament/TTournamentTicketConfigurationDialogController.h"
-#include "gamewindow/imbuing/TImbuingDialogController.h"
-#include "gamewindow/questlog/TQuestLogController.h"
-#include "gamewindow/dailyreward/TRewardWallDialogController.h"
 #include "gamewindow/hud/TCooldownBarController.h"
 #include "gamewindow/hud/TDeathDialogController.h"
 #include "gamewindow/hud/TFPSLatencyIndicatorController.h"
-#include "gamewindow/hud/TLinkCopyWarningDialogController.h"
-#include "gamewindow/hud/TStatusBarController.h"
-#include "gamewindow/news/TCalendarDialogController.h"
-#include "gamewindow/news/TNewsDialogController.h"
 #include "gamewindow/options/TOptionsMenuDialogController.h"
-#include "gamewindow/sidebar/TSidebarPanelsManager.h"
-#include "gamewindow/sidebar/TSidebarWidgetsManager.h"
-#include "gamewindow/outfits/TOutfitMemorialDialogController.h"
-#include "gamewindow/inspection/TInspectObjectDialogController.h"
-#include "gamewindow/trade/TCharacterTradeDialogController.h"
-#include "gamewindow/inspection/TInspectPlayerDialogController.h"
-#include "gamewindow/pointer/TSelectObjectAmountDialogController.h"
-#include "gamewindow/tutorial/TTutorialHintDialogController.h"
-#include "gamewindow/tutorial/TTutorialOverlayController.h"
-#include "gamewindow/outfits/TSelectOutfitDialogController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
+#include "gamewindow/sidebar/TSidebarWidgetsManager.h"
+#include "gamewindow/tutorial/TTutorialOverlayController.h"
 #include "input/GameActionFactories.h"
 #include "input/MouseControlTables.h"
 #include "input/TClipboardGameActionHandler.h"
@@ -108,11 +61,9 @@
 #include "minimap/TMinimapDiskIO.h"
 #include "minimap/TMinimapImporter.h"
 #include "minimap/TMinimapTileStorage.h"
-#include "news/TEventsStorage.h"
 #include "news/TEventsUploader.h"
 #include "news/TNewsDiskIOAsync.h"
 #include "news/TNewsStorage.h"
-#include "qmlcomponents/TDynamicallyLoadedImageManager.h"
 #include "renderer/QmlContextProperties.h"
 #include "reporting/TSlidingFPSCounter.h"
 #include "screenshot/TScreenshotManager.h"
@@ -124,7 +75,6 @@
 #include "shared/TCrashReportData.h"
 #include "shared/TCrashReportSender.h"
 #include "shared/TDownloadPool.h"
-#include "shared/TJsonDocumentHttpPostSender.h"
 #include "shared/TQuarnClipboardHelper.h"
 #include "shared/TQuarnFileSystemHelper.h"
 #include "shared/TQuarnUrlTools.h"
@@ -132,7 +82,6 @@
 #include "sound/TGameActionSoundTrigger.h"
 #include "sound/TSoundConfiguration.h"
 #include "sound/TSoundController.h"
-#include "sound/TSoundHelperService.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -174,57 +123,6 @@ QString startUpErrorText(const std::exception& error)
     return QStringLiteral("The client could not start: %1").arg(error.what());
 }
 
-template <typename... TConsumers> struct TConsumerOrder {
-    static constexpr std::size_t size = sizeof...(TConsumers);
-    // The place of `T` in the order; `size` for a class that has none.
-    template <typename T> static constexpr std::size_t placeOf()
-    {
-        constexpr bool isAt[] = { std::is_same_v<T, TConsumers>... };
-        for (std::size_t place = 0; place < size; ++place)
-            if (isAt[place])
-                return place;
-        return size;
-    }
-};
-
-// The order in which the client's own consumers hear each game action (the base's consumers and the action bar
-// managers hear before them). A registered consumer is connected at its class's place, however early or late it is
-// made, so this list is the delivery order.
-using TClientConsumerOrder = TConsumerOrder<quarn::gamewindow::TCalendarDialogController,
-    quarn::gamewindow::TSelectObjectAmountDialogController, quarn::gamewindow::TTutorialOverlayController,
-    quarn::gamewindow::TTutorialHintDialogController, quarn::gamewindow::TBugReportDialogController,
-    quarn::gamewindow::TEditMinimapMarkerDialogController, quarn::gamewindow::TReportViolationController,
-    quarn::input::TKeyboardShortcutHandler, quarn::gamewindow::TMapWindowController,
-    quarn::gamewindow::TSidebarWidgetsManager, quarn::gamewindow::TSidebarPanelsManager,
-    quarn::gamewindow::TContainerStorageController, quarn::gamewindow::TConfirmMoveObjectToStashDialogController,
-    quarn::gamewindow::TStashDialogController, quarn::gamewindow::TManageLootContainerDialogController,
-    quarn::gamewindow::TExaltationForgeDialogController, quarn::gamewindow::TExivaOptionsDialogController,
-    quarn::gamewindow::THighscoresDialogController, quarn::gamewindow::TRewardWallDialogController,
-    quarn::gamewindow::TQuestLogController, quarn::gamewindow::TPreyDialogController,
-    quarn::gamewindow::TSocialDialogController, quarn::gamewindow::TTournamentDialogController,
-    quarn::gamewindow::TTournamentTicketConfigurationDialogController,
-    // The store dialog closes its notice when the ticket dialog takes over a restricted-ticket order.
-    quarn::gamewindow::TStoreDialogController, quarn::gamewindow::TChatController,
-    quarn::gamewindow::TWhiteBlacklistDialogController, quarn::gamewindow::TFPSLatencyIndicatorController,
-    quarn::input::TOpenWebsiteGameActionHandler, quarn::input::TClipboardGameActionHandler,
-    quarn::qmlcomponents::TLenshelpManager, quarn::authentication::TAuthenticationProcessController,
-    quarn::gamewindow::TGameSessionDisconnectReactionController, quarn::gamewindow::TLinkCopyWarningDialogController,
-    quarn::gamewindow::TContextMenuController, quarn::chat::TChatModeManager, quarn::screenshot::TScreenshotManager,
-    quarn::gamewindow::TNewsDialogController, quarn::gamewindow::TOptionsMenuDialogController,
-    quarn::gamewindow::TInspectObjectDialogController, quarn::gamewindow::TCharacterTradeDialogController,
-    quarn::gamewindow::TCyclopediaDialogController, TGameClient,
-    // The wheel's dialog hears every action last, after the client itself.
-    quarn::gamewindow::TSkillWheelDialogController>;
-
-// What a controller's class offers the registration.
-template <typename T, typename = void> constexpr bool publishesGameActions = false;
-template <typename T> constexpr bool publishesGameActions<T, std::void_t<decltype(&T::publishGameAction)>> = true;
-template <typename T, typename = void> constexpr bool hearsGameActions = false;
-template <typename T> constexpr bool hearsGameActions<T, std::void_t<decltype(&T::handleGameAction)>> = true;
-template <typename T, typename = void> constexpr bool takesGameSession = false;
-template <typename T>
-constexpr bool takesGameSession<T,
-    std::void_t<decltype(std::declval<T&>().setGameSession(std::shared_ptr<quarn::game::IGameSession>()))>> = true;
 } // namespace
 
 TGameClient::TGameClient(QQmlEngine* engine, QQuickItem* placeholderItem,
@@ -250,6 +148,7 @@ TGameClient::TGameClient(QQmlEngine* engine, QQuickItem* placeholderItem,
     , m_watchdogTimer(this)
     , m_connectTimer(this)
     , m_applicationDirectory(QCoreApplication::applicationDirPath())
+    , m_controllers(*this)
     , m_framePacer(m_pClock)
 {
     m_mainWindowTimer.setObjectName(QStringLiteral("mainWindowTimer"));
@@ -273,14 +172,15 @@ TGameClient::~TGameClient()
     if (m_pMainWindow)
         disconnect(m_pMainWindow, nullptr, this, nullptr);
     // Ending the session resets the sidebar columns; a client on its way out tells nobody of their count.
-    if (m_pSidebarManager)
-        disconnect(m_pSidebarManager.get(), nullptr, this, nullptr);
+    if (auto* sidebars = controller<quarn::gamewindow::TSidebarManager>())
+        disconnect(sidebars, nullptr, this, nullptr);
     setPrimaryGameSession(nullptr);
     // The game window's items hold the controllers as QML properties: they go first.
-    if (m_pGameWindowController)
-        delete m_pGameWindowController->getGameWindowItem();
+    auto* windowController = controller<quarn::gamewindow::TGameWindowController>();
+    if (windowController)
+        delete windowController->getGameWindowItem();
     auto& contextMenu = quarn::gamewindow::TContextMenuController::instance();
-    if (contextMenu && m_pGameWindowController)
+    if (contextMenu && windowController)
         contextMenu.reset();
     // The process-wide dialog stack holds this client's input filters.
     auto& dialogStack = quarn::gamewindow::TDialogStackController::instance();
@@ -314,10 +214,6 @@ void TGameClient::initialize(int startMode)
 void TGameClient::initializeClientServices()
 {
     TGameClientBase::initializeClientServices();
-    registerController(this);
-    // The base made the text copy controller; the sound helper is the QML singleton's instance, made on first use.
-    registerController(m_pTextCopyController);
-    registerController(quarn::qmlcomponents::getSoundHelperServiceInstance());
 
     m_pClipboardHelper = std::make_shared<::shared::TClipboardHelper>();
     m_pUrlTools = std::make_shared<quarn::shared::TQuarnUrlTools>();
@@ -348,10 +244,10 @@ void TGameClient::initializeClientServices()
     m_pQmlEngine->rootContext()->setContextProperty(
         quarn::qmlcomponents::uiCachingEnabledProperty, QQuickWindow::sceneGraphBackend() != QLatin1String("software"));
 
-    m_pChatModeManager = registerController(std::make_shared<quarn::chat::TChatModeManager>());
+    m_pChatModeManager = std::make_shared<quarn::chat::TChatModeManager>();
     connect(this, &TGameClient::currentGamesessionDisconnected, m_pChatModeManager.get(),
         &quarn::chat::TChatModeManager::onCurrentGamesessionDisconnected);
-    m_pWhiteBlacklist = registerController(std::make_shared<quarn::chat::TWhiteBlacklist>(m_pClientOptions));
+    m_pWhiteBlacklist = std::make_shared<quarn::chat::TWhiteBlacklist>(m_pClientOptions);
     m_pWhiteBlacklist->loadFromClientOptions();
 
     m_pFrameLatencyStopWatch = std::make_shared<::shared::TRingBufferStopWatch>(frameLatencyStopWatchEntries, m_pClock);
@@ -364,8 +260,8 @@ void TGameClient::initializeClientServices()
         connect(application, &QGuiApplication::applicationStateChanged, m_pKeyboardStatusStorage.get(),
             &quarn::input::TKeyboardStatusStorage::onApplicationStateChanged);
 
-    m_pKeyboardShortcutHandler = registerController(std::make_shared<quarn::input::TKeyboardShortcutHandler>(
-        m_pClientOptions, m_pChatModeManager, m_pClock, m_pSpellInfoStorage.get()));
+    m_pKeyboardShortcutHandler = std::make_shared<quarn::input::TKeyboardShortcutHandler>(
+        m_pClientOptions, m_pChatModeManager, m_pClock, m_pSpellInfoStorage.get());
     m_pRecordKeyboardShortcutHandler = std::make_shared<quarn::input::TRecordKeyboardShortcutHandler>();
     m_pEventFilterManager = std::make_shared<quarn::input::TEventFilterManager>(
         m_pKeyboardShortcutHandler, m_pKeyEventHandler, m_pRecordKeyboardShortcutHandler);
@@ -390,10 +286,9 @@ void TGameClient::initializeClientServices()
         &quarn::news::TNewsStorage::mergeLoadedNewsData);
     m_pNewsDiskIO->loadNewsDataFromDiskIfPossible();
 
-    m_pOpenWebsiteGameActionHandler
-        = registerController(std::make_shared<quarn::input::TOpenWebsiteGameActionHandler>(m_pQuarnConfig));
-    m_pClipboardGameActionHandler = registerController(std::make_shared<quarn::input::TClipboardGameActionHandler>(
-        m_pQuarnClipboardHelper, m_pClientOptions, m_pUrlTools));
+    m_pOpenWebsiteGameActionHandler = std::make_shared<quarn::input::TOpenWebsiteGameActionHandler>(m_pQuarnConfig);
+    m_pClipboardGameActionHandler = std::make_shared<quarn::input::TClipboardGameActionHandler>(
+        m_pQuarnClipboardHelper, m_pClientOptions, m_pUrlTools);
 
     // Process-wide values of the world map and its effects, read once.
     quarn::appearances::TMissileEffectInstance::setFlyDelay(m_pQuarnConfig->getMissileFlyDelayMsec());
@@ -403,6 +298,7 @@ void TGameClient::initializeClientServices()
 
     m_pDialogStackController = std::make_shared<quarn::gamewindow::TDialogStackController>(m_pEventFilterManager);
     quarn::gamewindow::TDialogStackController::instance() = m_pDialogStackController;
+    m_controllers.registerClientServices();
 }
 
 void TGameClient::setUpTimersAndRelays()
@@ -498,13 +394,13 @@ void TGameClient::continueStartUp()
     if (m_startMode != 0)
         throw std::logic_error("can't happen");
     // Once: usually the start screen is up already.
-    if (!m_pGameWindowController && !m_mainWindowTimer.isActive())
+    if (!controller<quarn::gamewindow::TGameWindowController>() && !m_mainWindowTimer.isActive())
         m_mainWindowTimer.start();
 }
 
 QQuickItem* TGameClient::findGameWindowItem(const char* objectName) const
 {
-    auto* item = m_pGameWindowController->getGameWindowItem()->findChild<QQuickItem*>(
+    auto* item = controller<quarn::gamewindow::TGameWindowController>()->getGameWindowItem()->findChild<QQuickItem*>(
         QLatin1String(objectName), Qt::FindChildrenRecursively);
     if (!item)
         throw std::runtime_error(std::string("The game window has no item named \"") + objectName + "\".");
@@ -516,12 +412,10 @@ void TGameClient::setUpMainWindow()
     try {
         ::shared::getCrashHandler().setMetadata(
             QStringLiteral("LoginHost"), m_pQuarnConfig->getLoginWebService().host());
-        m_pGameWindowController = registerController(std::make_shared<quarn::gamewindow::TGameWindowController>(
-            getGameActionRouter(), getAppearanceInstanceFactory(), m_pQmlEngine, m_pClientOptions,
-            m_pPlaceholderItem.data(), m_pEventFilterManager, m_pQuarnConfig->getHintsUrl(),
-            m_pQuarnConfig->getClientWebService(), m_pQuarnFileSystemHelper, m_pClock));
-        m_pGameWindowController->createGameWindowItem();
-        setMainWindow(m_pGameWindowController->getGameWindowItem()->window());
+        m_controllers.createGameWindowController();
+        auto* windowController = controller<quarn::gamewindow::TGameWindowController>();
+        windowController->createGameWindowItem();
+        setMainWindow(windowController->getGameWindowItem()->window());
         createStartScreenObjects();
     } catch (const std::exception& error) {
         // Half a main window cannot be played with: the player learns why, and the log keeps it.
@@ -544,64 +438,35 @@ void TGameClient::setUpMainWindow()
     m_startScreenActionConnections
         = { connect(m_pKeyboardShortcutHandler.get(), &quarn::input::TKeyboardShortcutHandler::publishGameAction, this,
                 buildFirst),
-              connect(m_pGameWindowController.get(), &quarn::gamewindow::TGameWindowController::publishGameAction, this,
-                  buildFirst),
-              connect(m_pAuthenticationProcessController.get(),
+              connect(controller<quarn::gamewindow::TGameWindowController>(),
+                  &quarn::gamewindow::TGameWindowController::publishGameAction, this, buildFirst),
+              connect(controller<quarn::authentication::TAuthenticationProcessController>(),
                   &quarn::authentication::TAuthenticationProcessController::publishGameAction, this, buildFirst),
               connect(quarn::gamewindow::TContextMenuController::instance().get(),
                   &quarn::gamewindow::TContextMenuController::publishGameAction, this, buildFirst),
               connect(this, &TGameClient::publishGameAction, this, buildFirst) };
 
     if (!m_pendingErrorText.isEmpty()) {
-        emit m_pAuthenticationProcessController->abort();
+        emit controller<quarn::authentication::TAuthenticationProcessController>()->abort();
         emit showErrorAsPopupAndCriticalLog(m_pendingErrorText);
     }
     showClientOptionsNotices();
 }
 
-template <TGameClient::EBus bus, typename TController>
-TController* TGameClient::registerController(TController* controller)
-{
-    m_registeredControllers.emplace_back(controller);
-    if constexpr (takesGameSession<TController>) {
-        controller->setGameSession(m_pCurrentGameSession);
-        m_sessionFollowers.push_back(
-            { controller, [controller](const std::shared_ptr<quarn::game::IGameSession>& session) {
-                 controller->setGameSession(session);
-             } });
-    }
-    if constexpr (bus == EBus::Joins) {
-        TBusRoute route { controller };
-        if constexpr (publishesGameActions<TController>)
-            route.connectPublisher = [](quarn::game::TGameActionRouter& router, QObject* publisher) {
-                router.connectPublisher(static_cast<TController*>(publisher));
-            };
-        if constexpr (hearsGameActions<TController>) {
-            constexpr std::size_t place = TClientConsumerOrder::placeOf<TController>();
-            static_assert(place < TClientConsumerOrder::size,
-                "A consumer of game actions needs its place in the order of the client's consumers.");
-            route.consumerPlace = place;
-            route.connectConsumer = [](quarn::game::TGameActionRouter& router, QObject* consumer) {
-                router.connectHandler(static_cast<TController*>(consumer));
-            };
-        }
-        m_busRoutes.push_back(std::move(route));
-    }
-    return controller;
-}
-
 void TGameClient::createGameScreenObjects()
 {
-    if (m_gameScreenObjectsCreated || !m_pGameWindowController)
+    if (m_gameScreenObjectsCreated || !controller<quarn::gamewindow::TGameWindowController>())
         return;
     m_gameScreenObjectsCreated = true;
     for (const auto& connection : m_startScreenActionConnections)
         disconnect(connection);
     m_startScreenActionConnections.clear();
     try {
-        createGameScreenControllers();
-        registerGameActionRouting();
-        m_pEventsUploader->requestUpdate();
+        controller<quarn::gamewindow::TGameWindowController>()->createGameScreenItem();
+        m_controllers.createGameScreenControllers(
+            findGameWindowItem("dialogPlaceholder"), m_pMainWindow->contentItem());
+        m_controllers.joinBus(*getGameActionRouter());
+        controller<quarn::news::TEventsUploader>()->requestUpdate();
     } catch (const std::exception& error) {
         emit showErrorAsPopupAndCriticalLog(startUpErrorText(error));
         return;
@@ -619,7 +484,7 @@ void TGameClient::createStartScreenObjects()
     if (!contentItem)
         throw std::runtime_error("The game window is not shown in a window.");
 
-    auto* windowController = m_pGameWindowController.get();
+    auto* windowController = controller<TGameWindowController>();
     connect(m_pEventFilterManager.get(), &quarn::input::TEventFilterManager::requestDialogFocus, windowController,
         &TGameWindowController::releaseFocusFromChatInput);
     connect(m_pEventFilterManager.get(), &quarn::input::TEventFilterManager::releaseDialogFocus, windowController,
@@ -636,36 +501,7 @@ void TGameClient::createStartScreenObjects()
     connect(windowController, &TGameWindowController::newLeftAndRightStatusActionBarWidth, this,
         &TGameClient::newLeftAndRightStatusActionBarWidth);
 
-    quarn::gamewindow::TContextMenuController::instance() = registerController(
-        std::make_shared<quarn::gamewindow::TContextMenuController>(m_pQmlEngine, contentItem, m_pEventFilterManager));
-
-    // Its actions reach the bus through the authentication controller, which passes them on.
-    m_pCharacterSelectionController = std::make_shared<quarn::gamewindow::TCharacterSelectionController>(
-        m_pQmlEngine, dialogPlaceholder, nullptr, m_pClientOptions, m_pClock);
-    m_pLoginRequestUploader = std::make_shared<quarn::authentication::TLoginRequestUploader>(nullptr,
-        std::make_shared<::shared::TJsonDocumentHttpPostSender>(), m_pQuarnConfig->getLoginWebService(),
-        std::make_shared<quarn::authentication::TAuthenticationJsonDocumentHelper>(), m_pClock, m_pClientOptions);
-    m_pAuthenticationProcessController
-        = registerController(std::make_shared<quarn::authentication::TAuthenticationProcessController>(m_pClientOptions,
-            m_pPremiumTimeStorage, m_pNewsStorage, m_pCharacterSelectionController, m_pLoginRequestUploader,
-            getAssetManager(), m_pQmlEngine, dialogPlaceholder, nullptr));
-    connect(m_pAuthenticationProcessController.get(),
-        &quarn::authentication::TAuthenticationProcessController::requestCharacterGameserverLogin, this,
-        &TGameClient::connectClientToGameserverWithExistingCredentials);
-    connect(m_pAuthenticationProcessController.get(),
-        &quarn::authentication::TAuthenticationProcessController::authenticatedChanged, windowController,
-        &TGameWindowController::onAuthenticatedChanged);
-
-    m_pDisconnectReactionController
-        = registerController(std::make_shared<quarn::gamewindow::TGameSessionDisconnectReactionController>(
-            m_pAuthenticationProcessController, m_pGameWindowController, m_pQmlEngine, dialogPlaceholder));
-    // The new login starts on the next turn of the event loop, after the countdown's dialog has closed.
-    connect(m_pDisconnectReactionController.get(),
-        &quarn::gamewindow::TGameSessionDisconnectReactionController::loginAgainAfterLoginWaitElapsed, this,
-        &TGameClient::connectClientToGameserverWithExistingCredentials, Qt::QueuedConnection);
-    connect(m_pDisconnectReactionController.get(),
-        &quarn::gamewindow::TGameSessionDisconnectReactionController::quitAndPatchClient, this,
-        &TGameClient::onTryToPatchClient);
+    m_controllers.createStartScreenControllers(dialogPlaceholder, contentItem);
 
     const auto makeMessageDialog = [this, dialogPlaceholder](bool closeOnButtonClick) {
         auto dialog = std::make_unique<TMessageDialogController>(m_pQmlEngine, dialogPlaceholder, nullptr);
@@ -680,240 +516,6 @@ void TGameClient::createStartScreenObjects()
         m_pQuitDialog.get(), &TMessageDialogController::buttonClicked, this, &TGameClient::onConfirmOrCancelExitGame);
     m_pLoginAdviceDialog = makeMessageDialog(true);
     m_pConfigurationDialog = makeMessageDialog(true);
-}
-
-void TGameClient::createGameScreenControllers()
-{
-    m_pGameWindowController->createGameScreenItem();
-    QQuickItem* dialogPlaceholder = findGameWindowItem("dialogPlaceholder");
-    QQuickItem* contentItem = m_pMainWindow->contentItem();
-    auto* windowController = m_pGameWindowController.get();
-    using quarn::gamewindow::TGameWindowController;
-    // The game window controller passes the status bar's actions on.
-    registerController<EBus::Apart>(m_pGameWindowController->getStatusBarController());
-
-    m_pLenshelpManager = registerController(
-        std::make_shared<quarn::qmlcomponents::TLenshelpManager>(m_pQmlEngine, findGameWindowItem("mainFrame")));
-    m_pMapWindowController = registerController(std::make_shared<quarn::gamewindow::TMapWindowController>(
-        findGameWindowItem("mapWindowPane"), m_pClientOptions, m_pMouseInputToGameActionMapper));
-    m_pChatController = registerController(
-        std::make_shared<quarn::gamewindow::TChatController>(m_pQuarnConfig->getMaxChatInputHistoryLength(),
-            dialogPlaceholder, findGameWindowItem("chat"), m_pQmlEngine, m_pClientOptions,
-            m_pMouseInputToGameActionMapper, m_pQuarnFileSystemHelper, m_pClock, m_pUrlTools, m_pChatModeManager));
-    connect(m_pWhiteBlacklist.get(), &quarn::chat::TWhiteBlacklist::messageFiltered, m_pChatController.get(),
-        &quarn::gamewindow::TChatController::onMessageFiltered);
-    createActionBarManagers(m_pGameWindowController->getGameWindowItem());
-
-    m_pSidebarManager = std::make_shared<quarn::gamewindow::TSidebarManager>(m_pQmlEngine,
-        findGameWindowItem("rightSidebarPlaceholder"), findGameWindowItem("rightSidebarManager"),
-        findGameWindowItem("leftSidebarPlaceholder"), findGameWindowItem("leftSidebarManager"));
-    connect(m_pMapWindowController.get(), &quarn::gamewindow::TMapWindowController::unusedWidthChanged,
-        m_pSidebarManager.get(), &quarn::gamewindow::TSidebarManager::onUnusedWidthChanged);
-    connect(m_pSidebarManager.get(), &quarn::gamewindow::TSidebarManager::numberOfSidebarsChanged, this,
-        &TGameClient::numberOfSidebarsChanged);
-    // The sidebar buttons learn the free width now; later changes follow the map pane.
-    m_pMapWindowController->onUnusedWidthChanged();
-
-    m_pWhiteBlacklistDialogController
-        = registerController(std::make_shared<quarn::gamewindow::TWhiteBlacklistDialogController>(
-            m_pQmlEngine, dialogPlaceholder, m_pWhiteBlacklist));
-
-    m_pClientOptionsModeSwitcher
-        = std::make_shared<quarn::config::TClientOptionsModeSwitcher>(m_pClientOptions, dialogPlaceholder);
-    m_pScreenshotManager = registerController(std::make_shared<quarn::screenshot::TScreenshotManager>(
-        m_pClientOptions, m_pQuarnFileSystemHelper, m_pClock, contentItem, findGameWindowItem("mapWindowPane")));
-    createSidebarManagers(dialogPlaceholder);
-
-    const QUrl clientWebService = m_pQuarnConfig->getClientWebService();
-    m_pEventsStorage = std::make_shared<quarn::news::TEventsStorage>();
-    m_pEventsUploader = std::make_shared<quarn::news::TEventsUploader>(clientWebService,
-        std::make_shared<::shared::TJsonDocumentHttpPostSender>(), m_pQuarnFileSystemHelper, m_pClock);
-    connect(m_pEventsUploader.get(), &quarn::news::TEventsUploader::updated, m_pEventsStorage.get(),
-        &quarn::news::TEventsStorage::onEventsUpdated);
-    connect(m_pEventsUploader.get(), &quarn::news::TEventsUploader::updated, windowController,
-        &TGameWindowController::onEventScheduleUpdated);
-    connect(windowController, &TGameWindowController::startScreenNowDisplayed, m_pEventsUploader.get(),
-        &quarn::news::TEventsUploader::requestUpdate);
-    m_pNewsDialogController = registerController(std::make_shared<quarn::gamewindow::TNewsDialogController>(
-        clientWebService, m_pNewsStorage, m_pQmlEngine, dialogPlaceholder, m_pQuarnFileSystemHelper, m_pClock));
-    m_pCalendarDialogController = registerController(std::make_shared<quarn::gamewindow::TCalendarDialogController>(
-        m_pClock, m_pEventsStorage, m_pQmlEngine, dialogPlaceholder));
-    m_pSelectOutfitDialogController
-        = registerController(std::make_shared<quarn::gamewindow::TSelectOutfitDialogController>(
-            getAppearanceInstanceFactory(), m_pQmlEngine, dialogPlaceholder, nullptr, m_pClientOptions));
-    m_pOutfitMemorialDialogController = registerController(
-        std::make_shared<quarn::gamewindow::TOutfitMemorialDialogController>(m_pQmlEngine, dialogPlaceholder));
-    m_pConfigureBossPodiumDialogController
-        = registerController(std::make_shared<quarn::gamewindow::TConfigureBossPodiumDialogController>(
-            m_pQmlEngine, dialogPlaceholder, m_pClientOptions));
-    m_pInspectObjectDialogController
-        = registerController(std::make_shared<quarn::gamewindow::TInspectObjectDialogController>(
-            m_pClientOptions, m_pQmlEngine, dialogPlaceholder));
-    m_pInspectPlayerDialogController
-        = registerController(std::make_shared<quarn::gamewindow::TInspectPlayerDialogController>(
-            m_pClientOptions, m_pQmlEngine, dialogPlaceholder));
-    m_pCharacterTradeDialogController = registerController(
-        std::make_shared<quarn::gamewindow::TCharacterTradeDialogController>(m_pQmlEngine, dialogPlaceholder));
-    m_pCyclopediaDialogController = registerController(std::make_shared<quarn::gamewindow::TCyclopediaDialogController>(
-        m_pQmlEngine, dialogPlaceholder, getAppearancesManager(), m_pClientOptions, m_pMouseInputToGameActionMapper));
-    m_pCyclopediaDialogController->setClientMapStorages(getMinimapMarkerStorage(), getCyclopediaMapStaticDataStorage());
-    m_pCyclopediaDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
-    m_pSelectObjectAmountDialogController = registerController(
-        std::make_shared<quarn::gamewindow::TSelectObjectAmountDialogController>(m_pQmlEngine, dialogPlaceholder));
-    m_pTutorialOverlayController = registerController(std::make_shared<quarn::gamewindow::TTutorialOverlayController>(
-        m_pQmlEngine, m_pGameWindowController->tutorialOverlayItem(), m_pGameWindowController->getGameWindowItem(),
-        m_pEventFilterManager));
-    m_pTutorialHintDialogController = registerController(
-        std::make_shared<quarn::gamewindow::TTutorialHintDialogController>(m_pQmlEngine, dialogPlaceholder));
-
-    m_pCooldownBarController = registerController(std::make_shared<quarn::gamewindow::TCooldownBarController>(
-        m_pSpellInfoStorage.get(), m_pGameWindowController->cooldownBarItem()));
-    m_pFPSLatencyIndicatorController = registerController(
-        std::make_shared<quarn::gamewindow::TFPSLatencyIndicatorController>(m_pClientOptions, m_pSlidingFPSCounter));
-    m_pFPSLatencyIndicatorController->setQuickItem(m_pGameWindowController->fpsLatencyIndicatorItem());
-    m_pLinkCopyWarningDialogController = registerController(
-        std::make_shared<quarn::gamewindow::TLinkCopyWarningDialogController>(m_pQmlEngine, dialogPlaceholder));
-    m_pDeathDialogController = registerController(
-        std::make_shared<quarn::gamewindow::TDeathDialogController>(m_pQmlEngine, dialogPlaceholder));
-    m_pOptionsMenuDialogController
-        = registerController(std::make_shared<quarn::gamewindow::TOptionsMenuDialogController>(m_pClientOptions,
-            m_pSlidingFPSCounter, m_pQuarnFileSystemHelper, m_pEventFilterManager, getAppearanceInstanceFactory(),
-            getMinimapDiskIO(), getMinimapTileStorage(), m_pSpellInfoStorage.get(), m_pQmlEngine, dialogPlaceholder));
-    using quarn::gamewindow::TOptionsMenuDialogController;
-    connect(m_pOptionsMenuDialogController.get(), &TOptionsMenuDialogController::standAloneClientConfigImportRequest,
-        this, &TGameClient::convertStandaloneClientConfig);
-    connect(m_pOptionsMenuDialogController.get(), &TOptionsMenuDialogController::standAloneClientMinimapImportRequest,
-        this, &TGameClient::convertStandaloneClientMinimap);
-    connect(m_pOptionsMenuDialogController.get(), &TOptionsMenuDialogController::flashClientMinimapImportRequest, this,
-        &TGameClient::convertFlashClientMinimap);
-    m_pEditTextController
-        = registerController(std::make_shared<quarn::gamewindow::TEditTextController>(m_pQmlEngine, dialogPlaceholder));
-    m_pBugReportDialogController = registerController(
-        std::make_shared<quarn::gamewindow::TBugReportDialogController>(m_pQmlEngine, dialogPlaceholder));
-    m_pEditMinimapMarkerDialogController
-        = registerController(std::make_shared<quarn::gamewindow::TEditMinimapMarkerDialogController>(
-            getMinimapMarkerStorage(), m_pClock, m_pQmlEngine, dialogPlaceholder));
-    m_pReportViolationController = registerController(
-        std::make_shared<quarn::gamewindow::TReportViolationController>(m_pClock, m_pQmlEngine, dialogPlaceholder));
-    m_pHirelingNameChangeController = registerController(
-        std::make_shared<quarn::gamewindow::THirelingNameChangeController>(m_pQmlEngine, dialogPlaceholder));
-    m_pServerModalDialogController = registerController(
-        std::make_shared<quarn::gamewindow::TServerModalDialogController>(m_pQmlEngine, dialogPlaceholder));
-    m_pCrashReportDialogController
-        = std::make_shared<quarn::gamewindow::TCrashReportDialogController>(m_pQmlEngine, dialogPlaceholder);
-    connect(m_pCrashReportDialogController.get(),
-        &quarn::gamewindow::TCrashReportDialogController::requestSendCrashReport, this,
-        &TGameClient::onSendCrashReportRequested);
-    if (const auto crashReport = prepareCrashReportOfPreviousRun())
-        m_pCrashReportDialogController->showDialog(crashReport);
-    m_pConfirmMoveObjectToStashDialogController
-        = registerController(std::make_shared<quarn::gamewindow::TConfirmMoveObjectToStashDialogController>(
-            m_pClientOptions, m_pQmlEngine, dialogPlaceholder));
-    m_pStashDialogController = registerController(
-        std::make_shared<quarn::gamewindow::TStashDialogController>(m_pMouseInputToGameActionMapper,
-            getAppearancesManager(), getTraderStorage(), m_pClientOptions, m_pQmlEngine, dialogPlaceholder));
-    m_pManageLootContainerDialogController
-        = registerController(std::make_shared<quarn::gamewindow::TManageLootContainerDialogController>(
-            m_pQmlEngine, dialogPlaceholder, m_pClientOptions));
-    m_pManageLootContainerDialogController->setPremiumStatusProvider(m_pPremiumTimeStorage);
-    // Before the dialogs that show prices, which read it from the root context when they are made.
-    m_pStoreAndResourceBalanceHelperController
-        = registerController(std::make_shared<quarn::gamewindow::TStoreAndResourceBalanceHelperController>());
-    m_pQmlEngine->rootContext()->setContextProperty(
-        quarn::qmlcomponents::storeAndResourceBalanceHelperProperty, m_pStoreAndResourceBalanceHelperController.get());
-    m_pStoreImageManager = quarn::store::TDynamicallyLoadedImageManager::create();
-    m_pStoreImageManager->setCacheDirectory(m_pQuarnFileSystemHelper->getStoreImagesDirectory());
-    m_pStoreDialogController = registerController(std::make_shared<quarn::gamewindow::TStoreDialogController>(
-        m_pStoreImageManager, m_pClientOptions, m_pClock, m_pQmlEngine, dialogPlaceholder));
-    m_pExaltationForgeDialogController
-        = registerController(std::make_shared<quarn::gamewindow::TExaltationForgeDialogController>(
-            m_pClientOptions, m_pQmlEngine, dialogPlaceholder));
-    m_pQuestLogController
-        = registerController(std::make_shared<quarn::gamewindow::TQuestLogController>(m_pQmlEngine, dialogPlaceholder));
-    m_pRewardWallDialogController = registerController(
-        std::make_shared<quarn::gamewindow::TRewardWallDialogController>(m_pClock, m_pQmlEngine, dialogPlaceholder));
-    m_pRewardWallDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
-    m_pMarketController = registerController(
-        std::make_shared<quarn::market::TMarketController>(m_pClientOptions, m_pQmlEngine, dialogPlaceholder));
-    m_pImbuingDialogController = registerController(std::make_shared<quarn::gamewindow::TImbuingDialogController>(
-        getAppearanceInstanceFactory(), m_pClientOptions, m_pQmlEngine, dialogPlaceholder));
-    m_pImbuingDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
-    m_pExivaOptionsDialogController = registerController(
-        std::make_shared<quarn::gamewindow::TExivaOptionsDialogController>(m_pQmlEngine, dialogPlaceholder));
-    m_pHighscoresDialogController = registerController(
-        std::make_shared<quarn::gamewindow::THighscoresDialogController>(m_pQmlEngine, dialogPlaceholder, m_pClock));
-    m_pBlessingsDialogController = registerController(
-        std::make_shared<quarn::gamewindow::TBlessingsDialogController>(m_pQmlEngine, dialogPlaceholder));
-    m_pBlessingsDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
-    m_pSkillWheelDialogController = registerController(
-        std::make_shared<quarn::gamewindow::TSkillWheelDialogController>(m_pQmlEngine, dialogPlaceholder));
-    m_pSkillWheelDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
-    m_pPreyDialogController = registerController(
-        std::make_shared<quarn::gamewindow::TPreyDialogController>(m_pClientOptions, m_pQmlEngine, dialogPlaceholder));
-    m_pSocialDialogController = registerController(std::make_shared<quarn::gamewindow::TSocialDialogController>(
-        m_pQmlEngine, dialogPlaceholder, m_pClientOptions, m_pClock));
-    m_pSocialDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
-    m_pSocialDialogController->setMapStaticDataStorage(getCyclopediaMapStaticDataStorage());
-    // The social button stays dark while the dialog is shown.
-    m_pSidebarPanelsManager->buttonBar().socialButtonController()->setSocialDialogController(m_pSocialDialogController);
-    m_pTournamentDialogController = registerController(std::make_shared<quarn::gamewindow::TTournamentDialogController>(
-        m_pQmlEngine, dialogPlaceholder, m_pClientOptions));
-    m_pTournamentDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
-    m_pTournamentTicketConfigurationDialogController
-        = registerController(std::make_shared<quarn::gamewindow::TTournamentTicketConfigurationDialogController>(
-            m_pQmlEngine, dialogPlaceholder));
-    m_pDailyRemainingTournamentPlaytimeIndicatorController = registerController(
-        std::make_shared<quarn::gamewindow::TDailyRemainingTournamentPlaytimeIndicatorController>(m_pClientOptions));
-    m_pDailyRemainingTournamentPlaytimeIndicatorController->setWidgetQuickItem(
-        m_pGameWindowController->remainingTournamentPlaytimeIndicatorItem());
-}
-
-void TGameClient::createSidebarManagers(QQuickItem* dialogPlaceholder)
-{
-    using quarn::gamewindow::TSidebarPanelsManager;
-    using quarn::gamewindow::TSidebarWidgetsManager;
-    m_pSidebarPanelsManager = std::make_shared<TSidebarPanelsManager>(
-        m_pSidebarManager, m_pClientOptions, m_pQmlEngine, m_pMouseInputToGameActionMapper, dialogPlaceholder);
-    // The widgets manager saves and restores the container windows with the rest of the layout.
-    m_pContainerStorageController
-        = registerController(std::make_shared<quarn::gamewindow::TContainerStorageController>(m_pSidebarManager,
-            m_pMouseInputToGameActionMapper, m_pClientOptions, m_pGameWindowController->getGameWindowItem()));
-    m_pSidebarWidgetsManager = std::make_shared<TSidebarWidgetsManager>(m_pSidebarManager,
-        m_pContainerStorageController, m_pMouseInputToGameActionMapper, m_pEventFilterManager, m_pClientOptions,
-        m_pQuarnFileSystemHelper, m_pSpellInfoStorage.get(), m_pGameWindowController->getGameWindowItem());
-    m_pSidebarWidgetsManager->setPremiumTimeStorage(m_pPremiumTimeStorage);
-    m_pSidebarPanelsManager->setWidgetsManager(*m_pSidebarWidgetsManager);
-    m_pSidebarPanelsManager->setPremiumTimeStorage(m_pPremiumTimeStorage);
-    m_pSidebarPanelsManager->setMinimapStorages(
-        getMinimapTileStorage(), getMinimapMarkerStorage(), getCyclopediaMapStaticDataStorage());
-    // When the options switch mode the widgets come back before the panels take their order.
-    connect(m_pClientOptionsModeSwitcher.get(), &quarn::config::TClientOptionsModeSwitcher::configureSidebarFromClientOptions,
-        m_pSidebarWidgetsManager.get(), &TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions);
-    connect(m_pClientOptionsModeSwitcher.get(), &quarn::config::TClientOptionsModeSwitcher::configureSidebarFromClientOptions,
-        m_pSidebarPanelsManager.get(), &TSidebarPanelsManager::reorderPanelsFromOptions);
-    // Registered once wired to each other and to the client's storages, which their first session needs.
-    registerController(m_pSidebarWidgetsManager);
-    registerController(m_pSidebarPanelsManager);
-}
-
-void TGameClient::registerGameActionRouting()
-{
-    const auto router = getGameActionRouter();
-    for (const TBusRoute& route : m_busRoutes)
-        if (route.controller && route.connectPublisher)
-            route.connectPublisher(*router, route.controller);
-    // Consumers of one place, the same class, hear in the order they were made.
-    std::vector<const TBusRoute*> consumers;
-    for (const TBusRoute& route : m_busRoutes)
-        if (route.controller && route.connectConsumer)
-            consumers.push_back(&route);
-    std::stable_sort(consumers.begin(), consumers.end(),
-        [](const TBusRoute* left, const TBusRoute* right) { return left->consumerPlace < right->consumerPlace; });
-    for (const TBusRoute* consumer : consumers) {
-        consumer->connectConsumer(*router, consumer->controller);
-        m_gameActionConsumers.push_back(consumer->controller);
-    }
-    m_busRoutes.clear();
 }
 
 void TGameClient::showClientOptionsNotices()
@@ -932,40 +534,8 @@ void TGameClient::showClientOptionsNotices()
         m_pClientOptions->setRendererChangeConfirmationRequired(false);
         m_pClientOptions->setRendererIndex(0);
         m_pClientOptions->saveToJsonFile();
-        m_pGameWindowController->askToKeepRenderer(rendererIndex);
+        controller<quarn::gamewindow::TGameWindowController>()->askToKeepRenderer(rendererIndex);
     }
-}
-
-std::shared_ptr<quarn::gamewindow::TGameWindowController> TGameClient::getGameWindowController() const
-{
-    return m_pGameWindowController;
-}
-
-std::shared_ptr<quarn::gamewindow::TMapWindowController> TGameClient::getMapWindowController() const
-{
-    return m_pMapWindowController;
-}
-
-std::shared_ptr<quarn::authentication::TAuthenticationProcessController>
-TGameClient::getAuthenticationProcessController() const
-{
-    return m_pAuthenticationProcessController;
-}
-
-std::shared_ptr<quarn::gamewindow::TCharacterSelectionController> TGameClient::getCharacterSelectionController() const
-{
-    return m_pCharacterSelectionController;
-}
-
-std::shared_ptr<quarn::gamewindow::TGameSessionDisconnectReactionController>
-TGameClient::getDisconnectReactionController() const
-{
-    return m_pDisconnectReactionController;
-}
-
-std::shared_ptr<quarn::screenshot::TScreenshotManager> TGameClient::getScreenshotManager() const
-{
-    return m_pScreenshotManager;
 }
 
 quarn::gamewindow::TMessageDialogController* TGameClient::getConnectionMessageDialog() const
@@ -1034,8 +604,8 @@ void TGameClient::onBeforeRenderFrameMainThread()
         m_pFrameLatencyStopWatch->start();
         m_pSlidingFPSCounter->countFrame();
     }
-    if (m_pGameWindowController) {
-        if (QQuickItem* gameWindow = m_pGameWindowController->getGameWindowItem()) {
+    if (auto* windowController = controller<quarn::gamewindow::TGameWindowController>()) {
+        if (QQuickItem* gameWindow = windowController->getGameWindowItem()) {
             gameWindow->polish();
             if (QQuickWindow* window = gameWindow->window())
                 window->requestUpdate();
@@ -1047,27 +617,27 @@ void TGameClient::onBeforeRenderFrameMainThread()
     onUpdateWithTimestamp(timestamp);
     for (const auto& manager : m_actionBarManagers)
         manager->updateWithTimestamp(timestamp.count());
-    if (m_pSidebarWidgetsManager)
-        m_pSidebarWidgetsManager->updateWithTimestamp(timestamp);
-    if (m_pDeathDialogController)
-        m_pDeathDialogController->tickCountdown();
-    if (m_pOptionsMenuDialogController)
-        m_pOptionsMenuDialogController->updateCurrentFrameRate();
-    if (m_pContainerStorageController)
-        m_pContainerStorageController->updateMouseCursorForAllContainers();
-    if (m_pTutorialOverlayController)
-        m_pTutorialOverlayController->updateOverlay();
+    if (auto* widgets = controller<quarn::gamewindow::TSidebarWidgetsManager>())
+        widgets->updateWithTimestamp(timestamp);
+    if (auto* death = controller<quarn::gamewindow::TDeathDialogController>())
+        death->tickCountdown();
+    if (auto* options = controller<quarn::gamewindow::TOptionsMenuDialogController>())
+        options->updateCurrentFrameRate();
+    if (auto* containers = controller<quarn::gamewindow::TContainerStorageController>())
+        containers->updateMouseCursorForAllContainers();
+    if (auto* overlay = controller<quarn::gamewindow::TTutorialOverlayController>())
+        overlay->updateOverlay();
 
     if (!m_pCurrentGameSession)
         return;
-    if (m_pCooldownBarController)
-        m_pCooldownBarController->updateWithTimestamp(timestamp.count());
-    if (m_pFPSLatencyIndicatorController)
-        m_pFPSLatencyIndicatorController->updateFromFrame(*m_pCurrentGameSession);
+    if (auto* cooldowns = controller<quarn::gamewindow::TCooldownBarController>())
+        cooldowns->updateWithTimestamp(timestamp.count());
+    if (auto* indicator = controller<quarn::gamewindow::TFPSLatencyIndicatorController>())
+        indicator->updateFromFrame(*m_pCurrentGameSession);
     m_pCurrentGameSession->onPrepareNextFrameToRender(timestamp);
     wakeUpPlayerMovementIntentHandler();
-    if (m_pMapWindowController)
-        m_pMapWindowController->updateAndRender();
+    if (auto* mapWindow = controller<quarn::gamewindow::TMapWindowController>())
+        mapWindow->updateAndRender();
     wakeUpPlayerMovementIntentHandler();
 }
 
@@ -1078,10 +648,12 @@ void TGameClient::onRenderThreadFrameSwapped()
         m_pFrameLatencyStopWatch->stop();
     }
     wakeUpPlayerMovementIntentHandler();
-    if (m_pScreenshotManager && m_pGameWindowController
-        && m_pGameWindowController->getGameWindowState()
+    auto* screenshots = controller<quarn::screenshot::TScreenshotManager>();
+    auto* windowController = controller<quarn::gamewindow::TGameWindowController>();
+    if (screenshots && windowController
+        && windowController->getGameWindowState()
             == QLatin1String(quarn::gamewindow::TGameWindowController::inGameState))
-        m_pScreenshotManager->takeScreenshotIfEventIsWainting();
+        screenshots->takeScreenshotIfEventIsWainting();
 }
 
 void TGameClient::wakeUpPlayerMovementIntentHandler()
@@ -1173,8 +745,8 @@ void TGameClient::autoconnectNextGameSessionInQueue()
         ::shared::getCrashHandler().setMetadata(QStringLiteral("Character"), character.m_CharacterName);
         ::shared::getCrashHandler().setMetadata(QStringLiteral("Server"), character.m_WorldName);
         m_pItemPriceStorage->setCurrentWorld(character.m_WorldName);
-    } else if (m_pDisconnectReactionController) {
-        m_pDisconnectReactionController->setReconnectAttempts(replayReconnectAttempts);
+    } else if (auto* reaction = controller<quarn::gamewindow::TGameSessionDisconnectReactionController>()) {
+        reaction->setReconnectAttempts(replayReconnectAttempts);
     }
     // A session made before the audio device opened would stay silent for its whole life.
     finishSoundEngineStart();
@@ -1216,8 +788,8 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         createGameScreenObjects();
     // The uploader takes the character's last values from the session it leaves, before that one shuts down: it
     // cannot wait among the registered controllers, which get the new session after the shutdown.
-    if (m_pLoginRequestUploader)
-        m_pLoginRequestUploader->setGameSession(session);
+    if (auto* uploader = controller<quarn::authentication::TLoginRequestUploader>())
+        uploader->setGameSession(session);
     if (m_pCurrentGameSession) {
         const auto current = m_pCurrentGameSession;
         if (session && session->getGameActionRouter()) {
@@ -1238,19 +810,14 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSessio
         m_pCurrentGameSession.reset();
     }
 
-    if (session && m_pLoginRequestUploader) {
+    if (auto* uploader = controller<quarn::authentication::TLoginRequestUploader>(); session && uploader) {
         // The character list takes the character's values from the session as it ends, connected ahead of the
         // disconnect reaction that goes back to the list, while the session still holds the player.
-        const auto copyToList = [this] { m_pLoginRequestUploader->updateCharacterFromGameSession(); };
+        const auto copyToList = [uploader] { uploader->updateCharacterFromGameSession(); };
         connect(session.get(), &quarn::game::IGameSession::sessionEndInformation, this, copyToList);
         connect(session.get(), &quarn::game::IGameSession::disconnected, this, copyToList);
     }
-    // In the order they were made. Each lets go of the session it had: the chat saves the channels it had open
-    // while it still holds the old one, the skill wheel closes and keeps the loaded wheel until the next arrives.
-    for (const auto& follower : m_sessionFollowers) {
-        if (follower.controller)
-            follower.setGameSession(session);
-    }
+    m_controllers.setGameSession(session);
 
     m_pCurrentGameSession = std::move(session);
     // The base's sound services are not registered: the configuration is made by the base's sound stage, and the
@@ -1294,9 +861,10 @@ void TGameClient::createActionBarManagers(QQuickItem* gameWindowItem)
             = gameWindowItem ? gameWindowItem->findChild<QQuickItem*>(QLatin1String(areas[position])) : nullptr;
         // Routed here, ahead of the registered consumers and bottom, left, right: this step of the set-up gives
         // working bars on its own.
-        auto manager = registerController<EBus::Apart>(std::make_shared<TActionBarManager>(container, m_pQmlEngine,
-            gameWindowItem, m_pClientOptions, m_pChatModeManager, m_pEventFilterManager, m_pSpellInfoStorage.get(),
-            m_pPassiveAbilityInfoStorage.get(), position));
+        auto manager
+            = m_controllers.registerController<TWindowControllerSet::EBus::Apart>(std::make_shared<TActionBarManager>(
+                container, m_pQmlEngine, gameWindowItem, m_pClientOptions, m_pChatModeManager, m_pEventFilterManager,
+                m_pSpellInfoStorage.get(), m_pPassiveAbilityInfoStorage.get(), position));
         connect(manager.get(), &TActionBarManager::publishGameAction, router,
             &quarn::game::TGameActionRouter::handleGameAction);
         connect(router->getInternalRouter(), &quarn::game::TInternalGameActionRouter::publishGameActionInternal,
@@ -1311,8 +879,8 @@ void TGameClient::onGameSessionConnected()
 {
     qInfo() << "Game session connected";
     // Stopping the login closes its dialogs.
-    if (m_pAuthenticationProcessController)
-        m_pAuthenticationProcessController->stopLoginProcess();
+    if (auto* authentication = controller<quarn::authentication::TAuthenticationProcessController>())
+        authentication->stopLoginProcess();
 }
 
 void TGameClient::onGameSessionLoginSuccessful()
@@ -1323,9 +891,8 @@ void TGameClient::onGameSessionLoginSuccessful()
 void TGameClient::updateWindowTitleAndCrashMetadata()
 {
     const std::vector<quarn::authentication::TCharacterLoginData> noCharacter;
-    const auto& selected = m_pAuthenticationProcessController
-        ? m_pAuthenticationProcessController->getPendingCharacterLogins()
-        : noCharacter;
+    const auto* authentication = controller<quarn::authentication::TAuthenticationProcessController>();
+    const auto& selected = authentication ? authentication->getPendingCharacterLogins() : noCharacter;
     if (m_pCurrentGameSession && !selected.empty()) {
         if (m_pPlaceholderItem)
             m_pPlaceholderItem->setProperty(windowTitleExtensionProperty, selected.front().m_CharacterName);
@@ -1341,8 +908,8 @@ void TGameClient::updateWindowTitleAndCrashMetadata()
 
 void TGameClient::onRequestLoginWithCredentials(QString EMailAddress, QString Password)
 {
-    if (m_pAuthenticationProcessController)
-        m_pAuthenticationProcessController->startLogin(EMailAddress, Password);
+    if (auto* authentication = controller<quarn::authentication::TAuthenticationProcessController>())
+        authentication->startLogin(EMailAddress, Password);
 }
 
 void TGameClient::connectClientToGameserverWithExistingCredentials()
@@ -1367,9 +934,10 @@ void TGameClient::onConnectClientToGameserver()
 
 TGameClient::TGameSessionQueue TGameClient::buildGameserverSessionMetaInfos() const
 {
-    if (!m_pAuthenticationProcessController)
+    const auto* authentication = controller<quarn::authentication::TAuthenticationProcessController>();
+    if (!authentication)
         return {};
-    const auto& selected = m_pAuthenticationProcessController->getPendingCharacterLogins();
+    const auto& selected = authentication->getPendingCharacterLogins();
     if (selected.size() != 1)
         return {};
     auto live = std::make_shared<quarn::game::TGameserverGameSessionMetaInfo>();
@@ -1378,7 +946,7 @@ TGameClient::TGameSessionQueue TGameClient::buildGameserverSessionMetaInfos() co
         = m_pQuarnConfig->getMaxMillisecondsToFinishCurrentMovementBeforeSendNext();
     live->playerMovementIntentHandlerConfiguration->minPercentageOfCurrentMovementBeforeSendNext
         = m_pQuarnConfig->getMinPercentageOfCurrentMovementBeforeSendNext();
-    live->loginRequestData = m_pAuthenticationProcessController->getLoginCredentials();
+    live->loginRequestData = authentication->getLoginCredentials();
     live->loginRequestData.m_CharacterLoginData = selected.front();
     live->loginRequestData.m_ContentVersion = m_pAssetManager ? m_pAssetManager->getContentVersion() : 0;
 
@@ -1455,17 +1023,17 @@ void TGameClient::onAbortConnectClientToGameserver()
     if (m_pConnectionMessageDialog)
         m_pConnectionMessageDialog->close();
     onGameSessionDisconnected();
-    if (m_pAuthenticationProcessController)
-        m_pAuthenticationProcessController->returnToCharacterSelection();
+    if (auto* authentication = controller<quarn::authentication::TAuthenticationProcessController>())
+        authentication->returnToCharacterSelection();
 }
 
 void TGameClient::onShowCharacterSelectionDialogRequested()
 {
     // The list shows the character as the running session knows it.
-    if (m_pLoginRequestUploader)
-        m_pLoginRequestUploader->updateCharacterFromGameSession();
-    if (m_pAuthenticationProcessController)
-        m_pAuthenticationProcessController->returnToCharacterSelection();
+    if (auto* uploader = controller<quarn::authentication::TLoginRequestUploader>())
+        uploader->updateCharacterFromGameSession();
+    if (auto* authentication = controller<quarn::authentication::TAuthenticationProcessController>())
+        authentication->returnToCharacterSelection();
 }
 
 void TGameClient::onGameSessionLoginAdvice(QString AdviceMessage)
@@ -1486,8 +1054,8 @@ void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<quarn::cr
     QTimer::singleShot(0, this, [this] {
         if (m_pConnectionMessageDialog)
             m_pConnectionMessageDialog->close();
-        if (m_pGameWindowController)
-            m_pGameWindowController->showGameScreen();
+        if (auto* windowController = controller<quarn::gamewindow::TGameWindowController>())
+            windowController->showGameScreen();
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "client/TFramePacer.h"
 #include "client/TGameClientBase.h"
+#include "client/TWindowControllerSet.h"
 #include "gamewindow/TMessageDialogButton.h"
 #include "shared/Durations.h"
 #include "shared/TQtConnectionWrapper.h"
@@ -63,91 +64,22 @@ class TNextFrameTimestampPredictor;
 }
 namespace quarn::gamewindow {
 class TActionBarManager;
-class TBugReportDialogController;
-class TCalendarDialogController;
-class TCharacterSelectionController;
-class TChatController;
-class TConfigureBossPodiumDialogController;
-class TQuestLogController;
-class TRewardWallDialogController;
-class TConfirmMoveObjectToStashDialogController;
-class TContainerStorageController;
-class TManageLootContainerDialogController;
-class TStashDialogController;
-class TCooldownBarController;
-class TCrashReportDialogController;
-class TDeathDialogController;
 class TDialogStackController;
-class TEditMinimapMarkerDialogController;
-class TExaltationForgeDialogController;
-class TStoreAndResourceBalanceHelperController;
-class TStoreDialogController;
-class TImbuingDialogController;
-class TExivaOptionsDialogController;
-class THighscoresDialogController;
-class TBlessingsDialogController;
-class TSkillWheelDialogController;
-class TPreyDialogController;
-class TSocialDialogController;
-class TTournamentDialogController;
-class TTournamentTicketConfigurationDialogController;
-class TDailyRemainingTournamentPlaytimeIndicatorController;
-class TEditTextController;
-class TFPSLatencyIndicatorController;
-class TGameSessionDisconnectReactionController;
-class TGameWindowController;
-class THirelingNameChangeController;
-class TInspectObjectDialogController;
-class TCyclopediaDialogController;
-class TInspectPlayerDialogController;
-class TCharacterTradeDialogController;
-class TLinkCopyWarningDialogController;
-class TMapWindowController;
 class TMessageDialogController;
-class TNewsDialogController;
-class TOptionsMenuDialogController;
-class TOutfitMemorialDialogController;
-class TReportViolationController;
-class TSelectObjectAmountDialogController;
-class TSelectOutfitDialogController;
-class TServerModalDialogController;
-class TSidebarManager;
-class TSidebarPanelsManager;
-class TSidebarWidgetsManager;
-class TTutorialHintDialogController;
-class TTutorialOverlayController;
-class TWhiteBlacklistDialogController;
 } // namespace quarn::gamewindow
-namespace quarn::qmlcomponents {
-class TLenshelpManager;
-}
 namespace quarn::authentication {
-class TAuthenticationProcessController;
-class TLoginRequestUploader;
 struct TGameserverLoginRequestData;
 } // namespace quarn::authentication
 namespace quarn::config {
-class TClientOptionsModeSwitcher;
 class TMinimapImporter;
 } // namespace quarn::config
 namespace quarn::cyclopedia {
 class TItemPriceStorage;
 }
-namespace quarn::market {
-class TMarketController;
-}
-namespace quarn::store {
-class TDynamicallyLoadedImageManager;
-}
 namespace quarn::news {
-class TEventsStorage;
-class TEventsUploader;
 class TNewsDiskIO;
 class TNewsStorage;
 } // namespace quarn::news
-namespace quarn::screenshot {
-class TScreenshotManager;
-}
 namespace quarn::creatures {
 class TCreature;
 }
@@ -159,6 +91,8 @@ namespace quarn::client {
 
 class TGameClient : public TGameClientBase {
     Q_OBJECT
+    // Makes the window's objects from the client's services and wires them to the client.
+    friend class TWindowControllerSet;
 
 public:
     using TGameSessionQueue = std::deque<std::shared_ptr<quarn::game::TGameSessionMetaInfo>>;
@@ -193,150 +127,9 @@ public:
     std::shared_ptr<quarn::game::IGameSession> getCurrentGameSession() const;
     std::shared_ptr<quarn::input::TMouseInputToGameActionMapper> getMouseInputToGameActionMapper() const;
     std::shared_ptr<quarn::input::TKeyboardStatusStorage> getKeyboardStatusStorage() const;
-    // Empty until the main window is set up.
-    std::shared_ptr<quarn::gamewindow::TGameWindowController> getGameWindowController() const;
-    std::shared_ptr<quarn::gamewindow::TMapWindowController> getMapWindowController() const;
-    std::shared_ptr<quarn::gamewindow::TChatController> getChatController() const { return m_pChatController; }
-    std::shared_ptr<quarn::gamewindow::TSidebarManager> getSidebarManager() const { return m_pSidebarManager; }
-    std::shared_ptr<quarn::gamewindow::TNewsDialogController> getNewsDialogController() const
-    {
-        return m_pNewsDialogController;
-    }
-    std::shared_ptr<quarn::gamewindow::TCalendarDialogController> getCalendarDialogController() const
-    {
-        return m_pCalendarDialogController;
-    }
-    std::shared_ptr<quarn::news::TEventsStorage> getEventsStorage() const { return m_pEventsStorage; }
-    std::shared_ptr<quarn::gamewindow::TSelectOutfitDialogController> getSelectOutfitDialogController() const
-    {
-        return m_pSelectOutfitDialogController;
-    }
-    std::shared_ptr<quarn::gamewindow::TOutfitMemorialDialogController> getOutfitMemorialDialogController() const
-    {
-        return m_pOutfitMemorialDialogController;
-    }
-    std::shared_ptr<quarn::gamewindow::TConfigureBossPodiumDialogController>
-    getConfigureBossPodiumDialogController() const
-    {
-        return m_pConfigureBossPodiumDialogController;
-    }
-
-    std::shared_ptr<quarn::gamewindow::TQuestLogController> getQuestLogController() const
-    {
-        return m_pQuestLogController;
-    }
-
-    std::shared_ptr<quarn::gamewindow::TRewardWallDialogController> getRewardWallDialogController() const
-    {
-        return m_pRewardWallDialogController;
-    }
-    std::shared_ptr<quarn::market::TMarketController> getMarketController() const { return m_pMarketController; }
-    std::shared_ptr<quarn::gamewindow::TStoreDialogController> getStoreDialogController() const
-    {
-        return m_pStoreDialogController;
-    }
-
-    std::shared_ptr<quarn::gamewindow::TImbuingDialogController> getImbuingDialogController() const
-    {
-        return m_pImbuingDialogController;
-    }
-
-    std::shared_ptr<quarn::gamewindow::TExivaOptionsDialogController> getExivaOptionsDialogController() const
-    {
-        return m_pExivaOptionsDialogController;
-    }
-
-    std::shared_ptr<quarn::gamewindow::THighscoresDialogController> getHighscoresDialogController() const
-    {
-        return m_pHighscoresDialogController;
-    }
-
-    std::shared_ptr<quarn::gamewindow::TTournamentDialogController> getTournamentDialogController() const
-    {
-        return m_pTournamentDialogController;
-    }
-
-    std::shared_ptr<quarn::gamewindow::TTournamentTicketConfigurationDialogController>
-    getTournamentTicketConfigurationDialogController() const
-    {
-        return m_pTournamentTicketConfigurationDialogController;
-    }
-
-    std::shared_ptr<quarn::gamewindow::TDailyRemainingTournamentPlaytimeIndicatorController>
-    getDailyRemainingTournamentPlaytimeIndicatorController() const
-    {
-        return m_pDailyRemainingTournamentPlaytimeIndicatorController;
-    }
-
-    std::shared_ptr<quarn::gamewindow::TBlessingsDialogController> getBlessingsDialogController() const
-    {
-        return m_pBlessingsDialogController;
-    }
-
-    std::shared_ptr<quarn::gamewindow::TSkillWheelDialogController> getSkillWheelDialogController() const
-    {
-        return m_pSkillWheelDialogController;
-    }
-
-    std::shared_ptr<quarn::gamewindow::TPreyDialogController> getPreyDialogController() const
-    {
-        return m_pPreyDialogController;
-    }
-
-    std::shared_ptr<quarn::gamewindow::TSocialDialogController> getSocialDialogController() const
-    {
-        return m_pSocialDialogController;
-    }
-
-    std::shared_ptr<quarn::gamewindow::TCyclopediaDialogController> getCyclopediaDialogController() const
-    {
-        return m_pCyclopediaDialogController;
-    }
-    std::shared_ptr<quarn::gamewindow::TInspectObjectDialogController> getInspectObjectDialogController() const
-    {
-        return m_pInspectObjectDialogController;
-    }
-    std::shared_ptr<quarn::gamewindow::TInspectPlayerDialogController> getInspectPlayerDialogController() const
-    {
-        return m_pInspectPlayerDialogController;
-    }
-    std::shared_ptr<quarn::gamewindow::TSelectObjectAmountDialogController> getSelectObjectAmountDialogController() const
-    {
-        return m_pSelectObjectAmountDialogController;
-    }
-    std::shared_ptr<quarn::gamewindow::TTutorialOverlayController> getTutorialOverlayController() const
-    {
-        return m_pTutorialOverlayController;
-    }
-    std::shared_ptr<quarn::gamewindow::TSidebarWidgetsManager> getSidebarWidgetsManager() const
-    {
-        return m_pSidebarWidgetsManager;
-    }
-    std::shared_ptr<quarn::gamewindow::TSidebarPanelsManager> getSidebarPanelsManager() const
-    {
-        return m_pSidebarPanelsManager;
-    }
-    std::shared_ptr<quarn::gamewindow::TCooldownBarController> getCooldownBarController() const
-    {
-        return m_pCooldownBarController;
-    }
-    std::shared_ptr<quarn::gamewindow::TFPSLatencyIndicatorController> getFPSLatencyIndicatorController() const
-    {
-        return m_pFPSLatencyIndicatorController;
-    }
-    std::shared_ptr<quarn::gamewindow::TDeathDialogController> getDeathDialogController() const
-    {
-        return m_pDeathDialogController;
-    }
-    std::shared_ptr<quarn::gamewindow::TContainerStorageController> getContainerStorageController() const
-    {
-        return m_pContainerStorageController;
-    }
-    std::shared_ptr<quarn::authentication::TAuthenticationProcessController> getAuthenticationProcessController() const;
-    std::shared_ptr<quarn::gamewindow::TCharacterSelectionController> getCharacterSelectionController() const;
-    std::shared_ptr<quarn::gamewindow::TGameSessionDisconnectReactionController>
-    getDisconnectReactionController() const;
-    std::shared_ptr<quarn::screenshot::TScreenshotManager> getScreenshotManager() const;
+    // The game window's object of class `T`; null until the set-up of the main window has made it.
+    template <typename T> T* controller() const { return m_controllers.controller<T>(); }
+    const TWindowControllerSet& controllers() const { return m_controllers; }
     std::shared_ptr<quarn::news::TNewsStorage> getNewsStorage() const { return m_pNewsStorage; }
     // The one item price storage of the client run, handed to every game session.
     std::shared_ptr<quarn::cyclopedia::TItemPriceStorage> getItemPriceStorage() const { return m_pItemPriceStorage; }
@@ -348,18 +141,6 @@ public:
     // Makes `session` the current one (it may be empty): the old one is shut down and dropped, the relays follow
     // the new one.
     void setPrimaryGameSession(std::shared_ptr<quarn::game::IGameSession> session);
-    // A controller that follows the primary session: it got the current one when it was made and gets each new one
-    // (or none) from setPrimaryGameSession, in the order the controllers were made.
-    struct TSessionFollower {
-        QPointer<QObject> controller;
-        std::function<void(const std::shared_ptr<quarn::game::IGameSession>&)> setGameSession;
-    };
-    const std::vector<TSessionFollower>& getSessionFollowers() const { return m_sessionFollowers; }
-    // Every controller the client registered as it made it, in that order.
-    const std::vector<QPointer<QObject>>& getRegisteredControllers() const { return m_registeredControllers; }
-    // The client's own consumers of game actions in the order they hear each one, after the base's and the action
-    // bar managers'; empty until the game screen's objects are made.
-    const std::vector<QPointer<QObject>>& getGameActionConsumers() const { return m_gameActionConsumers; }
     // Part of setting up the main window: the action-bar areas "bottomActionBars", "leftActionBars" and
     // "rightActionBars" below `gameWindowItem` get their managers, which show their bars at once.
     void createActionBarManagers(QQuickItem* gameWindowItem);
@@ -449,29 +230,6 @@ private:
     // game-action routing are made, once: after the start screen's first frame, or at once when something needs
     // them before (an action of the start screen, a game session).
     void createGameScreenObjects();
-    void createGameScreenControllers();
-    // How a registered controller takes part in the client's game-action bus.
-    enum class EBus {
-        // Through its own `publishGameAction` signal and `handleGameAction` slot, where its class has them.
-        Joins,
-        // Not through the registration: another object passes its actions on, or it is routed as it is made.
-        Apart,
-    };
-    // The one call around the creation of a controller; what it does follows from the controller's class: a
-    // `setGameSession` gives the controller the current session and each new one, a `publishGameAction` signal feeds
-    // the client's bus and a `handleGameAction` slot hears it at the class's place in the order of consumers (both
-    // once the game screen's objects exist).
-    template <EBus bus = EBus::Joins, typename TController> TController* registerController(TController* controller);
-    template <EBus bus = EBus::Joins, typename TController>
-    std::shared_ptr<TController> registerController(std::shared_ptr<TController> controller)
-    {
-        registerController<bus>(controller.get());
-        return controller;
-    }
-    // The panels and widgets managers of the sidebars, given what they need and following the mode switches.
-    void createSidebarManagers(QQuickItem* dialogPlaceholder);
-    // Connects the registered publishers to the client's bus, then the consumers in their order.
-    void registerGameActionRouting();
     void showClientOptionsNotices();
     // The named item of the game window; throws std::runtime_error naming it when the window has none.
     QQuickItem* findGameWindowItem(const char* objectName) const;
@@ -550,92 +308,15 @@ private:
     std::shared_ptr<quarn::gamewindow::TDialogStackController> m_pDialogStackController;
     // Bottom, left, right.
     std::vector<std::shared_ptr<quarn::gamewindow::TActionBarManager>> m_actionBarManagers;
-    std::vector<TSessionFollower> m_sessionFollowers;
-    std::vector<QPointer<QObject>> m_registeredControllers;
-    // What registered controllers wait for to join the bus: each publisher's connection, and each consumer's with
-    // its place in the order of consumers.
-    struct TBusRoute {
-        QPointer<QObject> controller;
-        void (*connectPublisher)(quarn::game::TGameActionRouter& router, QObject* controller) = nullptr;
-        void (*connectConsumer)(quarn::game::TGameActionRouter& router, QObject* controller) = nullptr;
-        std::size_t consumerPlace = 0;
-    };
-    std::vector<TBusRoute> m_busRoutes;
-    std::vector<QPointer<QObject>> m_gameActionConsumers;
     std::shared_ptr<::shared::TCrashReportSender> m_pCrashReportSender;
 
-    std::shared_ptr<quarn::gamewindow::TGameWindowController> m_pGameWindowController;
-    std::shared_ptr<quarn::qmlcomponents::TLenshelpManager> m_pLenshelpManager;
-    std::shared_ptr<quarn::gamewindow::TMapWindowController> m_pMapWindowController;
-    std::shared_ptr<quarn::gamewindow::TChatController> m_pChatController;
-    std::shared_ptr<quarn::gamewindow::TSidebarManager> m_pSidebarManager;
-    std::shared_ptr<quarn::gamewindow::TWhiteBlacklistDialogController> m_pWhiteBlacklistDialogController;
-    std::shared_ptr<quarn::gamewindow::TCharacterSelectionController> m_pCharacterSelectionController;
-    std::shared_ptr<quarn::authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
-    // Shared with the login flow: it follows the current session to keep the character list up to date.
-    std::shared_ptr<quarn::authentication::TLoginRequestUploader> m_pLoginRequestUploader;
-    std::shared_ptr<quarn::gamewindow::TGameSessionDisconnectReactionController> m_pDisconnectReactionController;
+    // The client's own dialogs.
     std::unique_ptr<quarn::gamewindow::TMessageDialogController> m_pConnectionMessageDialog;
     std::unique_ptr<quarn::gamewindow::TMessageDialogController> m_pQuitDialog;
     std::unique_ptr<quarn::gamewindow::TMessageDialogController> m_pLoginAdviceDialog;
     std::unique_ptr<quarn::gamewindow::TMessageDialogController> m_pConfigurationDialog;
-    std::shared_ptr<quarn::config::TClientOptionsModeSwitcher> m_pClientOptionsModeSwitcher;
-    std::shared_ptr<quarn::screenshot::TScreenshotManager> m_pScreenshotManager;
-    // The fixed panels and the movable widgets live in the sidebar manager's columns and so go before it.
-    std::shared_ptr<quarn::gamewindow::TSidebarPanelsManager> m_pSidebarPanelsManager;
-    std::shared_ptr<quarn::gamewindow::TSidebarWidgetsManager> m_pSidebarWidgetsManager;
-    std::shared_ptr<quarn::news::TEventsStorage> m_pEventsStorage;
-    std::shared_ptr<quarn::news::TEventsUploader> m_pEventsUploader;
-    std::shared_ptr<quarn::gamewindow::TNewsDialogController> m_pNewsDialogController;
-    std::shared_ptr<quarn::gamewindow::TCalendarDialogController> m_pCalendarDialogController;
-    std::shared_ptr<quarn::gamewindow::TSelectOutfitDialogController> m_pSelectOutfitDialogController;
-    std::shared_ptr<quarn::gamewindow::TOutfitMemorialDialogController> m_pOutfitMemorialDialogController;
-    std::shared_ptr<quarn::gamewindow::TConfigureBossPodiumDialogController> m_pConfigureBossPodiumDialogController;
-    std::shared_ptr<quarn::gamewindow::TInspectObjectDialogController> m_pInspectObjectDialogController;
-    std::shared_ptr<quarn::gamewindow::TCyclopediaDialogController> m_pCyclopediaDialogController;
-    std::shared_ptr<quarn::gamewindow::TInspectPlayerDialogController> m_pInspectPlayerDialogController;
-    std::shared_ptr<quarn::gamewindow::TCharacterTradeDialogController> m_pCharacterTradeDialogController;
-    std::shared_ptr<quarn::gamewindow::TSelectObjectAmountDialogController> m_pSelectObjectAmountDialogController;
-    std::shared_ptr<quarn::gamewindow::TTutorialOverlayController> m_pTutorialOverlayController;
-    std::shared_ptr<quarn::gamewindow::TTutorialHintDialogController> m_pTutorialHintDialogController;
-    std::shared_ptr<quarn::gamewindow::TCooldownBarController> m_pCooldownBarController;
-    std::shared_ptr<quarn::gamewindow::TFPSLatencyIndicatorController> m_pFPSLatencyIndicatorController;
-    std::shared_ptr<quarn::gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
-    std::shared_ptr<quarn::gamewindow::TDeathDialogController> m_pDeathDialogController;
-    std::shared_ptr<quarn::gamewindow::TOptionsMenuDialogController> m_pOptionsMenuDialogController;
-    std::shared_ptr<quarn::gamewindow::TEditTextController> m_pEditTextController;
-    std::shared_ptr<quarn::gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
-    std::shared_ptr<quarn::gamewindow::TServerModalDialogController> m_pServerModalDialogController;
-    std::shared_ptr<quarn::gamewindow::TBugReportDialogController> m_pBugReportDialogController;
-    std::shared_ptr<quarn::gamewindow::TEditMinimapMarkerDialogController> m_pEditMinimapMarkerDialogController;
-    std::shared_ptr<quarn::gamewindow::TReportViolationController> m_pReportViolationController;
-    // Shown by the store, which is not built yet.
-    std::shared_ptr<quarn::gamewindow::THirelingNameChangeController> m_pHirelingNameChangeController;
-    std::shared_ptr<quarn::gamewindow::TContainerStorageController> m_pContainerStorageController;
-    std::shared_ptr<quarn::gamewindow::TConfirmMoveObjectToStashDialogController>
-        m_pConfirmMoveObjectToStashDialogController;
-    std::shared_ptr<quarn::gamewindow::TStashDialogController> m_pStashDialogController;
-    std::shared_ptr<quarn::gamewindow::TManageLootContainerDialogController> m_pManageLootContainerDialogController;
-    std::shared_ptr<quarn::gamewindow::TExaltationForgeDialogController> m_pExaltationForgeDialogController;
-    std::shared_ptr<quarn::gamewindow::TStoreAndResourceBalanceHelperController> m_pStoreAndResourceBalanceHelperController;
-    // The store's pictures, cached on disk between runs.
-    std::shared_ptr<quarn::store::TDynamicallyLoadedImageManager> m_pStoreImageManager;
-    std::shared_ptr<quarn::gamewindow::TStoreDialogController> m_pStoreDialogController;
-    std::shared_ptr<quarn::market::TMarketController> m_pMarketController;
-    std::shared_ptr<quarn::gamewindow::TQuestLogController> m_pQuestLogController;
-    std::shared_ptr<quarn::gamewindow::TImbuingDialogController> m_pImbuingDialogController;
-    std::shared_ptr<quarn::gamewindow::TExivaOptionsDialogController> m_pExivaOptionsDialogController;
-    std::shared_ptr<quarn::gamewindow::THighscoresDialogController> m_pHighscoresDialogController;
-    std::shared_ptr<quarn::gamewindow::TBlessingsDialogController> m_pBlessingsDialogController;
-    std::shared_ptr<quarn::gamewindow::TSkillWheelDialogController> m_pSkillWheelDialogController;
-    std::shared_ptr<quarn::gamewindow::TPreyDialogController> m_pPreyDialogController;
-    std::shared_ptr<quarn::gamewindow::TSocialDialogController> m_pSocialDialogController;
-    std::shared_ptr<quarn::gamewindow::TTournamentDialogController> m_pTournamentDialogController;
-    std::shared_ptr<quarn::gamewindow::TTournamentTicketConfigurationDialogController>
-        m_pTournamentTicketConfigurationDialogController;
-    std::shared_ptr<quarn::gamewindow::TDailyRemainingTournamentPlaytimeIndicatorController>
-        m_pDailyRemainingTournamentPlaytimeIndicatorController;
-    std::shared_ptr<quarn::gamewindow::TRewardWallDialogController> m_pRewardWallDialogController;
+    // The game window's controllers, dialogs and managers: they go before the client's services they were given.
+    TWindowControllerSet m_controllers;
 
     TFramePacer m_framePacer;
     std::shared_ptr<quarn::game::IGameSession> m_pCurrentGameSession;

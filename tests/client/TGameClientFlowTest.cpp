@@ -16,6 +16,7 @@
 #include "input/TMouseInputToGameActionMapper.h"
 #include "input/keyboard/TKeyboardStatusStorage.h"
 #include "minimap/TMinimapTileStorage.h"
+#include "screenshot/TScreenshotManager.h"
 #include "shared/TCrashHandler.h"
 #include "shared/TCrashReportData.h"
 #include "support/EventLoopWait.h"
@@ -44,7 +45,8 @@ protected:
         client = &bench.makeClient();
         client->initialize(0);
         // The main window is set up on its own turn of the event loop; the flows start from a finished set-up.
-        ASSERT_TRUE(waitUntil([this] { return client->getScreenshotManager() != nullptr; }, 20000));
+        ASSERT_TRUE(
+            waitUntil([this] { return client->controller<screenshot::TScreenshotManager>() != nullptr; }, 20000));
         watchdog = client->findChild<QTimer*>("watchdogTimer");
         pacing = client->findChild<QTimer*>("pacingTimer");
         ASSERT_NE(watchdog, nullptr);

@@ -34,6 +34,7 @@
 #include "input/TLocationInventoryGameActionContext.h"
 #include "input/TObjectApperanceTypeGameActionContext.h"
 #include "renderer/TNumericalEffectRenderProvider.h"
+#include "screenshot/TScreenshotManager.h"
 #include "shared/TextFormatters.h"
 #include "sound/TGameActionSendChatMessageWithChannelID.h"
 #include "sound/TGameActionSendChatMessageWithRecipient.h"
@@ -75,7 +76,8 @@ protected:
         client = &bench.makeClient();
         client->makeRealSessions = true;
         client->initialize(0);
-        ASSERT_TRUE(waitUntil([this] { return client->getScreenshotManager() != nullptr; }, 20000));
+        ASSERT_TRUE(
+            waitUntil([this] { return client->controller<screenshot::TScreenshotManager>() != nullptr; }, 20000));
     }
 
     QString connectionDialogCaption() const
@@ -87,7 +89,7 @@ protected:
     // The row character selection shows for `name`.
     const gamewindow::TCharacterInformationModelData* selectionRow(const QString& name) const
     {
-        for (QObject* row : client->getCharacterSelectionController()->getCharacterList()) {
+        for (QObject* row : client->controller<gamewindow::TCharacterSelectionController>()->getCharacterList()) {
             const auto* character = qobject_cast<const gamewindow::TCharacterInformationModelData*>(row);
             if (character && character->getCharacterName() == name)
                 return character;
@@ -98,8 +100,8 @@ protected:
     // Logs in through the mask and plays `name` until the game screen shows.
     void enterWorldAs(const QString& name)
     {
-        const auto windowController = client->getGameWindowController();
-        const auto selection = client->getCharacterSelectionController();
+        const auto windowController = client->controller<gamewindow::TGameWindowController>();
+        const auto selection = client->controller<gamewindow::TCharacterSelectionController>();
         windowController->loginPressed(QStringLiteral("quarn@example.org"), accountPassword);
         ASSERT_TRUE(
             waitUntil([&] { return selection->getQmlItem() && selection->getCharacterList().size() == 2; }, 20000));
@@ -263,15 +265,15 @@ TEST_F(GameClientLogin, WhatThePlayerSaysAndWritesComesBackIntoTheRightChannels)
 TEST_F(GameClientLogin, TheLoginMaskLeadsThroughCharacterSelectionIntoTheWorld)
 {
     const testsupport::TLogMessageCollector log({ QtDebugMsg, QtInfoMsg, QtWarningMsg, QtCriticalMsg });
-    const auto windowController = client->getGameWindowController();
-    const auto selection = client->getCharacterSelectionController();
+    const auto windowController = client->controller<gamewindow::TGameWindowController>();
+    const auto selection = client->controller<gamewindow::TCharacterSelectionController>();
     windowController->loginPressed(QStringLiteral("quarn@example.org"), accountPassword);
     ASSERT_TRUE(waitUntil([&] { return selection->getQmlItem() && selection->getCharacterList().size() == 2; }, 20000));
     EXPECT_TRUE(windowController->isAuthenticated());
     EXPECT_EQ(client->getCurrentGameSession(), nullptr);
 
     QStringList captions;
-    QObject::connect(client->getAuthenticationProcessController().get(),
+    QObject::connect(client->controller<authentication::TAuthenticationProcessController>(),
         &authentication::TAuthenticationProcessController::requestCharacterGameserverLogin,
         [&] { captions << connectionDialogCaption(); });
     selection->selectAndConfirmCharacter(QStringLiteral("Corvin Ashgrove"));
@@ -290,7 +292,7 @@ TEST_F(GameClientLogin, TheLoginMaskLeadsThroughCharacterSelectionIntoTheWorld)
         QStringLiteral("login content version: %1").arg(syntheticassets::TSyntheticInstallation::AppearancesVersion)))
         << worldLog.join('\n').toStdString();
     EXPECT_EQ(bench.placeholder->property("windowTitleExtension").toString(), "Corvin Ashgrove");
-    EXPECT_FALSE(client->getAuthenticationProcessController()->isRunning());
+    EXPECT_FALSE(client->controller<authentication::TAuthenticationProcessController>()->isRunning());
 
     // Neither the web login nor the game-server login wrote the password or the session key.
     const QString logText = log.text();
@@ -301,8 +303,8 @@ TEST_F(GameClientLogin, TheLoginMaskLeadsThroughCharacterSelectionIntoTheWorld)
 
 TEST_F(GameClientLogin, ChangingCharacterShowsTheCharacterAsTheSessionKnowsIt)
 {
-    const auto selection = client->getCharacterSelectionController();
-    const auto authentication = client->getAuthenticationProcessController();
+    const auto selection = client->controller<gamewindow::TCharacterSelectionController>();
+    const auto authentication = client->controller<authentication::TAuthenticationProcessController>();
     ASSERT_NO_FATAL_FAILURE(enterWorldAs(QStringLiteral("Corvin Ashgrove")));
     const auto* before = selectionRow(QStringLiteral("Corvin Ashgrove"));
     ASSERT_NE(before, nullptr);
@@ -350,7 +352,7 @@ TEST_F(GameClientLogin, ChangingCharacterShowsTheCharacterAsTheSessionKnowsIt)
 
 TEST_F(GameClientLogin, AfterALogoutTheCharacterListShowsTheCharacterAsTheSessionLeftHim)
 {
-    const auto selection = client->getCharacterSelectionController();
+    const auto selection = client->controller<gamewindow::TCharacterSelectionController>();
     ASSERT_NO_FATAL_FAILURE(enterWorldAs(QStringLiteral("Corvin Ashgrove")));
     const auto* before = selectionRow(QStringLiteral("Corvin Ashgrove"));
     ASSERT_NE(before, nullptr);
@@ -383,19 +385,20 @@ TEST_F(GameClientLogin, AfterALogoutTheCharacterListShowsTheCharacterAsTheSessio
 
 TEST_F(GameClientLogin, CancellingTheConnectionReturnsToCharacterSelection)
 {
-    const auto selection = client->getCharacterSelectionController();
-    client->getGameWindowController()->loginPressed(QStringLiteral("quarn@example.org"), accountPassword);
+    const auto selection = client->controller<gamewindow::TCharacterSelectionController>();
+    client->controller<gamewindow::TGameWindowController>()->loginPressed(
+        QStringLiteral("quarn@example.org"), accountPassword);
     ASSERT_TRUE(waitUntil([&] { return selection->getCharacterList().size() == 2; }, 20000));
     // The dialog's cancel runs before the session has got anywhere.
     QObject::connect(
-        client->getAuthenticationProcessController().get(),
+        client->controller<authentication::TAuthenticationProcessController>(),
         &authentication::TAuthenticationProcessController::requestCharacterGameserverLogin, client,
         [this] { client->getConnectionMessageDialog()->onDialogEscapeKeyPressed(); }, Qt::QueuedConnection);
     selection->selectAndConfirmCharacter(QStringLiteral("Tamsin Oakhollow"));
     ASSERT_TRUE(waitUntil(
         [&] { return selection->getQmlItem() != nullptr && client->getCurrentGameSession() == nullptr; }, 20000));
     EXPECT_TRUE(connectionDialogCaption().isEmpty());
-    EXPECT_NE(client->getGameWindowController()->getGameWindowState(), "INGAME");
+    EXPECT_NE(client->controller<gamewindow::TGameWindowController>()->getGameWindowState(), "INGAME");
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TMapWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/chat/TChatController.h"
 #include "gamewindow/news/TCalendarDialogController.h"
 #include "gamewindow/news/TNewsDialogController.h"
 #include "gamewindow/outfits/TOutfitMemorialDialogController.h"
@@ -111,19 +112,22 @@ protected:
         QObject::connect(
             &client, &TGameClient::showErrorAsPopupAndCriticalLog, [this](const QString& text) { errors << text; });
         QObject::connect(&client, &TGameClientBase::mainWindowInitialized, [this, &client] {
-            initializedWith << QStringList { client.getGameWindowController() ? "game window" : "",
-                client.getMapWindowController() ? "map window" : "",
-                client.getAuthenticationProcessController() ? "login" : "" }
+            initializedWith << QStringList { client.controller<gamewindow::TGameWindowController>() ? "game window"
+                                                                                                    : "",
+                client.controller<gamewindow::TMapWindowController>() ? "map window" : "",
+                client.controller<authentication::TAuthenticationProcessController>() ? "login" : "" }
                                    .join(',');
         });
         client.initialize(0);
-        EXPECT_TRUE(waitUntil([&] { return client.getScreenshotManager() || !errors.isEmpty(); }, 20000));
+        EXPECT_TRUE(
+            waitUntil([&] { return client.controller<screenshot::TScreenshotManager>() || !errors.isEmpty(); }, 20000));
         return client;
     }
 
     QQuickItem* gameWindowItem(const TTestGameClient& client, const char* name) const
     {
-        return client.getGameWindowController()->getGameWindowItem()->findChild<QQuickItem*>(QLatin1String(name));
+        return client.controller<gamewindow::TGameWindowController>()->getGameWindowItem()->findChild<QQuickItem*>(
+            QLatin1String(name));
     }
 
     TGameClientTestBench bench;
@@ -141,12 +145,12 @@ TEST_F(GameClientMainWindow, TheGameWindowIsBuiltOnceInTheClientWindowAndWired)
     // The base learns of the window when nothing but the game window controller exists.
     EXPECT_EQ(initializedWith, QStringList { "game window,," });
     EXPECT_EQ(client.getMainWindow(), bench.window.get());
-    QQuickItem* gameWindow = client.getGameWindowController()->getGameWindowItem();
+    QQuickItem* gameWindow = client.controller<gamewindow::TGameWindowController>()->getGameWindowItem();
     ASSERT_NE(gameWindow, nullptr);
     EXPECT_EQ(gameWindow->parentItem(), bench.placeholder.get());
     EXPECT_EQ(::shared::getCrashHandler().getMetadata()[QStringLiteral("LoginHost")], "login.quarn.test");
     EXPECT_EQ(gameWindowItem(client, "mapWindowPane")->property("mapWindowController").value<QObject*>(),
-        client.getMapWindowController().get());
+        client.controller<gamewindow::TMapWindowController>());
     ASSERT_NE(gamewindow::TContextMenuController::instance(), nullptr);
     EXPECT_EQ(gamewindow::TContextMenuController::instance()->getMenuItem()->window(), bench.window.get());
 
@@ -159,26 +163,26 @@ TEST_F(GameClientMainWindow, TheGameWindowIsBuiltOnceInTheClientWindowAndWired)
     EXPECT_EQ(startScreenSounds, std::vector<bool> { true });
 
     // The login tells the game window whether the account is logged in.
-    emit client.getAuthenticationProcessController()->authenticatedChanged(true);
-    EXPECT_TRUE(client.getGameWindowController()->isAuthenticated());
-    emit client.getAuthenticationProcessController()->authenticatedChanged(false);
-    EXPECT_FALSE(client.getGameWindowController()->isAuthenticated());
+    emit client.controller<authentication::TAuthenticationProcessController>()->authenticatedChanged(true);
+    EXPECT_TRUE(client.controller<gamewindow::TGameWindowController>()->isAuthenticated());
+    emit client.controller<authentication::TAuthenticationProcessController>()->authenticatedChanged(false);
+    EXPECT_FALSE(client.controller<gamewindow::TGameWindowController>()->isAuthenticated());
 
     // The sidebars: column 0 in the right placeholder, both sides' buttons driven by the manager, which follows the
     // map's free width and whose column count the client passes on.
-    const auto sidebars = client.getSidebarManager();
+    const auto sidebars = client.controller<gamewindow::TSidebarManager>();
     ASSERT_NE(sidebars, nullptr);
     ASSERT_EQ(sidebars->sidebars().size(), 1u);
     EXPECT_EQ(sidebars->sidebars().at(0)->sidebarQuickItem()->parentItem(),
         gameWindowItem(client, "rightSidebarPlaceholder"));
     for (const char* buttons : { "rightSidebarManager", "leftSidebarManager" })
-        EXPECT_EQ(gameWindowItem(client, buttons)->property("controller").value<QObject*>(), sidebars.get()) << buttons;
+        EXPECT_EQ(gameWindowItem(client, buttons)->property("controller").value<QObject*>(), sidebars) << buttons;
     // A 1280 pixel wide window leaves room beside the map.
     EXPECT_GT(gameWindowItem(client, "mapWindowPane")->property("unusedWidth").toInt(), 175);
     EXPECT_TRUE(sidebars->canOpenSidebar());
-    emit client.getMapWindowController()->unusedWidthChanged(176);
+    emit client.controller<gamewindow::TMapWindowController>()->unusedWidthChanged(176);
     EXPECT_TRUE(sidebars->canOpenSidebar());
-    emit client.getMapWindowController()->unusedWidthChanged(175);
+    emit client.controller<gamewindow::TMapWindowController>()->unusedWidthChanged(175);
     EXPECT_FALSE(sidebars->canOpenSidebar());
     std::vector<size_t> sidebarCounts;
     QObject::connect(&client, &TGameClient::numberOfSidebarsChanged,
@@ -204,17 +208,21 @@ TEST_F(GameClientMainWindow, TheLoginMaskIsDrawnBeforeTheGameScreenIsBuiltWhichF
         QStringList gameScreen;
     } atFirstFrame;
     QObject::connect(bench.window.get(), &QQuickWindow::frameSwapped, [&] {
-        QQuickItem* email = client.getGameWindowController() ? gameWindowItem(client, "email_address") : nullptr;
+        QQuickItem* email = client.controller<gamewindow::TGameWindowController>()
+            ? gameWindowItem(client, "email_address")
+            : nullptr;
         if (atFirstFrame.drawn || !email || !email->isVisible())
             return;
         atFirstFrame.drawn = true;
-        atFirstFrame.login = client.getAuthenticationProcessController() && client.getCharacterSelectionController();
-        const std::pair<const char*, bool> gameScreen[] = { { "map window",
-                                                                client.getMapWindowController() != nullptr },
-            { "chat", client.getChatController() != nullptr }, { "sidebars", client.getSidebarManager() != nullptr },
-            { "dialogs", client.getSkillWheelDialogController() != nullptr },
-            { "screenshots", client.getScreenshotManager() != nullptr },
-            { "game screen items", gameWindowItem(client, "mapWindowPane") != nullptr } };
+        atFirstFrame.login = client.controller<authentication::TAuthenticationProcessController>()
+            && client.controller<gamewindow::TCharacterSelectionController>();
+        const std::pair<const char*, bool> gameScreen[]
+            = { { "map window", client.controller<gamewindow::TMapWindowController>() != nullptr },
+                  { "chat", client.controller<gamewindow::TChatController>() != nullptr },
+                  { "sidebars", client.controller<gamewindow::TSidebarManager>() != nullptr },
+                  { "dialogs", client.controller<gamewindow::TSkillWheelDialogController>() != nullptr },
+                  { "screenshots", client.controller<screenshot::TScreenshotManager>() != nullptr },
+                  { "game screen items", gameWindowItem(client, "mapWindowPane") != nullptr } };
         for (const auto& [name, made] : gameScreen)
             if (made)
                 atFirstFrame.gameScreen << name;
@@ -223,16 +231,19 @@ TEST_F(GameClientMainWindow, TheLoginMaskIsDrawnBeforeTheGameScreenIsBuiltWhichF
     ASSERT_TRUE(QTest::qWaitForWindowExposed(bench.window.get()));
     client.initialize(0);
 
-    ASSERT_TRUE(
-        waitUntil([&] { return (atFirstFrame.drawn && client.getScreenshotManager()) || !errors.isEmpty(); }, 20000));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return (atFirstFrame.drawn && client.controller<screenshot::TScreenshotManager>()) || !errors.isEmpty();
+        },
+        20000));
     ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_TRUE(atFirstFrame.login) << "the login mask works from its first frame";
     EXPECT_EQ(atFirstFrame.gameScreen.join(", ").toStdString(), "") << "made before the login mask's first frame";
     // The game screen follows on its own, whole, the frame after.
-    EXPECT_NE(client.getMapWindowController(), nullptr);
-    EXPECT_NE(client.getChatController(), nullptr);
-    EXPECT_NE(client.getSidebarManager(), nullptr);
-    EXPECT_NE(client.getSkillWheelDialogController(), nullptr);
+    EXPECT_NE(client.controller<gamewindow::TMapWindowController>(), nullptr);
+    EXPECT_NE(client.controller<gamewindow::TChatController>(), nullptr);
+    EXPECT_NE(client.controller<gamewindow::TSidebarManager>(), nullptr);
+    EXPECT_NE(client.controller<gamewindow::TSkillWheelDialogController>(), nullptr);
 }
 
 TEST_F(GameClientMainWindow, AnActionOfTheStartScreenBeforeTheGameScreenIsBuiltBuildsItFirstAndIsHandled)
@@ -244,8 +255,8 @@ TEST_F(GameClientMainWindow, AnActionOfTheStartScreenBeforeTheGameScreenIsBuiltB
     // Right after the start screen was set up, its options button is clicked.
     std::optional<bool> clickedWithGameScreen;
     QObject::connect(client.findChild<QTimer*>("mainWindowTimer"), &QTimer::timeout, [&] {
-        clickedWithGameScreen = client.getChatController() != nullptr;
-        client.getGameWindowController()->optionsPressed();
+        clickedWithGameScreen = client.controller<gamewindow::TChatController>() != nullptr;
+        client.controller<gamewindow::TGameWindowController>()->optionsPressed();
     });
     ASSERT_TRUE(waitUntil([&] { return clickedWithGameScreen.has_value(); }, 20000));
     ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
@@ -256,7 +267,7 @@ TEST_F(GameClientMainWindow, AnActionOfTheStartScreenBeforeTheGameScreenIsBuiltB
               .value(0);
     ASSERT_NE(options, nullptr) << "the options button opened its dialog";
     EXPECT_TRUE(options->isVisible());
-    EXPECT_NE(client.getChatController(), nullptr);
+    EXPECT_NE(client.controller<gamewindow::TChatController>(), nullptr);
     // Built once: the start screen's first frame, or the wait for it, builds nothing more.
     const auto dialogs = gameWindowItem(client, "dialogPlaceholder")->childItems();
     ASSERT_TRUE(waitUntil([&] { return client.getSoundController() != nullptr; }, 20000));
@@ -347,25 +358,25 @@ TEST_F(GameClientMainWindow, TheCachedEventScheduleFillsTheCalendarAndTheNewsOpe
             .toJson());
     TTestGameClient& client = startClient();
     ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
-    ASSERT_EQ(client.getEventsStorage()->getEvents().size(), 1u);
-    EXPECT_EQ(client.getEventsStorage()->getEvents().front().name, QString("Lamplighters' Vigil"));
+    ASSERT_EQ(client.controller<news::TEventsStorage>()->getEvents().size(), 1u);
+    EXPECT_EQ(client.controller<news::TEventsStorage>()->getEvents().front().name, QString("Lamplighters' Vigil"));
 
     emit client.publishGameAction(std::make_shared<input::TGameActionSimple>(85));
-    ASSERT_NE(client.getCalendarDialogController()->getQmlItem(), nullptr);
-    EXPECT_TRUE(client.getCalendarDialogController()->getEventsMap().contains(
+    ASSERT_NE(client.controller<gamewindow::TCalendarDialogController>()->getQmlItem(), nullptr);
+    EXPECT_TRUE(client.controller<gamewindow::TCalendarDialogController>()->getEventsMap().contains(
         QDateTime::fromSecsSinceEpoch(now, quarn::shared::serverTimeZone).date().toString("yyyy-MM-dd")));
 
     emit client.publishGameAction(std::make_shared<input::TGameActionOpenNewsDialog>(0));
-    EXPECT_NE(client.getNewsDialogController()->getQmlItem(), nullptr);
+    EXPECT_NE(client.controller<gamewindow::TNewsDialogController>()->getQmlItem(), nullptr);
 }
 
 TEST_F(GameClientMainWindow, TheOutfitDialogsExistOverTheDialogPlaceholderAndPublishThroughTheRouter)
 {
     TTestGameClient& client = startClient();
     ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
-    const auto outfits = client.getSelectOutfitDialogController();
+    const auto outfits = client.controller<gamewindow::TSelectOutfitDialogController>();
     ASSERT_NE(outfits, nullptr);
-    ASSERT_NE(client.getOutfitMemorialDialogController(), nullptr);
+    ASSERT_NE(client.controller<gamewindow::TOutfitMemorialDialogController>(), nullptr);
     std::vector<int32_t> delivered;
     QObject::connect(client.getGameActionRouter()->getInternalRouter(),
         &quarn::game::TInternalGameActionRouter::publishGameActionInternal,
@@ -373,10 +384,10 @@ TEST_F(GameClientMainWindow, TheOutfitDialogsExistOverTheDialogPlaceholderAndPub
     outfits->onClickedOpenStoreOffer(12);
     EXPECT_EQ(delivered, (std::vector<int32_t> { 223 })) << "the store link reaches the client's router";
 
-    client.getOutfitMemorialDialogController()->showOutfitMemorialDialog({});
-    ASSERT_NE(client.getOutfitMemorialDialogController()->getQmlItem(), nullptr);
-    ASSERT_NE(client.getOutfitMemorialDialogController()->getShieldItem(), nullptr);
-    EXPECT_EQ(client.getOutfitMemorialDialogController()->getShieldItem()->parentItem(),
+    client.controller<gamewindow::TOutfitMemorialDialogController>()->showOutfitMemorialDialog({});
+    ASSERT_NE(client.controller<gamewindow::TOutfitMemorialDialogController>()->getQmlItem(), nullptr);
+    ASSERT_NE(client.controller<gamewindow::TOutfitMemorialDialogController>()->getShieldItem(), nullptr);
+    EXPECT_EQ(client.controller<gamewindow::TOutfitMemorialDialogController>()->getShieldItem()->parentItem(),
         gameWindowItem(client, "dialogPlaceholder"))
         << "the dialog sits in its mouse shield over the dialog placeholder";
 }
@@ -385,7 +396,7 @@ TEST_F(GameClientMainWindow, TheSkillWheelOpensFromTheRouterPublishesThroughItAn
 {
     TTestGameClient& client = startClient();
     ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
-    const auto wheel = client.getSkillWheelDialogController();
+    const auto wheel = client.controller<gamewindow::TSkillWheelDialogController>();
     ASSERT_NE(wheel, nullptr);
     emit client.publishGameAction(std::make_shared<input::TGameActionOpenOrUpdateSkillWheelDialog>(
         1, uint8_t { 1 }, 7u, 100u, std::array<uint32_t, 36> {}));
@@ -420,7 +431,7 @@ TEST_F(GameClientMainWindow, EveryControllerThatFollowsTheSessionKeepsEachNewOne
     ASSERT_EQ(client.madeSessions.size(), 1u);
     const std::weak_ptr<game::IGameSession> first = client.madeSessions.front();
 
-    const auto& followers = client.getSessionFollowers();
+    const auto& followers = client.controllers().getSessionFollowers();
     // The map window, the chat, the status bar, the dialogs of the game screen and the disconnect reaction.
     ASSERT_GE(followers.size(), 40u);
     for (const auto& follower : followers) {
@@ -455,7 +466,7 @@ TEST_F(GameClientMainWindow, EveryRegisteredControllerThatPublishesGameActionsRe
         [&](const std::shared_ptr<input::IGameAction>& action) { heard += action == probe ? 1 : 0; });
 
     QStringList publishers;
-    for (const QPointer<QObject>& controller : client.getRegisteredControllers()) {
+    for (const QPointer<QObject>& controller : client.controllers().getRegisteredControllers()) {
         ASSERT_NE(controller, nullptr);
         const QMetaObject* meta = controller->metaObject();
         for (int i = 0; i < meta->methodCount(); ++i) {
@@ -481,7 +492,7 @@ TEST_F(GameClientMainWindow, TheClientsConsumersHearEachGameActionInTheirOrder)
     TTestGameClient& client = startClient();
     ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     QStringList order;
-    for (const QPointer<QObject>& consumer : client.getGameActionConsumers()) {
+    for (const QPointer<QObject>& consumer : client.controllers().getGameActionConsumers()) {
         ASSERT_NE(consumer, nullptr);
         order << QString::fromLatin1(consumer->metaObject()->className()).section(QStringLiteral("::"), -1);
     }
@@ -522,9 +533,9 @@ TEST_F(GameClientMainWindow, AMissingItemOfTheGameWindowIsAStartUpErrorThatNames
         TTestGameClient& client = startClient();
         ASSERT_EQ(errors.size(), 1);
         EXPECT_TRUE(errors[0].contains(QStringLiteral("\"%1\"").arg(c.objectName))) << errors[0].toStdString();
-        EXPECT_EQ(client.getMapWindowController() != nullptr, c.mapWindowMade);
-        EXPECT_EQ(client.getSidebarManager(), nullptr);
-        EXPECT_EQ(client.getScreenshotManager(), nullptr);
+        EXPECT_EQ(client.controller<gamewindow::TMapWindowController>() != nullptr, c.mapWindowMade);
+        EXPECT_EQ(client.controller<gamewindow::TSidebarManager>(), nullptr);
+        EXPECT_EQ(client.controller<screenshot::TScreenshotManager>(), nullptr);
         bench.client.reset();
         bench.engine->setUrlInterceptor(nullptr);
         bench.engine->clearComponentCache();
@@ -546,7 +557,7 @@ TEST_F(GameClientMainWindow, AnUnreadableOptionsFileIsShownOnceAndTheRendererQue
     const QString message = dialog->property("message").toString();
     EXPECT_TRUE(message.startsWith(bench.clientOptions->getLoadingErrorString() + "\n\n")) << message.toStdString();
     EXPECT_TRUE(message.endsWith(qtTrId("configuration_invalid")));
-    EXPECT_EQ(client.getGameWindowController()->getKeepRendererDialog(), nullptr);
+    EXPECT_EQ(client.controller<gamewindow::TGameWindowController>()->getKeepRendererDialog(), nullptr);
     EXPECT_TRUE(bench.clientOptions->isRendererChangeConfirmationRequired());
 }
 
@@ -557,7 +568,7 @@ TEST_F(GameClientMainWindow, ARendererChangeIsUndoneOnDiskBeforeThePlayerIsAsked
     TTestGameClient& client = startClient();
     ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 
-    ASSERT_NE(client.getGameWindowController()->getKeepRendererDialog(), nullptr);
+    ASSERT_NE(client.controller<gamewindow::TGameWindowController>()->getKeepRendererDialog(), nullptr);
     EXPECT_EQ(client.getConfigurationDialog()->getQmlItem(), nullptr);
     const QJsonObject saved = QJsonDocument::fromJson(
         bench.installation.readFile(QStringLiteral("conf/") + quarn::shared::clientOptionsFileName))
@@ -581,7 +592,7 @@ TEST_F(GameClientMainWindow, AnErrorLeftByStartUpIsShownOnceTheWindowIsThere)
     QObject::connect(
         &client, &TGameClient::showErrorAsPopupAndCriticalLog, [this](const QString& text) { errors << text; });
     client.initialize(0);
-    ASSERT_TRUE(waitUntil([&] { return client.getScreenshotManager() != nullptr; }, 20000));
+    ASSERT_TRUE(waitUntil([&] { return client.controller<screenshot::TScreenshotManager>() != nullptr; }, 20000));
     EXPECT_EQ(errors, QStringList { "launcher_start_pointless_due_to_files_uptodate" });
 }
 

@@ -30,6 +30,7 @@
 #include "protocol/TProtocolReader.h"
 #include "qmlcomponents/QuickItemSearch.h"
 #include "qmlcomponents/TTutorialMarkerQuickItem.h"
+#include "screenshot/TScreenshotManager.h"
 #include "shared/TIODeviceReader.h"
 #include "support/EventLoopWait.h"
 #include "support/TLocalHttpServer.h"
@@ -92,7 +93,8 @@ protected:
         bench.installation.writeFile("conf/config.ini", sessionSettings);
         client = &bench.makeClient();
         client->initialize(0);
-        ASSERT_TRUE(waitUntil([this] { return client->getScreenshotManager() != nullptr; }, 20000));
+        ASSERT_TRUE(
+            waitUntil([this] { return client->controller<screenshot::TScreenshotManager>() != nullptr; }, 20000));
     }
 
     void publish(std::shared_ptr<input::IGameAction> action)
@@ -175,7 +177,7 @@ TEST_F(GameClientReplay, OtherActionsLeaveTheQueueAlone)
 
 TEST_F(GameClientReplay, AReplayThatCannotLoadIsReportedAtOnceWhileALiveSessionRetries)
 {
-    const auto reaction = client->getDisconnectReactionController();
+    const auto reaction = client->controller<gamewindow::TGameSessionDisconnectReactionController>();
     // A live session whose connection fails counts down to another attempt.
     client->queueGameSessions({ std::make_shared<game::TGameserverGameSessionMetaInfo>() });
     client->autoconnectNextGameSessionInQueue();
@@ -289,14 +291,16 @@ protected:
         client = &bench.makeClient();
         client->makeRealSessions = realSessions;
         client->initialize(0);
-        ASSERT_TRUE(waitUntil([this] { return client->getScreenshotManager() != nullptr; }, 20000));
+        ASSERT_TRUE(
+            waitUntil([this] { return client->controller<screenshot::TScreenshotManager>() != nullptr; }, 20000));
     }
 
     // Logs in through the mask and chooses `name`.
     void chooseCharacter(const QString& name)
     {
-        const auto selection = client->getCharacterSelectionController();
-        client->getGameWindowController()->loginPressed(QStringLiteral("quarn@example.org"), QStringLiteral("quarn"));
+        const auto selection = client->controller<gamewindow::TCharacterSelectionController>();
+        client->controller<gamewindow::TGameWindowController>()->loginPressed(
+            QStringLiteral("quarn@example.org"), QStringLiteral("quarn"));
         ASSERT_TRUE(
             waitUntil([&] { return selection->getQmlItem() && selection->getCharacterList().size() == 2; }, 20000));
         selection->selectAndConfirmCharacter(name);
@@ -406,7 +410,9 @@ TEST_F(GameClientTutorialLogin, ATutorialWhoseHintsCannotBeFetchedIsShownAndTheC
     ASSERT_NO_FATAL_FAILURE(startClient(true));
     QSignalSpy errors(client, &TGameClient::showErrorAsPopupAndCriticalLog);
     ASSERT_NO_FATAL_FAILURE(chooseCharacter(QStringLiteral("Corvin Ashgrove")));
-    ASSERT_TRUE(waitUntil([&] { return client->getGameWindowController()->getGameWindowState() == "INGAME"; }, 30000))
+    ASSERT_TRUE(waitUntil(
+        [&] { return client->controller<gamewindow::TGameWindowController>()->getGameWindowState() == "INGAME"; },
+        30000))
         << events.join('\n').toStdString();
 
     ASSERT_EQ(errors.count(), 1);
@@ -450,13 +456,13 @@ TEST_F(GameClientTutorialLogin, AShortTutorialPlaysToItsEndBeforeTheCharacterEnt
 
     // The walk the tutorial waits for: a frame with its text lies over the field's marker, and mouse filters cover
     // the rest of the game window, so that only the marked field takes clicks.
-    const auto overlay = client->getTutorialOverlayController();
+    const auto overlay = client->controller<gamewindow::TTutorialOverlayController>();
     ASSERT_NE(overlay, nullptr);
     const bool shown = playUntil([&] { return overlay->getOverlayItems().size() == 1; }, 20);
     ASSERT_TRUE(shown) << events.join('\n').toStdString();
     EXPECT_TRUE(overlay->isActive());
-    QQuickItem* gameWindow = client->getGameWindowController()->getGameWindowItem();
-    QQuickItem* overlayParent = client->getGameWindowController()->tutorialOverlayItem();
+    QQuickItem* gameWindow = client->controller<gamewindow::TGameWindowController>()->getGameWindowItem();
+    QQuickItem* overlayParent = client->controller<gamewindow::TGameWindowController>()->tutorialOverlayItem();
     const auto markers = qmlcomponents::findTutorialMarkerItems(gameWindow);
     ASSERT_EQ(markers.size(), 1u);
     const QRectF marked = markers[0]->mapRectToItem(overlayParent, markers[0]->boundingRect());
@@ -480,7 +486,9 @@ TEST_F(GameClientTutorialLogin, AShortTutorialPlaysToItsEndBeforeTheCharacterEnt
         input::makeWalkToCoordinateAction(worldmap::TWorldMapCoordinate(1002, 1000, 7), true));
     ASSERT_TRUE(playUntil([&] { return overlay->getOverlayItems().empty(); }, 20));
     ASSERT_TRUE(playUntil([&] { return liveSession() != nullptr; }, 1000)) << events.join('\n').toStdString();
-    ASSERT_TRUE(waitUntil([&] { return client->getGameWindowController()->getGameWindowState() == "INGAME"; }, 30000))
+    ASSERT_TRUE(waitUntil(
+        [&] { return client->controller<gamewindow::TGameWindowController>()->getGameWindowState() == "INGAME"; },
+        30000))
         << events.join('\n').toStdString();
     EXPECT_EQ(errors.count(), 0);
     EXPECT_FALSE(overlay->isActive());

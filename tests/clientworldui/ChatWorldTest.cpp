@@ -44,7 +44,7 @@ TEST_F(ChatWorldTest, ThePlayerTalksReceivesAPrivateMessageAndWritesInAChannel)
         { { "Orla Fenwick", QJsonObject { { "start", worldPosition(1001, 999, 7) }, { "roam", 0 } } } });
     ASSERT_NO_FATAL_FAILURE(startClient(description));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
-    const auto chat = client->getChatController();
+    const auto chat = client->controller<gamewindow::TChatController>();
     ASSERT_TRUE(chat);
     QQuickItem* input = gameWindow->findChild<QQuickItem*>(QStringLiteral("chatInput"));
     ASSERT_NE(input, nullptr);
@@ -249,7 +249,7 @@ TEST_F(ChatWorldTest, TheArrowKeysWalkFromTheChatLineAndPageUpBringsBackTheSentL
 TEST_F(ChatWorldTest, ASpellSaidInTheChatCoolsDownOnTheCooldownBar)
 {
     ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
-    QQuickItem* cooldownBar = client->getGameWindowController()->cooldownBarItem();
+    QQuickItem* cooldownBar = client->controller<gamewindow::TGameWindowController>()->cooldownBarItem();
     ASSERT_NE(cooldownBar, nullptr);
     const auto cooling = [&] {
         QStringList shown;
@@ -387,7 +387,7 @@ TEST_F(ChatWorldTest, HiInTheLocalChatGreetsTheNpcWhoseBubbleShows)
         { { "Orla Fenwick", QJsonObject { { "start", worldPosition(1001, 999, 7) }, { "roam", 0 } } } })));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_NO_FATAL_FAILURE(waitForStartField());
-    const auto chat = client->getChatController();
+    const auto chat = client->controller<gamewindow::TChatController>();
     ASSERT_TRUE(chat);
     QQuickItem* input = gameWindow->findChild<QQuickItem*>(QStringLiteral("chatInput"));
     ASSERT_NE(input, nullptr);

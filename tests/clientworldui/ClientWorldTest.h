@@ -96,6 +96,7 @@
 #include "minimap/render/TMinimapRendererQuickItem.h"
 #include "qmlcomponents/TOutfitPresetQmlType.h"
 #include "questlog/TQuestLogStorage.h"
+#include "screenshot/TScreenshotManager.h"
 #include "shared/ImageProviders.h"
 #include "skillwheel/SkillWheelTables.h"
 #include "sound/TSoundController.h"
@@ -395,8 +396,8 @@ protected:
         client = &bench.makeClient();
         client->makeRealSessions = true;
         client->initialize(0);
-        ASSERT_TRUE(waitUntil([&] { return client->getScreenshotManager() != nullptr; }, 20000));
-        gameWindow = client->getGameWindowController()->getGameWindowItem();
+        ASSERT_TRUE(waitUntil([&] { return client->controller<screenshot::TScreenshotManager>() != nullptr; }, 20000));
+        gameWindow = client->controller<gamewindow::TGameWindowController>()->getGameWindowItem();
         ASSERT_NE(gameWindow, nullptr);
     }
 
@@ -672,7 +673,7 @@ protected:
 
     bool selectionLists(int characters) const
     {
-        const auto selection = client->getCharacterSelectionController();
+        const auto selection = client->controller<gamewindow::TCharacterSelectionController>();
         return selection->getQmlItem() && selection->getQmlItem()->isVisible()
             && selection->getCharacterList().size() == characters;
     }
@@ -729,8 +730,14 @@ protected:
         return waitUntil([&] { return dialog.getQmlItem() && dialog.getQmlItem()->isVisible(); }, 10000);
     }
 
-    bool isInGame() const { return client->getGameWindowController()->getGameWindowState() == "INGAME"; }
-    bool isOnStartScreen() const { return client->getGameWindowController()->getGameWindowState().isEmpty(); }
+    bool isInGame() const
+    {
+        return client->controller<gamewindow::TGameWindowController>()->getGameWindowState() == "INGAME";
+    }
+    bool isOnStartScreen() const
+    {
+        return client->controller<gamewindow::TGameWindowController>()->getGameWindowState().isEmpty();
+    }
 
     // Enter in the character list takes the first character into the world again.
     void enterAgain(int logins)
@@ -771,7 +778,7 @@ protected:
     // name.
     void openServerLog()
     {
-        const auto chat = client->getChatController();
+        const auto chat = client->controller<gamewindow::TChatController>();
         ASSERT_TRUE(chat);
         QQuickItem* serverLogTab = nullptr;
         ASSERT_TRUE(waitUntil(

@@ -10,19 +10,18 @@ protected:
     // The world (the built-in one unless given) entered with `keys` bound to `action`; pressed, they show the
     // cyclopedia at `tab`.
     void openCyclopediaByKey(const QString& action, const QKeySequence& keys,
-        gamewindow::TCyclopediaDialogController::DialogTab tab,
-        std::shared_ptr<gamewindow::TCyclopediaDialogController>& dialog,
+        gamewindow::TCyclopediaDialogController::DialogTab tab, gamewindow::TCyclopediaDialogController*& dialog,
         const QJsonObject& world = builtInWorldForWindow())
     {
         ASSERT_NO_FATAL_FAILURE(startClient(world));
         ASSERT_NO_FATAL_FAILURE(enterWorldAndPress(action, keys));
-        dialog = client->getCyclopediaDialogController();
+        dialog = client->controller<gamewindow::TCyclopediaDialogController>();
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(waitUntilShown(*dialog)) << worldLogText();
         ASSERT_EQ(dialog->dialogTab(), tab);
     }
     // The cyclopedia opened at its map by Ctrl+Shift+J, which this installation binds to it.
-    void openCyclopediaMapByKey(std::shared_ptr<gamewindow::TCyclopediaDialogController>& dialog)
+    void openCyclopediaMapByKey(gamewindow::TCyclopediaDialogController*& dialog)
     {
         ASSERT_NO_FATAL_FAILURE(openCyclopediaByKey(QStringLiteral("ShowCyclopediaMap"), QKeySequence("Ctrl+Shift+J"),
             gamewindow::TCyclopediaDialogController::Map, dialog));
@@ -39,7 +38,7 @@ protected:
 TEST_F(CyclopediaWorldTest, TheBestiaryKeyOpensTheWorldsClassificationsAndARaceShowsWhatIsRevealed)
 {
     // No default hotkey opens the bestiary: this installation binds one.
-    std::shared_ptr<gamewindow::TCyclopediaDialogController> dialog;
+    gamewindow::TCyclopediaDialogController* dialog = nullptr;
     ASSERT_NO_FATAL_FAILURE(openCyclopediaByKey(QStringLiteral("ShowBestiary"), QKeySequence("Ctrl+Shift+J"),
         gamewindow::TCyclopediaDialogController::Monsters, dialog));
     const auto cellNamed = [&](const char* objectName, const char* property, const QVariant& value) -> QQuickItem* {
@@ -143,7 +142,7 @@ TEST_F(CyclopediaWorldTest, TheBosstiaryListsTheWorldsBossesAndAPickedBossGoesIn
     picturedAssets = true;
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
-    const auto dialog = client->getCyclopediaDialogController();
+    const auto dialog = client->controller<gamewindow::TCyclopediaDialogController>();
     QQuickItem* button = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, "buttonBarButton_bosstiary")); }, 5000));
     ASSERT_NO_FATAL_FAILURE(clickItem(button));
@@ -250,7 +249,7 @@ TEST_F(CyclopediaWorldTest, TheBosstiaryListsTheWorldsBossesAndAPickedBossGoesIn
 TEST_F(CyclopediaWorldTest, TheItemInformationKeyOpensTheCyclopediaWhereAPickedItemShowsTheWorldsInspection)
 {
     // No default hotkey opens the cyclopedia's items: this installation binds one.
-    std::shared_ptr<gamewindow::TCyclopediaDialogController> dialog;
+    gamewindow::TCyclopediaDialogController* dialog = nullptr;
     ASSERT_NO_FATAL_FAILURE(openCyclopediaByKey(QStringLiteral("ShowItemInformation"), QKeySequence("Ctrl+Shift+Y"),
         gamewindow::TCyclopediaDialogController::ItemInfo, dialog));
     EXPECT_TRUE(waitUntil([&] { return dialog->bankGoldBalanceString() == "1,234,567"; }, 10000)) << worldLogText();
@@ -317,7 +316,7 @@ TEST_F(CyclopediaWorldTest, TheCharacterInfoKeyShowsTheWorldsCharacterItsStatist
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     // No default hotkey opens the character information: this installation binds one.
     ASSERT_NO_FATAL_FAILURE(enterWorldAndPress(QStringLiteral("ShowCharacterInfo"), QKeySequence("Ctrl+Shift+K")));
-    const auto dialog = client->getCyclopediaDialogController();
+    const auto dialog = client->controller<gamewindow::TCyclopediaDialogController>();
     ASSERT_NE(dialog, nullptr);
     auto* tab = qobject_cast<gamewindow::TCharacterInfoDialogController*>(
         dialog->tabController(gamewindow::TCyclopediaDialogController::CharacterInfo));
@@ -408,7 +407,7 @@ TEST_F(CyclopediaWorldTest, TheCharacterInfoKeyShowsTheWorldsCharacterItsStatist
         10000))
         << worldLogText();
     ASSERT_NO_FATAL_FAILURE(clickItem(outfit));
-    const auto outfitDialog = client->getSelectOutfitDialogController();
+    const auto outfitDialog = client->controller<gamewindow::TSelectOutfitDialogController>();
     ASSERT_TRUE(waitUntil([&] { return outfitDialog->getQmlItem() && outfitDialog->getQmlItem()->isVisible(); }, 5000));
     EXPECT_EQ(
         outfitDialog->dialogMode(), gamewindow::TSelectOutfitDialogController::EDialogMode::CharacterInfoShowSelection);
@@ -425,7 +424,7 @@ TEST_F(CyclopediaWorldTest, TheCharacterInfoKeyShowsTheWorldsCharacterItsStatist
 TEST_F(CyclopediaWorldTest, TheMapKeyOpensTheMapWhereAClickOnASubAreaFillsTheSelectionPanel)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
-    std::shared_ptr<gamewindow::TCyclopediaDialogController> dialog;
+    gamewindow::TCyclopediaDialogController* dialog = nullptr;
     ASSERT_NO_FATAL_FAILURE(openCyclopediaMapByKey(dialog));
     auto* tab = mapTab(*dialog);
     ASSERT_NE(tab, nullptr);
@@ -513,7 +512,7 @@ TEST_F(CyclopediaWorldTest, TheMapKeyOpensTheMapWhereAClickOnASubAreaFillsTheSel
 TEST_F(CyclopediaWorldTest, AClickOnAnAreasNameOnTheCyclopediaMapChoosesTheArea)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
-    std::shared_ptr<gamewindow::TCyclopediaDialogController> dialog;
+    gamewindow::TCyclopediaDialogController* dialog = nullptr;
     ASSERT_NO_FATAL_FAILURE(openCyclopediaByKey(QStringLiteral("ShowCyclopediaMap"), QKeySequence("Ctrl+Shift+J"),
         gamewindow::TCyclopediaDialogController::Map, dialog,
         testworld::TTestWorldDescription::movedBy(builtInWorldForWindow(), 31000, 30000).toObject()));
@@ -588,7 +587,7 @@ TEST_F(CyclopediaWorldTest, AfterAWalkTheCyclopediaMapShowsTheWalkedFieldsAndThe
     const worldmap::TWorldMapCoordinate player = walked.back();
 
     QTest::keyClick(window, Qt::Key_J, Qt::ControlModifier | Qt::ShiftModifier);
-    const auto dialog = client->getCyclopediaDialogController();
+    const auto dialog = client->controller<gamewindow::TCyclopediaDialogController>();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(waitUntilShown(*dialog)) << worldLogText();
     ASSERT_EQ(dialog->dialogTab(), gamewindow::TCyclopediaDialogController::Map);
@@ -672,7 +671,7 @@ TEST_F(CyclopediaWorldTest, AfterAWalkTheCyclopediaMapShowsTheWalkedFieldsAndThe
 TEST_F(CyclopediaWorldTest, TheMapKeyOpensTheCyclopediaWhoseHousesTabSendsAConfirmedBid)
 {
     // No default hotkey opens the cyclopedia's map: this installation binds one.
-    std::shared_ptr<gamewindow::TCyclopediaDialogController> dialog;
+    gamewindow::TCyclopediaDialogController* dialog = nullptr;
     ASSERT_NO_FATAL_FAILURE(openCyclopediaMapByKey(dialog));
     QQuickItem* map = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("cyclopediaMapRenderer")).value(0);
     ASSERT_NE(map, nullptr);
@@ -759,7 +758,7 @@ TEST_F(CyclopediaWorldTest, TheMapKeyOpensTheCyclopediaWhoseHousesTabSendsAConfi
 TEST_F(CyclopediaWorldTest, TheCyclopediaMapZoomsByItsButtonsAndItsFloorSliderFollowsTheCamera)
 {
     testsupport::TLogMessageCollector warnings(QtWarningMsg);
-    std::shared_ptr<gamewindow::TCyclopediaDialogController> dialog;
+    gamewindow::TCyclopediaDialogController* dialog = nullptr;
     ASSERT_NO_FATAL_FAILURE(openCyclopediaMapByKey(dialog));
     auto* renderer = qobject_cast<qmlcomponents::TMinimapRendererQuickItem*>(
         findShownItem(dialog->getQmlItem(), QStringLiteral("cyclopediaMapRenderer")));

@@ -311,7 +311,7 @@ TEST_F(EntryWorldTest, TheStartScreenListsTheWorldsEventAndAClickOpensTheCalenda
     QTest::mouseMove(window, QPoint(5, 5));
 
     ASSERT_NO_FATAL_FAILURE(clickItem(calendarBox));
-    const auto calendar = client->getCalendarDialogController();
+    const auto calendar = client->controller<gamewindow::TCalendarDialogController>();
     ASSERT_TRUE(waitUntil([&] { return calendar->getQmlItem() && calendar->getQmlItem()->isVisible(); }));
     const QDate today = calendar->getTodayDateServer();
     QQuickItem* title = dialogtest::findItems(calendar->getQmlItem(), QStringLiteral("calendarMonthTitle")).value(0);
@@ -341,7 +341,7 @@ TEST_F(EntryWorldTest, TheCodeAccountAsksForTheCodeAndAWrongCodeIsToldWhy)
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     ASSERT_NO_FATAL_FAILURE(typeLogin(QStringLiteral("twofactor@example.org"), QStringLiteral("quarn")));
-    const auto authentication = client->getAuthenticationProcessController();
+    const auto authentication = client->controller<authentication::TAuthenticationProcessController>();
     const auto& codeDialog = authentication->getEMailCodeDialog();
     const auto codeDialogShown = [&] { return codeDialog->getQmlItem() && codeDialog->getQmlItem()->isVisible(); };
     ASSERT_TRUE(waitUntil(codeDialogShown, 20000)) << "no code dialog";
@@ -386,7 +386,9 @@ TEST_F(EntryWorldTest, LogoutReturnsToTheCharacterList)
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains("session ended: logged out"); }, 10000)) << worldLogText();
     ASSERT_TRUE(waitUntil([&] { return isOnStartScreen() && selectionLists(2); }, 10000)) << worldLogText();
     EXPECT_EQ(client->getCurrentGameSession(), nullptr);
-    EXPECT_EQ(client->getDisconnectReactionController()->getConnectionDialog()->getQmlItem(), nullptr);
+    EXPECT_EQ(
+        client->controller<gamewindow::TGameSessionDisconnectReactionController>()->getConnectionDialog()->getQmlItem(),
+        nullptr);
     ASSERT_NO_FATAL_FAILURE(enterAgain(2));
 }
 
@@ -404,7 +406,8 @@ TEST_F(EntryWorldTest, ALostWorldShowsTheLossAndThePlayerComesBackThroughTheChar
         QJsonObject { { "login", world->loginUrl().port() }, { "protected", world->gameUrl(true).port() },
             { "unprotected", world->gameUrl(false).port() } });
     world.reset();
-    gamewindow::TMessageDialogController* lost = client->getDisconnectReactionController()->getConnectionDialog();
+    gamewindow::TMessageDialogController* lost
+        = client->controller<gamewindow::TGameSessionDisconnectReactionController>()->getConnectionDialog();
     ASSERT_TRUE(waitUntil([&] { return lost->getQmlItem() && lost->getQmlItem()->isVisible(); }, 20000));
     EXPECT_EQ(lost->getQmlItem()->property("caption").toString(), qtTrId("connection_lost_caption"));
     EXPECT_TRUE(isOnStartScreen());

@@ -18,7 +18,7 @@ TEST_F(LookWorldTest, TheOutfitDialogOpensFromTheWorldAndThePlayerWearsTheChosen
     // No default hotkey asks the world for the outfits: this installation binds one.
     ASSERT_NO_FATAL_FAILURE(
         enterWorldAndPress(QStringLiteral("RequestOutfitsFromServer"), QKeySequence("Ctrl+Shift+U")));
-    const auto dialog = client->getSelectOutfitDialogController();
+    const auto dialog = client->controller<gamewindow::TSelectOutfitDialogController>();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(waitUntilShown(*dialog)) << worldLogText();
     EXPECT_TRUE(worldLog.contains("outfits requested 0")) << worldLogText();
@@ -169,7 +169,7 @@ TEST_F(LookWorldTest, TheOutfitDialogsPreviewShowsEachChosenColour)
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     ASSERT_NO_FATAL_FAILURE(
         enterWorldAndPress(QStringLiteral("RequestOutfitsFromServer"), QKeySequence("Ctrl+Shift+U")));
-    const auto dialog = client->getSelectOutfitDialogController();
+    const auto dialog = client->controller<gamewindow::TSelectOutfitDialogController>();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(waitUntilShown(*dialog)) << worldLogText();
     QQuickItem* preview = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitDialogPreview")).value(0);
@@ -347,7 +347,7 @@ TEST_F(LookWorldTest, TheHotkeysPageListsTheActionsAndAKeyRecordedThereOpensTheL
     QQuickItem* locate = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (locate = findShownItem(window->contentItem(), "exivaOptionsDialog")); }, 10000))
         << worldLogText();
-    client->getExivaOptionsDialogController()->closeDialog();
+    client->controller<gamewindow::TExivaOptionsDialogController>()->closeDialog();
     ASSERT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), "exivaOptionsDialog"); }, 5000));
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(window->contentItem(), "chatExivaOptionsButton")));
     EXPECT_TRUE(

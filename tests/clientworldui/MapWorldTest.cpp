@@ -252,7 +252,8 @@ TEST_F(MapWorldTest, APlayerWithUndeclaredDirectionSkullPartyAndVocationShowsWit
     EXPECT_TRUE(shownImageSources(hud).isEmpty()) << shownImageSources(hud).join(", ").toStdString();
 
     // In the battle list: his row with his name and look, no skull, no shield.
-    gamewindow::TBattleListControllerStorage& lists = client->getSidebarWidgetsManager()->battleListStorage();
+    gamewindow::TBattleListControllerStorage& lists
+        = client->controller<gamewindow::TSidebarWidgetsManager>()->battleListStorage();
     ASSERT_TRUE(waitUntil([&] { return lists.primaryBattleList() != nullptr; }, 10000));
     QQuickItem* list = lists.primaryBattleList()->widgetQuickItem();
     const auto sceneRect
@@ -373,7 +374,7 @@ TEST_F(MapWorldTest, ClicksOnTheMapLookAtTheClickedFieldAtEverySizeAndScaleAndAP
     ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
     const auto viewport = client->getCurrentGameSession()->getWorldMapViewport();
     ASSERT_NO_FATAL_FAILURE(waitForStartField());
-    QQuickItem* pane = client->getGameWindowController()->mapWindowPane();
+    QQuickItem* pane = client->controller<gamewindow::TGameWindowController>()->mapWindowPane();
     ASSERT_NE(pane, nullptr);
 
     // Window sizes, map heights and antialiasing modes (the retro mode draws at a whole multiple and scales down).
@@ -559,7 +560,7 @@ TEST_F(MapWorldTest, AClickedStrikerPicksItsTargetAndIsUsedOnIt)
 {
     ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
     ASSERT_NO_FATAL_FAILURE(waitForStartField());
-    const auto targets = client->getGameWindowController()->getTargetSelectionController();
+    const auto targets = client->controller<gamewindow::TGameWindowController>()->getTargetSelectionController();
     ASSERT_NE(targets, nullptr);
     ASSERT_FALSE(targets->isSelecting());
 
@@ -611,11 +612,13 @@ TEST_F(MapWorldTest, TheExploredFieldsReachTheMinimapAndTheWorldsMarkerIsKept)
         << explored << " explored fields around the player";
 
     // The sidebar's minimap panel stands in the first column and shows the world's marker beside the player.
-    auto* minimap = dynamic_cast<gamewindow::TMinimapController*>(client->getSidebarPanelsManager()->panel(0));
+    auto* minimap = dynamic_cast<gamewindow::TMinimapController*>(
+        client->controller<gamewindow::TSidebarPanelsManager>()->panel(0));
     ASSERT_NE(minimap, nullptr);
     ASSERT_NE(minimap->panelQuickItem(), nullptr);
     EXPECT_TRUE(minimap->panelQuickItem()->isVisible());
-    EXPECT_EQ(minimap->panelQuickItem()->parentItem(), client->getSidebarManager()->sidebars().at(0)->upperPane());
+    EXPECT_EQ(minimap->panelQuickItem()->parentItem(),
+        client->controller<gamewindow::TSidebarManager>()->sidebars().at(0)->upperPane());
     ASSERT_NE(minimap->markerOverlay(), nullptr);
     EXPECT_TRUE(waitUntil([&] { return minimap->markerOverlay()->shownMarker({ 1002, 1004, 7 }) != nullptr; }, 5000));
 }

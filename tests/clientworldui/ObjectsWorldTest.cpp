@@ -254,7 +254,7 @@ TEST_F(ObjectsWorldTest, ADraggedStackAsksForTheAmountAndItsInspectionShowsTheWo
         QTest::qWait(10);
     }
     QTest::mouseRelease(window, Qt::LeftButton, Qt::ControlModifier, to);
-    const auto amount = client->getSelectObjectAmountDialogController();
+    const auto amount = client->controller<gamewindow::TSelectObjectAmountDialogController>();
     ASSERT_NE(amount, nullptr);
     ASSERT_TRUE(waitUntil([&] { return amount->getQmlItem() && amount->getQmlItem()->isVisible(); }, 5000))
         << worldLogText();
@@ -274,7 +274,7 @@ TEST_F(ObjectsWorldTest, ADraggedStackAsksForTheAmountAndItsInspectionShowsTheWo
     ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_inspect_object")));
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains(QStringLiteral("inspect 3031 at (1003,1001,7)")); }, 5000))
         << worldLogText();
-    const auto inspection = client->getInspectObjectDialogController();
+    const auto inspection = client->controller<gamewindow::TInspectObjectDialogController>();
     ASSERT_NE(inspection, nullptr);
     QQuickItem* entry = nullptr;
     ASSERT_TRUE(waitUntil(
@@ -620,7 +620,7 @@ TEST_F(ObjectsWorldTest, TheSupplyStashHandsOutAllItsCoinsAndShowsWhyATorchFinds
         },
         10000))
         << worldLogText();
-    const auto amount = client->getSelectObjectAmountDialogController();
+    const auto amount = client->controller<gamewindow::TSelectObjectAmountDialogController>();
     const auto retrieveAll = [&](int typeId, uint32_t stowed) {
         QQuickItem* slot = slotOf(typeId);
         ASSERT_NE(slot, nullptr);

@@ -14,7 +14,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
         ASSERT_NO_FATAL_FAILURE(enterWorld(QStringLiteral("Tamsin Oakhollow")));
-        const auto dialog = client->getPreyDialogController();
+        const auto dialog = client->controller<gamewindow::TPreyDialogController>();
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(waitUntil(
             [&] {
@@ -43,7 +43,7 @@ protected:
                 return player->getLevel() == 51 && player->isBasicDataFlag6Set();
             },
             10000));
-        const auto wheel = client->getSkillWheelDialogController();
+        const auto wheel = client->controller<gamewindow::TSkillWheelDialogController>();
         ASSERT_NE(wheel, nullptr);
         QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
         ASSERT_TRUE(waitUntil([&] { return wheel->getQmlItem() && wheel->getQmlItem()->isVisible(); }, 10000))
@@ -62,11 +62,14 @@ TEST_F(ProgressWorldTest, TheRewardWallKeyOpensTheWallAndAPickedRewardIsCollecte
     // No default hotkey opens the reward wall: this installation binds one.
     bindHotkey(QStringLiteral("OpenRewardWall"), QKeySequence("Ctrl+Shift+D"));
     ASSERT_NO_FATAL_FAILURE(enterWorld(QStringLiteral("Tamsin Oakhollow")));
-    EXPECT_TRUE(
-        waitUntil([&] { return client->getSidebarPanelsManager()->buttonBar().highlightRewardWallButton(); }, 10000))
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return client->controller<gamewindow::TSidebarPanelsManager>()->buttonBar().highlightRewardWallButton();
+        },
+        10000))
         << "a reward waits";
 
-    const auto wall = client->getRewardWallDialogController();
+    const auto wall = client->controller<gamewindow::TRewardWallDialogController>();
     ASSERT_NE(wall, nullptr);
     QTest::keyClick(window, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_TRUE(waitUntilShown(*wall)) << worldLogText();
@@ -142,7 +145,7 @@ TEST_F(ProgressWorldTest, TheQuestLogKeyShowsTheWorldsQuestLinesAndAPickedFlagIs
 {
     ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
     QTest::keyClick(window, Qt::Key_U, Qt::ControlModifier);
-    const auto dialog = client->getQuestLogController();
+    const auto dialog = client->controller<gamewindow::TQuestLogController>();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(waitUntil([&] { return dialog->getQmlItem() && dialog->questLines().size() == 3; }, 10000))
         << worldLogText();
@@ -190,7 +193,7 @@ TEST_F(ProgressWorldTest, TheWorldsTrackedQuestStaysTrackedAcrossLogins)
             ids.insert(flag.questFlagId);
         return ids;
     };
-    const auto dialog = client->getQuestLogController();
+    const auto dialog = client->controller<gamewindow::TQuestLogController>();
     ASSERT_NE(dialog, nullptr);
     // The quest log's texts, shown by name in the lines or the parts list.
     const auto shownIn = [&](const char* list, const QString& text) {
@@ -251,7 +254,7 @@ TEST_F(ProgressWorldTest, TheWorldsTrackedQuestStaysTrackedAcrossLogins)
 TEST_F(ProgressWorldTest, ThePreyKeyOpensThePreyDialogAndAFreeListRerollShowsTheWorldsNewList)
 {
     ASSERT_NO_FATAL_FAILURE(openPreyDialogAsTamsin());
-    const auto dialog = client->getPreyDialogController();
+    const auto dialog = client->controller<gamewindow::TPreyDialogController>();
     EXPECT_EQ(dialog->activeTab(), gamewindow::TPreyDialogController::PreyCreatures);
     const auto gridSlot = [&]() -> gamewindow::TPreyRenderInfo* {
         const QList<QObject*> shown = dialog->preyPage().preyList();
@@ -314,7 +317,7 @@ TEST_F(ProgressWorldTest, AHuntingTaskStartsOnlyOnARaceOfTheSlotsShownList)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(openPreyDialogAsTamsin());
-    const auto dialog = client->getPreyDialogController();
+    const auto dialog = client->controller<gamewindow::TPreyDialogController>();
     std::map<QString, QQuickItem*> texts;
     collectShownTexts(dialog->getQmlItem(), texts);
     ASSERT_EQ(texts.count(qtTrId("prey_huntingtask_function")), 1u);
@@ -390,7 +393,7 @@ TEST_F(ProgressWorldTest, TheSkillWheelKeyOpensTheWorldsWheelAndAFilledCentreTil
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(startClient(description));
     ASSERT_NO_FATAL_FAILURE(openOwnSkillWheelAsThistlewood());
-    const auto wheel = client->getSkillWheelDialogController();
+    const auto wheel = client->controller<gamewindow::TSkillWheelDialogController>();
     const auto shown = [&] { return wheel->getQmlItem() && wheel->getQmlItem()->isVisible(); };
     EXPECT_EQ(worldLog.filter(QStringLiteral("skill wheel of ")).size(), 1) << worldLogText();
     EXPECT_EQ(wheel->getGridState().distribution.points, points);
@@ -498,7 +501,7 @@ TEST_F(ProgressWorldTest, TenQuickClicksOnASkillWheelTilesPlusAddTenPoints)
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(startClient(description));
     ASSERT_NO_FATAL_FAILURE(openOwnSkillWheelAsThistlewood());
-    const auto wheel = client->getSkillWheelDialogController();
+    const auto wheel = client->controller<gamewindow::TSkillWheelDialogController>();
     QQuickItem* tile = nullptr;
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -611,7 +614,7 @@ TEST_F(ProgressWorldTest, ThePreyGridNamesEachCreatureAndOneIsPickedByItsName)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(openPreyDialogAsTamsin());
-    const auto dialog = client->getPreyDialogController();
+    const auto dialog = client->controller<gamewindow::TPreyDialogController>();
     QStringList offered;
     ASSERT_TRUE(waitUntil(
         [&] {

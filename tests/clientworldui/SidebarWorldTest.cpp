@@ -13,7 +13,7 @@ protected:
     // Drags the widget by its caption bar into the column.
     void dragWidgetInto(gamewindow::TSidebarWidgetControllerBase& widget, gamewindow::TSidebarID column)
     {
-        const auto sidebars = client->getSidebarManager();
+        const auto sidebars = client->controller<gamewindow::TSidebarManager>();
         QQuickItem* header = widget.widgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetHeader"));
         ASSERT_NE(header, nullptr);
         const QPoint start = header->mapToScene(QPointF(20, header->height() / 2)).toPoint();
@@ -58,8 +58,9 @@ TEST_F(SidebarWorldTest, TheBattleListShowsTheCreaturesAroundAndTheAttackKeysFol
     ASSERT_NO_FATAL_FAILURE(startClient(description));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
 
-    ASSERT_NE(client->getSidebarWidgetsManager(), nullptr);
-    gamewindow::TBattleListControllerStorage* storage = &client->getSidebarWidgetsManager()->battleListStorage();
+    ASSERT_NE(client->controller<gamewindow::TSidebarWidgetsManager>(), nullptr);
+    gamewindow::TBattleListControllerStorage* storage
+        = &client->controller<gamewindow::TSidebarWidgetsManager>()->battleListStorage();
     // A new character's layout holds the primary battle list; Ctrl+B closes it and opens it again.
     ASSERT_TRUE(waitUntil([&] { return storage->primaryBattleList() != nullptr; }, 10000));
     QTest::keyClick(window, Qt::Key_B, Qt::ControlModifier);
@@ -134,7 +135,11 @@ TEST_F(SidebarWorldTest, TheBattleListShowsTheCreaturesAroundAndTheAttackKeysFol
     ASSERT_NE(rightSide, nullptr);
     ASSERT_NO_FATAL_FAILURE(clickItem(rightSide->findChild<QQuickItem*>(QStringLiteral("openSidebarButton"))));
     ASSERT_TRUE(waitUntil(
-        [&] { return client->getSidebarManager()->numberOfSidebars(gamewindow::TSidebarManager::rightSide) == 2; },
+        [&] {
+            return client->controller<gamewindow::TSidebarManager>()->numberOfSidebars(
+                       gamewindow::TSidebarManager::rightSide)
+                == 2;
+        },
         5000));
     ASSERT_NO_FATAL_FAILURE(dragWidgetInto(list, 1));
     EXPECT_EQ(list.parentSidebarId(), 1);
@@ -143,7 +148,8 @@ TEST_F(SidebarWorldTest, TheBattleListShowsTheCreaturesAroundAndTheAttackKeysFol
 TEST_F(SidebarWorldTest, TheButtonBarTogglesTheBattleListAndTheStoredLayoutComesBackAtTheNextLogin)
 {
     ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
-    gamewindow::TBattleListControllerStorage& lists = client->getSidebarWidgetsManager()->battleListStorage();
+    gamewindow::TBattleListControllerStorage& lists
+        = client->controller<gamewindow::TSidebarWidgetsManager>()->battleListStorage();
     QQuickItem* button = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, "buttonBarButton_battleList")); }, 5000));
     // A new character's layout holds the primary battle list: the button closes it and opens it again.
@@ -166,7 +172,9 @@ TEST_F(SidebarWorldTest, TheButtonBarTogglesTheBattleListAndTheStoredLayoutComes
         { { {}, { { 1, config::TSidebarOptions::primaryBattleListInstance } } }, 0 });
     const auto inSecondColumn = [&] {
         return lists.primaryBattleList() && lists.primaryBattleList()->parentSidebarId() == 1
-            && client->getSidebarManager()->numberOfSidebars(gamewindow::TSidebarManager::rightSide) == 2;
+            && client->controller<gamewindow::TSidebarManager>()->numberOfSidebars(
+                   gamewindow::TSidebarManager::rightSide)
+            == 2;
     };
     ASSERT_TRUE(waitUntil(inSecondColumn, 5000));
 
@@ -174,7 +182,8 @@ TEST_F(SidebarWorldTest, TheButtonBarTogglesTheBattleListAndTheStoredLayoutComes
     QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
     ASSERT_TRUE(waitUntil([&] { return isOnStartScreen() && selectionLists(2); }, 10000)) << worldLogText();
     EXPECT_EQ(lists.primaryBattleList(), nullptr);
-    EXPECT_EQ(client->getSidebarManager()->numberOfSidebars(gamewindow::TSidebarManager::rightSide), 1);
+    EXPECT_EQ(
+        client->controller<gamewindow::TSidebarManager>()->numberOfSidebars(gamewindow::TSidebarManager::rightSide), 1);
     ASSERT_NO_FATAL_FAILURE(enterAgain(2));
     ASSERT_TRUE(waitUntil(inSecondColumn, 10000));
 
@@ -253,7 +262,8 @@ TEST_F(SidebarWorldTest, TheSidebarAndButtonBarButtonsNameWhatTheyDoAlsoWhenGrey
     ASSERT_FALSE(closeColumn->isEnabled()) << "one right-hand column";
     EXPECT_EQ(hover(closeColumn), "No sidebar column to close on this side");
 
-    gamewindow::TBattleListControllerStorage& lists = client->getSidebarWidgetsManager()->battleListStorage();
+    gamewindow::TBattleListControllerStorage& lists
+        = client->controller<gamewindow::TSidebarWidgetsManager>()->battleListStorage();
     ASSERT_TRUE(waitUntil([&] { return lists.primaryBattleList() != nullptr; }, 10000));
     QQuickItem* battleList = findShownItem(gameWindow, QStringLiteral("buttonBarButton_battleList"));
     ASSERT_NE(battleList, nullptr);
@@ -303,9 +313,9 @@ TEST_F(SidebarWorldTest, TheChangedSidebarLayoutWithTheBackpacksWindowComesBackA
 {
     ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
     ASSERT_NO_FATAL_FAILURE(waitForStartField());
-    const auto sidebars = client->getSidebarManager();
-    const auto widgets = client->getSidebarWidgetsManager();
-    const auto containers = client->getContainerStorageController();
+    const auto sidebars = client->controller<gamewindow::TSidebarManager>();
+    const auto widgets = client->controller<gamewindow::TSidebarWidgetsManager>();
+    const auto containers = client->controller<gamewindow::TContainerStorageController>();
     using gamewindow::TSidebarManager;
 
     // The columns, by the "+" buttons of each side.
@@ -449,7 +459,7 @@ TEST_F(SidebarWorldTest, AfterALoginAtTheSmallWindowSizeTheColumnShowsItsFirstWi
     bench.placeholder->setSize(QSize(1280, 720));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_NO_FATAL_FAILURE(waitForStartField());
-    const auto widgets = client->getSidebarWidgetsManager();
+    const auto widgets = client->controller<gamewindow::TSidebarWidgetsManager>();
     gamewindow::TBattleListControllerStorage& lists = widgets->battleListStorage();
     ASSERT_TRUE(waitUntil([&] { return lists.primaryBattleList() != nullptr; }, 10000));
     for (const char* name : { "buttonBarButton_skills", "buttonBarButton_vip", "buttonBarButton_spells" }) {
@@ -476,7 +486,7 @@ TEST_F(SidebarWorldTest, AfterALoginAtTheSmallWindowSizeTheColumnShowsItsFirstWi
     ASSERT_TRUE(waitUntil(
         [&] { return lists.primaryBattleList() && widgets->openWidget(config::EWidgetType::SPELL_LIST); }, 10000));
 
-    gamewindow::TSidebarController* column = client->getSidebarManager()->sidebars().at(0).get();
+    gamewindow::TSidebarController* column = client->controller<gamewindow::TSidebarManager>()->sidebars().at(0).get();
     QQuickItem* view = findShownItem(column->sidebarQuickItem(), QStringLiteral("sidebarLowerView"));
     QQuickItem* sign = column->sidebarQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetsBelowSign"));
     ASSERT_TRUE(view && sign);
@@ -539,7 +549,8 @@ TEST_F(SidebarWorldTest, AtTheSmallWindowSizeTheTradeOpensWholeAndTheColumnNames
     bench.placeholder->setSize(QSize(1280, 720));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_NO_FATAL_FAILURE(waitForStartField());
-    gamewindow::TBattleListControllerStorage& lists = client->getSidebarWidgetsManager()->battleListStorage();
+    gamewindow::TBattleListControllerStorage& lists
+        = client->controller<gamewindow::TSidebarWidgetsManager>()->battleListStorage();
     ASSERT_TRUE(waitUntil([&] { return lists.primaryBattleList() != nullptr; }, 10000));
     ASSERT_NO_FATAL_FAILURE(talkToTheNpcBeside());
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains("greet Orla Fenwick"); }, 10000)) << worldLogText();
@@ -557,7 +568,7 @@ TEST_F(SidebarWorldTest, AtTheSmallWindowSizeTheTradeOpensWholeAndTheColumnNames
     QQuickItem* slider = findShownItem(trade, QStringLiteral("npcTradeAmountSlider"));
     ASSERT_NE(slider, nullptr);
 
-    gamewindow::TSidebarController* column = client->getSidebarManager()->sidebars().at(0).get();
+    gamewindow::TSidebarController* column = client->controller<gamewindow::TSidebarManager>()->sidebars().at(0).get();
     QQuickItem* view = findShownItem(column->sidebarQuickItem(), QStringLiteral("sidebarLowerView"));
     ASSERT_NE(view, nullptr);
     const auto sceneRect
@@ -739,13 +750,13 @@ TEST_F(SidebarWorldTest, TheGameScreenShowsTheCharactersStatusAndADeathAsksHowTo
             return statusBar && statusBar->isVisible() && statusBar->width() > 0;
         },
         10000));
-    EXPECT_EQ(client->getGameWindowController()->getStatusBarController()->dialogAnchor(),
+    EXPECT_EQ(client->controller<gamewindow::TGameWindowController>()->getStatusBarController()->dialogAnchor(),
         gamewindow::TStatusBarController::Top);
     QQuickItem* hitpoints = dialogtest::findItems(statusBar, QStringLiteral("statusBarHitpoints")).value(0);
     ASSERT_NE(hitpoints, nullptr);
     EXPECT_TRUE(waitUntil([&] { return hitpoints->property("percent").toDouble() > 0.99; }, 5000))
         << hitpoints->property("percent").toDouble();
-    QQuickItem* cooldownBar = client->getGameWindowController()->cooldownBarItem();
+    QQuickItem* cooldownBar = client->controller<gamewindow::TGameWindowController>()->cooldownBarItem();
     ASSERT_NE(cooldownBar, nullptr);
     QList<QPointer<QQuickItem>> idleIcons;
     for (QQuickItem* icon : dialogtest::findItems(cooldownBar, QStringLiteral("cooldownIcon")))
@@ -788,15 +799,17 @@ TEST_F(SidebarWorldTest, TheGameScreenShowsTheCharactersStatusAndADeathAsksHowTo
     ASSERT_NE(playerData, nullptr);
     EXPECT_EQ(playerData->getSkill(game::PLAYER_ENTRY_MAGIC_LEVEL).value, 42);
     // The hit-point and mana panel in the first sidebar column follows the same player.
-    auto* panel = dynamic_cast<gamewindow::THitpointManabarController*>(client->getSidebarPanelsManager()->panel(2));
+    auto* panel = dynamic_cast<gamewindow::THitpointManabarController*>(
+        client->controller<gamewindow::TSidebarPanelsManager>()->panel(2));
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(panel->panelQuickItem(), nullptr);
-    EXPECT_EQ(panel->panelQuickItem()->parentItem(), client->getSidebarManager()->sidebars().at(0)->upperPane());
+    EXPECT_EQ(panel->panelQuickItem()->parentItem(),
+        client->controller<gamewindow::TSidebarManager>()->sidebars().at(0)->upperPane());
     EXPECT_TRUE(waitUntil([&] { return panel->maxHitpoints() > 0; }, 5000));
     EXPECT_EQ(panel->currentHitpoints(), panel->maxHitpoints());
 
     // Alt+F8 shows the frame-rate and latency overlay over the map.
-    QQuickItem* indicator = client->getGameWindowController()->fpsLatencyIndicatorItem();
+    QQuickItem* indicator = client->controller<gamewindow::TGameWindowController>()->fpsLatencyIndicatorItem();
     ASSERT_NE(indicator, nullptr);
     EXPECT_FALSE(indicator->isVisible());
     QTest::keyClick(window, Qt::Key_F8, Qt::AltModifier);
@@ -808,7 +821,7 @@ TEST_F(SidebarWorldTest, TheGameScreenShowsTheCharactersStatusAndADeathAsksHowTo
     window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("status.png")));
 
     // The scripted death asks how to go on, and Return enters the world again.
-    const auto death = client->getDeathDialogController();
+    const auto death = client->controller<gamewindow::TDeathDialogController>();
     ASSERT_NE(death, nullptr);
     ASSERT_TRUE(waitUntil([&] { return death->getQmlItem() && death->getQmlItem()->isVisible(); }, 20000))
         << worldLogText();
@@ -838,7 +851,7 @@ TEST_F(SidebarWorldTest, TheSkillsVipAndSpellWidgetsShowTheWorldsValuesAndAVipLo
     description.insert("events", events);
     ASSERT_NO_FATAL_FAILURE(startClient(description));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
-    const auto widgets = client->getSidebarWidgetsManager();
+    const auto widgets = client->controller<gamewindow::TSidebarWidgetsManager>();
     ASSERT_NE(widgets, nullptr);
 
     QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
@@ -926,7 +939,7 @@ TEST_F(SidebarWorldTest, TheBossTrackerListsTheBossesTheWorldTracks)
     // sidebar; the world tracks three of its bosses three seconds after the entry.
     ASSERT_NO_FATAL_FAILURE(
         enterWorldAndPress(QStringLiteral("ToggleBossCooldownsWidget"), QKeySequence("Ctrl+Shift+J")));
-    const auto widgets = client->getSidebarWidgetsManager();
+    const auto widgets = client->controller<gamewindow::TSidebarWidgetsManager>();
     gamewindow::TBossTrackerWidgetController* tracker = nullptr;
     const auto nameItems = [&] {
         return shownItemsByText(tracker ? tracker->widgetQuickItem() : nullptr, QStringLiteral("bossTrackerName"));
@@ -962,7 +975,7 @@ TEST_F(SidebarWorldTest, OnATournamentWorldTheLeaderboardWidgetShowsThePlayersRa
         15000))
         << "the login names a tournament world";
     ASSERT_NO_FATAL_FAILURE(clickItem(button));
-    const auto widgets = client->getSidebarWidgetsManager();
+    const auto widgets = client->controller<gamewindow::TSidebarWidgetsManager>();
     QQuickItem* widgetItem = nullptr;
     const auto shownRows = [&] {
         std::map<QString, QQuickItem*> names;
@@ -1003,7 +1016,7 @@ TEST_F(SidebarWorldTest, TheBestiaryTrackerShowsTheTrackedRacesAndItsMenuStopsTr
     ASSERT_TRUE(
         waitUntil([&] { return (button = findShownItem(gameWindow, "buttonBarButton_bestiaryTracker")); }, 5000));
     ASSERT_NO_FATAL_FAILURE(clickItem(button));
-    const auto widgets = client->getSidebarWidgetsManager();
+    const auto widgets = client->controller<gamewindow::TSidebarWidgetsManager>();
     gamewindow::TBestiaryTrackerWidgetController* tracker = nullptr;
     const auto nameItems = [&] {
         return shownItemsByText(tracker ? tracker->widgetQuickItem() : nullptr, QStringLiteral("bestiaryTrackerName"));
@@ -1075,7 +1088,7 @@ TEST_F(SidebarWorldTest, TheHuntingSessionAnalyserListsTheScriptedKills)
     bindHotkey(QStringLiteral("ToggleAnalyticsSelectorWidget"), QKeySequence("Ctrl+Shift+Y"));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
 
-    const auto widgets = client->getSidebarWidgetsManager();
+    const auto widgets = client->controller<gamewindow::TSidebarWidgetsManager>();
     QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier);
     QQuickItem* button = nullptr;
     ASSERT_TRUE(waitUntil(
@@ -1135,7 +1148,7 @@ TEST_F(SidebarWorldTest, ThePartyHuntAnalyserShowsHowLongThePartyHuntedAndThePro
     // No default hotkey opens the selector: this installation binds one.
     bindHotkey(QStringLiteral("ToggleAnalyticsSelectorWidget"), QKeySequence("Ctrl+Shift+Y"));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
-    const auto widgets = client->getSidebarWidgetsManager();
+    const auto widgets = client->controller<gamewindow::TSidebarWidgetsManager>();
     QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier);
     // Clicks the selector's button of that name and waits for its widget.
     const auto openFromSelector = [&](const QString& buttonName, config::EWidgetType kind) {
@@ -1252,7 +1265,7 @@ TEST_F(SidebarWorldTest, TheImbuementTrackerListsTheWornImbuementsAndCountsTheRu
     bindHotkey(QStringLiteral("ImbuementTrackerWidget"), QKeySequence("Ctrl+Shift+U"));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
 
-    const auto widgets = client->getSidebarWidgetsManager();
+    const auto widgets = client->controller<gamewindow::TSidebarWidgetsManager>();
     QTest::keyClick(window, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
     gamewindow::TImbuementTrackerWidgetController* tracker = nullptr;
     const auto nameItem = [&](const QString& name) -> QQuickItem* {
@@ -1323,7 +1336,7 @@ TEST_F(SidebarWorldTest, TheSkillsWidgetShowsTheFiguresOfTheCharactersOwnLevel)
     ASSERT_TRUE(figures);
     ASSERT_NO_FATAL_FAILURE(startClient(description));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
-    const auto widgets = client->getSidebarWidgetsManager();
+    const auto widgets = client->controller<gamewindow::TSidebarWidgetsManager>();
     ASSERT_NE(widgets, nullptr);
     QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
     gamewindow::TSkillsWidgetController* skills = nullptr;

@@ -13,7 +13,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(enterWorldAndPress(
             QStringLiteral("FriendList"), QKeySequence("Ctrl+Shift+F"), QStringLiteral("Tamsin Oakhollow")));
-        const auto dialog = client->getSocialDialogController();
+        const auto dialog = client->controller<gamewindow::TSocialDialogController>();
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(waitUntilShown(*dialog)) << worldLogText();
         QQuickItem* tabBar = findShownItem(window->contentItem(), QStringLiteral("socialTabBar"));
@@ -91,7 +91,7 @@ TEST_F(SocialWorldTest, TheFriendListKeyOpensTheSocialDialogWithTheWorldsFriends
     bindHotkey(QStringLiteral("FriendList"), QKeySequence("Ctrl+Shift+F"));
     ASSERT_NO_FATAL_FAILURE(enterWorld(QStringLiteral("Tamsin Oakhollow")));
 
-    const auto dialog = client->getSocialDialogController();
+    const auto dialog = client->controller<gamewindow::TSocialDialogController>();
     ASSERT_NE(dialog, nullptr);
     QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_TRUE(waitUntilShown(*dialog)) << worldLogText();
@@ -189,7 +189,7 @@ TEST_F(SocialWorldTest, TheHighscoresButtonShowsTheWorldsListAndItsNextPageThePl
     QQuickItem* button = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, "buttonBarButton_highscores")); }, 15000));
     ASSERT_NO_FATAL_FAILURE(clickItem(button));
-    const auto highscores = client->getHighscoresDialogController();
+    const auto highscores = client->controller<gamewindow::THighscoresDialogController>();
     ASSERT_NE(highscores, nullptr);
     QQuickItem* page = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (page = findShownItem(window->contentItem(), "highscorePage")); }, 10000));
@@ -273,7 +273,7 @@ TEST_F(SocialWorldTest, TheHighscoresListThePlayerAtTheLevelGainedInTheWorld)
     QQuickItem* button = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, "buttonBarButton_highscores")); }, 15000));
     ASSERT_NO_FATAL_FAILURE(clickItem(button));
-    const auto highscores = client->getHighscoresDialogController();
+    const auto highscores = client->controller<gamewindow::THighscoresDialogController>();
     QQuickItem* page = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (page = findShownItem(window->contentItem(), "highscorePage")); }, 10000));
     ASSERT_TRUE(waitUntil([&] { return !highscores->showLoadingComponent() && highscores->totalPages() == 2; }, 10000))
@@ -332,7 +332,7 @@ TEST_F(SocialWorldTest, TheAssembleTabListsATeamWhoseMemberHasAVocationTheClient
     description.insert("teamFinder", teamFinder);
     ASSERT_NO_FATAL_FAILURE(startClient(description));
     ASSERT_NO_FATAL_FAILURE(openSocialTabAsTamsin("social_assembleteam_tab_caption"));
-    const auto dialog = client->getSocialDialogController();
+    const auto dialog = client->controller<gamewindow::TSocialDialogController>();
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains("team data"); }, 10000)) << worldLogText();
 
     // The shown vocation of each listed member, by the member's name.
@@ -417,7 +417,7 @@ TEST_F(SocialWorldTest, TheJoinTabsButtonLiesInsideTheTeamsRowAndJoinsTheTeam)
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     ASSERT_NO_FATAL_FAILURE(openSocialTabAsTamsin("social_jointeam_tab_caption"));
-    const auto dialog = client->getSocialDialogController();
+    const auto dialog = client->controller<gamewindow::TSocialDialogController>();
     QQuickItem* list = nullptr;
     const auto teamShown = [&] {
         list = findShownItem(window->contentItem(), QStringLiteral("teamJoinTeamsList"));

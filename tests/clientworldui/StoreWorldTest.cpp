@@ -22,7 +22,7 @@ protected:
             5000))
             << name.toStdString();
         ASSERT_NO_FATAL_FAILURE(clickItem(offers.at(name)));
-        const auto store = client->getStoreDialogController();
+        const auto store = client->controller<gamewindow::TStoreDialogController>();
         ASSERT_TRUE(waitUntil(
             [&] {
                 const int index = store->selectedOfferIndex();
@@ -60,7 +60,7 @@ TEST_F(StoreWorldTest, TheStoreButtonOpensTheStoreWhereATonicIsShownWithItsPictu
     QQuickItem* tonics = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (tonics = shownStoreCategory(dialog, QStringLiteral("Tonics"))); }, 5000));
     ASSERT_NO_FATAL_FAILURE(clickItem(tonics));
-    const auto store = client->getStoreDialogController();
+    const auto store = client->controller<gamewindow::TStoreDialogController>();
     ASSERT_TRUE(waitUntil(
         [&] { return store->selectedCategoryName() == "Tonics" && store->availableOffers().size() == 2; }, 10000))
         << worldLogText();
@@ -205,7 +205,7 @@ TEST_F(StoreWorldTest, AnOfferTheCoinsCannotPayForHasItsBuyButtonDisabledAndSays
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     QQuickItem* dialog = nullptr;
     ASSERT_NO_FATAL_FAILURE(openStore(dialog));
-    const auto store = client->getStoreDialogController();
+    const auto store = client->controller<gamewindow::TStoreDialogController>();
     const auto open = [&](const QString& category, int offers) {
         QQuickItem* entry = nullptr;
         const bool listed = waitUntil([&] { return (entry = shownStoreCategory(dialog, category)); }, 5000);
@@ -347,7 +347,7 @@ TEST_F(StoreWorldTest, TheCartUnderAnUnchargedBlessingOpensTheStoreOnThatBlessin
     QQuickItem* store = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (store = findShownItem(window->contentItem(), "storeDialog")); }, 10000));
     EXPECT_EQ(findShownItem(window->contentItem(), "blessingsDialog"), nullptr) << "the blessings closed";
-    const auto controller = client->getStoreDialogController();
+    const auto controller = client->controller<gamewindow::TStoreDialogController>();
     ASSERT_TRUE(waitUntil([&] { return controller->selectedCategoryName() == "Blessings"; }, 10000))
         << controller->selectedCategoryName().toStdString() << "\n" << worldLogText();
     QQuickItem* picture = nullptr;
@@ -405,7 +405,7 @@ TEST_F(StoreWorldTest, ARecentlyAddedOfferOnTheHomePageOpensItsCategoryWithTheOf
     ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
     QQuickItem* dialog = nullptr;
     ASSERT_NO_FATAL_FAILURE(openStore(dialog));
-    const auto store = client->getStoreDialogController();
+    const auto store = client->controller<gamewindow::TStoreDialogController>();
     ASSERT_TRUE(waitUntil([&] { return store->selectedCategoryName() == "Home"; }, 10000)) << worldLogText();
     std::map<QString, QQuickItem*> recent;
     ASSERT_TRUE(waitUntil(
@@ -452,7 +452,7 @@ TEST_F(StoreWorldTest, AStoreSearchKeepsItsWordAndAGiftShowsInTheOpenHistoryWith
     QQuickItem* dialog = nullptr;
     ASSERT_NO_FATAL_FAILURE(openStore(dialog));
     const QPointer<QQuickItem> openedDialog = dialog;
-    const auto store = client->getStoreDialogController();
+    const auto store = client->controller<gamewindow::TStoreDialogController>();
 
     QQuickItem* search = findShownItem(dialog, QStringLiteral("storeSearchField"));
     ASSERT_NE(search, nullptr);
@@ -547,7 +547,7 @@ TEST_F(StoreWorldTest, OnATournamentWorldTheIndicatorShowsAndAVoucherIsRedeemedT
         10000))
         << worldLogText();
     // The cycle runs, so its phase moved the dialog to the leaderboard once; the player goes back to the information.
-    const auto tournamentDialog = client->getTournamentDialogController();
+    const auto tournamentDialog = client->controller<gamewindow::TTournamentDialogController>();
     ASSERT_TRUE(waitUntil(
         [&] { return tournamentDialog->dialogTab() == gamewindow::TTournamentDialogController::Leaderboard; }, 10000));
     ASSERT_NO_FATAL_FAILURE(clickTab(findShownItem(window->contentItem(), "tournamentTabBar"), 0));
@@ -566,7 +566,7 @@ TEST_F(StoreWorldTest, OnATournamentWorldTheIndicatorShowsAndAVoucherIsRedeemedT
     ASSERT_TRUE(waitUntil(
         [&] { return (ticketDialog = findShownItem(window->contentItem(), "tournamentTicketConfigurationDialog")); },
         10000));
-    const auto ticket = client->getTournamentTicketConfigurationDialogController();
+    const auto ticket = client->controller<gamewindow::TTournamentTicketConfigurationDialogController>();
     EXPECT_EQ(ticket->characterName(), "Corvin Ashgrove");
     EXPECT_EQ(ticket->regions(), (QStringList { "Cindervale", "Mirefold Marches" }));
     const int sorcerer = ticket->vocations().indexOf("Sorcerer");
@@ -590,7 +590,7 @@ TEST_F(StoreWorldTest, OnATournamentWorldTheIndicatorShowsAndAVoucherIsRedeemedT
         << worldLogText();
     EXPECT_TRUE(
         waitUntil([&] { return !findShownItem(window->contentItem(), "tournamentTicketConfigurationDialog"); }, 5000));
-    EXPECT_TRUE(client->getDailyRemainingTournamentPlaytimeIndicatorController()->isVisible());
+    EXPECT_TRUE(client->controller<gamewindow::TDailyRemainingTournamentPlaytimeIndicatorController>()->isVisible());
 
     // With the ticket held, the ticket panel offers to configure it; the chance to win a voucher still reads whole
     // below that button, inside the panel.
@@ -637,7 +637,7 @@ TEST_F(StoreWorldTest, OnATournamentWorldThePickedRewardItemsAreClaimedAndTheDia
     QQuickItem* button = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, "buttonBarButton_tournament")); }, 15000));
     ASSERT_NO_FATAL_FAILURE(clickItem(button));
-    const auto tournamentDialog = client->getTournamentDialogController();
+    const auto tournamentDialog = client->controller<gamewindow::TTournamentDialogController>();
     const auto information = client->getCurrentGameSession()->getTournamentInformationStorage();
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -698,7 +698,7 @@ TEST_F(StoreWorldTest, OnATournamentWorldThePickedRewardItemsAreClaimedAndTheDia
     const QPoint yesAt = yes->mapToScene(QPointF(yes->width() / 2, yes->height() / 2)).toPoint();
     movePointerTo(yesAt);
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, yesAt);
-    const auto blessings = client->getBlessingsDialogController();
+    const auto blessings = client->controller<gamewindow::TBlessingsDialogController>();
     ASSERT_TRUE(waitUntil([&] { return blessings->isShown(); }, 25000)) << worldLogText();
     QTest::qWait(300);
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, yesAt);

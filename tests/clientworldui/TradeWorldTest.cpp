@@ -498,7 +498,8 @@ TEST_F(TradeWorldTest, AskedToTradeTheTraderOpensHerGoodsAndAPurchaseAndASaleRea
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_NO_FATAL_FAILURE(waitForStartField());
     ASSERT_NE(creatureNamed(QStringLiteral("Orla Fenwick")), 0u);
-    gamewindow::TBattleListControllerStorage& lists = client->getSidebarWidgetsManager()->battleListStorage();
+    gamewindow::TBattleListControllerStorage& lists
+        = client->controller<gamewindow::TSidebarWidgetsManager>()->battleListStorage();
     ASSERT_TRUE(waitUntil([&] { return lists.primaryBattleList() != nullptr; }, 10000));
     ASSERT_NO_FATAL_FAILURE(talkToTheNpcBeside());
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains("greet Orla Fenwick"); }, 10000)) << worldLogText();
@@ -673,7 +674,7 @@ TEST_F(TradeWorldTest, ATorchOfferedToAnotherPlayerShowsBothOffersAndAcceptAndRe
     ASSERT_NE(partner, 0u);
     const QString offered = QStringLiteral("trade 2920 with 0x%1").arg(partner, 8, 16, QChar('0'));
 
-    const auto targets = client->getGameWindowController()->getTargetSelectionController();
+    const auto targets = client->controller<gamewindow::TGameWindowController>()->getTargetSelectionController();
     ASSERT_NE(targets, nullptr);
     // The torch lies at (1003, 998, 7) on the floor; its menu entry offers it to nobody yet, and a click on Wendeline
     // picks her.
