@@ -108,7 +108,7 @@ TEST_F(CyclopediaWorldTest, TheBestiaryKeyOpensTheWorldsClassificationsAndARaceS
 TEST_F(CyclopediaWorldTest, ARaceCellOfTheBestiaryNamesTheStageTheRaceReached)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
-    std::shared_ptr<gamewindow::TCyclopediaDialogController> dialog;
+    gamewindow::TCyclopediaDialogController* dialog = nullptr;
     ASSERT_NO_FATAL_FAILURE(openCyclopediaByKey(QStringLiteral("ShowBestiary"), QKeySequence("Ctrl+Shift+J"),
         gamewindow::TCyclopediaDialogController::Monsters, dialog));
     const auto cellNamed = [&](const char* objectName, const char* property, const QVariant& value) -> QQuickItem* {

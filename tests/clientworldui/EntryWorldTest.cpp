@@ -192,7 +192,7 @@ TEST_F(EntryWorldTest, AtTheSmallWindowSizeTheCharacterListLeavesTheCalendarInVi
     bench.placeholder->setSize(QSize(1280, 720));
     ASSERT_NO_FATAL_FAILURE(typeLogin(QStringLiteral("quarn@example.org"), QStringLiteral("quarn")));
     ASSERT_TRUE(waitUntil([&] { return selectionLists(2); }, 20000)) << worldLogText();
-    QQuickItem* list = client->getCharacterSelectionController()->getQmlItem();
+    QQuickItem* list = client->controller<gamewindow::TCharacterSelectionController>()->getQmlItem();
     ASSERT_NO_FATAL_FAILURE(placedCentre(list));
     for (const char* name : { "calendarBox", "boostedBox" }) {
         QQuickItem* box = gameWindow->findChild<QQuickItem*>(QLatin1String(name));

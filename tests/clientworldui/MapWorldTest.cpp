@@ -447,7 +447,7 @@ TEST_F(MapWorldTest, TheSplitterGivesTheMapNoMoreRoomThanItsWidthFillsAndTheChat
     bench.placeholder->setSize(size);
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_NO_FATAL_FAILURE(waitForStartField());
-    QQuickItem* pane = client->getGameWindowController()->mapWindowPane();
+    QQuickItem* pane = client->controller<gamewindow::TGameWindowController>()->mapWindowPane();
     QQuickItem* splitter = gameWindow->findChild<QQuickItem*>(QStringLiteral("mapChatSplitHandle"));
     QQuickItem* chat = gameWindow->findChild<QQuickItem*>(QStringLiteral("chatPane"));
     QQuickItem* map = gameWindow->findChild<QQuickItem*>(QStringLiteral("mapWindow"));

@@ -547,7 +547,7 @@ TEST_F(ProgressWorldTest, TheSkillWheelGreysThePlusOfATileThatCannotTakePoints)
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
     ASSERT_NO_FATAL_FAILURE(openOwnSkillWheelAsThistlewood());
-    const auto wheel = client->getSkillWheelDialogController();
+    const auto wheel = client->controller<gamewindow::TSkillWheelDialogController>();
     EXPECT_EQ(worldLog.filter(QStringLiteral("skill wheel of ")).size(), 1) << worldLogText();
     // The first dark tile and the first lit one that still takes points, as the board draws them.
     int dark = -1;

@@ -217,7 +217,7 @@ TEST_F(SidebarWorldTest, TheMenuOfABattleListRowClosesWhenItsCreatureIsNoLongerL
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     const uint32_t orla = creatureNamed(QStringLiteral("Orla Fenwick"));
     ASSERT_NE(orla, 0u);
-    gamewindow::TBattleListControllerStorage& lists = client->getSidebarWidgetsManager()->battleListStorage();
+    gamewindow::TBattleListControllerStorage& lists = client->controller<gamewindow::TSidebarWidgetsManager>()->battleListStorage();
     ASSERT_TRUE(waitUntil([&] { return lists.primaryBattleList() != nullptr; }, 10000));
     QQuickItem* list = lists.primaryBattleList()->widgetQuickItem();
     QQuickItem* row = nullptr;
@@ -614,7 +614,7 @@ TEST_F(SidebarWorldTest, AClickBeforeATooltipsDelayLeavesNoTooltipToComeAfterIt)
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
     ASSERT_NO_FATAL_FAILURE(waitForStartField());
-    const auto widgets = client->getSidebarWidgetsManager();
+    const auto widgets = client->controller<gamewindow::TSidebarWidgetsManager>();
     struct Case {
         const char* button;
         config::EWidgetType widget;
@@ -651,7 +651,7 @@ TEST_F(SidebarWorldTest, AtTheSmallWindowSizeTheTradeOpensWholeBelowTheNamesOfMa
     bench.placeholder->setSize(QSize(1280, 720));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_NO_FATAL_FAILURE(waitForStartField());
-    const auto widgets = client->getSidebarWidgetsManager();
+    const auto widgets = client->controller<gamewindow::TSidebarWidgetsManager>();
     ASSERT_TRUE(waitUntil([&] { return widgets->battleListStorage().primaryBattleList() != nullptr; }, 10000));
     for (const char* name : { "buttonBarButton_skills", "buttonBarButton_vip", "buttonBarButton_spells",
              "buttonBarButton_questTracker", "buttonBarButton_unjustified", "buttonBarButton_preyWidget" }) {
@@ -678,7 +678,7 @@ TEST_F(SidebarWorldTest, AtTheSmallWindowSizeTheTradeOpensWholeBelowTheNamesOfMa
     QQuickItem* header = trade->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetHeader"));
     ASSERT_TRUE(slider && header);
 
-    gamewindow::TSidebarController* column = client->getSidebarManager()->sidebars().at(0).get();
+    gamewindow::TSidebarController* column = client->controller<gamewindow::TSidebarManager>()->sidebars().at(0).get();
     QQuickItem* view = findShownItem(column->sidebarQuickItem(), QStringLiteral("sidebarLowerView"));
     QQuickItem* above = column->sidebarQuickItem()->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetsAboveSign"));
     ASSERT_TRUE(view && above);
@@ -1219,7 +1219,7 @@ TEST_P(SidebarAnalyserGaugeTest, TheAnalysersTargetBarSaysWhatItMeasures)
     // No default hotkey opens the selector: this installation binds one.
     bindHotkey(QStringLiteral("ToggleAnalyticsSelectorWidget"), QKeySequence("Ctrl+Shift+Y"));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
-    const auto widgets = client->getSidebarWidgetsManager();
+    const auto widgets = client->controller<gamewindow::TSidebarWidgetsManager>();
     QTest::keyClick(window, Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier);
     const QString button = QLatin1String(buttonName);
     QQuickItem* shownButton = nullptr;
