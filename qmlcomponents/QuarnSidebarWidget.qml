@@ -27,6 +27,12 @@ Item {
     // The widget's own content height while maximised: what it opened with, its stored height, or what the player
     // gave it by the handle. Read by the controllers as the size to keep; the column's fitting never changes it.
     property int maximizedContentHeight: initialContentHeight
+    // The content height that shows all the widget has, where its first height may show less; -1 for a widget without
+    // one. The widget the player opens at its first height grows towards it while its column has free room.
+    property int wholeContentHeight: -1
+    // Whether the widget still has its first height, not one it was given: its stored one, the one it brought from
+    // another column, or one the player set by the handle.
+    property bool atFirstHeight: true
     // Less than that while the column cannot hold every widget at its own height, else -1: written by the column
     // alone, which gives the height back once there is room again.
     property int fittedContentHeight: -1
@@ -59,6 +65,7 @@ Item {
     }
     function applyInitialContentHeight() {
         maximizedContentHeight = clampedContentHeight(initialContentHeight);
+        atFirstHeight = false;
     }
 
     implicitWidth: 176
@@ -225,6 +232,7 @@ Item {
             height = widget.clampedContentHeight(height);
             if (height !== widget.shownContentHeight || widget.fittedContentHeight >= 0) {
                 widget.fittedContentHeight = -1;
+                widget.atFirstHeight = false;
                 widget.maximizedContentHeight = height;
                 widget.manuallyResizing();
             }

@@ -32,6 +32,7 @@ Item {
         fitWaiting = controller !== null && controller.pointerOnWidgets;
         if (fitWaiting)
             return;
+        growOpenedWidget();
         fitWidgets();
         if (settlingPending && openedWidget) {
             settlingPending = false;
@@ -39,6 +40,19 @@ Item {
         }
         if (openedWidget && settling.running)
             scrollTo(openedWidget);
+    }
+
+    // The widget the player opened at its first height, which shows less than all it has, takes the column's free room
+    // up to all of it as its own height, as it opens and while what it shows arrives. The others keep their heights.
+    function growOpenedWidget() {
+        const widget = openedWidget;
+        if (!widget || !(settlingPending || settling.running) || !widget.visible || !widget.maximized
+                || !widget.atFirstHeight || widget.wholeContentHeight === undefined || widget.resizing)
+            return;
+        const own = widget.clampedContentHeight(widget.maximizedContentHeight);
+        const grown = Math.min(widget.clampedContentHeight(widget.wholeContentHeight), own + remainingHeight);
+        if (grown > own)
+            widget.maximizedContentHeight = grown;
     }
 
     // The widgets of the lower pane that the column lays out, top to bottom.
@@ -159,6 +173,7 @@ Item {
     Connections {
         target: sidebar.openedWidget
         function onHeightChanged() { Qt.callLater(sidebar.refitOpenedWidget); }
+        function onWholeContentHeightChanged() { Qt.callLater(sidebar.refitOpenedWidget); }
     }
     // Whether the widgets leave the scroll bar its room at their right edge, where their buttons are. They follow the
     // bar, but not while the pointer rests on them, so that nothing moves under it.

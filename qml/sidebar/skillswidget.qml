@@ -16,6 +16,7 @@ QuarnSidebarWidget {
     iconSource: "/images/skin/classic/icon-skills-widget.png"
     minContentHeight: 30
     initialContentHeight: Math.min(rows.implicitHeight, 200)
+    wholeContentHeight: rows.implicitHeight
 
     Lenshelp {
         anchors.fill: parent

@@ -1,7 +1,9 @@
 // The store's pictures, as the test world's image server gives them: a player tells its categories and offers apart
-// by what each picture shows.
+// by what each picture shows, and a blessing's offer shows the picture the client shows for that blessing.
 #include "TTestWorldDescription.h"
 #include "TTestWorldStore.h"
+
+#include "game/BlessingNames.h"
 
 #include "QuarnBuildPaths.h"
 
@@ -60,6 +62,41 @@ TEST(TestWorldStore, EachPictureShowsAShapeOfItsOwn)
         for (int a = 0; a < shapes.size(); ++a)
             for (int b = a + 1; b < shapes.size(); ++b)
                 EXPECT_NE(shapes[a], shapes[b]) << size << ": pictures " << a << " and " << b;
+    }
+}
+
+// Each blessing offer's picture, at each size, is the client's own picture of the blessing it gives: the tile of the
+// client's blessing strip that the client names for that blessing, drawn at the size.
+TEST(TestWorldStore, ABlessingsOfferShowsTheClientsPictureOfThatBlessing)
+{
+    QFile world(QStringLiteral(QUARN_SOURCE_DIR "/tools/testworld/world.json"));
+    ASSERT_TRUE(world.open(QIODevice::ReadOnly));
+    TTestWorldDescription description = TTestWorldDescription::fromJson(world.readAll());
+    const TTestWorldStore store(description.store, description.blessings, [](const QString&) {});
+    const QMap<QByteArray, QByteArray> pictures = store.pictures();
+    const QImage strip = QImage(QStringLiteral(QUARN_BINARY_DIR "/iconstrips/images/blessings/blessings-icons.png"))
+                             .convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(strip.isNull());
+    const int side = strip.height();
+    ASSERT_FALSE(description.store.offerBlessings.isEmpty());
+    for (const auto& entry : description.store.offers) {
+        if (!description.store.offerBlessings.contains(entry.second.id))
+            continue;
+        const uint16_t blessing = description.store.offerBlessings.value(entry.second.id);
+        const QString url = quarn::game::getBlessingImageUrl(blessing);
+        bool isIndex = false;
+        const int index = url.section('/', -1).toInt(&isIndex);
+        ASSERT_TRUE(isIndex) << url.toStdString();
+        const QImage clients = strip.copy(index * side, 0, side, side);
+        for (const int size : { 13, 32, 64 }) {
+            const QByteArray key = QByteArray::number(size) + '/' + entry.second.image.toUtf8();
+            ASSERT_TRUE(pictures.contains(key)) << key.toStdString();
+            const QImage shown = QImage::fromData(pictures.value(key), "PNG").convertToFormat(QImage::Format_ARGB32);
+            EXPECT_EQ(shown,
+                clients.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .convertToFormat(QImage::Format_ARGB32))
+                << key.toStdString() << " for the blessing " << blessing;
+        }
     }
 }
 

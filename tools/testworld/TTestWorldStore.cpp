@@ -12,6 +12,12 @@
 
 #include <algorithm>
 
+// The blessing pictures are compiled into the library; a static library's resources are registered by hand.
+static void initialiseBlessingPictures()
+{
+    Q_INIT_RESOURCE(blessingpictures);
+}
+
 namespace quarn::testworld {
 
 namespace peers = testsupport::peers;
@@ -86,6 +92,26 @@ QPainterPath pictureShape(int index)
     return QTransform().translate(0.5, 0.5).scale(0.6, 0.6).translate(-0.5, -0.5).map(shape);
 }
 
+// Which picture of the client's blessing strip shows a blessing, in the client's order; -1 for another value.
+int blessingStripIndex(uint16_t blessing)
+{
+    static const QMap<uint16_t, int> indices { { 1, 0 }, { 2, 8 }, { 4, 3 }, { 8, 5 }, { 16, 2 }, { 32, 4 },
+        { 64, 1 }, { 128, 6 }, { 256, 7 } };
+    return indices.value(blessing, -1);
+}
+
+// The picture of a blessing the strip shows, from the client's strip of square tiles, drawn at `size`.
+QImage blessingPicture(uint16_t blessing, int size)
+{
+    static const QImage strip = [] {
+        initialiseBlessingPictures();
+        return QImage(QStringLiteral(":/testworld/blessings-icons.png")).convertToFormat(QImage::Format_ARGB32);
+    }();
+    const int side = strip.height();
+    return strip.copy(blessingStripIndex(blessing) * side, 0, side, side)
+        .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 } // namespace
 
 TTestWorldStore::TTestWorldStore(const TStoreDescription& description, peers::TPeerBlessingsDialog& blessings,
@@ -111,9 +137,28 @@ QMap<QByteArray, QByteArray> TTestWorldStore::pictures() const
     for (const auto& entry : m_description.offers)
         if (!entry.second.image.isEmpty() && !identifiers.contains(entry.second.image))
             identifiers.append(entry.second.image);
+    // A blessing's offer shows the picture the client shows for the blessing.
+    QMap<QString, uint16_t> blessingImages;
+    for (const auto& entry : m_description.offers)
+        if (m_description.offerBlessings.contains(entry.second.id) && !entry.second.image.isEmpty())
+            blessingImages.insert(entry.second.image, m_description.offerBlessings.value(entry.second.id));
+    const auto encoded = [](const QImage& picture) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        return png;
+    };
     QMap<QByteArray, QByteArray> pictures;
     for (int index = 0; index < identifiers.size(); ++index) {
         const QString& identifier = identifiers.at(index);
+        const QByteArray key = QUrl::toPercentEncoding(identifier);
+        const auto blessing = blessingImages.constFind(identifier);
+        if (blessing != blessingImages.constEnd() && blessingStripIndex(blessing.value()) >= 0) {
+            for (const int size : { 13, 32, 64 })
+                pictures.insert(QByteArray::number(size) + '/' + key, encoded(blessingPicture(blessing.value(), size)));
+            continue;
+        }
         // A checksum, not qHash: the same colour in every run.
         const QByteArray utf8 = identifier.toUtf8();
         const int hue = qChecksum(utf8.constData(), static_cast<uint>(utf8.size())) % 360;
@@ -127,11 +172,7 @@ QMap<QByteArray, QByteArray> TTestWorldStore::pictures() const
             painter.setBrush(QColor::fromHsv(hue, 200, 230));
             painter.drawPath(QTransform::fromScale(size, size).map(shape));
             painter.end();
-            QByteArray png;
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            picture.save(&buffer, "PNG");
-            pictures.insert(QByteArray::number(size) + '/' + QUrl::toPercentEncoding(identifier), png);
+            pictures.insert(QByteArray::number(size) + '/' + key, encoded(picture));
         }
     }
     return pictures;

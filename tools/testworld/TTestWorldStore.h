@@ -39,7 +39,7 @@ public:
     QByteArray balance() const;
     // The pictures of the categories and offers as the image server gives them: "<size>/<identifier>" to PNG bytes,
     // for each size the client asks for (13, 32 and 64 pixels): each a shape of its own in a colour of its own on a
-    // dark ground of that colour.
+    // dark ground of that colour; a blessing's offer shows the client's own picture of that blessing.
     QMap<QByteArray, QByteArray> pictures() const;
     // Reads one store request and sets `answer` to the messages that answer it; false for any other opcode. A
     // request cut short is answered with nothing.

@@ -829,4 +829,52 @@ TEST_F(SidebarWidgetsWindow, AFoldedWidgetAtTheColumnsEndShowsItsCaptionBarUncov
     EXPECT_TRUE(waitUntil([&] { return last->property("maximized").toBool(); }, 5000)) << "its button unfolds it";
 }
 
+// In a column of room the skills widget, opened for a character that has no height of its own for it, opens with every
+// row in view, down to its last skill, and keeps that height as its own; the column still has room below it.
+TEST_F(SidebarWidgetsWindow, TheSkillsWidgetOpensWithAllItsRowsWhereTheColumnHasRoom)
+{
+    for (const EWidgetType kind : { EWidgetType::SKILLS, EWidgetType::SPELL_LIST, EWidgetType::VIP,
+             EWidgetType::UNJUSTIFIED_POINTS })
+        widgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(static_cast<int>(kind), 0));
+    ASSERT_TRUE(waitUntil([&] { return widgets->openWidget(EWidgetType::SKILLS) == nullptr; }, 5000));
+    config::TSkillsWidgetSettings fresh = session->sidebarOptions->skillsWidgetOptions();
+    fresh.base = {};
+    session->sidebarOptions->setSkillsWidgetOptions(fresh);
+    QTest::mouseMove(&window, QPoint(10, 10));
+    widgets->handleGameAction(
+        std::make_shared<input::TGameActionToggleWidget>(static_cast<int>(EWidgetType::SKILLS), 0));
+    TSidebarWidgetControllerBase* controller = widgets->openWidget(EWidgetType::SKILLS);
+    ASSERT_NE(controller, nullptr);
+    QQuickItem* skills = controller->widgetQuickItem();
+    TSidebarController* column = sidebars->sidebars().at(0).get();
+    QQuickItem* view = columnPart(column, "sidebarLowerView");
+    QQuickItem* rows = find(skills, QStringLiteral("skillsRows"));
+    ASSERT_TRUE(view && rows);
+    const auto shownRows = [&] {
+        int count = 0;
+        for (QQuickItem* row : rows->childItems())
+            count += row->isVisible() && row->height() > 0 ? 1 : 0;
+        return count;
+    };
+    const auto lastRowBottom = [&] {
+        qreal bottom = 0;
+        for (QQuickItem* row : rows->childItems())
+            if (row->isVisible() && row->height() > 0)
+                bottom = std::max(bottom, exactSceneRect(row).bottom());
+        return bottom;
+    };
+    ASSERT_TRUE(waitUntil([&] { return shownRows() > 12; }, 5000)) << shownRows() << " rows";
+    const auto contentBottom = [&] {
+        return exactSceneRect(skills).bottom() - skills->property("resizeHandleHeight").toReal();
+    };
+    EXPECT_TRUE(waitUntil([&] { return lastRowBottom() <= contentBottom() + 0.5; }, 5000))
+        << "the last row ends at " << lastRowBottom() << ", the widget's content at " << contentBottom();
+    QTest::qWait(1200);
+    EXPECT_LE(lastRowBottom(), contentBottom() + 0.5) << "after the column came to rest";
+    EXPECT_TRUE(exactSceneRect(view).contains(exactSceneRect(skills)));
+    EXPECT_GT(column->remainingHeight(), 0) << "the column has room left";
+    EXPECT_GE(controller->maximizedContentHeight(), static_cast<int>(rows->implicitHeight())) << "its own height";
+    grab("sidebar-skills-whole.png");
+}
+
 } // namespace
