@@ -602,9 +602,11 @@ protected:
     // its text, empty when none shows within the wait.
     QString hoverForToolTip(QQuickItem* item)
     {
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseMove(window, centre.toPoint() + QPoint(1, 1));
-        QTest::mouseMove(window, centre.toPoint());
+        // The screen's pointer rests there, as the player's would: a synthetic move alone leaves the real pointer where
+        // the last click put it, and the window's next hover from there can end the tooltip before it shows.
+        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        movePointerTo(centre + QPoint(1, 1));
+        movePointerTo(centre);
         QString text;
         waitUntil([&] { return !(text = shownToolTipText()).isEmpty(); }, 5000);
         return text;

@@ -377,6 +377,9 @@ TEST_F(SocialWorldTest, TheAssembleTabListsATeamWhoseMemberHasAVocationTheClient
     ASSERT_TRUE(waitUntil(
         [&] { return (edit = findShownItem(wrenna->parentItem(), QStringLiteral("teamAssembleMemberEditButton"))); },
         5000));
+    // The pointer leaves the row it clicked before it rests on the button, as a player's does on the way there.
+    movePointerTo(list->mapToScene(QPointF(list->width() / 2, list->height() - 2)).toPoint());
+    QTest::qWait(300);
     EXPECT_EQ(hoverForToolTip(edit), QStringLiteral("Accept, invite or reject this character"));
     ASSERT_NO_FATAL_FAILURE(clickItem(edit));
     const QString reject = qtTrId("temfinder_reject");

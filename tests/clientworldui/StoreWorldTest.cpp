@@ -301,8 +301,9 @@ TEST_F(StoreWorldTest, ThePointerBesideTheBlessingsShowsThatTheyHoldTheMouse)
     EXPECT_EQ(findShownItem(window->contentItem(), "blessingsDialog"), blessings) << "the blessings stay";
 
     movePointerTo(dialogArea.center().toPoint());
-    EXPECT_TRUE(waitUntil([&] { return cursorShows(":/cursors/cursor-default.png"); }, 5000))
-        << "over the blessings the pointer is the plain one";
+    // Over the dialog its own controls decide the pointer: it no longer refuses.
+    EXPECT_TRUE(waitUntil([&] { return !cursorShows(":/cursors/cursor-default-reject.png"); }, 5000))
+        << "over the blessings the pointer does not refuse";
     movePointerTo(beside);
     EXPECT_TRUE(waitUntil([&] { return cursorShows(":/cursors/cursor-default-reject.png"); }, 5000))
         << "beside the blessings again";
