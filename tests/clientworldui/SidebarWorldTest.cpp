@@ -10,6 +10,25 @@ namespace {
 
 class SidebarWorldTest : public ClientWorldTest {
 protected:
+    // Greets Orla beside the start and asks her to trade in the chat line, as a player does: `trade` is the trade
+    // widget that opens in the column, `ok` its OK button.
+    void openTheNpcsTrade(QQuickItem*& trade, QQuickItem*& ok)
+    {
+        ASSERT_NO_FATAL_FAILURE(talkToTheNpcBeside());
+        ASSERT_TRUE(waitUntil([&] { return worldLog.contains("greet Orla Fenwick"); }, 10000)) << worldLogText();
+        ASSERT_NO_FATAL_FAILURE(clickItem(gameWindow->findChild<QQuickItem*>(QStringLiteral("chatInput"))));
+        typeText(QStringLiteral("trade"));
+        QTest::keyClick(window, Qt::Key_Return);
+        ok = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (ok = findShownItem(window->contentItem(), "npcTradeOkButton")); }, 10000))
+            << worldLogText();
+        EXPECT_TRUE(worldLog.contains("trade with Orla Fenwick")) << worldLogText();
+        trade = ok;
+        while (trade && !trade->property("headerHeight").isValid())
+            trade = trade->parentItem();
+        ASSERT_NE(trade, nullptr);
+    }
+
     // Drags the widget by its caption bar into the column.
     void dragWidgetInto(gamewindow::TSidebarWidgetControllerBase& widget, gamewindow::TSidebarID column)
     {
@@ -552,19 +571,9 @@ TEST_F(SidebarWorldTest, AtTheSmallWindowSizeTheTradeOpensWholeAndTheColumnNames
     gamewindow::TBattleListControllerStorage& lists
         = client->controller<gamewindow::TSidebarWidgetsManager>()->battleListStorage();
     ASSERT_TRUE(waitUntil([&] { return lists.primaryBattleList() != nullptr; }, 10000));
-    ASSERT_NO_FATAL_FAILURE(talkToTheNpcBeside());
-    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("greet Orla Fenwick"); }, 10000)) << worldLogText();
-    ASSERT_NO_FATAL_FAILURE(clickItem(gameWindow->findChild<QQuickItem*>(QStringLiteral("chatInput"))));
-    typeText(QStringLiteral("trade"));
-    QTest::keyClick(window, Qt::Key_Return);
+    QQuickItem* trade = nullptr;
     QQuickItem* ok = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (ok = findShownItem(window->contentItem(), "npcTradeOkButton")); }, 10000))
-        << worldLogText();
-    EXPECT_TRUE(worldLog.contains("trade with Orla Fenwick")) << worldLogText();
-    QQuickItem* trade = ok;
-    while (trade && !trade->property("headerHeight").isValid())
-        trade = trade->parentItem();
-    ASSERT_NE(trade, nullptr);
+    ASSERT_NO_FATAL_FAILURE(openTheNpcsTrade(trade, ok));
     QQuickItem* slider = findShownItem(trade, QStringLiteral("npcTradeAmountSlider"));
     ASSERT_NE(slider, nullptr);
 
@@ -661,19 +670,9 @@ TEST_F(SidebarWorldTest, AtTheSmallWindowSizeTheTradeOpensWholeBelowTheNamesOfMa
         QTest::qWait(300);
     }
     ASSERT_TRUE(waitUntil([&] { return widgets->openWidget(config::EWidgetType::PREY) != nullptr; }, 5000));
-    ASSERT_NO_FATAL_FAILURE(talkToTheNpcBeside());
-    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("greet Orla Fenwick"); }, 10000)) << worldLogText();
-    ASSERT_NO_FATAL_FAILURE(clickItem(gameWindow->findChild<QQuickItem*>(QStringLiteral("chatInput"))));
-    typeText(QStringLiteral("trade"));
-    QTest::keyClick(window, Qt::Key_Return);
+    QQuickItem* trade = nullptr;
     QQuickItem* ok = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (ok = findShownItem(window->contentItem(), "npcTradeOkButton")); }, 10000))
-        << worldLogText();
-    EXPECT_TRUE(worldLog.contains("trade with Orla Fenwick")) << worldLogText();
-    QQuickItem* trade = ok;
-    while (trade && !trade->property("headerHeight").isValid())
-        trade = trade->parentItem();
-    ASSERT_NE(trade, nullptr);
+    ASSERT_NO_FATAL_FAILURE(openTheNpcsTrade(trade, ok));
     QQuickItem* slider = findShownItem(trade, QStringLiteral("npcTradeAmountSlider"));
     QQuickItem* header = trade->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetHeader"));
     ASSERT_TRUE(slider && header);
