@@ -106,79 +106,88 @@ FocusScope {
         }
     }
 
-    // Clicks on the dialog stay on the dialog, and give it the keys.
+    // Clicks on the dialog stay on the dialog, and give it the keys. Everything the dialog shows lies inside this
+    // area, so that it hears the pointer come onto the dialog and leave it even through one of its controls, which
+    // takes the pointer's moves itself, and tells the mouse shield it lies on: beside the dialog the pointer shows
+    // that the dialog holds the mouse.
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.AllButtons
+        hoverEnabled: true
         onPressed: if (!dialog.activeFocus) dialog.takeKeys()
-    }
-
-    Rectangle {
-        id: frame
-        anchors.fill: parent
-        anchors.topMargin: header.height
-        color: "#1c2838"
-        border.color: dialog.rimColor
-        border.width: 1
-    }
-
-    // The animated picture above the frame of the grander dialogs: the frames of the header strip in turn.
-    Item {
-        id: header
-        width: parent.width
-        height: dialog.dragonHeader ? 24 : 0
-        visible: dialog.dragonHeader
-
-        readonly property int frameCount: 4
-        // Runs from 0 up to the frame count; its whole part is the frame shown.
-        property real phase: 0
-
-        Image {
-            objectName: "dialogHeaderPicture"
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            source: header.visible ? "image://dragonheader-animation/" + Math.floor(header.phase) % header.frameCount
-                                   : ""
-        }
-        NumberAnimation on phase {
-            running: header.visible
-            loops: Animation.Infinite
-            from: 0
-            to: header.frameCount
-            duration: 600
-        }
-    }
-
-    Rectangle {
-        id: captionBar
-        y: header.height
-        width: parent.width
-        height: 24
-        color: "#283a50"
-        border.color: dialog.rimColor
-
-        Text {
-            id: captionText
-            objectName: "dialogCaption"
-            anchors.centerIn: parent
-            color: "#f0f0f0"
-            font.bold: true
+        onContainsMouseChanged: {
+            const shield = dialog.parent ? dialog.parent.parent : null;
+            if (shield && typeof shield.showHoldBesideDialog === "function")
+                shield.showHoldBesideDialog(containsMouse);
         }
 
-        MouseArea {
+        Rectangle {
+            id: frame
             anchors.fill: parent
-            onPressed: if (!dialog.activeFocus) dialog.takeKeys()
-            drag.target: dialog
-            drag.minimumX: 0
-            drag.minimumY: 0
-            drag.maximumX: dialog.parent ? Math.max(0, dialog.parent.width - dialog.width) : 0
-            drag.maximumY: dialog.parent ? Math.max(0, dialog.parent.height - dialog.height) : 0
+            anchors.topMargin: header.height
+            color: "#1c2838"
+            border.color: dialog.rimColor
+            border.width: 1
         }
-    }
 
-    Item {
-        id: contentArea
-        x: dialog.margin
-        y: captionBar.y + captionBar.height + dialog.margin
+        // The animated picture above the frame of the grander dialogs: the frames of the header strip in turn.
+        Item {
+            id: header
+            width: parent.width
+            height: dialog.dragonHeader ? 24 : 0
+            visible: dialog.dragonHeader
+
+            readonly property int frameCount: 4
+            // Runs from 0 up to the frame count; its whole part is the frame shown.
+            property real phase: 0
+
+            Image {
+                objectName: "dialogHeaderPicture"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                source: header.visible ? "image://dragonheader-animation/" + Math.floor(header.phase) % header.frameCount
+                                       : ""
+            }
+            NumberAnimation on phase {
+                running: header.visible
+                loops: Animation.Infinite
+                from: 0
+                to: header.frameCount
+                duration: 600
+            }
+        }
+
+        Rectangle {
+            id: captionBar
+            y: header.height
+            width: parent.width
+            height: 24
+            color: "#283a50"
+            border.color: dialog.rimColor
+
+            Text {
+                id: captionText
+                objectName: "dialogCaption"
+                anchors.centerIn: parent
+                color: "#f0f0f0"
+                font.bold: true
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                onPressed: if (!dialog.activeFocus) dialog.takeKeys()
+                drag.target: dialog
+                drag.minimumX: 0
+                drag.minimumY: 0
+                drag.maximumX: dialog.parent ? Math.max(0, dialog.parent.width - dialog.width) : 0
+                drag.maximumY: dialog.parent ? Math.max(0, dialog.parent.height - dialog.height) : 0
+            }
+        }
+
+        Item {
+            id: contentArea
+            x: dialog.margin
+            y: captionBar.y + captionBar.height + dialog.margin
+        }
     }
 }

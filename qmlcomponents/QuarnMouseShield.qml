@@ -15,10 +15,15 @@ MouseArea {
     signal anyButtonClicked()
 
     function showHold() {
+        showHoldBesideDialog(placeholder.childAt(mouseX, mouseY) !== null);
+    }
+
+    // Called by the dialog as the pointer comes onto it or leaves it: a control of the dialog that takes the pointer's
+    // moves leaves this area none, nor does the window when the pointer comes back from such a control.
+    function showHoldBesideDialog(overDialog) {
         if (typeof quarnMouseCursorController === "undefined" || !quarnMouseCursorController)
             return;
-        quarnMouseCursorController.setHeldByDialog(
-            holdsPointer && containsMouse && placeholder.childAt(mouseX, mouseY) === null);
+        quarnMouseCursorController.setHeldByDialog(holdsPointer && containsMouse && !overDialog);
     }
 
     anchors.fill: parent

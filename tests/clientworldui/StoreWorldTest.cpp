@@ -300,8 +300,17 @@ TEST_F(StoreWorldTest, ThePointerBesideTheBlessingsShowsThatTheyHoldTheMouse)
         << worldLogText();
     EXPECT_EQ(findShownItem(window->contentItem(), "blessingsDialog"), blessings) << "the blessings stay";
 
-    // The pointer over the dialog itself is not checked here: in one of three runs of the whole world suite it kept
-    // refusing there, a fault still open.
+    // Straight from beside the dialog onto its controls, which take the pointer's moves themselves: over the dialog
+    // the pointer no longer refuses.
+    for (const char* control : { "closeButton", "blessingTile0", "historyButton" }) {
+        QQuickItem* item = findShownItem(blessings, control);
+        ASSERT_TRUE(item) << control;
+        movePointerTo(beside);
+        ASSERT_TRUE(waitUntil([&] { return cursorShows(":/cursors/cursor-default-reject.png"); }, 5000)) << control;
+        movePointerTo(sceneArea(item).center().toPoint());
+        EXPECT_TRUE(waitUntil([&] { return cursorShows(":/cursors/cursor-default.png"); }, 5000))
+            << "the pointer over " << control << " of the blessings refuses no longer";
+    }
 
     QTest::keyClick(window, Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), "blessingsDialog"); }, 5000));
