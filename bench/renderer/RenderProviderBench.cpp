@@ -130,7 +130,7 @@ BENCHMARK(readCurrentPictures)->Unit(benchmark::kMicrosecond);
 void pickCreature(benchmark::State& state)
 {
     TFullView view;
-    const worldmap::TWorldMapPicker picker(view.volume, view.provider, view.session.storage);
+    const renderer::TWorldMapPicker picker(view.volume, view.provider, view.session.storage);
     const worldmap::TWorldMapCuboid area = view.session.viewport->getPlayerAreaVolume();
     const worldmap::TWorldMapCoordinate& corner = area.highestTopLeftCoordinate;
     const int32_t fields = area.extent.x * area.extent.y;
