@@ -251,7 +251,7 @@ void TGameClient::initializeClientServices()
     m_pWhiteBlacklist->loadFromClientOptions();
 
     m_pFrameLatencyStopWatch = std::make_shared<::shared::TRingBufferStopWatch>(frameLatencyStopWatchEntries, m_pClock);
-    m_pNextFrameTimestampPredictor = std::make_shared<quarn::worldmap::TNextFrameTimestampPredictor>(m_pClock);
+    m_pNextFrameTimestampPredictor = std::make_shared<quarn::game::TNextFrameTimestampPredictor>(m_pClock);
     m_pSlidingFPSCounter = std::make_shared<::systemsurvey::TSlidingFPSCounter>(slidingFPSWindowMs, m_pClock);
 
     m_pKeyboardStatusStorage = std::make_shared<quarn::input::TKeyboardStatusStorage>();

@@ -1097,7 +1097,7 @@ void TGameSessionBase::createRenderProviders()
         = std::make_shared<worldmap::TRenderVolumeProvider>(m_pWorldMapViewport, m_pWorldMapStorage);
     // The frame-update participants in their fixed order: map animations, effects, on-map texts, cooldowns, the
     // ambient light, the hunting analysers' storages, the effect sounds last.
-    using TUpdater = worldmap::TNextFrameUpdater;
+    using TUpdater = TNextFrameUpdater;
     m_pNextFrameUpdater = std::make_shared<TUpdater>(std::vector<TUpdater::TParticipant> {
         TUpdater::participant(m_pWorldMapStorage, &worldmap::TWorldMapStorage::updateAnimations),
         TUpdater::participant(m_pEffectStorage, &effects::TEffectStorage::advance),

@@ -122,7 +122,6 @@ namespace quarn::news {
 class TNewsProtocolMessageHandler;
 }
 namespace quarn::worldmap {
-class TNextFrameUpdater;
 class TWorldMapGameActionHandler;
 class TWorldmapProtocolMessageHandler;
 } // namespace quarn::worldmap
@@ -133,6 +132,7 @@ class TBlessingsProtocolMessageHandler;
 class TCooldownStorage;
 class TEditTextProtocolMessageHandler;
 class TGameProtocolMessageHandler;
+class TNextFrameUpdater;
 class TOutfitDialogStorage;
 class TPassiveAbilityInfoStorage;
 class TPlayerData;
@@ -474,7 +474,7 @@ protected:
     // Only with a sound controller.
     std::shared_ptr<sound::TSoundProtocolMessageHandler> m_pSoundProtocolMessageHandler;
     std::shared_ptr<worldmap::TRenderVolumeProvider> m_pRenderVolumeProvider;
-    std::shared_ptr<worldmap::TNextFrameUpdater> m_pNextFrameUpdater;
+    std::shared_ptr<TNextFrameUpdater> m_pNextFrameUpdater;
     std::shared_ptr<renderer::TWorldMapRenderProvider> m_pWorldMapRenderProvider;
     std::shared_ptr<renderer::TWorldMapPicker> m_pWorldMapPicker;
     std::shared_ptr<sound::TObjectSoundController> m_pObjectSoundController;
