@@ -68,11 +68,11 @@ class TMessageDialogController;
 namespace quarn::authentication {
 struct TGameserverLoginRequestData;
 } // namespace quarn::authentication
-namespace quarn::config {
-class TMinimapImporter;
-} // namespace quarn::config
 namespace quarn::cyclopedia {
 class TItemPriceStorage;
+}
+namespace quarn::minimap {
+class TMinimapImporter;
 }
 namespace quarn::news {
 class TNewsDiskIO;
@@ -318,7 +318,7 @@ private:
 
     TFramePacer m_framePacer;
     std::shared_ptr<quarn::game::IGameSession> m_pCurrentGameSession;
-    std::unique_ptr<quarn::config::TMinimapImporter> m_pMinimapImporter;
+    std::unique_ptr<quarn::minimap::TMinimapImporter> m_pMinimapImporter;
 };
 
 } // namespace quarn::client
