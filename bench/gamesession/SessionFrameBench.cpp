@@ -75,7 +75,7 @@ public:
         if (m_pObjectSoundController)
             m_pObjectSoundController->updateAmbienceObjectCounts();
     }
-    worldmap::TNextFrameUpdater& nextFrameUpdater() { return *m_pNextFrameUpdater; }
+    game::TNextFrameUpdater& nextFrameUpdater() { return *m_pNextFrameUpdater; }
 };
 
 template <class TPayload>

@@ -59,7 +59,7 @@ void BM_AutomapImportLongestGuiStall(benchmark::State& state)
     quarn::minimapbench::ensureMinimapBenchApplication();
     const int areas = quarn::bench::smokeOr(256, 8);
     QTemporaryDir automap;
-    QByteArray bytes(2 * quarn::config::TMinimapImporter::areaBytes, char(5));
+    QByteArray bytes(2 * quarn::minimap::TMinimapImporter::areaBytes, char(5));
     for (int i = 0; i < areas; ++i) {
         QFile file(QDir(automap.path())
                        .filePath(QStringLiteral("%1%2%3.map")
@@ -78,10 +78,10 @@ void BM_AutomapImportLongestGuiStall(benchmark::State& state)
         const auto files = std::make_shared<quarn::shared::TQuarnFileSystemHelper>(
             QDir(installation.path()), std::make_shared<::shared::TFileSystemHelper>());
         const auto diskIO = std::make_shared<quarn::minimap::TMinimapDiskIOAsync>(files);
-        quarn::config::TMinimapImporter importer(std::make_shared<quarn::minimap::TMinimapTileStorage>(),
+        quarn::minimap::TMinimapImporter importer(std::make_shared<quarn::minimap::TMinimapTileStorage>(),
             std::make_shared<quarn::minimap::TMinimapMarkerStorage>(), diskIO);
         QEventLoop loop;
-        QObject::connect(&importer, &quarn::config::TMinimapImporter::finished, &loop, &QEventLoop::quit);
+        QObject::connect(&importer, &quarn::minimap::TMinimapImporter::finished, &loop, &QEventLoop::quit);
         state.ResumeTiming();
         stalls.push_back(longestGuiGap(loop, [&] { importer.importStandaloneAutomapDirectory(automap.path()); }));
         state.PauseTiming();

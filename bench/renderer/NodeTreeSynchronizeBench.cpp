@@ -89,7 +89,7 @@ void reportAllocations(benchmark::State& state, int64_t allocations)
 void synchronizeAlternating(benchmark::State& state, TTree first, TTree second)
 {
     TBenchScene scene;
-    qmlcomponents::TQSGScenegraphDrawCommandsNode root(scene.provider.get());
+    renderer::TQSGScenegraphDrawCommandsNode root(scene.provider.get());
     root.synchronize(first);
     root.synchronize(second);
     bool even = true;
@@ -109,7 +109,7 @@ void BM_SynchronizeUnchanged(benchmark::State& state)
     const TTree first = makeTree(sprites, 0, 0);
     const TTree second = makeTree(sprites, 0, 0);
     TBenchScene scene;
-    qmlcomponents::TQSGScenegraphDrawCommandsNode root(scene.provider.get());
+    renderer::TQSGScenegraphDrawCommandsNode root(scene.provider.get());
     root.synchronize(first);
     root.synchronize(second);
     bool even = true;
@@ -123,7 +123,7 @@ void BM_SynchronizeUnchanged(benchmark::State& state)
     const auto ratio = bench::interleavedThreadCpuRatio(
         [&] {
             for (const TTree* tree : { &first, &second }) {
-                qmlcomponents::TQSGScenegraphDrawCommandsNode fresh(scene.provider.get());
+                renderer::TQSGScenegraphDrawCommandsNode fresh(scene.provider.get());
                 fresh.synchronize(*tree);
             }
         },
@@ -157,12 +157,12 @@ void BM_RebuildEveryNode(benchmark::State& state)
     const TTree tree = makeTree(static_cast<int>(state.range(0)), 0, 0);
     TBenchScene scene;
     {
-        qmlcomponents::TQSGScenegraphDrawCommandsNode warm(scene.provider.get());
+        renderer::TQSGScenegraphDrawCommandsNode warm(scene.provider.get());
         warm.synchronize(tree);
     }
     const int64_t before = bench::countedHeapAllocations();
     for (auto _ : state) {
-        qmlcomponents::TQSGScenegraphDrawCommandsNode root(scene.provider.get());
+        renderer::TQSGScenegraphDrawCommandsNode root(scene.provider.get());
         benchmark::DoNotOptimize(root.synchronize(tree));
     }
     reportAllocations(state, bench::countedHeapAllocations() - before);

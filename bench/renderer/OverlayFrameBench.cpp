@@ -50,10 +50,7 @@ public:
     {
         return numbers;
     }
-    std::shared_ptr<creatures::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const override
-    {
-        return huds;
-    }
+    std::shared_ptr<renderer::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const override { return huds; }
     std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const override { return texts; }
     std::shared_ptr<chat::TTextStorage> getTextStorage() const override { return textStorage; }
 
@@ -62,7 +59,7 @@ public:
     std::shared_ptr<worldmap::TWorldMapCamera> camera = std::make_shared<worldmap::TWorldMapCamera>();
     std::shared_ptr<worldmap::TWorldMapStorage> storage;
     std::shared_ptr<effects::TNumericalEffectRenderProvider> numbers;
-    std::shared_ptr<creatures::TCreatureHUDRenderProvider> huds;
+    std::shared_ptr<renderer::TCreatureHUDRenderProvider> huds;
     std::shared_ptr<chat::TTextStorage> textStorage;
     std::shared_ptr<chat::TTextOverlayRenderProvider> texts;
 };
@@ -98,7 +95,7 @@ struct TOverlayBenchScene {
                 std::make_shared<sprites::TAppearanceTypeSpritesheetMapping>()),
             clock);
         renderProvider->update();
-        session->huds = std::make_shared<creatures::TCreatureHUDRenderProvider>(
+        session->huds = std::make_shared<renderer::TCreatureHUDRenderProvider>(
             world.storage, world.creatures, world.viewport, renderProvider, playerData, options);
         session->numbers = std::make_shared<effects::TNumericalEffectRenderProvider>(world.effects, world.storage);
         session->textStorage = std::make_shared<chat::TTextStorage>(clock, 10, 9);

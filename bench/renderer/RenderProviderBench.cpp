@@ -39,7 +39,7 @@ struct TFullView {
             std::make_shared<appearances::TAppearanceInstanceTracker>(
                 std::make_shared<sprites::TAppearanceTypeSpritesheetMapping>()),
             clock);
-        using TUpdater = worldmap::TNextFrameUpdater;
+        using TUpdater = game::TNextFrameUpdater;
         updater = std::make_shared<TUpdater>(std::vector<TUpdater::TParticipant> {
             TUpdater::participant(session.storage, &worldmap::TWorldMapStorage::updateAnimations),
             TUpdater::participant(session.effects, &effects::TEffectStorage::advance),
@@ -54,7 +54,7 @@ struct TFullView {
     std::shared_ptr<config::TClientOptions> options = std::make_shared<config::TClientOptions>();
     std::shared_ptr<worldmap::TRenderVolumeProvider> volume;
     std::shared_ptr<renderer::TWorldMapRenderProvider> provider;
-    std::shared_ptr<worldmap::TNextFrameUpdater> updater;
+    std::shared_ptr<game::TNextFrameUpdater> updater;
 };
 
 std::size_t readEveryCurrentPicture(const TFullView& view)
@@ -130,7 +130,7 @@ BENCHMARK(readCurrentPictures)->Unit(benchmark::kMicrosecond);
 void pickCreature(benchmark::State& state)
 {
     TFullView view;
-    const worldmap::TWorldMapPicker picker(view.volume, view.provider, view.session.storage);
+    const renderer::TWorldMapPicker picker(view.volume, view.provider, view.session.storage);
     const worldmap::TWorldMapCuboid area = view.session.viewport->getPlayerAreaVolume();
     const worldmap::TWorldMapCoordinate& corner = area.highestTopLeftCoordinate;
     const int32_t fields = area.extent.x * area.extent.y;

@@ -251,7 +251,7 @@ void TGameClient::initializeClientServices()
     m_pWhiteBlacklist->loadFromClientOptions();
 
     m_pFrameLatencyStopWatch = std::make_shared<::shared::TRingBufferStopWatch>(frameLatencyStopWatchEntries, m_pClock);
-    m_pNextFrameTimestampPredictor = std::make_shared<quarn::worldmap::TNextFrameTimestampPredictor>(m_pClock);
+    m_pNextFrameTimestampPredictor = std::make_shared<quarn::game::TNextFrameTimestampPredictor>(m_pClock);
     m_pSlidingFPSCounter = std::make_shared<::systemsurvey::TSlidingFPSCounter>(slidingFPSWindowMs, m_pClock);
 
     m_pKeyboardStatusStorage = std::make_shared<quarn::input::TKeyboardStatusStorage>();
@@ -1194,13 +1194,13 @@ namespace {
 
 // One import at a time; the importer goes when it has finished.
 template <typename TStart>
-void startMinimapImport(QObject* client, std::unique_ptr<quarn::config::TMinimapImporter>& importer,
-    std::unique_ptr<quarn::config::TMinimapImporter> fresh, TStart start)
+void startMinimapImport(QObject* client, std::unique_ptr<quarn::minimap::TMinimapImporter>& importer,
+    std::unique_ptr<quarn::minimap::TMinimapImporter> fresh, TStart start)
 {
     if (importer)
         return;
     importer = std::move(fresh);
-    QObject::connect(importer.get(), &quarn::config::TMinimapImporter::finished, client,
+    QObject::connect(importer.get(), &quarn::minimap::TMinimapImporter::finished, client,
         [&importer] { importer.release()->deleteLater(); });
     start(*importer);
 }
@@ -1212,10 +1212,10 @@ void TGameClient::convertStandaloneClientMinimap(QString AutomapFolder)
     if (AutomapFolder.isEmpty() || m_pMinimapImporter)
         return;
     startMinimapImport(this, m_pMinimapImporter,
-        std::make_unique<quarn::config::TMinimapImporter>(
+        std::make_unique<quarn::minimap::TMinimapImporter>(
             getMinimapTileStorage(), getMinimapMarkerStorage(), getMinimapDiskIO()),
         [&AutomapFolder](
-            quarn::config::TMinimapImporter& importer) { importer.importStandaloneAutomapDirectory(AutomapFolder); });
+            quarn::minimap::TMinimapImporter& importer) { importer.importStandaloneAutomapDirectory(AutomapFolder); });
 }
 
 void TGameClient::convertFlashClientMinimap(QString MinimapExportFile)
@@ -1223,10 +1223,10 @@ void TGameClient::convertFlashClientMinimap(QString MinimapExportFile)
     if (MinimapExportFile.isEmpty() || m_pMinimapImporter)
         return;
     startMinimapImport(this, m_pMinimapImporter,
-        std::make_unique<quarn::config::TMinimapImporter>(
+        std::make_unique<quarn::minimap::TMinimapImporter>(
             getMinimapTileStorage(), getMinimapMarkerStorage(), getMinimapDiskIO()),
         [&MinimapExportFile](
-            quarn::config::TMinimapImporter& importer) { importer.importBrowserMinimapFile(MinimapExportFile); });
+            quarn::minimap::TMinimapImporter& importer) { importer.importBrowserMinimapFile(MinimapExportFile); });
 }
 
 void TGameClient::onPatchClient()

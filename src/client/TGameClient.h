@@ -57,11 +57,9 @@ class TRecordKeyboardShortcutHandler;
 namespace quarn::game {
 class IGameSession;
 class TGameSessionMetaInfo;
+class TNextFrameTimestampPredictor;
 class TPremiumTimeStorage;
 } // namespace quarn::game
-namespace quarn::worldmap {
-class TNextFrameTimestampPredictor;
-}
 namespace quarn::gamewindow {
 class TActionBarManager;
 class TDialogStackController;
@@ -70,11 +68,11 @@ class TMessageDialogController;
 namespace quarn::authentication {
 struct TGameserverLoginRequestData;
 } // namespace quarn::authentication
-namespace quarn::config {
-class TMinimapImporter;
-} // namespace quarn::config
 namespace quarn::cyclopedia {
 class TItemPriceStorage;
+}
+namespace quarn::minimap {
+class TMinimapImporter;
 }
 namespace quarn::news {
 class TNewsDiskIO;
@@ -289,7 +287,7 @@ private:
     // One ignore list for the whole client, handed to each session that becomes current.
     std::shared_ptr<quarn::chat::TWhiteBlacklist> m_pWhiteBlacklist;
     std::shared_ptr<::shared::TRingBufferStopWatch> m_pFrameLatencyStopWatch;
-    std::shared_ptr<quarn::worldmap::TNextFrameTimestampPredictor> m_pNextFrameTimestampPredictor;
+    std::shared_ptr<quarn::game::TNextFrameTimestampPredictor> m_pNextFrameTimestampPredictor;
     std::shared_ptr<::systemsurvey::TSlidingFPSCounter> m_pSlidingFPSCounter;
     std::shared_ptr<quarn::input::TKeyboardStatusStorage> m_pKeyboardStatusStorage;
     std::shared_ptr<quarn::input::TKeyEventHandler> m_pKeyEventHandler;
@@ -320,7 +318,7 @@ private:
 
     TFramePacer m_framePacer;
     std::shared_ptr<quarn::game::IGameSession> m_pCurrentGameSession;
-    std::unique_ptr<quarn::config::TMinimapImporter> m_pMinimapImporter;
+    std::unique_ptr<quarn::minimap::TMinimapImporter> m_pMinimapImporter;
 };
 
 } // namespace quarn::client

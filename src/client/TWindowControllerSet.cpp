@@ -128,7 +128,7 @@ using TClientConsumerOrder = TConsumerOrder<quarn::gamewindow::TCalendarDialogCo
     quarn::gamewindow::TStoreDialogController, quarn::gamewindow::TChatController,
     quarn::gamewindow::TWhiteBlacklistDialogController, quarn::gamewindow::TFPSLatencyIndicatorController,
     quarn::input::TOpenWebsiteGameActionHandler, quarn::input::TClipboardGameActionHandler,
-    quarn::qmlcomponents::TLenshelpManager, quarn::authentication::TAuthenticationProcessController,
+    quarn::gamewindow::TLenshelpManager, quarn::authentication::TAuthenticationProcessController,
     quarn::gamewindow::TGameSessionDisconnectReactionController, quarn::gamewindow::TLinkCopyWarningDialogController,
     quarn::gamewindow::TContextMenuController, quarn::chat::TChatModeManager, quarn::screenshot::TScreenshotManager,
     quarn::gamewindow::TNewsDialogController, quarn::gamewindow::TOptionsMenuDialogController,
@@ -254,7 +254,7 @@ void TWindowControllerSet::createGameScreenControllers(QQuickItem* dialogPlaceho
     // The game window controller passes the status bar's actions on.
     registerController<EBus::Apart>(windowController->getStatusBarController());
 
-    registerController<quarn::qmlcomponents::TLenshelpManager>(c.m_pQmlEngine, c.findGameWindowItem("mainFrame"));
+    registerController<quarn::gamewindow::TLenshelpManager>(c.m_pQmlEngine, c.findGameWindowItem("mainFrame"));
     const auto mapWindow = registerController<TMapWindowController>(c.findGameWindowItem("mapWindowPane"), c.m_pClientOptions, c.m_pMouseInputToGameActionMapper);
     const auto chat = registerController<TChatController>(c.m_pQuarnConfig->getMaxChatInputHistoryLength(), dialogPlaceholder, c.findGameWindowItem("chat"), c.m_pQmlEngine, c.m_pClientOptions, c.m_pMouseInputToGameActionMapper, c.m_pQuarnFileSystemHelper, c.m_pClock, c.m_pUrlTools, c.m_pChatModeManager);
     QObject::connect(c.m_pWhiteBlacklist.get(), &quarn::chat::TWhiteBlacklist::messageFiltered, chat.get(),

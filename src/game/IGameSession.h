@@ -54,7 +54,6 @@ namespace quarn::creatures {
 class TBattleListGameActionProvider;
 class TBattleListRenderProvider;
 class TCreature;
-class TCreatureHUDRenderProvider;
 class TCreatureMovementSpeedCalculator;
 class TCreatureStorage;
 class TUnjustifiedPointsStorage;
@@ -137,8 +136,10 @@ class TBugReportProtocolMessageHandler;
 class TRuleViolationProtocolMessageHandler;
 } // namespace quarn::reporting
 namespace quarn::renderer {
+class TCreatureHUDRenderProvider;
+class TWorldMapPicker;
 class TWorldMapRenderProvider;
-}
+} // namespace quarn::renderer
 namespace quarn::screenshot {
 class TScreenshotProtocolMessageHandler;
 }
@@ -182,7 +183,6 @@ class TAmbientLightStorage;
 class TRenderVolumeProvider;
 class TWorldMapCamera;
 class TWorldMapGameActionProvider;
-class TWorldMapPicker;
 class TWorldMapStorage;
 class TWorldMapViewport;
 } // namespace quarn::worldmap
@@ -244,13 +244,13 @@ public:
     virtual std::shared_ptr<worldmap::TWorldMapCamera> getWorldMapCamera() const { return {}; }
     virtual std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const { return {}; }
     virtual std::shared_ptr<worldmap::TAmbientLightStorage> getAmbientLightStorage() const { return {}; }
-    virtual std::shared_ptr<worldmap::TWorldMapPicker> getWorldMapPicker() const { return {}; }
+    virtual std::shared_ptr<renderer::TWorldMapPicker> getWorldMapPicker() const { return {}; }
     virtual std::shared_ptr<renderer::TWorldMapRenderProvider> getWorldMapRenderProvider() const { return {}; }
     virtual std::shared_ptr<effects::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const
     {
         return {};
     }
-    virtual std::shared_ptr<creatures::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const { return {}; }
+    virtual std::shared_ptr<renderer::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const { return {}; }
     virtual std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const { return {}; }
     virtual std::shared_ptr<chat::TTextStorage> getTextStorage() const { return {}; }
     virtual std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const { return {}; }

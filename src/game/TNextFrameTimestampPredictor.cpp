@@ -1,6 +1,6 @@
 #include "game/TNextFrameTimestampPredictor.h"
 
-namespace quarn::worldmap {
+namespace quarn::game {
 
 TNextFrameTimestampPredictor::TNextFrameTimestampPredictor(std::shared_ptr<::shared::IClockService> clock)
     : m_clock(std::move(clock))
@@ -12,4 +12,4 @@ int64_t TNextFrameTimestampPredictor::predictNextFrameTimestamp() const
     return (m_clock->microseconds() + m_offset) / 1000;
 }
 
-} // namespace quarn::worldmap
+} // namespace quarn::game

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace quarn::worldmap {
+namespace quarn::game {
 
 class TNextFrameTimestampPredictor {
 public:
@@ -24,4 +24,4 @@ private:
     int64_t m_offset = 0;
 };
 
-} // namespace quarn::worldmap
+} // namespace quarn::game

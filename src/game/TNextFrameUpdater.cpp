@@ -1,6 +1,6 @@
 #include "game/TNextFrameUpdater.h"
 
-namespace quarn::worldmap {
+namespace quarn::game {
 
 TNextFrameUpdater::TNextFrameUpdater(std::vector<TParticipant> participants)
     : m_participants(std::move(participants))
@@ -13,4 +13,4 @@ void TNextFrameUpdater::update(int64_t timestamp)
         participant(timestamp);
 }
 
-} // namespace quarn::worldmap
+} // namespace quarn::game

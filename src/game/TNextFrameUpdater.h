@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace quarn::worldmap {
+namespace quarn::game {
 
 class TNextFrameUpdater {
 public:
@@ -36,4 +36,4 @@ private:
     std::vector<TParticipant> m_participants;
 };
 
-} // namespace quarn::worldmap
+} // namespace quarn::game

@@ -9,7 +9,9 @@
 #include <QDebug>
 #include <limits>
 
-namespace quarn::sessiondump {
+namespace quarn::game {
+
+using sessiondump::TClientPartialSessiondump;
 
 namespace {
 constexpr int64_t RecorderWindowMilliseconds = 10000;
@@ -26,7 +28,7 @@ TClientSessiondumpRecorder::TClientSessiondumpRecorder(TClockFactory makeRecordi
 
 TClientSessiondumpRecorder::~TClientSessiondumpRecorder() = default;
 
-void TClientSessiondumpRecorder::startRecording(std::shared_ptr<game::TGameSessionMetaInfo> pMetaInfo)
+void TClientSessiondumpRecorder::startRecording(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo)
 {
     m_pRecordingClock = m_makeRecordingClock();
     auto pPartialSessiondump = std::make_shared<TClientPartialSessiondump>();
@@ -35,8 +37,8 @@ void TClientSessiondumpRecorder::startRecording(std::shared_ptr<game::TGameSessi
     // dump must stay readable.
     m_headerTemplate.version = RecordedDumpVersion;
     m_headerTemplate.protocolVersion = RecordedProtocolVersion;
-    m_headerTemplate.messageEncoding = SESSIONDUMP_MESSAGE_ENCODING_SERIALISED;
-    if (const auto pLive = std::dynamic_pointer_cast<game::TGameserverGameSessionMetaInfo>(pMetaInfo)) {
+    m_headerTemplate.messageEncoding = sessiondump::SESSIONDUMP_MESSAGE_ENCODING_SERIALISED;
+    if (const auto pLive = std::dynamic_pointer_cast<TGameserverGameSessionMetaInfo>(pMetaInfo)) {
         const auto& request = pLive->loginRequestData;
         m_headerTemplate.characterName = request.m_CharacterLoginData.m_CharacterName;
         m_headerTemplate.worldName = request.m_CharacterLoginData.m_WorldName;
@@ -97,4 +99,4 @@ void TClientSessiondumpRecorder::handleAnyMessage(
     m_pPartialSessiondump->appendServerMessage(QByteArray::fromStdString(serialised));
 }
 
-} // namespace quarn::sessiondump
+} // namespace quarn::game

@@ -13,16 +13,16 @@
 namespace shared {
 class IClockService;
 }
-namespace quarn::game {
-class TGameSessionMetaInfo;
-}
 namespace quarn::protobuf::protocol {
 class GameserverMessage;
 }
-
 namespace quarn::sessiondump {
-
 class TClientPartialSessiondump;
+}
+
+namespace quarn::game {
+
+class TGameSessionMetaInfo;
 
 class TClientSessiondumpRecorder : public QObject {
     Q_OBJECT
@@ -37,9 +37,9 @@ public:
 
     // Starts a new recording: new time line, new partial dump. A live session's start
     // parameters name the character, world and content version in the header.
-    virtual void startRecording(std::shared_ptr<game::TGameSessionMetaInfo> pMetaInfo);
+    virtual void startRecording(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo);
     // The recording so far; empty before the first startRecording.
-    std::shared_ptr<TClientPartialSessiondump> getPartialSessiondump() const;
+    std::shared_ptr<sessiondump::TClientPartialSessiondump> getPartialSessiondump() const;
 
 public slots:
     // Records one message; the messages of one network packet form one dump packet. Ignored
@@ -53,11 +53,11 @@ private:
 
     TClockFactory m_makeRecordingClock;
     int64_t m_previousWindowStart = 0;
-    TSessiondumpMetadata m_previousHeader;
+    sessiondump::TSessiondumpMetadata m_previousHeader;
     int64_t m_currentWindowStart = 0;
-    TSessiondumpMetadata m_headerTemplate;
-    std::shared_ptr<TClientPartialSessiondump> m_pPartialSessiondump;
+    sessiondump::TSessiondumpMetadata m_headerTemplate;
+    std::shared_ptr<sessiondump::TClientPartialSessiondump> m_pPartialSessiondump;
     std::shared_ptr<::shared::IClockService> m_pRecordingClock;
 };
 
-} // namespace quarn::sessiondump
+} // namespace quarn::game

@@ -280,7 +280,7 @@ std::shared_ptr<renderer::TWorldMapRenderProvider> TGameSessionBase::getWorldMap
     return m_pWorldMapRenderProvider;
 }
 
-std::shared_ptr<worldmap::TWorldMapPicker> TGameSessionBase::getWorldMapPicker() const
+std::shared_ptr<renderer::TWorldMapPicker> TGameSessionBase::getWorldMapPicker() const
 {
     return m_pWorldMapPicker;
 }
@@ -761,7 +761,7 @@ std::shared_ptr<effects::TNumericalEffectRenderProvider> TGameSessionBase::getNu
     return m_pNumericalEffectRenderProvider;
 }
 
-std::shared_ptr<creatures::TCreatureHUDRenderProvider> TGameSessionBase::getCreatureHUDRenderProvider() const
+std::shared_ptr<renderer::TCreatureHUDRenderProvider> TGameSessionBase::getCreatureHUDRenderProvider() const
 {
     return m_pCreatureHUDRenderProvider;
 }
@@ -1097,7 +1097,7 @@ void TGameSessionBase::createRenderProviders()
         = std::make_shared<worldmap::TRenderVolumeProvider>(m_pWorldMapViewport, m_pWorldMapStorage);
     // The frame-update participants in their fixed order: map animations, effects, on-map texts, cooldowns, the
     // ambient light, the hunting analysers' storages, the effect sounds last.
-    using TUpdater = worldmap::TNextFrameUpdater;
+    using TUpdater = TNextFrameUpdater;
     m_pNextFrameUpdater = std::make_shared<TUpdater>(std::vector<TUpdater::TParticipant> {
         TUpdater::participant(m_pWorldMapStorage, &worldmap::TWorldMapStorage::updateAnimations),
         TUpdater::participant(m_pEffectStorage, &effects::TEffectStorage::advance),
@@ -1115,11 +1115,11 @@ void TGameSessionBase::createRenderProviders()
     m_pWorldMapRenderProvider = std::make_shared<renderer::TWorldMapRenderProvider>(m_pRenderVolumeProvider,
         m_pWorldMapStorage, m_pCreatureStorage, m_pAmbientLightStorage, m_pEffectStorage, m_services.clientOptions,
         m_services.appearanceInstanceFactory->getAppearanceInstanceTracker(), m_services.clockService);
-    m_pWorldMapPicker = std::make_shared<worldmap::TWorldMapPicker>(
+    m_pWorldMapPicker = std::make_shared<renderer::TWorldMapPicker>(
         m_pRenderVolumeProvider, m_pWorldMapRenderProvider, m_pWorldMapStorage);
     m_pNumericalEffectRenderProvider
         = std::make_shared<effects::TNumericalEffectRenderProvider>(m_pEffectStorage, m_pWorldMapStorage);
-    m_pCreatureHUDRenderProvider = std::make_shared<creatures::TCreatureHUDRenderProvider>(m_pWorldMapStorage,
+    m_pCreatureHUDRenderProvider = std::make_shared<renderer::TCreatureHUDRenderProvider>(m_pWorldMapStorage,
         m_pCreatureStorage, m_pWorldMapViewport, m_pWorldMapRenderProvider, m_pPlayerData, m_services.clientOptions);
     m_pTextOverlayRenderProvider = std::make_shared<chat::TTextOverlayRenderProvider>(m_pTextStorage);
     m_pContainerRenderProvider

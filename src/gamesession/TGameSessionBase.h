@@ -122,7 +122,6 @@ namespace quarn::news {
 class TNewsProtocolMessageHandler;
 }
 namespace quarn::worldmap {
-class TNextFrameUpdater;
 class TWorldMapGameActionHandler;
 class TWorldmapProtocolMessageHandler;
 } // namespace quarn::worldmap
@@ -133,6 +132,7 @@ class TBlessingsProtocolMessageHandler;
 class TCooldownStorage;
 class TEditTextProtocolMessageHandler;
 class TGameProtocolMessageHandler;
+class TNextFrameUpdater;
 class TOutfitDialogStorage;
 class TPassiveAbilityInfoStorage;
 class TPlayerData;
@@ -191,7 +191,7 @@ public:
     std::shared_ptr<worldmap::TWorldMapViewport> getWorldMapViewport() const override;
     std::shared_ptr<worldmap::TRenderVolumeProvider> getRenderVolumeProvider() const override;
     std::shared_ptr<renderer::TWorldMapRenderProvider> getWorldMapRenderProvider() const override;
-    std::shared_ptr<worldmap::TWorldMapPicker> getWorldMapPicker() const override;
+    std::shared_ptr<renderer::TWorldMapPicker> getWorldMapPicker() const override;
     std::shared_ptr<sound::TObjectSoundController> getObjectSoundController() const override;
     std::shared_ptr<sound::TGameSessionSoundProvider> getGameSessionSoundProvider() const override;
     std::shared_ptr<worldmap::TWorldMapCamera> getWorldMapCamera() const override;
@@ -297,7 +297,7 @@ public:
     std::shared_ptr<creatures::TVipStorage> getVipStorage() const override;
     std::shared_ptr<creatures::TBattleListRenderProvider> getBattleListRenderProvider() const override;
     std::shared_ptr<effects::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const override;
-    std::shared_ptr<creatures::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const override;
+    std::shared_ptr<renderer::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const override;
     std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const override;
     std::shared_ptr<chat::TTextStorage> getTextStorage() const override;
     std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const override;
@@ -474,9 +474,9 @@ protected:
     // Only with a sound controller.
     std::shared_ptr<sound::TSoundProtocolMessageHandler> m_pSoundProtocolMessageHandler;
     std::shared_ptr<worldmap::TRenderVolumeProvider> m_pRenderVolumeProvider;
-    std::shared_ptr<worldmap::TNextFrameUpdater> m_pNextFrameUpdater;
+    std::shared_ptr<TNextFrameUpdater> m_pNextFrameUpdater;
     std::shared_ptr<renderer::TWorldMapRenderProvider> m_pWorldMapRenderProvider;
-    std::shared_ptr<worldmap::TWorldMapPicker> m_pWorldMapPicker;
+    std::shared_ptr<renderer::TWorldMapPicker> m_pWorldMapPicker;
     std::shared_ptr<sound::TObjectSoundController> m_pObjectSoundController;
     std::shared_ptr<sound::TGameSessionSoundProvider> m_pGameSessionSoundProvider;
     uint32_t m_frameCount = 0;
@@ -492,7 +492,7 @@ protected:
     std::shared_ptr<creatures::TVipProtocolMessageHandler> m_pVipProtocolMessageHandler;
     std::shared_ptr<creatures::TBattleListRenderProvider> m_pBattleListRenderProvider;
     std::shared_ptr<effects::TNumericalEffectRenderProvider> m_pNumericalEffectRenderProvider;
-    std::shared_ptr<creatures::TCreatureHUDRenderProvider> m_pCreatureHUDRenderProvider;
+    std::shared_ptr<renderer::TCreatureHUDRenderProvider> m_pCreatureHUDRenderProvider;
     std::shared_ptr<chat::TTextOverlayRenderProvider> m_pTextOverlayRenderProvider;
     std::shared_ptr<creatures::TPartyGameActionProvider> m_pPartyGameActionProvider;
     std::shared_ptr<creatures::TInspectPlayerGameActionProvider> m_pInspectPlayerGameActionProvider;

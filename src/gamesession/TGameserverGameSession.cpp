@@ -256,7 +256,7 @@ void TGameserverGameSession::createSessiondumpRecorder(const std::shared_ptr<TGa
 {
     // Only a session held by a shared pointer may be recorded; another throws std::bad_weak_ptr.
     static_cast<void>(shared_from_this());
-    m_pSessiondumpRecorder = std::make_shared<sessiondump::TClientSessiondumpRecorder>();
+    m_pSessiondumpRecorder = std::make_shared<TClientSessiondumpRecorder>();
     m_pSessiondumpRecorder->startRecording(pMetaInfo);
     // The crash handler asks from its own thread, perhaps after this session is gone: it holds
     // the recording weakly and finds it empty then.
@@ -269,7 +269,7 @@ void TGameserverGameSession::createSessiondumpRecorder(const std::shared_ptr<TGa
     sessionRegisteredForCrashReports = this;
 }
 
-std::shared_ptr<sessiondump::TClientSessiondumpRecorder> TGameserverGameSession::getSessiondumpRecorder() const
+std::shared_ptr<TClientSessiondumpRecorder> TGameserverGameSession::getSessiondumpRecorder() const
 {
     return m_pSessiondumpRecorder;
 }
@@ -278,7 +278,7 @@ void TGameserverGameSession::connectProtocolMessageQueue()
 {
     // The recorder sees every message first, before any handler can change or drop it.
     connect(m_pProtocolMessageQueue.get(), &protocol::TProtocolMessageQueue::receivedMessage,
-        m_pSessiondumpRecorder.get(), &sessiondump::TClientSessiondumpRecorder::handleAnyMessage);
+        m_pSessiondumpRecorder.get(), &TClientSessiondumpRecorder::handleAnyMessage);
     TGameSessionBase::connectProtocolMessageQueue();
 
     // What only a session on a game server wires, one line per feature, after what every session wires: the login

@@ -27,9 +27,6 @@ class TGameserverNetworkPacketRawDataProcessor;
 class TGameserverNetworkPacketSequenceFlowProcessor;
 class TNetworkQualityProtocolMessageHandler;
 } // namespace quarn::network
-namespace quarn::sessiondump {
-class TClientSessiondumpRecorder;
-}
 namespace quarn::protocol {
 class TProtocolClientMessageProcessor;
 class TProtocolServerMessageProcessor;
@@ -38,6 +35,7 @@ class TProtocolServerPacketProcessor;
 
 namespace quarn::game {
 
+class TClientSessiondumpRecorder;
 class TGameserverGameSessionMetaInfo;
 
 class TGameserverGameSession : public TGameSessionBase {
@@ -74,7 +72,7 @@ public:
     std::shared_ptr<authentication::TGameserverLoginProcessController> getGameserverLoginProcessController() const;
     std::shared_ptr<authentication::TLoginProtocolMessageHandler> getLoginProtocolMessageHandler() const;
     // Records the last seconds of server messages for crash reports.
-    std::shared_ptr<sessiondump::TClientSessiondumpRecorder> getSessiondumpRecorder() const;
+    std::shared_ptr<TClientSessiondumpRecorder> getSessiondumpRecorder() const;
     // Connects to the chosen character's world with the login request data of the start parameters.
     void connectToGameserver();
     // Joins the movement intent handler's steps and the movement game-action handler's cancel to the
@@ -106,7 +104,7 @@ private:
     std::shared_ptr<network::TGameserverNetworkPacketRawDataProcessor> m_pRawDataProcessor;
     std::shared_ptr<authentication::TAuthenticationAndEncryptionInfo> m_pAuthenticationAndEncryptionInfo;
     std::shared_ptr<authentication::TGameserverLoginProcessController> m_pGameserverLoginProcessController;
-    std::shared_ptr<sessiondump::TClientSessiondumpRecorder> m_pSessiondumpRecorder;
+    std::shared_ptr<TClientSessiondumpRecorder> m_pSessiondumpRecorder;
 
 protected:
     std::shared_ptr<input::TPlayerMovementGameActionHandler> m_pPlayerMovementGameActionHandler;

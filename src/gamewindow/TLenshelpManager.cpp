@@ -12,13 +12,18 @@
 
 #include <map>
 
-namespace quarn::qmlcomponents {
+namespace quarn::gamewindow {
+
+using qmlcomponents::createQmlComponentItem;
+using qmlcomponents::lenshelpRegistry;
+using qmlcomponents::TLenshelpRegistry;
+using qmlcomponents::TNotMouseMoveEventFilter;
 
 namespace {
 
-constexpr int32_t enableLenshelpAction = 194;
-constexpr int32_t showLenshelpAction = 195;
-constexpr int32_t hideLenshelpAction = 196;
+constexpr int32_t lenshelpEnableAction = 194;
+constexpr int32_t lenshelpShowAction = 195;
+constexpr int32_t lenshelpHideAction = 196;
 
 struct TWorldMapLenshelpRow {
     int id;
@@ -65,7 +70,7 @@ const std::map<int, TWorldMapLenshelpEntry>& worldMapLenshelpTable()
 
 void setCursorLenshelpState(bool active)
 {
-    if (const auto& cursor = gamewindow::TMouseCursorController::instance()) {
+    if (const auto& cursor = TMouseCursorController::instance()) {
         cursor->setLensHelpActive(active);
         cursor->updateCursor();
     }
@@ -92,7 +97,7 @@ TLenshelpManager::~TLenshelpManager()
     disableLenshelp();
 }
 
-const gamewindow::TLenshelpController& TLenshelpManager::getController() const
+const TLenshelpController& TLenshelpManager::getController() const
 {
     return m_controller;
 }
@@ -137,13 +142,13 @@ void TLenshelpManager::handleGameAction(std::shared_ptr<input::IGameAction> pGam
     if (!pGameAction)
         return;
     switch (pGameAction->getType()) {
-    case enableLenshelpAction:
+    case lenshelpEnableAction:
         enableLenshelp();
         break;
-    case showLenshelpAction:
+    case lenshelpShowAction:
         showWorldMapEntry(pGameAction);
         break;
-    case hideLenshelpAction:
+    case lenshelpHideAction:
         m_controller.hide();
         break;
     default:
@@ -169,4 +174,4 @@ void TLenshelpManager::showWorldMapEntry(const std::shared_ptr<input::IGameActio
     m_controller.show(entry->second.title, entry->second.text, action->getRectangle());
 }
 
-} // namespace quarn::qmlcomponents
+} // namespace quarn::gamewindow

@@ -15,8 +15,10 @@ class QQmlEngine;
 class QQuickItem;
 
 namespace quarn::qmlcomponents {
-
 class TNotMouseMoveEventFilter;
+}
+
+namespace quarn::gamewindow {
 
 class TLenshelpManager : public QObject {
     Q_OBJECT
@@ -27,7 +29,7 @@ public:
     TLenshelpManager(QQmlEngine* engine, QQuickItem* panelParent);
     ~TLenshelpManager() override;
 
-    const gamewindow::TLenshelpController& getController() const;
+    const TLenshelpController& getController() const;
 
 public slots:
     // Throws std::runtime_error when the panel cannot be created.
@@ -39,8 +41,8 @@ public slots:
 private:
     void showWorldMapEntry(const std::shared_ptr<input::IGameAction>& pGameAction);
 
-    TNotMouseMoveEventFilter* m_pEventFilter;
-    gamewindow::TLenshelpController m_controller;
+    qmlcomponents::TNotMouseMoveEventFilter* m_pEventFilter;
+    TLenshelpController m_controller;
 };
 
-} // namespace quarn::qmlcomponents
+} // namespace quarn::gamewindow

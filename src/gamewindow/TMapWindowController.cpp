@@ -409,7 +409,7 @@ std::optional<worldmap::TWorldMapCoordinate> TMapWindowController::pickFieldAtPi
     if (!m_camera || !m_picker)
         return std::nullopt;
     const QPoint point = worldPixelAt(pixel);
-    const worldmap::TWorldMapFieldPick pick = m_picker->pickField(point.x(), point.y());
+    const renderer::TWorldMapFieldPick pick = m_picker->pickField(point.x(), point.y());
     return pick.found ? std::optional(pick.coordinate) : std::nullopt;
 }
 

@@ -36,6 +36,7 @@ class TMouseInputToGameActionMapper;
 
 namespace quarn::renderer {
 class TLightmapPaintedItem;
+class TWorldMapPicker;
 class TWorldMapRenderProvider;
 } // namespace quarn::renderer
 
@@ -46,7 +47,6 @@ class TSpeechBubbleOvelayQuickItem;
 class TWorldMapTutorialMarkerOverlayController;
 class TWorldMapCamera;
 class TWorldMapGameActionProvider;
-class TWorldMapPicker;
 class TWorldMapQuickItem;
 class TWorldMapViewport;
 class TWorldMapCoordinate;
@@ -137,7 +137,7 @@ private:
     std::shared_ptr<worldmap::TWorldMapTutorialMarkerOverlayController> m_tutorialMarkerOverlay;
     std::shared_ptr<worldmap::TWorldMapViewport> m_viewport;
     std::shared_ptr<worldmap::TWorldMapCamera> m_camera;
-    std::shared_ptr<worldmap::TWorldMapPicker> m_picker;
+    std::shared_ptr<renderer::TWorldMapPicker> m_picker;
     std::shared_ptr<worldmap::TWorldMapGameActionProvider> m_actionProvider;
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_mouseMapper;
     std::shared_ptr<game::IGameSession> m_gameSession;

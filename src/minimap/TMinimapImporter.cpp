@@ -16,13 +16,9 @@
 
 #include <zlib.h>
 
-namespace quarn::config {
+namespace quarn::minimap {
 
 namespace {
-
-using minimap::TMinimapMarker;
-using minimap::TMinimapTile;
-using minimap::TMinimapTileID;
 
 constexpr int highestMapCoordinate = 65535;
 
@@ -58,8 +54,8 @@ TMinimapTile tileFrom(
 
 } // namespace
 
-TMinimapImporter::TMinimapImporter(std::shared_ptr<minimap::TMinimapTileStorage> tileStorage,
-    std::shared_ptr<minimap::TMinimapMarkerStorage> markerStorage, std::shared_ptr<minimap::TMinimapDiskIO> diskIO)
+TMinimapImporter::TMinimapImporter(std::shared_ptr<TMinimapTileStorage> tileStorage,
+    std::shared_ptr<TMinimapMarkerStorage> markerStorage, std::shared_ptr<TMinimapDiskIO> diskIO)
     : m_tileStorage(std::move(tileStorage))
     , m_markerStorage(std::move(markerStorage))
     , m_diskIO(std::move(diskIO))
@@ -318,4 +314,4 @@ void TMinimapImporter::finish()
     emit finished(m_tiles, m_markers);
 }
 
-} // namespace quarn::config
+} // namespace quarn::minimap

@@ -19,12 +19,10 @@
 #include <vector>
 
 namespace quarn::minimap {
+
 class TMinimapDiskIO;
 class TMinimapMarkerStorage;
 class TMinimapTileStorage;
-} // namespace quarn::minimap
-
-namespace quarn::config {
 
 class TMinimapImporter : public QObject {
     Q_OBJECT
@@ -38,12 +36,12 @@ public:
 
     // What one area of an older client brings: its tile (none when its data was unusable) and its markers.
     struct TImportedArea {
-        std::optional<minimap::TMinimapTile> tile;
-        std::vector<minimap::TMinimapMarker> markers;
+        std::optional<TMinimapTile> tile;
+        std::vector<TMinimapMarker> markers;
     };
 
-    TMinimapImporter(std::shared_ptr<minimap::TMinimapTileStorage> tileStorage,
-        std::shared_ptr<minimap::TMinimapMarkerStorage> markerStorage, std::shared_ptr<minimap::TMinimapDiskIO> diskIO);
+    TMinimapImporter(std::shared_ptr<TMinimapTileStorage> tileStorage,
+        std::shared_ptr<TMinimapMarkerStorage> markerStorage, std::shared_ptr<TMinimapDiskIO> diskIO);
     // Stops reading and waits for the worker.
     ~TMinimapImporter() override;
 
@@ -59,7 +57,7 @@ public:
     // The 65536 bytes a raw deflate stream unpacks to; empty for any other size or a malformed stream.
     static QByteArray inflateMinimapData(const QByteArray& packed);
     // The origin an automap file's name gives: eight digits, x and y divided by 256 and the floor; none otherwise.
-    static std::optional<minimap::TMinimapTileID> automapAreaOfFileName(const QString& fileName);
+    static std::optional<TMinimapTileID> automapAreaOfFileName(const QString& fileName);
 
 signals:
     void finished(int Tiles, int Markers);
@@ -72,9 +70,9 @@ private:
     void finish();
     bool start(std::function<void()> work);
 
-    std::shared_ptr<minimap::TMinimapTileStorage> m_tileStorage;
-    std::shared_ptr<minimap::TMinimapMarkerStorage> m_markerStorage;
-    std::shared_ptr<minimap::TMinimapDiskIO> m_diskIO;
+    std::shared_ptr<TMinimapTileStorage> m_tileStorage;
+    std::shared_ptr<TMinimapMarkerStorage> m_markerStorage;
+    std::shared_ptr<TMinimapDiskIO> m_diskIO;
     QThreadPool m_worker;
     QSemaphore m_freeSlots { queuedAreas };
     std::atomic<bool> m_stopping { false };
@@ -83,4 +81,4 @@ private:
     int m_markers = 0;
 };
 
-} // namespace quarn::config
+} // namespace quarn::minimap

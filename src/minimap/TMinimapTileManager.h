@@ -20,7 +20,7 @@ namespace quarn::minimap {
 class TMinimapDiskIO;
 class TMinimapTileStorage;
 
-class TMinimapTileManager : public QObject, public sprites::IMinimapTileImageSource {
+class TMinimapTileManager : public QObject, public renderer::IMinimapTileImageSource {
     Q_OBJECT
 
 public:

@@ -32,7 +32,7 @@ namespace quarn::qmlcomponents {
 
 class TAppearanceInstanceInfoQmlType;
 
-class TAppearanceInstanceRendererBase : public TScenegraphDrawCommandsRendererQuickItem {
+class TAppearanceInstanceRendererBase : public renderer::TScenegraphDrawCommandsRendererQuickItem {
     Q_OBJECT
     Q_PROPERTY(QRect completeBoundingRect READ getCompleteBoundingRect NOTIFY completeBoundingRectChanged)
     Q_PROPERTY(bool smoothTextureFiltering READ getSmoothTextureFiltering WRITE setSmoothTextureFiltering NOTIFY

@@ -32,7 +32,7 @@ TCreatureHUDController::~TCreatureHUDController()
     qmlcomponents::releaseOverlayItem(m_incubator, m_item);
 }
 
-void TCreatureHUDController::setInfo(const creatures::TCreatureHUDInfo& info, const QRectF& rectangle)
+void TCreatureHUDController::setInfo(const renderer::TCreatureHUDInfo& info, const QRectF& rectangle)
 {
     m_info = info;
     m_rectangle = rectangle;

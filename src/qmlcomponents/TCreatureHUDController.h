@@ -24,11 +24,11 @@ public:
     // Hides the item and deletes it later.
     ~TCreatureHUDController() override;
 
-    void setInfo(const creatures::TCreatureHUDInfo& info, const QRectF& rectangle);
+    void setInfo(const renderer::TCreatureHUDInfo& info, const QRectF& rectangle);
     void refreshItem();
     QQuickItem* getItem() const { return m_item; }
     TCreatureHUDQmlRenderInfo& getRenderInfo() const { return *m_renderInfo; }
-    const creatures::TCreatureHUDInfo& getInfo() const { return m_info; }
+    const renderer::TCreatureHUDInfo& getInfo() const { return m_info; }
     // Where the shown name asks to be on the overlay: centred over the creature above its bars, but inside the map,
     // so that a creature at the map's edge still shows its whole name. Empty while no name shows.
     QRectF getAskedNameArea() const;
@@ -39,7 +39,7 @@ private:
     std::unique_ptr<QQmlIncubator> m_incubator;
     QQuickItem* m_overlayItem;
     std::shared_ptr<TCreatureHUDQmlRenderInfo> m_renderInfo;
-    creatures::TCreatureHUDInfo m_info;
+    renderer::TCreatureHUDInfo m_info;
     QRectF m_rectangle;
     QQuickItem* m_item = nullptr;
     // Parts of the item, which owns them.

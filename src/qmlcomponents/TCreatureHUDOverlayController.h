@@ -17,11 +17,11 @@ class QQuickItem;
 namespace quarn::chat {
 class TMapTextLayout;
 }
-namespace quarn::creatures {
-class TCreatureHUDRenderProvider;
-}
 namespace quarn::game {
 class IGameSession;
+}
+namespace quarn::renderer {
+class TCreatureHUDRenderProvider;
 }
 namespace quarn::worldmap {
 class TWorldMapCamera;
@@ -59,14 +59,14 @@ private:
     // north-west, so that of two creatures side by side the western one keeps its name over its head.
     void placeNames();
 
-    std::shared_ptr<creatures::TCreatureHUDRenderProvider> m_renderProvider;
+    std::shared_ptr<renderer::TCreatureHUDRenderProvider> m_renderProvider;
     std::shared_ptr<worldmap::TWorldMapViewport> m_viewport;
     std::shared_ptr<worldmap::TWorldMapCamera> m_camera;
     QQuickItem* m_overlayItem;
     std::unordered_map<uint32_t, std::shared_ptr<TCreatureHUDController>> m_controllers;
     std::unique_ptr<QQmlComponent> m_component;
     // Kept between frames for their room: a frame's record with the camera's scale, and the ids it lists.
-    creatures::TCreatureHUDInfo m_scaledInfo;
+    renderer::TCreatureHUDInfo m_scaledInfo;
     std::vector<uint32_t> m_listedIds;
     std::shared_ptr<chat::TMapTextLayout> m_textLayout;
     // Kept for their room: the displays whose names show, from the north-west, and their names' boxes, each

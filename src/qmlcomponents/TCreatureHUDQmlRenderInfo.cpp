@@ -21,7 +21,7 @@ QObject* TCreatureHUDQmlRenderInfo::getCreatureOtherIcons() const
     return m_otherIcons;
 }
 
-void TCreatureHUDQmlRenderInfo::setInfo(const creatures::TCreatureHUDInfo& info)
+void TCreatureHUDQmlRenderInfo::setInfo(const renderer::TCreatureHUDInfo& info)
 {
     // Compared before the record is taken over, which reuses the room of the old one: a frame allocates nothing.
     const auto& old = m_info;

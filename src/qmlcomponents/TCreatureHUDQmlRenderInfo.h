@@ -40,8 +40,8 @@ public:
     explicit TCreatureHUDQmlRenderInfo(QObject* parent = nullptr);
     ~TCreatureHUDQmlRenderInfo() override;
 
-    void setInfo(const creatures::TCreatureHUDInfo& info);
-    const creatures::TCreatureHUDInfo& getInfo() const { return m_info; }
+    void setInfo(const renderer::TCreatureHUDInfo& info);
+    const renderer::TCreatureHUDInfo& getInfo() const { return m_info; }
 
     QString getName() const { return m_info.name; }
     double getHealthPercent() const { return m_info.healthPercent / 100.0; }
@@ -86,7 +86,7 @@ signals:
 private:
     void rebuildOtherIconModel();
 
-    creatures::TCreatureHUDInfo m_info;
+    renderer::TCreatureHUDInfo m_info;
     TCreatureOtherIconModel* m_otherIcons;
 };
 

@@ -18,7 +18,7 @@ class TWorldMapCamera;
 class TWorldMapCameraViewport;
 class TWorldMapViewport;
 
-class TWorldMapQuickItem : public qmlcomponents::TScenegraphDrawCommandsRendererQuickItem {
+class TWorldMapQuickItem : public renderer::TScenegraphDrawCommandsRendererQuickItem {
     Q_OBJECT
     Q_PROPERTY(float renderScaleFactor READ getRenderScaleFactor WRITE setRenderScaleFactor NOTIFY scaleFactorChanged)
     Q_PROPERTY(bool smoothTextureFiltering READ getSmoothTextureFiltering WRITE setSmoothTextureFiltering NOTIFY

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-namespace quarn::sprites {
+namespace quarn::renderer {
 
 class IMinimapTileImageSource {
 public:
@@ -18,4 +18,4 @@ public:
     virtual QImage getMinimapTileImage(const worldmap::TWorldMapCoordinate& tileOrigin, int32_t imageMode) = 0;
 };
 
-} // namespace quarn::sprites
+} // namespace quarn::renderer

@@ -3,7 +3,7 @@
 // (so the node tree reuses a node only for a command of its own class) and readies a node for
 // its pool.
 
-namespace quarn::qmlcomponents {
+namespace quarn::renderer {
 
 class IQSGScenegraphDrawCommandNode {
 public:
@@ -21,4 +21,4 @@ public:
     virtual void prepareForReuse() = 0;
 };
 
-} // namespace quarn::qmlcomponents
+} // namespace quarn::renderer

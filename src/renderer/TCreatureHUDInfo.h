@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-namespace quarn::creatures {
+namespace quarn::renderer {
 
 struct TCreatureHUDInfo {
     uint32_t creatureId = 0;
@@ -36,7 +36,7 @@ struct TCreatureHUDInfo {
     // The light at the creature, 0 dark to 255 full light.
     uint8_t lightness = 255;
     float scaleFactor = 1.0F;
-    TCreatureStateFlags stateFlags;
+    creatures::TCreatureStateFlags stateFlags;
 };
 
-} // namespace quarn::creatures
+} // namespace quarn::renderer

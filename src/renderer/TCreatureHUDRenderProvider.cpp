@@ -12,7 +12,11 @@
 
 #include <algorithm>
 
-namespace quarn::creatures {
+namespace quarn::renderer {
+
+using creatures::TCreature;
+using creatures::TCreatureStateFlags;
+using creatures::TCreatureStorage;
 
 namespace {
 
@@ -58,7 +62,7 @@ void copyPlayerMarks(const TCreature& creature, TCreatureStateFlags& flags)
 
 TCreatureHUDRenderProvider::TCreatureHUDRenderProvider(std::shared_ptr<worldmap::TWorldMapStorage> worldMapStorage,
     std::shared_ptr<TCreatureStorage> creatureStorage, std::shared_ptr<worldmap::TWorldMapViewport> viewport,
-    std::shared_ptr<renderer::TWorldMapRenderProvider> renderProvider, std::shared_ptr<game::TPlayerData> playerData,
+    std::shared_ptr<TWorldMapRenderProvider> renderProvider, std::shared_ptr<game::TPlayerData> playerData,
     std::shared_ptr<config::TClientOptions> clientOptions)
     : m_worldMapStorage(std::move(worldMapStorage))
     , m_creatureStorage(std::move(creatureStorage))
@@ -194,4 +198,4 @@ TCreatureHUDInfo TCreatureHUDRenderProvider::createCreatureHUDInfo(
     return info;
 }
 
-} // namespace quarn::creatures
+} // namespace quarn::renderer

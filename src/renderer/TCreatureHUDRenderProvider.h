@@ -12,47 +12,47 @@
 namespace quarn::config {
 class TClientOptions;
 }
+namespace quarn::creatures {
+class TCreature;
+class TCreatureStorage;
+} // namespace quarn::creatures
 namespace quarn::game {
 class TPlayerData;
-}
-namespace quarn::renderer {
-class TWorldMapRenderProvider;
 }
 namespace quarn::worldmap {
 class TWorldMapStorage;
 class TWorldMapViewport;
 } // namespace quarn::worldmap
 
-namespace quarn::creatures {
+namespace quarn::renderer {
 
-class TCreature;
-class TCreatureStorage;
+class TWorldMapRenderProvider;
 
 class TCreatureHUDRenderProvider : public QObject {
     Q_OBJECT
 
 public:
     TCreatureHUDRenderProvider(std::shared_ptr<worldmap::TWorldMapStorage> worldMapStorage,
-        std::shared_ptr<TCreatureStorage> creatureStorage, std::shared_ptr<worldmap::TWorldMapViewport> viewport,
-        std::shared_ptr<renderer::TWorldMapRenderProvider> renderProvider,
+        std::shared_ptr<creatures::TCreatureStorage> creatureStorage,
+        std::shared_ptr<worldmap::TWorldMapViewport> viewport, std::shared_ptr<TWorldMapRenderProvider> renderProvider,
         std::shared_ptr<game::TPlayerData> playerData, std::shared_ptr<config::TClientOptions> clientOptions);
 
     // This frame's displays, in the map storage's order of the creatures; valid until the next call. The provider
     // keeps the records and overwrites them, so a steady frame allocates nothing.
     virtual const std::vector<TCreatureHUDInfo>& getCreatureHUDInfos();
-    virtual TCreatureHUDInfo createCreatureHUDInfo(const TCreature& creature, int32_t topmostVisibleFloor);
+    virtual TCreatureHUDInfo createCreatureHUDInfo(const creatures::TCreature& creature, int32_t topmostVisibleFloor);
 
 private:
     void readOptions();
-    bool hasDisplay(const TCreature& creature) const;
+    bool hasDisplay(const creatures::TCreature& creature) const;
 
     std::shared_ptr<worldmap::TWorldMapStorage> m_worldMapStorage;
-    std::shared_ptr<TCreatureStorage> m_creatureStorage;
+    std::shared_ptr<creatures::TCreatureStorage> m_creatureStorage;
     std::shared_ptr<worldmap::TWorldMapViewport> m_viewport;
-    std::shared_ptr<renderer::TWorldMapRenderProvider> m_renderProvider;
+    std::shared_ptr<TWorldMapRenderProvider> m_renderProvider;
     std::shared_ptr<game::TPlayerData> m_playerData;
     std::shared_ptr<config::TClientOptions> m_clientOptions;
-    std::vector<std::shared_ptr<TCreature>> m_creatures;
+    std::vector<std::shared_ptr<creatures::TCreature>> m_creatures;
     std::vector<TCreatureHUDInfo> m_infos;
 
     bool m_playerHudEnabled = false;
@@ -73,4 +73,4 @@ private:
     int32_t m_playerHudArcWidth = 10;
 };
 
-} // namespace quarn::creatures
+} // namespace quarn::renderer

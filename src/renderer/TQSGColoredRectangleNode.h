@@ -5,7 +5,7 @@
 
 #include <QSGSimpleRectNode>
 
-namespace quarn::qmlcomponents {
+namespace quarn::renderer {
 
 class TQSGColoredRectangleNode : public QSGSimpleRectNode, public IQSGScenegraphDrawCommandNode {
 public:
@@ -13,4 +13,4 @@ public:
     void prepareForReuse() override { }
 };
 
-} // namespace quarn::qmlcomponents
+} // namespace quarn::renderer

@@ -8,7 +8,7 @@
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 
-namespace quarn::qmlcomponents {
+namespace quarn::renderer {
 
 namespace {
 
@@ -37,18 +37,18 @@ void TQSGHighlightedSpriteNode::prepareForReuse()
 }
 
 void TQSGHighlightedSpriteNode::updateFromDrawCommand(
-    const renderer::TSpriteScenegraphDrawCommand& command, const std::shared_ptr<renderer::TSpriteTexture>& texture)
+    const TSpriteScenegraphDrawCommand& command, const std::shared_ptr<TSpriteTexture>& texture)
 {
     TQSGSpriteNode::updateFromDrawCommand(command, texture);
     TSpriteDrawCommandHighlightShaderState& state = *m_material->state();
     state.texture = texture ? texture->getTexture() : nullptr;
     state.positionAndSize = rect();
-    QColor color = renderer::highlightColor(command.getHighlight());
-    color.setAlphaF(renderer::highlightPulseAlpha());
+    QColor color = highlightColor(command.getHighlight());
+    color.setAlphaF(highlightPulseAlpha());
     state.color = color;
     markDirty(DirtyMaterial);
 }
 
-} // namespace quarn::qmlcomponents
+} // namespace quarn::renderer
 
 #pragma GCC diagnostic pop

@@ -10,7 +10,7 @@
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #include <QSGSimpleMaterial>
 
-namespace quarn::qmlcomponents {
+namespace quarn::renderer {
 
 class TQSGHighlightedSpriteNode : public TQSGSpriteNode {
 public:
@@ -21,8 +21,8 @@ public:
 
     int kind() const override { return KindHighlightedSprite; }
     void prepareForReuse() override;
-    void updateFromDrawCommand(const renderer::TSpriteScenegraphDrawCommand& command,
-        const std::shared_ptr<renderer::TSpriteTexture>& texture) override;
+    void updateFromDrawCommand(
+        const TSpriteScenegraphDrawCommand& command, const std::shared_ptr<TSpriteTexture>& texture) override;
 
     const TSpriteDrawCommandHighlightShaderState& getHighlightState() const { return *m_material->state(); }
 
@@ -30,6 +30,6 @@ private:
     std::unique_ptr<TMaterial> m_material;
 };
 
-} // namespace quarn::qmlcomponents
+} // namespace quarn::renderer
 
 #pragma GCC diagnostic pop

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-namespace quarn::qmlcomponents {
+namespace quarn::renderer {
 
 template<typename T>
 class TQSGNodePool {
@@ -35,4 +35,4 @@ private:
     std::vector<std::unique_ptr<T>> m_nodes;
 };
 
-} // namespace quarn::qmlcomponents
+} // namespace quarn::renderer

@@ -5,7 +5,7 @@
 
 #include <QSGNode>
 
-namespace quarn::qmlcomponents {
+namespace quarn::renderer {
 
 class TQSGNodeWithChildren : public QSGTransformNode, public IQSGScenegraphDrawCommandNode {
 public:
@@ -13,4 +13,4 @@ public:
     void prepareForReuse() override { }
 };
 
-} // namespace quarn::qmlcomponents
+} // namespace quarn::renderer

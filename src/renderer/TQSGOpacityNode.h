@@ -5,7 +5,7 @@
 
 #include <QSGNode>
 
-namespace quarn::qmlcomponents {
+namespace quarn::renderer {
 
 class TQSGOpacityNode : public QSGOpacityNode, public IQSGScenegraphDrawCommandNode {
 public:
@@ -13,4 +13,4 @@ public:
     void prepareForReuse() override { }
 };
 
-} // namespace quarn::qmlcomponents
+} // namespace quarn::renderer

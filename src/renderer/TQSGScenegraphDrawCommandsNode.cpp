@@ -13,9 +13,7 @@
 
 #include <typeinfo>
 
-namespace quarn::qmlcomponents {
-
-using renderer::IScenegraphDrawCommand;
+namespace quarn::renderer {
 
 namespace {
 
@@ -23,7 +21,7 @@ constexpr int softwareRendererValue = 3;
 
 } // namespace
 
-TQSGScenegraphDrawCommandsNode::TQSGScenegraphDrawCommandsNode(renderer::TSpriteTextureProvider* textureProvider)
+TQSGScenegraphDrawCommandsNode::TQSGScenegraphDrawCommandsNode(TSpriteTextureProvider* textureProvider)
     : m_textureProvider(textureProvider)
 {
 }
@@ -88,22 +86,22 @@ inline QSGNode* TQSGScenegraphDrawCommandsNode::reconcileNode(
         return reconcileOtherNode(parent, current, command);
     // Most commands are sprites, and in most frames most of them are unchanged: that is found here, inline in the
     // loop over a group's children.
-    const auto& sprite = static_cast<const renderer::TSpriteScenegraphDrawCommand&>(command);
+    const auto& sprite = static_cast<const TSpriteScenegraphDrawCommand&>(command);
     if (TQSGSpriteNode* kept = keepUnchangedSprite(current, sprite))
         return kept;
     return reconcileSprite(parent, current, sprite);
 }
 
 inline TQSGSpriteNode* TQSGScenegraphDrawCommandsNode::keepUnchangedSprite(
-    QSGNode* current, const renderer::TSpriteScenegraphDrawCommand& command)
+    QSGNode* current, const TSpriteScenegraphDrawCommand& command)
 {
     // A plain sprite node that drew the same picture keeps its texture: the provider would hand out the very same
     // one while it is not provisional (it marks each texture it drops as provisional).
     if (!current || typeid(*current) != typeid(TQSGSpriteNode)
-        || command.getHighlight() != renderer::TSpriteScenegraphDrawCommand::HighlightNone)
+        || command.getHighlight() != TSpriteScenegraphDrawCommand::HighlightNone)
         return nullptr;
     auto* sprite = static_cast<TQSGSpriteNode*>(current);
-    const std::shared_ptr<renderer::TSpriteTexture>& held = sprite->getSpriteTexture();
+    const std::shared_ptr<TSpriteTexture>& held = sprite->getSpriteTexture();
     if (!held || held->isProvisional() || !sprite->drewSprite(command.getSpriteIdentifier()))
         return nullptr;
     // The node's own reference keeps the texture: it joins this frame's retained ones only when the node lets go of
@@ -128,7 +126,7 @@ QSGNode* TQSGScenegraphDrawCommandsNode::reconcileOtherNode(
         auto* transform = currentKind == IQSGScenegraphDrawCommandNode::KindTransform
             ? static_cast<TQSGTransformNode*>(current)
             : place(parent, current, m_transformPool.take());
-        const auto& matrix = static_cast<const renderer::TCameraScenegraphDrawCommand&>(command).getMatrix();
+        const auto& matrix = static_cast<const TCameraScenegraphDrawCommand&>(command).getMatrix();
         if (transform->matrix() != matrix)
             transform->setMatrix(matrix);
         node = transform;
@@ -138,7 +136,7 @@ QSGNode* TQSGScenegraphDrawCommandsNode::reconcileOtherNode(
         auto* opacityNode = currentKind == IQSGScenegraphDrawCommandNode::KindOpacity
             ? static_cast<TQSGOpacityNode*>(current)
             : place(parent, current, m_opacityPool.take());
-        const double opacity = static_cast<const renderer::TOpacityScenegraphDrawCommand&>(command).getOpacity();
+        const double opacity = static_cast<const TOpacityScenegraphDrawCommand&>(command).getOpacity();
         if (!(opacityNode->opacity() == opacity))
             opacityNode->setOpacity(opacity);
         node = opacityNode;
@@ -148,10 +146,10 @@ QSGNode* TQSGScenegraphDrawCommandsNode::reconcileOtherNode(
         auto* rectangle = currentKind == IQSGScenegraphDrawCommandNode::KindColoredRectangle
             ? static_cast<TQSGColoredRectangleNode*>(current)
             : place(parent, current, m_coloredRectanglePool.take());
-        const auto& coloredRectangle = static_cast<const renderer::TColoredRectangleScenegraphDrawCommand&>(command);
+        const auto& coloredRectangle = static_cast<const TColoredRectangleScenegraphDrawCommand&>(command);
         if (rectangle->color() != coloredRectangle.getColor())
             rectangle->setColor(coloredRectangle.getColor());
-        if (!renderer::fuzzyEqualRects(rectangle->rect(), coloredRectangle.getRect()))
+        if (!fuzzyEqualRects(rectangle->rect(), coloredRectangle.getRect()))
             rectangle->setRect(coloredRectangle.getRect());
         node = rectangle;
         break;
@@ -166,7 +164,7 @@ QSGNode* TQSGScenegraphDrawCommandsNode::reconcileOtherNode(
     if ((kind == IScenegraphDrawCommand::KindWithChilds || kind == IScenegraphDrawCommand::KindCamera
             || kind == IScenegraphDrawCommand::KindOpacity)
         && command.hasChildren()) {
-        for (const auto& child : static_cast<const renderer::TScenegraphDrawCommandWithChilds&>(command).getChildren()) {
+        for (const auto& child : static_cast<const TScenegraphDrawCommandWithChilds&>(command).getChildren()) {
             QSGNode* reconciled = reconcileNode(node, cursor, *child);
             cursor = reconciled ? reconciled->nextSibling() : nullptr;
         }
@@ -176,12 +174,12 @@ QSGNode* TQSGScenegraphDrawCommandsNode::reconcileOtherNode(
 }
 
 QSGNode* TQSGScenegraphDrawCommandsNode::reconcileSprite(
-    QSGNode* parent, QSGNode* current, const renderer::TSpriteScenegraphDrawCommand& command)
+    QSGNode* parent, QSGNode* current, const TSpriteScenegraphDrawCommand& command)
 {
     const int currentKind = current ? nodeKind(current) : IQSGScenegraphDrawCommandNode::KindForeign;
     const bool currentIsSprite = currentKind == IQSGScenegraphDrawCommandNode::KindSprite
         || currentKind == IQSGScenegraphDrawCommandNode::KindHighlightedSprite;
-    const std::shared_ptr<renderer::TSpriteTexture> texture = textureForSprite(command);
+    const std::shared_ptr<TSpriteTexture> texture = textureForSprite(command);
     if (!texture) {
         m_result.waitsForSpritesheet = true;
         if (!current)
@@ -194,7 +192,7 @@ QSGNode* TQSGScenegraphDrawCommandsNode::reconcileSprite(
         return place(parent, current, m_withChildrenPool.take());
     }
     TQSGSpriteNode* sprite = nullptr;
-    if (command.getHighlight() != renderer::TSpriteScenegraphDrawCommand::HighlightNone) {
+    if (command.getHighlight() != TSpriteScenegraphDrawCommand::HighlightNone) {
         m_result.needsAnotherFrame = true;
         if (currentKind == IQSGScenegraphDrawCommandNode::KindHighlightedSprite) {
             sprite = static_cast<TQSGSpriteNode*>(current);
@@ -219,15 +217,15 @@ QSGNode* TQSGScenegraphDrawCommandsNode::reconcileSprite(
     return sprite;
 }
 
-std::shared_ptr<renderer::TSpriteTexture> TQSGScenegraphDrawCommandsNode::textureForSprite(
-    const renderer::TSpriteScenegraphDrawCommand& command)
+std::shared_ptr<TSpriteTexture> TQSGScenegraphDrawCommandsNode::textureForSprite(
+    const TSpriteScenegraphDrawCommand& command)
 {
-    std::shared_ptr<renderer::TSpriteTexture> texture;
+    std::shared_ptr<TSpriteTexture> texture;
     const int highlight = command.getHighlight();
     if (highlight >= 1 && highlight <= 3 && config::activeRenderer() == softwareRendererValue) {
         // The software scene graph draws no custom material: the tint is baked into the texture.
         const sprites::TEffectWrapperSpritesheetIdentifier tinted(command.getSpriteIdentifier().clone(),
-            sprites::TEffectWrapperSpritesheetIdentifier::ModeTint, renderer::highlightColor(highlight));
+            sprites::TEffectWrapperSpritesheetIdentifier::ModeTint, highlightColor(highlight));
         texture = m_textureProvider->getTexture(tinted);
     } else {
         texture = m_textureProvider->getTexture(command.getSpriteIdentifier());
@@ -239,7 +237,7 @@ std::shared_ptr<renderer::TSpriteTexture> TQSGScenegraphDrawCommandsNode::textur
 
 void TQSGScenegraphDrawCommandsNode::retainTextureOf(const TQSGSpriteNode& sprite)
 {
-    const std::shared_ptr<renderer::TSpriteTexture>& held = sprite.getSpriteTexture();
+    const std::shared_ptr<TSpriteTexture>& held = sprite.getSpriteTexture();
     if (held && !held->isProvisional())
         m_currentTextures.push_back(held);
 }
@@ -294,4 +292,4 @@ void TQSGScenegraphDrawCommandsNode::releaseNode(QSGNode* node)
     }
 }
 
-} // namespace quarn::qmlcomponents
+} // namespace quarn::renderer

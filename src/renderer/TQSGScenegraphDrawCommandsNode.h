@@ -19,17 +19,15 @@
 #include <vector>
 
 namespace quarn::renderer {
+
 class IScenegraphDrawCommand;
 class TSpriteScenegraphDrawCommand;
 class TSpriteTexture;
 class TSpriteTextureProvider;
-}
-
-namespace quarn::qmlcomponents {
 
 class TQSGScenegraphDrawCommandsNode : public QSGTransformNode {
 public:
-    explicit TQSGScenegraphDrawCommandsNode(renderer::TSpriteTextureProvider* textureProvider);
+    explicit TQSGScenegraphDrawCommandsNode(TSpriteTextureProvider* textureProvider);
     ~TQSGScenegraphDrawCommandsNode() override;
 
     struct TSynchronizeResult {
@@ -40,21 +38,21 @@ public:
         bool waitsForSpritesheet = false;
     };
 
-    TSynchronizeResult synchronize(const std::unique_ptr<renderer::IScenegraphDrawCommand>& commands);
+    TSynchronizeResult synchronize(const std::unique_ptr<IScenegraphDrawCommand>& commands);
 
     // The kind of any node: 0 for one that stands for no draw command.
     static int nodeKind(const QSGNode* node);
 
 private:
-    QSGNode* reconcileNode(QSGNode* parent, QSGNode* current, const renderer::IScenegraphDrawCommand& command);
+    QSGNode* reconcileNode(QSGNode* parent, QSGNode* current, const IScenegraphDrawCommand& command);
     // `current` itself when it is a plain sprite node that draws the command's picture with a texture it may keep
     // (only its place and filtering are brought up to date); null otherwise.
-    TQSGSpriteNode* keepUnchangedSprite(QSGNode* current, const renderer::TSpriteScenegraphDrawCommand& command);
+    TQSGSpriteNode* keepUnchangedSprite(QSGNode* current, const TSpriteScenegraphDrawCommand& command);
     // A sprite that keepUnchangedSprite does not keep. The node it leaves in place has no children.
-    QSGNode* reconcileSprite(QSGNode* parent, QSGNode* current, const renderer::TSpriteScenegraphDrawCommand& command);
+    QSGNode* reconcileSprite(QSGNode* parent, QSGNode* current, const TSpriteScenegraphDrawCommand& command);
     // Any command other than a sprite.
-    QSGNode* reconcileOtherNode(QSGNode* parent, QSGNode* current, const renderer::IScenegraphDrawCommand& command);
-    std::shared_ptr<renderer::TSpriteTexture> textureForSprite(const renderer::TSpriteScenegraphDrawCommand& command);
+    QSGNode* reconcileOtherNode(QSGNode* parent, QSGNode* current, const IScenegraphDrawCommand& command);
+    std::shared_ptr<TSpriteTexture> textureForSprite(const TSpriteScenegraphDrawCommand& command);
     // A sprite node about to let go of its texture hands it to this frame's retained ones: a texture stays
     // referenced until the end of the synchronisation after the last one that drew it.
     void retainTextureOf(const TQSGSpriteNode& sprite);
@@ -65,15 +63,15 @@ private:
     void releaseNode(QSGNode* node);
 
     TSynchronizeResult m_result;
-    renderer::TSpriteTextureProvider* m_textureProvider;
+    TSpriteTextureProvider* m_textureProvider;
     TQSGNodePool<TQSGNodeWithChildren> m_withChildrenPool;
     TQSGNodePool<TQSGSpriteNode> m_spritePool;
     TQSGNodePool<TQSGHighlightedSpriteNode> m_highlightedSpritePool;
     TQSGNodePool<TQSGOpacityNode> m_opacityPool;
     TQSGNodePool<TQSGTransformNode> m_transformPool;
     TQSGNodePool<TQSGColoredRectangleNode> m_coloredRectanglePool;
-    std::vector<std::shared_ptr<renderer::TSpriteTexture>> m_currentTextures;
-    std::vector<std::shared_ptr<renderer::TSpriteTexture>> m_previousTextures;
+    std::vector<std::shared_ptr<TSpriteTexture>> m_currentTextures;
+    std::vector<std::shared_ptr<TSpriteTexture>> m_previousTextures;
 };
 
-} // namespace quarn::qmlcomponents
+} // namespace quarn::renderer

@@ -3,7 +3,7 @@
 #include "renderer/NodeRectangles.h"
 #include "renderer/TSpriteTexture.h"
 
-namespace quarn::qmlcomponents {
+namespace quarn::renderer {
 
 TQSGSpriteNode::TQSGSpriteNode() = default;
 
@@ -16,7 +16,7 @@ void TQSGSpriteNode::prepareForReuse()
 }
 
 void TQSGSpriteNode::updateFromDrawCommand(
-    const renderer::TSpriteScenegraphDrawCommand& command, const std::shared_ptr<renderer::TSpriteTexture>& texture)
+    const TSpriteScenegraphDrawCommand& command, const std::shared_ptr<TSpriteTexture>& texture)
 {
     bool changed = false;
     if (command.getTargetRect() != m_targetRect) {
@@ -41,7 +41,7 @@ void TQSGSpriteNode::updateFromDrawCommand(
         placeTexture();
 }
 
-void TQSGSpriteNode::applyPlacement(const renderer::TSpriteScenegraphDrawCommand& command)
+void TQSGSpriteNode::applyPlacement(const TSpriteScenegraphDrawCommand& command)
 {
     applyFiltering(command);
     if (command.getTargetRect() != m_targetRect) {
@@ -50,7 +50,7 @@ void TQSGSpriteNode::applyPlacement(const renderer::TSpriteScenegraphDrawCommand
     }
 }
 
-void TQSGSpriteNode::applyFiltering(const renderer::TSpriteScenegraphDrawCommand& command)
+void TQSGSpriteNode::applyFiltering(const TSpriteScenegraphDrawCommand& command)
 {
     const QSGTexture::Filtering filtering = filteringOf(command);
     if (filtering != m_filtering) {
@@ -64,8 +64,8 @@ void TQSGSpriteNode::placeTexture()
     const QRect& covered = m_texture->getScaledRect();
     const QRectF drawn(QRect(QPoint(m_targetRect.left() + covered.left(), m_targetRect.top() + covered.top()),
         QPoint(m_targetRect.left() + covered.right(), m_targetRect.top() + covered.bottom())));
-    if (!renderer::fuzzyEqualRects(drawn, rect()))
+    if (!fuzzyEqualRects(drawn, rect()))
         setRect(drawn);
 }
 
-} // namespace quarn::qmlcomponents
+} // namespace quarn::renderer

@@ -13,10 +13,8 @@
 #include <memory>
 
 namespace quarn::renderer {
-class TSpriteTexture;
-}
 
-namespace quarn::qmlcomponents {
+class TSpriteTexture;
 
 class TQSGSpriteNode : public QSGSimpleTextureNode, public IQSGScenegraphDrawCommandNode {
 public:
@@ -27,7 +25,7 @@ public:
     void prepareForReuse() override;
 
     virtual void updateFromDrawCommand(
-        const renderer::TSpriteScenegraphDrawCommand& command, const std::shared_ptr<renderer::TSpriteTexture>& texture);
+        const TSpriteScenegraphDrawCommand& command, const std::shared_ptr<TSpriteTexture>& texture);
     // Whether the identifier is the one of the command this node last drew (mostly that very object). Inline, as
     // updatePlacement: an unchanged frame asks both of every sprite node.
     bool drewSprite(const sprites::ISpriteIdentifier& identifier) const
@@ -37,31 +35,31 @@ public:
     }
     // For a command of the picture this node draws, with the texture it holds: only the place and the filtering
     // may have changed.
-    void updatePlacement(const renderer::TSpriteScenegraphDrawCommand& command)
+    void updatePlacement(const TSpriteScenegraphDrawCommand& command)
     {
         if (command.getTargetRect() != m_targetRect || filteringOf(command) != m_filtering)
             applyPlacement(command);
     }
 
     const QRect& getTargetRect() const { return m_targetRect; }
-    const std::shared_ptr<renderer::TSpriteTexture>& getSpriteTexture() const { return m_texture; }
+    const std::shared_ptr<TSpriteTexture>& getSpriteTexture() const { return m_texture; }
 
 private:
-    static QSGTexture::Filtering filteringOf(const renderer::TSpriteScenegraphDrawCommand& command)
+    static QSGTexture::Filtering filteringOf(const TSpriteScenegraphDrawCommand& command)
     {
         return command.getSmoothTextureFiltering() ? QSGTexture::Linear : QSGTexture::Nearest;
     }
     // The place and filtering of a command whose picture this node draws already.
-    void applyPlacement(const renderer::TSpriteScenegraphDrawCommand& command);
+    void applyPlacement(const TSpriteScenegraphDrawCommand& command);
     void placeTexture();
-    void applyFiltering(const renderer::TSpriteScenegraphDrawCommand& command);
+    void applyFiltering(const TSpriteScenegraphDrawCommand& command);
 
     QRect m_targetRect;
     // The filtering last set, beside the other fields an unchanged frame reads (the material's lies elsewhere).
     QSGTexture::Filtering m_filtering = QSGTexture::Nearest;
-    std::shared_ptr<renderer::TSpriteTexture> m_texture;
+    std::shared_ptr<TSpriteTexture> m_texture;
     // Shared with the command that drew it: identifiers never change once made.
     std::shared_ptr<const sprites::ISpriteIdentifier> m_drawnIdentifier;
 };
 
-} // namespace quarn::qmlcomponents
+} // namespace quarn::renderer

@@ -9,7 +9,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
-namespace quarn::qmlcomponents {
+namespace quarn::renderer {
 
 TScenegraphDrawCommandsRendererQuickItem::TScenegraphDrawCommandsRendererQuickItem(QQuickItem* parent)
     : QQuickItem(parent)
@@ -20,12 +20,12 @@ TScenegraphDrawCommandsRendererQuickItem::TScenegraphDrawCommandsRendererQuickIt
 
 TScenegraphDrawCommandsRendererQuickItem::~TScenegraphDrawCommandsRendererQuickItem() = default;
 
-renderer::TSpriteTextureProvider* TScenegraphDrawCommandsRendererQuickItem::spriteTextureProvider()
+TSpriteTextureProvider* TScenegraphDrawCommandsRendererQuickItem::spriteTextureProvider()
 {
     if (!m_textureProvider) {
         if (const QQmlEngine* engine = qmlEngine(this)) {
-            m_textureProvider = qvariant_cast<renderer::TSpriteTextureProvider*>(
-                engine->rootContext()->contextProperty(spriteTextureProviderProperty));
+            m_textureProvider = qvariant_cast<TSpriteTextureProvider*>(
+                engine->rootContext()->contextProperty(qmlcomponents::spriteTextureProviderProperty));
             if (m_textureProvider) {
                 // The resolver stores sheets on the GUI thread, where this item lives: a direct call.
                 connect(m_textureProvider->getSpriteResolver().get(), &sprites::TSpriteResolver::spritesheetStored,
@@ -51,7 +51,7 @@ QSGNode* TScenegraphDrawCommandsRendererQuickItem::updatePaintNode(QSGNode* oldN
         delete oldNode;
         root = nullptr;
     }
-    renderer::TSpriteTextureProvider* provider = spriteTextureProvider();
+    TSpriteTextureProvider* provider = spriteTextureProvider();
     if (!provider)
         return nullptr;
     if (!root)
@@ -64,4 +64,4 @@ QSGNode* TScenegraphDrawCommandsRendererQuickItem::updatePaintNode(QSGNode* oldN
     return root;
 }
 
-} // namespace quarn::qmlcomponents
+} // namespace quarn::renderer

@@ -10,11 +10,9 @@
 #include <memory>
 
 namespace quarn::renderer {
+
 class IScenegraphDrawCommand;
 class TSpriteTextureProvider;
-}
-
-namespace quarn::qmlcomponents {
 
 class TScenegraphDrawCommandsRendererQuickItem : public QQuickItem {
     Q_OBJECT
@@ -23,21 +21,21 @@ public:
     ~TScenegraphDrawCommandsRendererQuickItem() override;
 
     // The tree of the current frame; empty draws nothing.
-    virtual std::unique_ptr<renderer::IScenegraphDrawCommand>& drawCommands() = 0;
+    virtual std::unique_ptr<IScenegraphDrawCommand>& drawCommands() = 0;
 
 protected:
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
     // The provider published on the item's QML engine as "SpriteTextureProvider" (not Qt's textureProvider()); null
     // without one. Looked up on first use, and again when it was destroyed.
-    renderer::TSpriteTextureProvider* spriteTextureProvider();
+    TSpriteTextureProvider* spriteTextureProvider();
 
 private:
     void onSpritesheetStored();
 
-    QPointer<renderer::TSpriteTextureProvider> m_textureProvider;
+    QPointer<TSpriteTextureProvider> m_textureProvider;
     // Set during synchronisation (on the render thread) when a texture could not be made;
     // a stored spritesheet then asks for the next frame, and nothing else does.
     std::atomic<bool> m_waitingForSpritesheet { false };
 };
 
-} // namespace quarn::qmlcomponents
+} // namespace quarn::renderer

@@ -8,7 +8,7 @@
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 
-namespace quarn::qmlcomponents {
+namespace quarn::renderer {
 
 TSpriteDrawCommandHighlightShader::TSpriteDrawCommandHighlightShader()
 {
@@ -31,7 +31,7 @@ void TSpriteDrawCommandHighlightShader::updateState(
     const TSpriteDrawCommandHighlightShaderState* newState, const TSpriteDrawCommandHighlightShaderState* oldState)
 {
     if (!oldState || oldState->color != newState->color
-        || !renderer::fuzzyEqualRects(oldState->positionAndSize, newState->positionAndSize)) {
+        || !fuzzyEqualRects(oldState->positionAndSize, newState->positionAndSize)) {
         const QColor& color = newState->color;
         program()->setUniformValue(m_highlightColorLocation,
             QVector4D(static_cast<float>(color.redF()), static_cast<float>(color.greenF()),
@@ -45,6 +45,6 @@ void TSpriteDrawCommandHighlightShader::updateState(
         newState->texture->bind();
 }
 
-} // namespace quarn::qmlcomponents
+} // namespace quarn::renderer
 
 #pragma GCC diagnostic pop

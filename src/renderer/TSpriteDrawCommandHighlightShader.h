@@ -10,7 +10,7 @@
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #include <QSGSimpleMaterialShader>
 
-namespace quarn::qmlcomponents {
+namespace quarn::renderer {
 
 class TSpriteDrawCommandHighlightShader : public QSGSimpleMaterialShader<TSpriteDrawCommandHighlightShaderState> {
 public:
@@ -26,6 +26,6 @@ private:
     int m_positionAndSizeLocation = -1;
 };
 
-} // namespace quarn::qmlcomponents
+} // namespace quarn::renderer
 
 #pragma GCC diagnostic pop

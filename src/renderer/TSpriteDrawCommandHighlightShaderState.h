@@ -7,7 +7,7 @@
 
 class QSGTexture;
 
-namespace quarn::qmlcomponents {
+namespace quarn::renderer {
 
 struct TSpriteDrawCommandHighlightShaderState {
     QColor color;
@@ -15,4 +15,4 @@ struct TSpriteDrawCommandHighlightShaderState {
     QSGTexture* texture = nullptr;
 };
 
-} // namespace quarn::qmlcomponents
+} // namespace quarn::renderer

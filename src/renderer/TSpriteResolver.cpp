@@ -318,7 +318,7 @@ std::shared_ptr<TSprite> TSpriteResolver::resolveMinimapTile(const TMinimapTileS
     return std::make_shared<TSingleSprite>(m_minimapPlaceholder, identifier.getScaleFactor());
 }
 
-void TSpriteResolver::setMinimapTileImageSource(std::shared_ptr<IMinimapTileImageSource> source)
+void TSpriteResolver::setMinimapTileImageSource(std::shared_ptr<renderer::IMinimapTileImageSource> source)
 {
     m_minimapTileImageSource = std::move(source);
 }

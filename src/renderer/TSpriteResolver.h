@@ -29,13 +29,16 @@ class TCreatureMarkAppearanceInstanceSpriteInfo;
 class TWorldmapHighlightBaseplateSpriteInfo;
 }
 
+namespace quarn::renderer {
+class IMinimapTileImageSource;
+}
+
 namespace quarn::sprites {
 
 class ISpriteIdentifier;
 class TAssetSpritesheetIdentifier;
 class TEffectWrapperSpritesheetIdentifier;
 class TImageResourceSpriteIdentifier;
-class IMinimapTileImageSource;
 class TMinimapTileSpritesheetIdentifier;
 class TSpritesheetManager;
 struct TSpriteFromSpritesheetInfo;
@@ -69,7 +72,7 @@ public:
     static constexpr int firstRetryMilliseconds = 50;
     static constexpr int longestRetryMilliseconds = 5000;
     std::size_t getPendingRequestCount() const { return m_pendingRequests.size(); }
-    void setMinimapTileImageSource(std::shared_ptr<IMinimapTileImageSource> source);
+    void setMinimapTileImageSource(std::shared_ptr<renderer::IMinimapTileImageSource> source);
 
 signals:
     void publishGameAction(const std::shared_ptr<quarn::input::IGameAction>& action);
@@ -95,7 +98,7 @@ private:
     std::shared_ptr<TSprite> emptySprite(const QSize& size) const;
 
     QImage m_minimapPlaceholder;
-    std::shared_ptr<IMinimapTileImageSource> m_minimapTileImageSource;
+    std::shared_ptr<renderer::IMinimapTileImageSource> m_minimapTileImageSource;
     std::shared_ptr<TSpritesheetManager> m_spritesheetManager;
     QSet<TSpritesheetID> m_reportedBrokenSpritesheets;
     QTimer m_retryTimer;

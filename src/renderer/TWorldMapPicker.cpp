@@ -1,6 +1,14 @@
 #include "renderer/TWorldMapPicker.h"
 
-namespace quarn::worldmap {
+namespace quarn::renderer {
+
+using worldmap::TRenderVolumeProvider;
+using worldmap::TWorldMapCoordinate;
+using worldmap::TWorldMapCuboid;
+using worldmap::TWorldMapExtent;
+using worldmap::TWorldMapField;
+using worldmap::TWorldMapStorage;
+using worldmap::TWorldMapSubfieldCoordinate;
 
 namespace {
 
@@ -9,7 +17,7 @@ constexpr int32_t pickerFieldPixels = TWorldMapSubfieldCoordinate::pixelsPerFiel
 } // namespace
 
 TWorldMapPicker::TWorldMapPicker(std::shared_ptr<TRenderVolumeProvider> renderVolumeProvider,
-    std::shared_ptr<renderer::TWorldMapRenderProvider> renderProvider, std::shared_ptr<TWorldMapStorage> storage)
+    std::shared_ptr<TWorldMapRenderProvider> renderProvider, std::shared_ptr<TWorldMapStorage> storage)
     : m_renderVolumeProvider(std::move(renderVolumeProvider))
     , m_renderProvider(std::move(renderProvider))
     , m_storage(std::move(storage))
@@ -95,4 +103,4 @@ std::shared_ptr<appearances::TCreaturePlaceholderAppearanceInstance> TWorldMapPi
     return nullptr;
 }
 
-} // namespace quarn::worldmap
+} // namespace quarn::renderer

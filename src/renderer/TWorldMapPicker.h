@@ -14,25 +14,25 @@
 #include <utility>
 #include <vector>
 
-namespace quarn::worldmap {
+namespace quarn::renderer {
 
 struct TWorldMapFieldPick {
     bool found = false;
-    TWorldMapCoordinate coordinate;
-    std::shared_ptr<TWorldMapField> field;
+    worldmap::TWorldMapCoordinate coordinate;
+    std::shared_ptr<worldmap::TWorldMapField> field;
 };
 
 struct TWorldMapPickResultValue {
-    TWorldMapCoordinate field;
+    worldmap::TWorldMapCoordinate field;
     // The field under the point on the player's floor.
-    TWorldMapCoordinate playerFloorField;
+    worldmap::TWorldMapCoordinate playerFloorField;
     uint8_t lightness = 255;
     uint8_t walkState = 0;
-    TWorldMapField::TStackEntry lookInstance;
-    TWorldMapField::TStackEntry useInstance;
-    TWorldMapField::TStackEntry moveableInstance;
-    TWorldMapField::TStackEntry useWithInstance;
-    TWorldMapField::TStackEntry corpseContainer;
+    worldmap::TWorldMapField::TStackEntry lookInstance;
+    worldmap::TWorldMapField::TStackEntry useInstance;
+    worldmap::TWorldMapField::TStackEntry moveableInstance;
+    worldmap::TWorldMapField::TStackEntry useWithInstance;
+    worldmap::TWorldMapField::TStackEntry corpseContainer;
     std::pair<uint8_t, std::shared_ptr<appearances::TCreaturePlaceholderAppearanceInstance>> creaturePlaceholder;
 };
 
@@ -41,25 +41,26 @@ using TWorldMapPickResult = std::optional<TWorldMapPickResultValue>;
 
 class TWorldMapPicker {
 public:
-    TWorldMapPicker(std::shared_ptr<TRenderVolumeProvider> renderVolumeProvider,
-        std::shared_ptr<renderer::TWorldMapRenderProvider> renderProvider, std::shared_ptr<TWorldMapStorage> storage);
+    TWorldMapPicker(std::shared_ptr<worldmap::TRenderVolumeProvider> renderVolumeProvider,
+        std::shared_ptr<TWorldMapRenderProvider> renderProvider, std::shared_ptr<worldmap::TWorldMapStorage> storage);
     virtual ~TWorldMapPicker() = default;
 
     virtual TWorldMapFieldPick pickField(int32_t x, int32_t y) const;
     // The first coordinate whose field exists and has something lookable at the bottom.
-    virtual TWorldMapFieldPick findFirstExistingField(const std::vector<TWorldMapCoordinate>& candidates) const;
+    virtual TWorldMapFieldPick findFirstExistingField(
+        const std::vector<worldmap::TWorldMapCoordinate>& candidates) const;
     // The field under the point on every floor of the render volume, top floor first.
-    virtual std::vector<TWorldMapCoordinate> getCandidateFields(int32_t x, int32_t y) const;
-    virtual TWorldMapCoordinate getFieldAt(int32_t x, int32_t y, int32_t z) const;
+    virtual std::vector<worldmap::TWorldMapCoordinate> getCandidateFields(int32_t x, int32_t y) const;
+    virtual worldmap::TWorldMapCoordinate getFieldAt(int32_t x, int32_t y, int32_t z) const;
     virtual TWorldMapPickResult pick(int32_t x, int32_t y) const;
     // The creature drawn under the point on the player's floor, where it is drawn while walking.
     virtual std::shared_ptr<appearances::TCreaturePlaceholderAppearanceInstance> pickCreature(
         const QPoint& point) const;
 
 private:
-    std::shared_ptr<TRenderVolumeProvider> m_renderVolumeProvider;
-    std::shared_ptr<renderer::TWorldMapRenderProvider> m_renderProvider;
-    std::shared_ptr<TWorldMapStorage> m_storage;
+    std::shared_ptr<worldmap::TRenderVolumeProvider> m_renderVolumeProvider;
+    std::shared_ptr<TWorldMapRenderProvider> m_renderProvider;
+    std::shared_ptr<worldmap::TWorldMapStorage> m_storage;
 };
 
-} // namespace quarn::worldmap
+} // namespace quarn::renderer

@@ -37,7 +37,7 @@ inline const QColor staticPictureColour(40, 90, 50);
 inline const QColor walkedColour(220, 30, 30);
 
 // Explored tiles with the fields 32000 to 32010 of row 31000 walked, all else unexplored (black).
-class TWalkedTiles : public sprites::IMinimapTileImageSource {
+class TWalkedTiles : public renderer::IMinimapTileImageSource {
 public:
     QImage getMinimapTileImage(const worldmap::TWorldMapCoordinate& tileOrigin, int32_t) override
     {

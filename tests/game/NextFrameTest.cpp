@@ -16,9 +16,15 @@
 #include <string>
 #include <vector>
 
-namespace quarn::worldmap::tests {
+namespace quarn::game::tests {
 
 namespace {
+
+using worldmap::TAmbientLightStorage;
+using worldmap::TWorldMapCoordinate;
+using worldmap::TWorldMapCuboid;
+using worldmap::TWorldMapStorage;
+using worldmap::TWorldMapSubfieldCoordinate;
 
 using TAdvanceLog = std::vector<std::pair<std::string, int64_t>>;
 
@@ -123,4 +129,4 @@ TEST(NextFrameTest, ParticipantsAdvanceInOrderToOneTimestamp)
     EXPECT_TRUE(heldLight.expired());
 }
 
-} // namespace quarn::worldmap::tests
+} // namespace quarn::game::tests

@@ -38,13 +38,13 @@ const worldmap::TWorldMapCoordinate clickField { 32100, 32200, 7 };
 const QPoint clickPoint { 640, 480 };
 
 // Answers with the scene a test sets up instead of a rendered world.
-class TScriptedPicker : public worldmap::TWorldMapPicker {
+class TScriptedPicker : public renderer::TWorldMapPicker {
 public:
     TScriptedPicker()
         : TWorldMapPicker(nullptr, nullptr, nullptr)
     {
     }
-    worldmap::TWorldMapPickResult pick(int32_t x, int32_t y) const override
+    renderer::TWorldMapPickResult pick(int32_t x, int32_t y) const override
     {
         return x == clickPoint.x() && y == clickPoint.y() ? result : std::nullopt;
     }
@@ -53,7 +53,7 @@ public:
         return creature;
     }
 
-    worldmap::TWorldMapPickResult result;
+    renderer::TWorldMapPickResult result;
     std::shared_ptr<appearances::TCreaturePlaceholderAppearanceInstance> creature;
 };
 
@@ -109,9 +109,9 @@ protected:
     }
 
     // A lit field of the player's floor with the ground at the bottom.
-    worldmap::TWorldMapPickResultValue& field()
+    renderer::TWorldMapPickResultValue& field()
     {
-        picker->result = worldmap::TWorldMapPickResultValue {};
+        picker->result = renderer::TWorldMapPickResultValue {};
         picker->result->field = clickField;
         picker->result->playerFloorField = clickField;
         picker->result->lookInstance = { 0, instanceOf(ground) };
@@ -138,7 +138,7 @@ protected:
 TEST_F(WorldMapClickTest, ALitFieldListsItsActionsInOrder)
 {
     const auto item = instanceOf(lever);
-    worldmap::TWorldMapPickResultValue& r = field();
+    renderer::TWorldMapPickResultValue& r = field();
     r.lookInstance = { 1, item };
     r.useInstance = { 1, item };
     r.moveableInstance = { 1, item };
@@ -200,7 +200,7 @@ TEST_F(WorldMapClickTest, AFreeFieldIsWalkedToAndABlockedOneLookedAt)
 
 TEST_F(WorldMapClickTest, AFieldOnAnotherFloorIsWalkedToOnThePlayersFloor)
 {
-    worldmap::TWorldMapPickResultValue& r = field();
+    renderer::TWorldMapPickResultValue& r = field();
     r.field = { 32101, 32201, 6 };
     r.useInstance = { 1, instanceOf(lever) };
     EXPECT_EQ(walkTarget(smartClickOf(click())), clickField);
@@ -212,7 +212,7 @@ TEST_F(WorldMapClickTest, AHirelingIsUsedLikeAnObject)
     hireling->setCreatureType(creatures::TCreature::CreatureTypeNpc);
     hireling->setNpcSpeechCategory(7);
     hireling->setName("quill");
-    worldmap::TWorldMapPickResultValue& r = field();
+    renderer::TWorldMapPickResultValue& r = field();
     r.useInstance = { 1, instanceOf(lever) };
     r.creaturePlaceholder = { 2, hireling->getPlaceholder() };
     const TGameActionList actions = click();
@@ -228,7 +228,7 @@ TEST_F(WorldMapClickTest, ACreatureUnderThePointBringsItsActionsAndItsSmartClick
 {
     const auto monster = storage->createCreature(0x40000020);
     monster->setCreatureType(creatures::TCreature::CreatureTypeMonster);
-    worldmap::TWorldMapPickResultValue& r = field();
+    renderer::TWorldMapPickResultValue& r = field();
     r.creaturePlaceholder = { 1, monster->getPlaceholder() };
     picker->creature = monster->getPlaceholder();
     const TGameActionList actions = click();
@@ -239,7 +239,7 @@ TEST_F(WorldMapClickTest, ACreatureUnderThePointBringsItsActionsAndItsSmartClick
 
 TEST_F(WorldMapClickTest, ClickingOnYourselfLooksAtYourself)
 {
-    worldmap::TWorldMapPickResultValue& r = field();
+    renderer::TWorldMapPickResultValue& r = field();
     r.creaturePlaceholder = { 1, player->getPlaceholder() };
     picker->creature = player->getPlaceholder();
     const auto self = std::dynamic_pointer_cast<TGameActionCreature>(smartClickOf(click()));
@@ -254,7 +254,7 @@ TEST_F(WorldMapClickTest, ClickingOnYourselfLooksAtYourself)
 
 TEST_F(WorldMapClickTest, EveryListHoldsOneActionPerType)
 {
-    worldmap::TWorldMapPickResultValue& r = field();
+    renderer::TWorldMapPickResultValue& r = field();
     const auto item = instanceOf(lever);
     r.lookInstance = { 1, item };
     r.useInstance = { 1, item };

@@ -323,15 +323,15 @@ TEST_F(MapWindowController, OverlaysLieOverTheMapAndTutorialMarkersArriveAsGameA
 namespace {
 
 // Finds a field only left of the map's middle, at one field per 32 map pixels from (1000, 1000, 7).
-class THalfMapPicker : public quarn::worldmap::TWorldMapPicker {
+class THalfMapPicker : public quarn::renderer::TWorldMapPicker {
 public:
     THalfMapPicker()
         : TWorldMapPicker(nullptr, nullptr, nullptr)
     {
     }
-    quarn::worldmap::TWorldMapFieldPick pickField(int32_t x, int32_t y) const override
+    quarn::renderer::TWorldMapFieldPick pickField(int32_t x, int32_t y) const override
     {
-        quarn::worldmap::TWorldMapFieldPick pick;
+        quarn::renderer::TWorldMapFieldPick pick;
         pick.found = x < 240;
         if (pick.found)
             pick.coordinate = quarn::worldmap::TWorldMapCoordinate(1000 + x / 32, 1000 + y / 32, 7);
@@ -352,7 +352,7 @@ public:
 
 class TPointerTestSession : public TMapWindowTestSession {
 public:
-    std::shared_ptr<quarn::worldmap::TWorldMapPicker> getWorldMapPicker() const override { return picker; }
+    std::shared_ptr<quarn::renderer::TWorldMapPicker> getWorldMapPicker() const override { return picker; }
     std::shared_ptr<quarn::renderer::TWorldMapRenderProvider> getWorldMapRenderProvider() const override
     {
         return highlights;

@@ -21,9 +21,9 @@
 #include <vector>
 
 using quarn::gamewindow::TLenshelpController;
+using quarn::gamewindow::TLenshelpManager;
 using quarn::input::TGameActionShowLenshelp;
 using quarn::input::TGameActionSimple;
-using quarn::qmlcomponents::TLenshelpManager;
 using quarn::qmlcomponents::TLenshelpQuickItem;
 
 namespace {

@@ -23,11 +23,9 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-namespace quarn::config {
+namespace quarn::minimap {
 namespace {
 
-using minimap::TMinimapTile;
-using minimap::TMinimapTileID;
 using worldmap::TWorldMapCoordinate;
 
 QByteArray rawDeflate(const QByteArray& bytes)
@@ -358,4 +356,4 @@ TEST_F(MinimapImport, AnImporterGoneBeforeItsWorkEndedLeavesNothingBehind)
 }
 
 } // namespace
-} // namespace quarn::config
+} // namespace quarn::minimap

@@ -16,9 +16,9 @@ namespace quarn::worldmap::overlaytest {
 namespace {
 
 // A display anchored so that the camera maps it to overlay pixel (x, y).
-creatures::TCreatureHUDInfo hudAt(uint32_t id, int32_t x, int32_t y)
+renderer::TCreatureHUDInfo hudAt(uint32_t id, int32_t x, int32_t y)
 {
-    creatures::TCreatureHUDInfo info;
+    renderer::TCreatureHUDInfo info;
     info.creatureId = id;
     info.name = QStringLiteral("Creature %1").arg(id);
     info.position = worldmap::TWorldMapSubfieldCoordinate(3200 + x, 3200 + y, 7);
@@ -188,7 +188,7 @@ TEST(CreatureHUDRenderInfo, NameColourFollowsHealthCoverAndLight)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TCreatureHUDQmlRenderInfo renderInfo;
-        creatures::TCreatureHUDInfo info;
+        renderer::TCreatureHUDInfo info;
         info.healthPercent = 30;
         info.covered = c.covered;
         info.showHealthBar = c.showHealthBar;
@@ -203,7 +203,7 @@ TEST(CreatureHUDRenderInfo, NameColourFollowsHealthCoverAndLight)
 TEST(CreatureHUDRenderInfo, IconListsAndRows)
 {
     TCreatureHUDQmlRenderInfo renderInfo;
-    creatures::TCreatureHUDInfo info;
+    renderer::TCreatureHUDInfo info;
     info.stateFlags.partyFlag = 3;
     info.stateFlags.summonMark = 1;
     info.stateFlags.guildFlag = 2;
@@ -241,7 +241,7 @@ TEST(CreatureHUDRenderInfo, IconListsAndRows)
 TEST(CreatureHUDRenderInfo, SignalsOnlyWhatChanged)
 {
     TCreatureHUDQmlRenderInfo renderInfo;
-    creatures::TCreatureHUDInfo info;
+    renderer::TCreatureHUDInfo info;
     renderInfo.setInfo(info);
     QSignalSpy name(&renderInfo, &TCreatureHUDQmlRenderInfo::nameChanged);
     QSignalSpy health(&renderInfo, &TCreatureHUDQmlRenderInfo::healthPercentChanged);

@@ -62,7 +62,7 @@ TEST(OverlayGrab, TheSoftwareSceneGraphShowsEveryOverlay)
     // numbers rise from field (110, 104); two creatures speak.
     const QPoint creaturePoints[] { { 200, 300 }, { 500, 300 } };
     for (uint32_t id = 1; id <= 2; ++id) {
-        creatures::TCreatureHUDInfo info;
+        renderer::TCreatureHUDInfo info;
         info.creatureId = id;
         info.name = id == 1 ? QStringLiteral("Orrin Vale") : QStringLiteral("a marsh lurker");
         info.position

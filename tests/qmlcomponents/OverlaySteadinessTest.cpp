@@ -59,7 +59,7 @@ TEST(OverlaySteadiness, CreatureHUDsOfASteadyFrameEmitNothing)
     TCreatureHUDOverlayController overlay(scene.overlay);
     overlay.setGameSession(scene.session);
     for (uint32_t id = 1; id <= 5; ++id) {
-        creatures::TCreatureHUDInfo info;
+        renderer::TCreatureHUDInfo info;
         info.creatureId = id;
         info.name = QStringLiteral("Creature %1").arg(id);
         info.position = worldmap::TWorldMapSubfieldCoordinate(3200 + 60 * id, 3300, 7);
@@ -106,7 +106,7 @@ TEST(OverlaySteadiness, NamesOfNeighboursInASteadyFrameEmitNothing)
     TCreatureHUDOverlayController overlay(scene.overlay);
     overlay.setGameSession(scene.session);
     for (uint32_t id = 1; id <= 4; ++id) {
-        creatures::TCreatureHUDInfo info;
+        renderer::TCreatureHUDInfo info;
         info.creatureId = id;
         info.name = QStringLiteral("Wanderer of the Reeds %1").arg(id);
         info.position = worldmap::TWorldMapSubfieldCoordinate(3400 + 32 * id, 3300, 7);

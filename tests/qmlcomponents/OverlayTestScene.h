@@ -25,12 +25,12 @@
 namespace quarn::worldmap::overlaytest {
 
 // Hands out the frame's displays it is given, as the real provider would compute them.
-class TScriptedHUDProvider : public creatures::TCreatureHUDRenderProvider {
+class TScriptedHUDProvider : public renderer::TCreatureHUDRenderProvider {
 public:
     explicit TScriptedHUDProvider(std::shared_ptr<config::TClientOptions> options);
-    const std::vector<creatures::TCreatureHUDInfo>& getCreatureHUDInfos() override { return infos; }
+    const std::vector<renderer::TCreatureHUDInfo>& getCreatureHUDInfos() override { return infos; }
 
-    std::vector<creatures::TCreatureHUDInfo> infos;
+    std::vector<renderer::TCreatureHUDInfo> infos;
 };
 
 class TOverlayTestSession : public game::IGameSession {
@@ -45,7 +45,7 @@ public:
     {
         return numbers;
     }
-    std::shared_ptr<creatures::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const override { return hud; }
+    std::shared_ptr<renderer::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const override { return hud; }
     std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const override { return texts; }
     std::shared_ptr<chat::TTextStorage> getTextStorage() const override { return textStorage; }
 

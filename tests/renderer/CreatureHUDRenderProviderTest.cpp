@@ -43,7 +43,7 @@ protected:
         player = addCreature(1, { 109, 105, 7 });
         player->markAsPlayer();
         scene.creatures->setPlayerId(1);
-        provider = std::make_unique<creatures::TCreatureHUDRenderProvider>(
+        provider = std::make_unique<TCreatureHUDRenderProvider>(
             scene.storage, scene.creatures, scene.viewport, scene.provider, playerData, scene.options);
     }
 
@@ -69,11 +69,11 @@ protected:
             groundType, std::vector<std::shared_ptr<const appearances::IAppearanceInstanceSpriteInfo>> { picture(1) });
     }
 
-    std::map<uint32_t, creatures::TCreatureHUDInfo> infosById()
+    std::map<uint32_t, TCreatureHUDInfo> infosById()
     {
         // The options announce their changes in the next event-loop turn.
         QCoreApplication::processEvents();
-        std::map<uint32_t, creatures::TCreatureHUDInfo> byId;
+        std::map<uint32_t, TCreatureHUDInfo> byId;
         for (const auto& info : provider->getCreatureHUDInfos())
             byId.emplace(info.creatureId, info);
         return byId;
@@ -84,7 +84,7 @@ protected:
     appearances::TAppearanceType groundType = sceneType(1, [](appearances::TAppearanceType& t) { t.isGround = true; });
     std::shared_ptr<game::TPlayerData> playerData = std::make_shared<game::TPlayerData>();
     std::shared_ptr<TCreature> player;
-    std::unique_ptr<creatures::TCreatureHUDRenderProvider> provider;
+    std::unique_ptr<TCreatureHUDRenderProvider> provider;
 };
 
 TEST_F(TCreatureHUDProviderTest, OptionsDecideWhoGetsADisplay)

@@ -192,7 +192,7 @@ TEST_F(NodeTreeReconciliation, AnUnknownHighlightIsYellowAndNeverTintedInSoftwar
     renderer::setHighlightPulseAlpha(0.5f);
     const TSynchronisation synchronisation = scene.show(group(list(highlighted(5, 4))));
     ASSERT_EQ(synchronisation.shape, "1[5]");
-    const auto* node = static_cast<const qmlcomponents::TQSGHighlightedSpriteNode*>(synchronisation.nodes[1]);
+    const auto* node = static_cast<const renderer::TQSGHighlightedSpriteNode*>(synchronisation.nodes[1]);
     QColor expected(0xff, 0xe1, 0x37);
     expected.setAlphaF(0.5);
     EXPECT_EQ(node->getHighlightState().color, expected);
@@ -292,7 +292,7 @@ TEST_F(NodeTreeReconciliation, AnUnchangedSpriteKeepsItsTextureOnlyWhileTheProvi
 {
     TRendererTestScene scene;
     const TSynchronisation first = scene.show(group(list(TRendererTestScene::sprite(9, 10, 10))));
-    const auto* node = static_cast<const qmlcomponents::TQSGSpriteNode*>(first.nodes.at(1));
+    const auto* node = static_cast<const renderer::TQSGSpriteNode*>(first.nodes.at(1));
     const std::shared_ptr<renderer::TSpriteTexture> made = node->getSpriteTexture();
     ASSERT_TRUE(made);
 
@@ -303,7 +303,7 @@ TEST_F(NodeTreeReconciliation, AnUnchangedSpriteKeepsItsTextureOnlyWhileTheProvi
     ASSERT_EQ(again.nodes.at(1), node);
     EXPECT_EQ(node->getSpriteTexture(), made);
     EXPECT_EQ(node->getTargetRect(), QRect(12, 10, 32, 32));
-    const auto* newcomer = static_cast<const qmlcomponents::TQSGSpriteNode*>(again.nodes.at(2));
+    const auto* newcomer = static_cast<const renderer::TQSGSpriteNode*>(again.nodes.at(2));
     ASSERT_TRUE(newcomer->getSpriteTexture());
     EXPECT_EQ(made->getLastUsedFrame(), newcomer->getSpriteTexture()->getLastUsedFrame());
 
@@ -355,8 +355,8 @@ TEST_F(NodeTreeReconciliation, APictureMovingToAnotherNodeAfterAnUnchangedFrameK
     };
     const TSynchronisation first = scene.show(frame(5, 6));
     ASSERT_EQ(first.shape, "1[4 4]");
-    const auto* left = static_cast<const qmlcomponents::TQSGSpriteNode*>(first.nodes.at(1));
-    const auto* right = static_cast<const qmlcomponents::TQSGSpriteNode*>(first.nodes.at(2));
+    const auto* left = static_cast<const renderer::TQSGSpriteNode*>(first.nodes.at(1));
+    const auto* right = static_cast<const renderer::TQSGSpriteNode*>(first.nodes.at(2));
     ASSERT_FALSE(left->getSpriteTexture()->getTexture()->isAtlasTexture());
     const std::weak_ptr<renderer::TSpriteTexture> five = left->getSpriteTexture();
     const std::weak_ptr<renderer::TSpriteTexture> six = right->getSpriteTexture();

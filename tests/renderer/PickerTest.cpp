@@ -45,7 +45,7 @@ protected:
     }
 
     TSceneSession scene;
-    worldmap::TWorldMapPicker picker { scene.volume, scene.provider, scene.storage };
+    TWorldMapPicker picker { scene.volume, scene.provider, scene.storage };
     appearances::TAppearanceType ground = sceneType(1, [](appearances::TAppearanceType& t) { t.isGround = true; });
     appearances::TAppearanceType unlookable = sceneType(2, [](appearances::TAppearanceType& t) {
         t.isGround = true;

@@ -55,7 +55,7 @@ QWindow* parentWindowOnTheGuiThreadRenderLoop()
 
 void describe(const QSGNode* node, TSynchronisation& record)
 {
-    const int kind = qmlcomponents::TQSGScenegraphDrawCommandsNode::nodeKind(node);
+    const int kind = renderer::TQSGScenegraphDrawCommandsNode::nodeKind(node);
     record.nodes.push_back(node);
     record.kinds.push_back(kind);
     record.shape += std::to_string(kind);

@@ -30,7 +30,7 @@ struct TSynchronisation {
     std::vector<int> kinds;
 };
 
-class TRecordingRendererItem : public qmlcomponents::TScenegraphDrawCommandsRendererQuickItem {
+class TRecordingRendererItem : public renderer::TScenegraphDrawCommandsRendererQuickItem {
 public:
     std::unique_ptr<renderer::IScenegraphDrawCommand>& drawCommands() override { return tree; }
 

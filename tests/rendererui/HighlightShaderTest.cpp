@@ -62,8 +62,8 @@ TEST_F(HighlightShader, TwoHighlightedSpritesEachDrawTheirOwnColourWithThePulse)
         highlightedAt(12, 2, 40))));
     ASSERT_EQ(shown.shape, "2[5 5]");
     EXPECT_TRUE(shown.needsUpdate) << "a highlight pulses";
-    const auto* yellow = static_cast<const qmlcomponents::TQSGHighlightedSpriteNode*>(shown.nodes[1]);
-    const auto* red = static_cast<const qmlcomponents::TQSGHighlightedSpriteNode*>(shown.nodes[2]);
+    const auto* yellow = static_cast<const renderer::TQSGHighlightedSpriteNode*>(shown.nodes[1]);
+    const auto* red = static_cast<const renderer::TQSGHighlightedSpriteNode*>(shown.nodes[2]);
     EXPECT_NE(yellow->opaqueMaterial(), red->opaqueMaterial());
     EXPECT_EQ(yellow->getHighlightState().texture, red->getHighlightState().texture) << "one texture, two materials";
 

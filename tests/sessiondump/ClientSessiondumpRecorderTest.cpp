@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 using namespace quarn::protobuf::protocol;
-using quarn::sessiondump::TClientSessiondumpRecorder;
+using quarn::game::TClientSessiondumpRecorder;
 using quarn::sessiondump::TSessiondumpMetadata;
 
 namespace {

@@ -80,7 +80,7 @@ std::optional<TWorldMapCoordinate> walkDestination(const std::shared_ptr<input::
 
 } // namespace
 
-TWorldMapGameActionProvider::TWorldMapGameActionProvider(std::shared_ptr<TWorldMapPicker> picker,
+TWorldMapGameActionProvider::TWorldMapGameActionProvider(std::shared_ptr<renderer::TWorldMapPicker> picker,
     std::shared_ptr<input::TGenericObjectGameActionProvider> objectActionProvider)
     : m_picker(std::move(picker))
     , m_objectActionProvider(std::move(objectActionProvider))
@@ -95,12 +95,12 @@ void TWorldMapGameActionProvider::setCanReportBugs(bool canReportBugs)
 TGameActionList TWorldMapGameActionProvider::getGameActionsAtPoint(const QPoint& point) const
 {
     TGameActionList result;
-    const TWorldMapPickResult picked = m_picker->pick(point.x(), point.y());
+    const renderer::TWorldMapPickResult picked = m_picker->pick(point.x(), point.y());
     if (!picked) {
         m_objectActionProvider->addCreatureActions(result, 0);
         return result;
     }
-    const TWorldMapPickResultValue& r = *picked;
+    const renderer::TWorldMapPickResultValue& r = *picked;
     result.push_back(input::makeWalkToCoordinateAction(r.playerFloorField, true));
 
     std::shared_ptr<input::IGameAction> smartClick;

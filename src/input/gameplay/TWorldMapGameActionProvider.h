@@ -12,14 +12,15 @@
 namespace quarn::input {
 class TGenericObjectGameActionProvider;
 }
+namespace quarn::renderer {
+class TWorldMapPicker;
+}
 
 namespace quarn::worldmap {
 
-class TWorldMapPicker;
-
 class TWorldMapGameActionProvider {
 public:
-    TWorldMapGameActionProvider(std::shared_ptr<TWorldMapPicker> picker,
+    TWorldMapGameActionProvider(std::shared_ptr<renderer::TWorldMapPicker> picker,
         std::shared_ptr<input::TGenericObjectGameActionProvider> objectActionProvider);
     virtual ~TWorldMapGameActionProvider() = default;
 
@@ -28,7 +29,7 @@ public:
     virtual void setCanReportBugs(bool canReportBugs);
 
 private:
-    const std::shared_ptr<TWorldMapPicker> m_picker;
+    const std::shared_ptr<renderer::TWorldMapPicker> m_picker;
     const std::shared_ptr<input::TGenericObjectGameActionProvider> m_objectActionProvider;
     bool m_canReportBugs = false;
 };

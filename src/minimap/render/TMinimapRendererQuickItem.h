@@ -30,7 +30,7 @@ namespace quarn::qmlcomponents {
 class TAreaCaptionController;
 class TWorldMapCameraQmlType;
 
-class TMinimapRendererQuickItem : public TScenegraphDrawCommandsRendererQuickItem {
+class TMinimapRendererQuickItem : public renderer::TScenegraphDrawCommandsRendererQuickItem {
     Q_OBJECT
     Q_PROPERTY(quarn::qmlcomponents::TWorldMapCameraQmlType* camera READ getCamera CONSTANT)
     Q_PROPERTY(bool showExploreOverlay READ getShowExploreOverlay WRITE setShowExploreOverlay NOTIFY propertyChanged)
