@@ -604,252 +604,258 @@ Item {
                 }
             }
 
-            Column {
-                id: centreColumn
+            // The game area between the action bars. The lens help shows its panel in it, so it is a plain item: a
+            // column would stack the panel below its rows, out of view.
+            Item {
                 objectName: "mainFrame"
                 anchors.left: actionBarContainerLeft.right
                 anchors.right: actionBarContainerRight.left
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
 
-                Loader {
-                    id: statusBarTopLoader
-                    objectName: "statusBarTopLoader"
-                    width: parent.width
-                    height: item && active ? item.implicitHeight : 0
-                    active: gameWindow.statusBarShownAt(StatusBarController.Top)
-                    source: "qrc:/qmlcomponents/StatusBar.qml"
-                    onLoaded: {
-                        item.statusController = gameWindow.statusBarController;
-                        item.width = Qt.binding(() => statusBarTopLoader.width);
+                Column {
+                    id: centreColumn
+                    anchors.fill: parent
+
+                    Loader {
+                        id: statusBarTopLoader
+                        objectName: "statusBarTopLoader"
+                        width: parent.width
+                        height: item && active ? item.implicitHeight : 0
+                        active: gameWindow.statusBarShownAt(StatusBarController.Top)
+                        source: "qrc:/qmlcomponents/StatusBar.qml"
+                        onLoaded: {
+                            item.statusController = gameWindow.statusBarController;
+                            item.width = Qt.binding(() => statusBarTopLoader.width);
+                        }
                     }
-                }
-
-                Item {
-                    id: upperPane
-                    objectName: "gamewindowUpperPane"
-                    width: parent.width
-                    // The map's height the player chose; the pane keeps it as far as the window and the map's
-                    // width allow, and the chat takes the rest.
-                    property int desiredMapWindowHeight: 352
-                    height: Math.max(mapWindowPane.minimumHeight, Math.min(
-                        mapWindowPane.calculateHeightForDesiredMapWindowHeight(desiredMapWindowHeight),
-                        mapWindowPane.maximumHeight,
-                        centreColumn.height - splitHandle.height - chatPane.minimumHeight - cooldownAndActionBars.height
-                            - statusBarTopLoader.height - statusBarBottomLoader.height))
-
-                    MapWindowPane {
-                        id: mapWindowPane
-                        objectName: "mapWindowPane"
-                        anchors.fill: parent
-                    }
-
-                    FpsLatencyIndicator {
-                        id: quarnFpsLatencyIndicator
-                        objectName: "quarnFpsLatencyIndicator"
-                        x: 8
-                        y: 8
-                        z: 1
-                    }
-
-                    RemainingTournamentPlaytimeIndicator {
-                        id: quarnRemainingTournamentPlaytimeIndicator
-                        objectName: "quarnRemainingTournamentPlaytimeIndicator"
-                        anchors.right: parent.right
-                        anchors.rightMargin: 8
-                        y: 8
-                        z: 1
-                    }
-                }
-
-                Item {
-                    id: cooldownAndActionBars
-                    objectName: "cooldownAndActionBars"
-                    width: parent.width
-                    height: cooldownBar.height + bottomActionBars.height
 
                     Item {
-                        id: cooldownBar
-                        objectName: "cooldownBar"
+                        id: upperPane
+                        objectName: "gamewindowUpperPane"
                         width: parent.width
-                        height: visible ? 24 : 0
-                        clip: true
+                        // The map's height the player chose; the pane keeps it as far as the window and the map's
+                        // width allow, and the chat takes the rest.
+                        property int desiredMapWindowHeight: 352
+                        height: Math.max(mapWindowPane.minimumHeight, Math.min(
+                            mapWindowPane.calculateHeightForDesiredMapWindowHeight(desiredMapWindowHeight),
+                            mapWindowPane.maximumHeight,
+                            centreColumn.height - splitHandle.height - chatPane.minimumHeight - cooldownAndActionBars.height
+                                - statusBarTopLoader.height - statusBarBottomLoader.height))
 
-                        // Written by the cooldown bar's controller: lists of icons with the time left when the
-                        // list was made and the whole length; each icon runs down on its own from there.
-                        property var spellGroupCooldowns: []
-                        property var spellCooldowns: []
-                        // The icons stay and take the values of each new list: a cooldown change would otherwise
-                        // make every icon anew, several times a second while spells are cast.
-                        property int listsWritten: 0
-                        onSpellGroupCooldownsChanged: showList(groupIcons, spellGroupCooldowns)
-                        onSpellCooldownsChanged: showList(spellIcons, spellCooldowns)
-                        Component.onCompleted: {
-                            showList(groupIcons, spellGroupCooldowns);
-                            showList(spellIcons, spellCooldowns);
+                        MapWindowPane {
+                            id: mapWindowPane
+                            objectName: "mapWindowPane"
+                            anchors.fill: parent
                         }
 
-                        function showList(icons, list) {
-                            ++listsWritten;
-                            for (var index = 0; index < list.length; ++index) {
-                                var entry = {
-                                    "sourceURL": list[index].sourceURL,
-                                    "remaining": list[index].remainingDurationMilliseconds,
-                                    "total": list[index].totalDurationMilliseconds,
-                                    "tooltipText": list[index].tooltip,
-                                    "written": listsWritten
-                                };
-                                if (index < icons.count)
-                                    icons.set(index, entry);
-                                else
-                                    icons.append(entry);
+                        FpsLatencyIndicator {
+                            id: quarnFpsLatencyIndicator
+                            objectName: "quarnFpsLatencyIndicator"
+                            x: 8
+                            y: 8
+                            z: 1
+                        }
+
+                        RemainingTournamentPlaytimeIndicator {
+                            id: quarnRemainingTournamentPlaytimeIndicator
+                            objectName: "quarnRemainingTournamentPlaytimeIndicator"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8
+                            y: 8
+                            z: 1
+                        }
+                    }
+
+                    Item {
+                        id: cooldownAndActionBars
+                        objectName: "cooldownAndActionBars"
+                        width: parent.width
+                        height: cooldownBar.height + bottomActionBars.height
+
+                        Item {
+                            id: cooldownBar
+                            objectName: "cooldownBar"
+                            width: parent.width
+                            height: visible ? 24 : 0
+                            clip: true
+
+                            // Written by the cooldown bar's controller: lists of icons with the time left when the
+                            // list was made and the whole length; each icon runs down on its own from there.
+                            property var spellGroupCooldowns: []
+                            property var spellCooldowns: []
+                            // The icons stay and take the values of each new list: a cooldown change would otherwise
+                            // make every icon anew, several times a second while spells are cast.
+                            property int listsWritten: 0
+                            onSpellGroupCooldownsChanged: showList(groupIcons, spellGroupCooldowns)
+                            onSpellCooldownsChanged: showList(spellIcons, spellCooldowns)
+                            Component.onCompleted: {
+                                showList(groupIcons, spellGroupCooldowns);
+                                showList(spellIcons, spellCooldowns);
                             }
-                            if (icons.count > list.length)
-                                icons.remove(list.length, icons.count - list.length);
-                        }
 
-                        ListModel { id: groupIcons }
-                        ListModel { id: spellIcons }
+                            function showList(icons, list) {
+                                ++listsWritten;
+                                for (var index = 0; index < list.length; ++index) {
+                                    var entry = {
+                                        "sourceURL": list[index].sourceURL,
+                                        "remaining": list[index].remainingDurationMilliseconds,
+                                        "total": list[index].totalDurationMilliseconds,
+                                        "tooltipText": list[index].tooltip,
+                                        "written": listsWritten
+                                    };
+                                    if (index < icons.count)
+                                        icons.set(index, entry);
+                                    else
+                                        icons.append(entry);
+                                }
+                                if (icons.count > list.length)
+                                    icons.remove(list.length, icons.count - list.length);
+                            }
 
-                        Component {
-                            id: cooldownIcon
-                            Item {
-                                id: icon
-                                objectName: "cooldownIcon"
-                                width: 22
-                                height: 22
-                                readonly property int remaining: model.remaining
-                                readonly property int total: model.total
-                                readonly property int written: model.written
-                                property real fraction: 0
+                            ListModel { id: groupIcons }
+                            ListModel { id: spellIcons }
 
-                                // Each new list starts the icon again from its own time left.
-                                function start() {
-                                    shading.stop();
-                                    fraction = total > 0 ? remaining / total : 0;
-                                    if (remaining > 0) {
-                                        shading.duration = remaining;
-                                        shading.start();
+                            Component {
+                                id: cooldownIcon
+                                Item {
+                                    id: icon
+                                    objectName: "cooldownIcon"
+                                    width: 22
+                                    height: 22
+                                    readonly property int remaining: model.remaining
+                                    readonly property int total: model.total
+                                    readonly property int written: model.written
+                                    property real fraction: 0
+
+                                    // Each new list starts the icon again from its own time left.
+                                    function start() {
+                                        shading.stop();
+                                        fraction = total > 0 ? remaining / total : 0;
+                                        if (remaining > 0) {
+                                            shading.duration = remaining;
+                                            shading.start();
+                                        }
+                                    }
+                                    onWrittenChanged: start()
+                                    Component.onCompleted: start()
+
+                                    Image {
+                                        anchors.centerIn: parent
+                                        source: model.sourceURL
+                                    }
+                                    Rectangle {
+                                        objectName: "cooldownShade"
+                                        anchors.bottom: parent.bottom
+                                        width: parent.width
+                                        height: parent.height * parent.fraction
+                                        color: "#a0000000"
+                                    }
+                                    NumberAnimation {
+                                        id: shading
+                                        target: icon
+                                        property: "fraction"
+                                        to: 0
+                                    }
+                                    Tooltip {
+                                        anchors.fill: parent
+                                        text: model.tooltipText
                                     }
                                 }
-                                onWrittenChanged: start()
-                                Component.onCompleted: start()
+                            }
 
-                                Image {
-                                    anchors.centerIn: parent
-                                    source: model.sourceURL
+                            Row {
+                                x: 2
+                                y: 1
+                                spacing: 2
+                                Repeater {
+                                    objectName: "spellGroupCooldownRepeater"
+                                    model: groupIcons
+                                    delegate: cooldownIcon
                                 }
-                                Rectangle {
-                                    objectName: "cooldownShade"
-                                    anchors.bottom: parent.bottom
-                                    width: parent.width
-                                    height: parent.height * parent.fraction
-                                    color: "#a0000000"
-                                }
-                                NumberAnimation {
-                                    id: shading
-                                    target: icon
-                                    property: "fraction"
-                                    to: 0
-                                }
-                                Tooltip {
-                                    anchors.fill: parent
-                                    text: model.tooltipText
+                                Item { width: 8; height: 1 }
+                                Repeater {
+                                    objectName: "spellCooldownRepeater"
+                                    model: spellIcons
+                                    delegate: cooldownIcon
                                 }
                             }
                         }
-
-                        Row {
-                            x: 2
-                            y: 1
-                            spacing: 2
-                            Repeater {
-                                objectName: "spellGroupCooldownRepeater"
-                                model: groupIcons
-                                delegate: cooldownIcon
-                            }
-                            Item { width: 8; height: 1 }
-                            Repeater {
-                                objectName: "spellCooldownRepeater"
-                                model: spellIcons
-                                delegate: cooldownIcon
-                            }
+                        HorizontalActionBarContainer {
+                            id: bottomActionBars
+                            objectName: "bottomActionBars"
+                            anchors.top: cooldownBar.bottom
+                            width: parent.width
+                            height: visible ? implicitHeight : 0
                         }
                     }
-                    HorizontalActionBarContainer {
-                        id: bottomActionBars
-                        objectName: "bottomActionBars"
-                        anchors.top: cooldownBar.bottom
+
+                    Rectangle {
+                        id: splitHandle
+                        objectName: "mapChatSplitHandle"
                         width: parent.width
-                        height: visible ? implicitHeight : 0
-                    }
-                }
-
-                Rectangle {
-                    id: splitHandle
-                    objectName: "mapChatSplitHandle"
-                    width: parent.width
-                    height: 6
-                    color: "#303030"
-                    ToolTip.visible: splitArea.containsMouse && !splitArea.pressed
-                    ToolTip.delay: QuarnStyle.tooltipDelay
-                    ToolTip.text: qsTrId("map_chat_splitter_tooltip")
-                    // A grip in the bar's middle: a plain dark bar was not taken for one to drag.
-                    Row {
-                        anchors.centerIn: parent
-                        spacing: 4
-                        Repeater {
-                            model: 3
-                            Rectangle { width: 16; height: 2; radius: 1; color: "#a0a0a0" }
+                        height: 6
+                        color: "#303030"
+                        ToolTip.visible: splitArea.containsMouse && !splitArea.pressed
+                        ToolTip.delay: QuarnStyle.tooltipDelay
+                        ToolTip.text: qsTrId("map_chat_splitter_tooltip")
+                        // A grip in the bar's middle: a plain dark bar was not taken for one to drag.
+                        Row {
+                            anchors.centerIn: parent
+                            spacing: 4
+                            Repeater {
+                                model: 3
+                                Rectangle { width: 16; height: 2; radius: 1; color: "#a0a0a0" }
+                            }
+                        }
+                        MouseArea {
+                            id: splitArea
+                            anchors.fill: parent
+                            // The client's own cursor controller shows the resize arrow: its override cursor would hide
+                            // a shape set here.
+                            hoverEnabled: true
+                            function setResizeCursor(enabled) {
+                                if (typeof quarnMouseCursorController !== "undefined" && quarnMouseCursorController)
+                                    quarnMouseCursorController.setResizeVertical(enabled);
+                            }
+                            onEntered: setResizeCursor(true)
+                            onExited: if (!pressed) setResizeCursor(false)
+                            onReleased: if (!containsMouse) setResizeCursor(false)
+                            property real pressY
+                            onPressed: pressY = mouse.y
+                            onPositionChanged: {
+                                var wanted = upperPane.height - mapWindowPane.border + (mouse.y - pressY);
+                                upperPane.desiredMapWindowHeight = Math.max(mapWindowPane.minimumHeight - mapWindowPane.border,
+                                    Math.min(mapWindowPane.maximumHeight - mapWindowPane.border, wanted));
+                            }
                         }
                     }
-                    MouseArea {
-                        id: splitArea
-                        anchors.fill: parent
-                        // The client's own cursor controller shows the resize arrow: its override cursor would hide
-                        // a shape set here.
-                        hoverEnabled: true
-                        function setResizeCursor(enabled) {
-                            if (typeof quarnMouseCursorController !== "undefined" && quarnMouseCursorController)
-                                quarnMouseCursorController.setResizeVertical(enabled);
-                        }
-                        onEntered: setResizeCursor(true)
-                        onExited: if (!pressed) setResizeCursor(false)
-                        onReleased: if (!containsMouse) setResizeCursor(false)
-                        property real pressY
-                        onPressed: pressY = mouse.y
-                        onPositionChanged: {
-                            var wanted = upperPane.height - mapWindowPane.border + (mouse.y - pressY);
-                            upperPane.desiredMapWindowHeight = Math.max(mapWindowPane.minimumHeight - mapWindowPane.border,
-                                Math.min(mapWindowPane.maximumHeight - mapWindowPane.border, wanted));
+
+                    Item {
+                        id: chatPane
+                        objectName: "chatPane"
+                        readonly property bool keepChatInputFocus: gameWindow.keepChatInputFocus
+                        readonly property int minimumHeight: 80
+                        width: parent.width
+                        height: centreColumn.height - upperPane.height - cooldownAndActionBars.height - splitHandle.height
+                            - statusBarTopLoader.height - statusBarBottomLoader.height
+
+                        Chat {
+                            anchors.fill: parent
                         }
                     }
-                }
 
-                Item {
-                    id: chatPane
-                    objectName: "chatPane"
-                    readonly property bool keepChatInputFocus: gameWindow.keepChatInputFocus
-                    readonly property int minimumHeight: 80
-                    width: parent.width
-                    height: centreColumn.height - upperPane.height - cooldownAndActionBars.height - splitHandle.height
-                        - statusBarTopLoader.height - statusBarBottomLoader.height
-
-                    Chat {
-                        anchors.fill: parent
-                    }
-                }
-
-                Loader {
-                    id: statusBarBottomLoader
-                    objectName: "statusBarBottomLoader"
-                    width: parent.width
-                    height: item && active ? item.implicitHeight : 0
-                    active: gameWindow.statusBarShownAt(StatusBarController.Bottom)
-                    source: "qrc:/qmlcomponents/StatusBar.qml"
-                    onLoaded: {
-                        item.statusController = gameWindow.statusBarController;
-                        item.width = Qt.binding(() => statusBarBottomLoader.width);
+                    Loader {
+                        id: statusBarBottomLoader
+                        objectName: "statusBarBottomLoader"
+                        width: parent.width
+                        height: item && active ? item.implicitHeight : 0
+                        active: gameWindow.statusBarShownAt(StatusBarController.Bottom)
+                        source: "qrc:/qmlcomponents/StatusBar.qml"
+                        onLoaded: {
+                            item.statusController = gameWindow.statusBarController;
+                            item.width = Qt.binding(() => statusBarBottomLoader.width);
+                        }
                     }
                 }
             }

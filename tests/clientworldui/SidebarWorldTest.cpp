@@ -299,6 +299,51 @@ TEST_F(SidebarWorldTest, TheSidebarAndButtonBarButtonsNameWhatTheyDoAlsoWhenGrey
     EXPECT_EQ(hover(leaderboard), "The tournament leaderboard is only available on tournament worlds.");
 }
 
+// The button bar's lens help: once it is switched on, the pointer resting on a button or on the minimap shows what
+// lies there, and the next click only ends the help.
+TEST_F(SidebarWorldTest, TheLensHelpExplainsWhatThePointerRestsOnAndTheNextClickOnlyEndsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    const auto shownText = [&](const char* name) {
+        QQuickItem* text = findShownItem(gameWindow, QString::fromLatin1(name));
+        return text ? text->property("text").toString() : QString();
+    };
+    // The panel that holds the texts lies whole inside the window, where the player sees it.
+    const auto panelInView = [&] {
+        QQuickItem* text = findShownItem(gameWindow, QStringLiteral("lenshelpContent"));
+        QQuickItem* panel = text && text->parentItem() ? text->parentItem()->parentItem() : nullptr;
+        return panel && QRectF(QPointF(0, 0), QSizeF(window->size())).contains(sceneArea(panel));
+    };
+    QQuickItem* lens = findShownItem(gameWindow, QStringLiteral("buttonBarButton_lenshelp"));
+    QQuickItem* skills = findShownItem(gameWindow, QStringLiteral("buttonBarButton_skills"));
+    QQuickItem* minimap = findShownItem(gameWindow, QStringLiteral("minimap"));
+    ASSERT_TRUE(lens && skills && minimap);
+    ASSERT_NO_FATAL_FAILURE(clickItem(lens));
+
+    movePointerTo(sceneArea(skills).center().toPoint());
+    EXPECT_TRUE(waitUntil([&] { return !shownText("lenshelpContent").isEmpty(); }, 5000))
+        << "the lens help shows over the skills button";
+    EXPECT_EQ(shownText("lenshelpCaption"), "Button Bar");
+    EXPECT_EQ(shownText("lenshelpContent"), qtTrId("buttonbar_lenshelp_skills"));
+    // Some frames later, once the window has laid out what changed.
+    QTest::qWait(300);
+    EXPECT_TRUE(panelInView()) << "the panel over the skills button is in view";
+
+    movePointerTo(sceneArea(minimap).center().toPoint());
+    EXPECT_TRUE(waitUntil([&] { return shownText("lenshelpContent") == qtTrId("minimap_lenshelp"); }, 5000))
+        << shownText("lenshelpContent").toStdString();
+    QTest::qWait(300);
+    EXPECT_TRUE(panelInView()) << "the panel over the minimap is in view";
+
+    const bool skillsShown = findShownItem(gameWindow, QStringLiteral("skillsRows")) != nullptr;
+    ASSERT_NO_FATAL_FAILURE(clickItem(skills));
+    EXPECT_TRUE(waitUntil([&] { return shownText("lenshelpContent").isEmpty(); }, 5000)) << "the click ends the help";
+    QTest::qWait(300);
+    EXPECT_EQ(findShownItem(gameWindow, QStringLiteral("skillsRows")) != nullptr, skillsShown)
+        << "the click that ends the help does not toggle the skills";
+}
+
 // The inventory's fight-mode buttons show one letter or digit each: their tooltips name the mode, and the greyed PvP
 // button says what it is for too.
 TEST_F(SidebarWorldTest, TheFightModeButtonsNameTheirModesAlsoTheGreyedPvpButton)
