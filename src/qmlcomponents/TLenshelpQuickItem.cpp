@@ -4,11 +4,18 @@
 
 namespace quarn::qmlcomponents {
 
+namespace {
+constexpr qreal spotZ = 10000;
+}
+
 TLenshelpQuickItem::TLenshelpQuickItem(QQuickItem* parent)
     : QQuickItem(parent)
 {
     setAcceptHoverEvents(true);
     setAcceptedMouseButtons(Qt::AllButtons);
+    // A spot is declared anywhere among what it explains, often before the rows and buttons it covers, which take
+    // hover for their own tooltips: it lies above its siblings, so that it is what the pointer finds.
+    setZ(spotZ);
     lenshelpRegistry().registerItem(this);
 }
 

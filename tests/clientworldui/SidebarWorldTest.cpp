@@ -299,8 +299,8 @@ TEST_F(SidebarWorldTest, TheSidebarAndButtonBarButtonsNameWhatTheyDoAlsoWhenGrey
     EXPECT_EQ(hover(leaderboard), "The tournament leaderboard is only available on tournament worlds.");
 }
 
-// The button bar's lens help: once it is switched on, the pointer resting on a button or on the minimap shows what
-// lies there, and the next click only ends the help.
+// The button bar's lens help: once it is switched on, the pointer resting on a button, the minimap or a widget shows
+// what lies there, and the next click only ends the help.
 TEST_F(SidebarWorldTest, TheLensHelpExplainsWhatThePointerRestsOnAndTheNextClickOnlyEndsIt)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
@@ -335,6 +335,13 @@ TEST_F(SidebarWorldTest, TheLensHelpExplainsWhatThePointerRestsOnAndTheNextClick
         << shownText("lenshelpContent").toStdString();
     QTest::qWait(300);
     EXPECT_TRUE(panelInView()) << "the panel over the minimap is in view";
+
+    // A widget's spot lies over its rows, which take the pointer's hover for their own tooltips.
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (row = findShownItem(gameWindow, QStringLiteral("battleListRow"))); }, 10000));
+    movePointerTo(sceneArea(row).center().toPoint());
+    EXPECT_TRUE(waitUntil([&] { return shownText("lenshelpContent") == qtTrId("battlelist_lenshelp"); }, 5000))
+        << shownText("lenshelpContent").toStdString();
 
     const bool skillsShown = findShownItem(gameWindow, QStringLiteral("skillsRows")) != nullptr;
     ASSERT_NO_FATAL_FAILURE(clickItem(skills));
