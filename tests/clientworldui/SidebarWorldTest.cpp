@@ -271,8 +271,8 @@ TEST_F(SidebarWorldTest, AClickOnABattleListRowActsOnTheCreatureItShowedWhenTheP
     description.insert("creatures", creatures);
     // From the start the moth is nearest; beside Orla the stoat is, and the moth is farthest.
     QJsonArray events = description.value("events").toArray();
-    events.append(QJsonObject { { "do", "teleport" }, { "after", 15000 }, { "to", worldPosition(998, 999, 7) } });
-    events.append(QJsonObject { { "do", "teleport" }, { "after", 30000 }, { "to", worldPosition(1002, 999, 7) } });
+    events.append(QJsonObject { { "do", "teleport" }, { "after", 20000 }, { "to", worldPosition(998, 999, 7) } });
+    events.append(QJsonObject { { "do", "teleport" }, { "after", 35000 }, { "to", worldPosition(1002, 999, 7) } });
     description.insert("events", events);
     ASSERT_NO_FATAL_FAILURE(startClient(description));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
