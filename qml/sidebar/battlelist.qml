@@ -231,12 +231,16 @@ QuarnSidebarWidget {
                 }
                 MouseArea {
                     id: rowMouse
+                    // A re-sorted list gives the row another creature while the button is down: the click goes to
+                    // the one the row showed at the press.
+                    property int pressedCreatureID: 0
                     anchors.fill: parent
                     hoverEnabled: true
                     acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
                     onEntered: battleList.currentlyHoveredCreatureChanged(row.creatureID)
                     onExited: battleList.currentlyHoveredCreatureChanged(0)
-                    onClicked: battleList.creatureClicked(row.creatureID, mouse.button, mouse.modifiers)
+                    onPressed: pressedCreatureID = row.creatureID
+                    onClicked: battleList.creatureClicked(pressedCreatureID, mouse.button, mouse.modifiers)
                 }
             }
         }

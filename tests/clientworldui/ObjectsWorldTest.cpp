@@ -536,6 +536,24 @@ TEST_F(ObjectsWorldTest, ALeftClickOpensTheWornBackpackAndTheSatchelInIt)
     // The satchel took the backpack's window: the player steps back up through its parent.
     EXPECT_EQ(shownContainerWindow(window->contentItem(), "Backpack"), nullptr);
     EXPECT_EQ(worldLog.filter(QStringLiteral("look at (65535,")).size(), 0) << worldLogText();
+
+    // A double click on the worn backpack opens it once more, in one window beside the satchel's.
+    ASSERT_NO_FATAL_FAILURE(clickQuickly(backpackSlot, 2, 100));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.filter("open backpack at (65535,3,0)").size() == 3; }, 10000))
+        << worldLogText();
+    const auto backpackWindows = [&] {
+        int shown = 0;
+        for (QQuickItem* open : dialogtest::findItems(window->contentItem(), QStringLiteral("containerWindow"))) {
+            QObject* controller = open->property("widgetController").value<QObject*>();
+            shown += open->isVisible() && controller && controller->property("caption").toString() == "Backpack";
+        }
+        return shown;
+    };
+    EXPECT_TRUE(waitUntil([&] { return backpackWindows() > 0; }, 5000));
+    // Windows come one per turn of the event loop: a second would be there by now.
+    QTest::qWait(500);
+    EXPECT_EQ(backpackWindows(), 1) << worldLogText();
+    EXPECT_NE(shownContainerWindow(window->contentItem(), "Coin Satchel"), nullptr);
 }
 
 // A plain click on the journal beside the start uses it (its type's default action): the world hands out its text,

@@ -257,6 +257,67 @@ TEST_F(SidebarWorldTest, TheMenuOfABattleListRowClosesWhenItsCreatureIsNoLongerL
         << "the menu of a creature no longer listed stays open";
 }
 
+// The list sorted by distance reorders its rows while the player is moved: a click, and a pick in a row's menu, act on
+// the creature the row showed when the button went down, not on the one that has come into the row before the release.
+TEST_F(SidebarWorldTest, AClickOnABattleListRowActsOnTheCreatureItShowedWhenThePressBegan)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    QJsonObject description = builtInWorldForWindow({ { "Bertram Quillsby", QJsonObject { { "roam", 0 } } } });
+    QJsonArray creatures = description.value("creatures").toArray();
+    creatures.append(QJsonObject { { "name", "amber moth" }, { "kind", "monster" }, { "outfit", 21 },
+        { "start", worldPosition(1004, 999, 7) } });
+    creatures.append(QJsonObject { { "name", "bramble stoat" }, { "kind", "monster" }, { "outfit", 35 },
+        { "start", worldPosition(998, 1000, 7) } });
+    description.insert("creatures", creatures);
+    // From the start the moth is nearest; beside Orla the stoat is, and the moth is farthest.
+    QJsonArray events = description.value("events").toArray();
+    events.append(QJsonObject { { "do", "teleport" }, { "after", 20000 }, { "to", worldPosition(998, 999, 7) } });
+    events.append(QJsonObject { { "do", "teleport" }, { "after", 35000 }, { "to", worldPosition(1002, 999, 7) } });
+    description.insert("events", events);
+    ASSERT_NO_FATAL_FAILURE(startClient(description));
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    gamewindow::TBattleListControllerStorage& lists
+        = client->controller<gamewindow::TSidebarWidgetsManager>()->battleListStorage();
+    ASSERT_TRUE(waitUntil([&] { return lists.primaryBattleList() != nullptr; }, 10000));
+    QQuickItem* list = lists.primaryBattleList()->widgetQuickItem();
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(list, QStringLiteral("battleListConfigure"))));
+    ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("battlelist_configure_menuentry_sortby_distance_ascending")));
+    const uint32_t moth = creatureNamed(QStringLiteral("amber moth"));
+    const uint32_t stoat = creatureNamed(QStringLiteral("bramble stoat"));
+    ASSERT_TRUE(moth != 0 && stoat != 0);
+    // The creature of the row drawn at a point of the window.
+    const auto creatureShownAt = [&](const QPoint& at) {
+        for (QQuickItem* row : dialogtest::findItems(list, QStringLiteral("battleListRow")))
+            if (row->isVisible() && sceneArea(row).contains(at))
+                return row->property("creatureID").toUInt();
+        return 0u;
+    };
+    // Presses on the creature's row, holds the button until another creature is drawn there, and lets it go.
+    const auto holdOnRowUntilAnotherComes = [&](uint32_t creature, Qt::MouseButton button) {
+        QQuickItem* row = nullptr;
+        ASSERT_TRUE(waitUntil(
+            [&] { return (row = findShownItemWith(list, "battleListRow", "creatureID", static_cast<int>(creature))); },
+            10000));
+        const QPoint at = placedCentre(row);
+        movePointerTo(at);
+        QTest::mousePress(window, button, Qt::NoModifier, at);
+        EXPECT_TRUE(waitUntil([&] { return creatureShownAt(at) != creature && creatureShownAt(at) != 0; }, 20000))
+            << worldLogText();
+        QTest::mouseRelease(window, button, Qt::NoModifier, at);
+    };
+
+    ASSERT_FALSE(worldLog.join('\n').contains("teleport to")) << "the press begins before the player is moved";
+    ASSERT_NO_FATAL_FAILURE(holdOnRowUntilAnotherComes(moth, Qt::LeftButton));
+    EXPECT_TRUE(waitUntil([&] { return worldLog.join('\n').contains("attack amber moth"); }, 5000)) << worldLogText();
+
+    ASSERT_FALSE(worldLog.join('\n').contains("teleport to (1002,999,7)")) << "the press begins before the way back";
+    ASSERT_NO_FATAL_FAILURE(holdOnRowUntilAnotherComes(stoat, Qt::RightButton));
+    ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_attack")));
+    EXPECT_TRUE(waitUntil([&] { return worldLog.join('\n').contains("attack bramble stoat"); }, 5000))
+        << worldLogText();
+    EXPECT_FALSE(worldLog.join('\n').contains("greet")) << worldLogText();
+}
+
 // The small buttons name what they do: the sidebar's "+" and its minus, the battle list's button bar button in
 // both of its states (also right after the click that closed the list, with the pointer still on it) and the greyed
 // leaderboard button, which says why it is greyed.

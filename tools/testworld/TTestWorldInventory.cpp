@@ -163,6 +163,12 @@ QByteArray TTestWorldInventory::use(const TTestWorldPosition& at, uint16_t typeI
         // A quiet server still answers a use it has nothing for, so that the player sees the click arrive.
         return peers::textMessage(FailureMode, QStringLiteral("You cannot use this object."));
     }
+    // A container already shown in a window shows again in that window: a second use, as a double click sends,
+    // opens no second window of it.
+    const auto shown = std::find_if(m_open.begin(), m_open.end(),
+        [&](const auto& window) { return window.second.thing.container == thing->container; });
+    if (shown != m_open.end())
+        containerId = shown->first;
     m_owners[thing->container] = { *thing, parent };
     m_open[containerId] = { *thing, parent, 0 };
     m_log(QString("open %1 at %2 as container %3")

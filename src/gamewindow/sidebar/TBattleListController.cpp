@@ -312,14 +312,18 @@ void TBattleListController::onContextMenuControllerMenuClosed()
 
 void TBattleListController::closeContextMenuOfCreatureNoLongerListed()
 {
-    if (m_contextMenuCreatureId == 0)
+    if (m_contextMenuCreatureId == 0 || isListed(m_contextMenuCreatureId))
         return;
-    for (int row = 0; row < m_battleListModel.rowCount(); ++row)
-        if (m_battleListModel.index(row, 0).data(TBattleListDataModel::CreatureIdRole).toUInt()
-            == m_contextMenuCreatureId)
-            return;
     if (const auto& menu = TContextMenuController::instance())
         menu->onRequestClose();
+}
+
+bool TBattleListController::isListed(uint32_t creatureId) const
+{
+    for (int row = 0; row < m_battleListModel.rowCount(); ++row)
+        if (m_battleListModel.index(row, 0).data(TBattleListDataModel::CreatureIdRole).toUInt() == creatureId)
+            return true;
+    return false;
 }
 
 void TBattleListController::onCurrentlyHoveredCreatureChanged(int CreatureID)
@@ -357,7 +361,11 @@ void TBattleListController::onCreatureClicked(int CreatureID, int MouseButtonRaw
 {
     if (!gameSession() || !m_mouseMapper)
         return;
+    // The click names the creature its row showed when the button went down; one the list has lost since then
+    // takes no click, whoever shows in its row now.
     const auto creatureId = static_cast<uint32_t>(CreatureID);
+    if (!isListed(creatureId))
+        return;
     const input::TGameActionList actions = gameActionsOfCreature(creatureId);
     const auto action
         = m_mouseMapper->resolveMouseClickAction(mouseControlKind(), MouseButtonRaw, KeyboardModifiersRaw, actions);

@@ -117,6 +117,7 @@ private:
     // Sorts by `sortOrder` first, then by age, as the configuration menu's entries do.
     void selectSortOrder(int sortOrder);
     input::TGameActionList gameActionsOfCreature(uint32_t creatureId) const;
+    bool isListed(uint32_t creatureId) const;
     void showCreatureContextMenu(const input::TGameActionList& entries);
 
     ::shared::TQtConnectionManager m_ownConnections;

@@ -42,6 +42,19 @@ protected:
         return list;
     }
 
+    // The list shows rows of these creatures.
+    void listCreatures(std::initializer_list<uint32_t> ids)
+    {
+        std::vector<creatures::TBattleListDrawCommand> rows;
+        for (const uint32_t id : ids) {
+            creatures::TBattleListDrawCommand row;
+            row.creatureId = id;
+            row.sequenceNumber = id;
+            rows.push_back(row);
+        }
+        model.updateDrawCommands(rows);
+    }
+
     config::TSidebarOptions& options() { return *session->sidebarOptions; }
     const TBattleListSettings& stored(TBattleListID id) { return options().battleListsOptions().at(id); }
 
@@ -250,6 +263,7 @@ TEST_F(BattleListControllerTest, AClickResolvedToTheMenuKeepsTheHighlightUntilTh
     window.show();
     auto list = makeList(0);
     list->setGameSession(session);
+    listCreatures({ 11, 12, 13 });
     const auto highlighted = [this](int index) {
         const auto action = std::dynamic_pointer_cast<input::TGameActionCreature>(publishedAction(index));
         return action && action->getType() == 37 ? static_cast<int>(action->getCreatureId()) : -1;
@@ -280,7 +294,11 @@ TEST_F(BattleListControllerTest, AnyOtherClickPublishesTheResolvedAction)
 {
     auto list = makeList(0);
     list->setGameSession(session);
+    listCreatures({ 8 });
     QMetaObject::invokeMethod(list.get(), "onCreatureClicked", Q_ARG(int, 8), Q_ARG(int, Qt::LeftButton),
+        Q_ARG(int, Qt::NoModifier));
+    // A creature the list no longer shows takes no click.
+    QMetaObject::invokeMethod(list.get(), "onCreatureClicked", Q_ARG(int, 9), Q_ARG(int, Qt::LeftButton),
         Q_ARG(int, Qt::NoModifier));
     QMetaObject::invokeMethod(list.get(), "onCreatureClicked", Q_ARG(int, 8), Q_ARG(int, Qt::LeftButton),
         Q_ARG(int, Qt::ShiftModifier));
