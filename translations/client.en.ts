@@ -5216,6 +5216,9 @@ Value: %2 each, %3 in all</translation>
     <message id="tournament_character_reward_item_tooltip">
         <translation>Click to pick this item for claiming; click again to leave it.</translation>
     </message>
+    <message id="tournament_character_reward_item_claimed_tooltip">
+        <translation>Already claimed.</translation>
+    </message>
     <message id="tournament_character_details_button">
         <translation>Character Information</translation>
     </message>

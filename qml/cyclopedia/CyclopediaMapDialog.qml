@@ -137,12 +137,12 @@ Item {
                     anchors.margins: QuarnStyle.marginRelated
                     spacing: 2
                     QuarnText {
+                        objectName: "cyclopediaMapMarkersHeading"
                         text: qsTrId("cyclopedia_map_information_panel_map_markers_caption")
                         font.bold: true
                     }
-                    CheckBox {
+                    QuarnMenuOptionCheckBox {
                         objectName: "cyclopediaMapShowAllMarkers"
-                        height: 18
                         text: qsTrId("cyclopedia_map_information_panel_show_all")
                         onToggled: {
                             const filter = [];
@@ -157,16 +157,14 @@ Item {
                     }
                     Row {
                         spacing: QuarnStyle.marginRelated
-                        RadioButton {
+                        QuarnRadioButton {
                             objectName: "cyclopediaMapSurfaceView"
-                            height: 18
                             text: qsTrId("cyclopedia_map_information_panel_surface_view")
                             checked: renderer.userSelectedTileType === MinimapRenderer.Satellite
                             onToggled: renderer.userSelectedTileType = MinimapRenderer.Satellite
                         }
-                        RadioButton {
+                        QuarnRadioButton {
                             objectName: "cyclopediaMapMapView"
-                            height: 18
                             text: qsTrId("cyclopedia_map_information_panel_map_view")
                             checked: renderer.userSelectedTileType === MinimapRenderer.Minimap
                             onToggled: renderer.userSelectedTileType = MinimapRenderer.Minimap
@@ -340,7 +338,10 @@ Item {
                                 id: donation
                                 objectName: "cyclopediaMapDonationAmount"
                                 width: 120
-                                height: 22
+                                // The digits keep their whole height inside the row's height.
+                                height: QuarnStyle.controlHeight
+                                topPadding: 2
+                                bottomPadding: 2
                                 selectByMouse: true
                                 placeholderText: qsTrId("donation_textbox_text")
                                 validator: RegularExpressionValidator { regularExpression: /[0-9]{0,9}/ }

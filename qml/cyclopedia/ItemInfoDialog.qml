@@ -94,9 +94,11 @@ Item {
                 QuarnMenuOptionCheckBox { id: oneHandFilter; text: qsTrId("iteminfo_filter_one_hand"); onToggled: page.refilter() }
                 QuarnMenuOptionCheckBox { id: twoHandFilter; text: qsTrId("iteminfo_filter_two_hand"); onToggled: page.refilter() }
             }
+            // While the list offers no classification, the box names what it would filter by.
             QuarnComboBox {
                 objectName: "itemInfoClassification"
                 width: parent.width
+                displayText: currentText !== "" ? currentText : qsTrId("market_filter_class_caption")
                 enabled: page.controller ? page.controller.enableTierAndClassificationSelection : false
                 model: page.controller ? page.controller.availableClassifications : []
                 currentIndex: page.controller ? page.controller.indexOfSelectedClassification : -1

@@ -125,7 +125,9 @@ Item {
                     delegate: QuarnFrame1PixelDown {
                         id: slot
                         objectName: "tournamentCharacterRewardSlot"
-                        readonly property bool picked: model.itemid !== 0 && panel.pickedItemIds.indexOf(model.itemid) >= 0
+                        // Only an item still to claim has an id; a claimed one shows its amount.
+                        readonly property bool claimable: model.itemid !== 0
+                        readonly property bool picked: claimable && panel.pickedItemIds.indexOf(model.itemid) >= 0
                         width: 36
                         height: 36
                         SingleObjecAppearanceInstanceRenderer {
@@ -149,16 +151,19 @@ Item {
                             border.color: QuarnStyle.highlightColor
                             border.width: 2
                         }
+                        // Every item tells what it is for: one still to claim is picked by a click, a claimed one
+                        // says so; an empty slot says nothing.
                         MouseArea {
                             id: slotArea
                             anchors.fill: parent
-                            enabled: model.itemid !== 0
+                            enabled: model.appearancetypeid !== 0
                             hoverEnabled: true
-                            onClicked: panel.togglePicked(model.itemid)
+                            onClicked: if (slot.claimable) panel.togglePicked(model.itemid)
                         }
                         ToolTip.visible: slotArea.containsMouse
                         ToolTip.delay: QuarnStyle.tooltipDelay
-                        ToolTip.text: qsTrId("tournament_character_reward_item_tooltip")
+                        ToolTip.text: slot.claimable ? qsTrId("tournament_character_reward_item_tooltip")
+                            : qsTrId("tournament_character_reward_item_claimed_tooltip")
                     }
                 }
             }

@@ -260,6 +260,11 @@ TEST_F(CyclopediaWorldTest, TheItemInformationKeyOpensTheCyclopediaWhereAPickedI
     ASSERT_NE(charmPoints, nullptr);
     EXPECT_TRUE(waitUntil([&] { return charmPoints->property("text").toString() == "320"; }, 10000))
         << charmPoints->property("text").toString().toStdString();
+    // Before a category offers classifications, their greyed box names what it would filter by.
+    QQuickItem* classification = findShownItem(dialog->getQmlItem(), QStringLiteral("itemInfoClassification"));
+    ASSERT_NE(classification, nullptr);
+    EXPECT_FALSE(classification->isEnabled());
+    EXPECT_EQ(classification->property("displayText").toString(), qtTrId("market_filter_class_caption"));
 
     // The synthetic backpack is the cyclopedia's only container.
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItemWith(
@@ -503,6 +508,34 @@ TEST_F(CyclopediaWorldTest, TheMapKeyOpensTheMapWhereAClickOnASubAreaFillsTheSel
     EXPECT_TRUE(waitUntil([&] { return name->property("text").toString() == "Harrowmere"; }, 10000));
     EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), name) > 30; }, 5000))
         << "the sub-area's name is drawn";
+
+    // Its panel shows the mainland's donations. 1,000 gold typed and donated, Yes on the question: the world takes
+    // them, and the bar and the gold show what it tells.
+    QQuickItem* bar = findShownItem(dialog->getQmlItem(), QStringLiteral("cyclopediaMapDonationProgress"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return bar->property("text").toString() == "25,000 / 100,000 gold"; }, 5000))
+        << bar->property("text").toString().toStdString();
+    const qlonglong gold = tab->property("totalGoldBalance").toLongLong();
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog->getQmlItem(), QStringLiteral("cyclopediaMapDonationAmount"))));
+    typeText(QStringLiteral("1000"));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog->getQmlItem(), QStringLiteral("cyclopediaMapDonate"))));
+    QQuickItem* question = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (question = findShownItem(window->contentItem(), QStringLiteral("messageDialogMessage"))); },
+        5000));
+    EXPECT_EQ(question->property("text").toString(), "Do you want to donate 1,000 gold for improved respawn in Mainland?");
+    QQuickItem* yes = nullptr;
+    for (QQuickItem* choice : dialogtest::findItems(window->contentItem(), QStringLiteral("messageDialogButton")))
+        if (choice->isVisible() && choice->childItems().value(0)
+            && choice->childItems().value(0)->property("text").toString() == qtTrId("yes"))
+            yes = choice;
+    ASSERT_NO_FATAL_FAILURE(clickItem(yes));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("donation of 1000 gold to area 1"); }, 10000))
+        << worldLogText();
+    EXPECT_TRUE(waitUntil([&] { return bar->property("text").toString() == "26,000 / 100,000 gold"; }, 10000))
+        << bar->property("text").toString().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return tab->property("totalGoldBalance").toLongLong() == gold - 1000; }, 10000))
+        << tab->property("totalGoldBalance").toLongLong() << " of " << gold;
 }
 
 // In the world as scripts/world places it, on the synthetic map, the cyclopedia map opens near the player. Quick clicks

@@ -730,6 +730,58 @@ TEST_F(StoreWorldTest, OnATournamentWorldThePickedRewardItemsAreClaimedAndTheDia
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(blessingsDialog, QStringLiteral("closeButton"))));
     ASSERT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "tournamentDialog") != nullptr; }, 5000));
 
+    // The grid now offers the sword alone to claim; the torches, the coin and the backpack show as claimed and say
+    // so. The sword picked and claimed: the world counts it claimed, and nothing else is asked for.
+    const auto slotsNow = [&] {
+        QList<QQuickItem*> found = dialogtest::findItems(
+            findShownItem(window->contentItem(), "tournamentRegularCharacterPanel"),
+            QStringLiteral("tournamentCharacterRewardSlot"));
+        std::sort(found.begin(), found.end(), [](QQuickItem* a, QQuickItem* b) {
+            return std::make_pair(a->mapToScene(QPointF()).y(), a->mapToScene(QPointF()).x())
+                < std::make_pair(b->mapToScene(QPointF()).y(), b->mapToScene(QPointF()).x());
+        });
+        return found;
+    };
+    ASSERT_TRUE(waitUntil([&] { return slotsNow().size() == 12; }, 5000));
+    const QList<QQuickItem*> rewardSlots = slotsNow();
+    QList<int> claimable;
+    for (int index = 0; index < rewardSlots.size(); ++index)
+        if (rewardSlots[index]->property("claimable").toBool())
+            claimable.append(index);
+    EXPECT_EQ(claimable, QList<int>({ 0 })) << "the sword first, then the claimed items";
+    for (int claimed = 1; claimed <= 3; ++claimed)
+        EXPECT_EQ(hoverForToolTip(rewardSlots.at(claimed)), "Already claimed.") << "slot " << claimed;
+    const QStringList before = worldLog.filter(QStringLiteral("tournament reward "));
+    ASSERT_NO_FATAL_FAILURE(clickItem(rewardSlots.at(1)));
+    QTest::qWait(200);
+    EXPECT_FALSE(rewardSlots.at(1)->property("picked").toBool()) << "a claimed item cannot be picked";
+    ASSERT_NO_FATAL_FAILURE(clickItem(rewardSlots.at(0)));
+    QQuickItem* claimAgain = findShownItem(
+        findShownItem(window->contentItem(), "tournamentRegularCharacterPanel"), "tournamentCharacterClaimButton");
+    ASSERT_TRUE(waitUntil([&] { return claimAgain && claimAgain->isEnabled(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(claimAgain));
+    QQuickItem* yesAgain = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            yesAgain = nullptr;
+            for (QQuickItem* choice :
+                dialogtest::findItems(window->contentItem(), QStringLiteral("messageDialogButton")))
+                if (choice->isVisible() && choice->childItems().value(0)
+                    && choice->childItems().value(0)->property("text").toString() == qtTrId("yes"))
+                    yesAgain = choice;
+            QQuickItem* top = yesAgain ? topmostItemAtCentreOf(yesAgain) : nullptr;
+            return top && (top == yesAgain || yesAgain->isAncestorOf(top));
+        },
+        10000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(yesAgain));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("tournament reward 255 claimed"); }, 10000))
+        << worldLogText();
+    EXPECT_EQ(worldLog.filter(QStringLiteral("tournament reward ")), before + QStringList({ "tournament reward 255 claimed" }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return (word = findShownItem(window->contentItem(), QStringLiteral("messageDialogButton"))); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(clickItem(word));
+    ASSERT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "tournamentDialog") != nullptr; }, 5000));
+
     QTest::keyClick(window, Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "tournamentDialog") == nullptr; }, 5000))
         << "Escape closes the dialog after the box";

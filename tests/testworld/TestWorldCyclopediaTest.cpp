@@ -15,6 +15,8 @@
 #include "protobuf/server_bestiary.pb.h"
 #include "protobuf/server_bosstiary.pb.h"
 #include "protobuf/server_character_info.pb.h"
+#include "protobuf/server_chat.pb.h"
+#include "protobuf/server_cyclopedia_map.pb.h"
 #include "protobuf/server_session.pb.h"
 #include "protobuf/server_worldmap.pb.h"
 #include "support/TFakeClockService.h"
@@ -349,6 +351,71 @@ TEST_F(TestWorldDefaultSession, SendsTheCyclopediaMapDataAtEntry)
     EXPECT_EQ(map->getPassages().size(), 1u);
     EXPECT_EQ(map->getActiveRaids().size(), 1u);
     EXPECT_TRUE(map->isAreaFullyExplored(2));
+}
+
+// A donation on the cyclopedia's map: the mainland's value grows by the gold given, which leaves the backpack first,
+// and the world thanks for it; the isle that rejects donations, and more gold than the player has, take nothing.
+TEST_F(TestWorldDefaultSession, TakesADonationForAnAreaAndTellsItsNewValueAndTheGoldLeft)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERDATABASIC));
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    // The value of each area the map data from message `from` on names last, and the gold (0 bank, 1 carried).
+    std::map<uint32_t, uint64_t> values;
+    std::map<int, uint64_t> gold;
+    const auto read = [&](size_t from) {
+        for (size_t index = from; index < client.messages.size(); ++index) {
+            const auto type = client.messages[index]->message_type();
+            if (type == GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE) {
+                const auto& balance = payloadOf<GameserverMessageResourceBalance>(client, index);
+                gold[int(balance.resource_type())] = balance.amount();
+            } else if (type == GAMESERVER_MESSAGE_TYPE_CYCLOPEDIAMAPDATA) {
+                const auto& data = payloadOf<GameserverMessageCyclopediaMapData>(client, index);
+                if (data.has_area_donations()) {
+                    EXPECT_EQ(data.area_donations().donation_threshold(), 100000u);
+                    for (const auto& area : data.area_donations().area_donations())
+                        values[area.area_id()] = area.area_value();
+                }
+            }
+        }
+    };
+    ASSERT_TRUE(waitUntil([&] {
+        read(0);
+        return values.count(1) != 0;
+    })) << log.join('\n').toStdString();
+    EXPECT_EQ(values[1], 25000u);
+
+    size_t start = client.messages.size();
+    client.send(TPeerMessageBytes(0xDB).u8(1).u16(1).u32(1000));
+    ASSERT_TRUE(waitUntil([&] {
+        read(start);
+        return values[1] != 25000u;
+    })) << log.join('\n').toStdString();
+    EXPECT_EQ(values[1], 26000u);
+    // The 830 carried pieces first, then 170 from the bank's 1,234,567.
+    ASSERT_TRUE(waitUntil([&] {
+        read(start);
+        return gold.count(0) != 0 && gold.count(1) != 0;
+    }));
+    EXPECT_EQ(gold[1], 0u);
+    EXPECT_EQ(gold[0], 1'234'397u);
+    // The world's scripted texts may come between.
+    EXPECT_TRUE(waitUntil([&] {
+        for (size_t index = start; index < client.messages.size(); ++index)
+            if (client.messages[index]->message_type() == GAMESERVER_MESSAGE_TYPE_MESSAGE
+                && payloadOf<GameserverMessageMessage>(client, index).text()
+                    == "Thank you for your donation of 1000 gold.")
+                return true;
+        return false;
+    }));
+
+    client.send(TPeerMessageBytes(0xDB).u8(1).u16(2).u32(1000));
+    client.send(TPeerMessageBytes(0xDB).u8(1).u16(1).u32(999'999'999));
+    ASSERT_TRUE(waitUntil([&] { return log.contains("donation of 999999999 gold to area 1 refused"); }))
+        << log.join('\n').toStdString();
+    EXPECT_TRUE(log.contains("donation of 1000 gold to area 2 refused"));
+    EXPECT_TRUE(log.contains("donation of 1000 gold to area 1"));
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
 // The built-in world's bosstiary: the static data after entering, the bosstiary and the boss slots on request, a slot

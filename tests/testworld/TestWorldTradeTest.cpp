@@ -178,6 +178,44 @@ TEST_F(TestWorldDefaultSession, OpensTheMarketAtItsObjectAndAnswersBrowseCreateA
         EXPECT_TRUE(log.contains(line)) << line << "\n" << log.join('\n').toStdString();
 }
 
+// The sword is upgradeable: its tier follows its type id on the wire. Browsed at tier 2, the world names that tier in
+// the details and the offers, which the client's reader then reads whole; a buy offer for it keeps its tier in the
+// player's own offers, and the depot the market tells anew names its types as the reader expects.
+TEST_F(TestWorldDefaultSession, NamesTheTierOfAnUpgradeableTypeInTheMarketsDetailsAndOffers)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    size_t start = client.messages.size();
+    client.send(TPeerMessageBytes(0x82).u16(1000).u16(995).u8(7).u16(102).u8(2).u8(0));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_MARKETENTER, start)) << log.join('\n').toStdString();
+
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0xF5).u8(3).u16(3300).u8(2));
+    const auto detailAt = client.waitFor(GAMESERVER_MESSAGE_TYPE_MARKETDETAIL, start);
+    const auto browseAt = client.waitFor(GAMESERVER_MESSAGE_TYPE_MARKETBROWSE, start);
+    ASSERT_TRUE(detailAt && browseAt) << client.readErrors.join("; ").toStdString();
+    const auto& detail = payloadOf<GameserverMessageMarketDetail>(client, *detailAt);
+    EXPECT_EQ(detail.object_type().type_id(), 3300u);
+    EXPECT_EQ(detail.object_type().tier(), 2u);
+    EXPECT_EQ(payloadOf<GameserverMessageMarketBrowse>(client, *browseAt).object_type().tier(), 2u);
+
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0xF6).u8(0).u16(3300).u8(2).u16(1).u64(300).u8(0));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_MARKETENTER, start)) << log.join('\n').toStdString();
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0xF5).u8(2));
+    const auto ownAt = client.waitFor(GAMESERVER_MESSAGE_TYPE_MARKETBROWSE, start);
+    ASSERT_TRUE(ownAt) << client.readErrors.join("; ").toStdString();
+    const auto& own = payloadOf<GameserverMessageMarketBrowse>(client, *ownAt);
+    ASSERT_EQ(own.buy_offers_size(), 1);
+    EXPECT_EQ(own.buy_offers(0).object_type().type_id(), 3300u);
+    EXPECT_EQ(own.buy_offers(0).object_type().tier(), 2u);
+    EXPECT_EQ(own.buy_offers(0).piece_price(), 300u);
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+    for (const char* line : { "market browse 3300 tier 2", "market create buy 3300 x1 at 300" })
+        EXPECT_TRUE(log.contains(line)) << line << "\n" << log.join('\n').toStdString();
+}
+
 // The NPC with goods opens its trade when the player asks for it, not with its greeting, naming what the player carries
 // of her goods; buying puts the goods into the backpack and selling takes them from what the player carries (worn
 // ones only when asked to), each logged and answered with the goods, the gold they leave and a trade message that

@@ -440,6 +440,8 @@ struct TScheduledEventDescription {
 // it trades with their detail texts, statistics (days of buy and sell transactions) and offers.
 struct TMarketItemDescription {
     uint16_t typeId = 0;
+    // The tier of an upgradeable type's item; each tier is an item of its own.
+    std::optional<uint8_t> tier;
     // The 22 detail texts in their order; empty for what the item lacks.
     QStringList details;
     QList<testsupport::peers::TPeerMarketDay> buyDays;

@@ -74,12 +74,21 @@ bool take(std::initializer_list<TOffers*> lists, uint32_t timestamp, uint16_t co
 } // namespace
 
 TTestWorldMarket::TTestWorldMarket(const TMarketDescription& description, std::function<void(const QString&)> log,
-    std::function<bool(int64_t)> pay, std::function<QByteArray()> goldBalances)
+    std::function<bool(int64_t)> pay, std::function<QByteArray()> goldBalances,
+    std::function<bool(uint16_t)> upgradeable)
     : m_description(description)
     , m_log(std::move(log))
     , m_pay(std::move(pay))
     , m_goldBalances(std::move(goldBalances))
+    , m_upgradeable(std::move(upgradeable))
 {
+}
+
+std::optional<uint8_t> TTestWorldMarket::tierOf(uint16_t typeId, peers::TPeerFieldReader& reader) const
+{
+    if (!m_upgradeable(typeId))
+        return std::nullopt;
+    return static_cast<uint8_t>(reader.unsignedValue(1));
 }
 
 bool TTestWorldMarket::opensAt(uint16_t typeId) const
@@ -96,7 +105,7 @@ QByteArray TTestWorldMarket::enter(const QString& characterName)
 
 QByteArray TTestWorldMarket::depot() const
 {
-    return peers::marketEnter(m_description.activeOffers, m_description.depot);
+    return peers::marketEnter(m_description.activeOffers, m_description.depot, m_upgradeable);
 }
 
 uint16_t& TTestWorldMarket::depotCount(uint16_t typeId)
@@ -134,35 +143,36 @@ QList<std::pair<uint16_t, uint64_t>> TTestWorldMarket::averagePrices() const
     return prices;
 }
 
-TMarketItemDescription& TTestWorldMarket::item(uint16_t typeId)
+TMarketItemDescription& TTestWorldMarket::item(uint16_t typeId, std::optional<uint8_t> tier)
 {
     const auto found = std::find_if(m_description.items.begin(), m_description.items.end(),
-        [typeId](const TMarketItemDescription& each) { return each.typeId == typeId; });
+        [typeId, tier](const TMarketItemDescription& each) { return each.typeId == typeId && each.tier == tier; });
     if (found != m_description.items.end())
         return *found;
     TMarketItemDescription added;
     added.typeId = typeId;
+    added.tier = tier;
     for (int index = 0; index < 22; ++index)
         added.details.append(QString());
     m_description.items.append(added);
     return m_description.items.back();
 }
 
-QByteArray TTestWorldMarket::offersOf(uint16_t typeId)
+QByteArray TTestWorldMarket::offersOf(uint16_t typeId, std::optional<uint8_t> tier)
 {
-    const TMarketItemDescription& shown = item(typeId);
-    return peers::marketDetail(typeId, shown.details, shown.buyDays, shown.sellDays)
-        + peers::marketBrowse(BrowseItem, typeId, shown.buyOffers, shown.sellOffers);
+    const TMarketItemDescription& shown = item(typeId, tier);
+    return peers::marketDetail(typeId, tier, shown.details, shown.buyDays, shown.sellDays)
+        + peers::marketBrowse(BrowseItem, typeId, tier, shown.buyOffers, shown.sellOffers);
 }
 
 QByteArray TTestWorldMarket::ownOffers() const
 {
-    return peers::marketBrowse(BrowseOwnOffers, 0, m_ownBuyOffers, m_ownSellOffers);
+    return peers::marketBrowse(BrowseOwnOffers, 0, std::nullopt, m_ownBuyOffers, m_ownSellOffers);
 }
 
 QByteArray TTestWorldMarket::history() const
 {
-    return peers::marketBrowse(BrowseHistory, 0, m_historyBuy, m_historySell);
+    return peers::marketBrowse(BrowseHistory, 0, std::nullopt, m_historyBuy, m_historySell);
 }
 
 bool TTestWorldMarket::handle(uint8_t opcode, peers::TPeerFieldReader& reader, QByteArray& answer)
@@ -178,15 +188,13 @@ bool TTestWorldMarket::handle(uint8_t opcode, peers::TPeerFieldReader& reader, Q
     case ClientBrowse: {
         const uint8_t kind = u8();
         const uint16_t typeId = kind == BrowseItem ? u16() : 0;
-        // The client adds the tier of an upgradeable type, which the world's items do not have; the request is the
-        // last of its packet, so a byte left over is that tier.
-        if (kind == BrowseItem && reader.remaining() == 1)
-            u8();
+        const std::optional<uint8_t> tier = kind == BrowseItem ? tierOf(typeId, reader) : std::nullopt;
         if (!reader.ok())
             return true;
         if (kind == BrowseItem) {
-            m_log(QString("market browse %1").arg(typeId));
-            answer = offersOf(typeId);
+            m_log(tier ? QString("market browse %1 tier %2").arg(typeId).arg(*tier)
+                       : QString("market browse %1").arg(typeId));
+            answer = offersOf(typeId, tier);
         } else if (kind == BrowseOwnOffers) {
             m_log("market own offers");
             answer = ownOffers();
@@ -200,9 +208,7 @@ bool TTestWorldMarket::handle(uint8_t opcode, peers::TPeerFieldReader& reader, Q
         const uint8_t kind = u8();
         peers::TPeerMarketOffer offer;
         offer.typeId = u16();
-        // Amount, price and the anonymous flag follow in 11 bytes; a 12th before them is an upgradeable type's tier.
-        if (reader.remaining() == 12)
-            u8();
+        offer.tier = tierOf(offer.typeId, reader);
         offer.amount = u16();
         offer.piecePrice = reader.unsignedValue(4);
         offer.piecePrice |= static_cast<uint64_t>(reader.unsignedValue(4)) << 32;
@@ -230,7 +236,7 @@ bool TTestWorldMarket::handle(uint8_t opcode, peers::TPeerFieldReader& reader, Q
         }
         if (sell)
             depotCount(offer.typeId) -= offer.amount;
-        TMarketItemDescription& traded = item(offer.typeId);
+        TMarketItemDescription& traded = item(offer.typeId, offer.tier);
         (sell ? traded.sellOffers : traded.buyOffers).append(offer);
         (sell ? m_ownSellOffers : m_ownBuyOffers).append(offer);
         ++m_description.activeOffers;
@@ -241,7 +247,7 @@ bool TTestWorldMarket::handle(uint8_t opcode, peers::TPeerFieldReader& reader, Q
                   .arg(offer.piecePrice)
                   .arg(anonymous ? " anonymous" : ""));
         m_log(QString("market fee %1").arg(fee));
-        answer = peers::textMessage(MarketTextMode, "Your offer has been created.") + offersOf(offer.typeId)
+        answer = peers::textMessage(MarketTextMode, "Your offer has been created.") + offersOf(offer.typeId, offer.tier)
             + m_goldBalances() + depot();
         return true;
     }
@@ -252,7 +258,7 @@ bool TTestWorldMarket::handle(uint8_t opcode, peers::TPeerFieldReader& reader, Q
         bool sell = false;
         if (!reader.ok() || !take({ &m_ownBuyOffers, &m_ownSellOffers }, timestamp, counter, offer, sell))
             return true;
-        TMarketItemDescription& traded = item(offer.typeId);
+        TMarketItemDescription& traded = item(offer.typeId, offer.tier);
         take({ &traded.buyOffers, &traded.sellOffers }, timestamp, counter, offer, sell);
         --m_description.activeOffers;
         endInHistory(offer, OfferCancelled, sell);
@@ -310,7 +316,7 @@ bool TTestWorldMarket::handle(uint8_t opcode, peers::TPeerFieldReader& reader, Q
                                          .arg(pieces(done.amount))
                                          .arg(*price);
                 answer
-                    = offersOf(traded.typeId) + m_goldBalances() + depot() + peers::textMessage(MarketTextMode, told);
+                    = offersOf(traded.typeId, traded.tier) + m_goldBalances() + depot() + peers::textMessage(MarketTextMode, told);
                 return true;
             }
         }

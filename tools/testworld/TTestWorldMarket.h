@@ -17,6 +17,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace quarn::testworld {
 
@@ -30,9 +31,11 @@ public:
     static constexpr uint8_t ClientAccept = 0xF8;
 
     // `pay` takes a price from the player's gold and says whether it could (a negative price is gold the player
-    // receives); `goldBalances` are the messages that show the gold left.
+    // receives); `goldBalances` are the messages that show the gold left. `upgradeable` says of a type whether a tier
+    // follows it on the wire.
     TTestWorldMarket(const TMarketDescription& description, std::function<void(const QString&)> log,
-        std::function<bool(int64_t)> pay, std::function<QByteArray()> goldBalances);
+        std::function<bool(int64_t)> pay, std::function<QByteArray()> goldBalances,
+        std::function<bool(uint16_t)> upgradeable);
 
     // Whether using an object of this type opens the market.
     bool opensAt(uint16_t typeId) const;
@@ -45,14 +48,16 @@ public:
     QList<std::pair<uint16_t, uint64_t>> averagePrices() const;
 
 private:
-    TMarketItemDescription& item(uint16_t typeId);
+    TMarketItemDescription& item(uint16_t typeId, std::optional<uint8_t> tier);
+    // The tier that follows the type id just read, for an upgradeable type.
+    std::optional<uint8_t> tierOf(uint16_t typeId, testsupport::peers::TPeerFieldReader& reader) const;
     // How many objects of the type the depot holds (a new entry for a type it has none of).
     uint16_t& depotCount(uint16_t typeId);
     // The active offers and the depot's objects as the market shows them.
     QByteArray depot() const;
     // The history keeps `offer` as it ended now.
     void endInHistory(testsupport::peers::TPeerMarketOffer offer, uint8_t state, bool sell);
-    QByteArray offersOf(uint16_t typeId);
+    QByteArray offersOf(uint16_t typeId, std::optional<uint8_t> tier);
     QByteArray ownOffers() const;
     QByteArray history() const;
 
@@ -61,6 +66,7 @@ private:
     std::function<void(const QString&)> m_log;
     std::function<bool(int64_t)> m_pay;
     std::function<QByteArray()> m_goldBalances;
+    std::function<bool(uint16_t)> m_upgradeable;
     uint16_t m_nextCounter = 1000;
     QList<testsupport::peers::TPeerMarketOffer> m_ownBuyOffers;
     QList<testsupport::peers::TPeerMarketOffer> m_ownSellOffers;

@@ -93,6 +93,8 @@ constexpr uint8_t BotViolationReport = 2;
 constexpr uint8_t ClientPartyHuntAnalyser = 0x2B;
 constexpr uint8_t ClientMarketStatistics = 0xD1;
 constexpr uint8_t ClientCyclopediaHouseAction = 0xAD;
+constexpr uint8_t ClientCyclopediaMapAction = 0xDB;
+constexpr uint8_t MapActionDonate = 1;
 // House actions that carry more than the house: a bid, a move-out date, a transfer.
 constexpr uint8_t HouseActionRequestData = 0;
 constexpr uint8_t HouseActionBid = 1;
@@ -262,7 +264,11 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
               m_resourceBalances[BankGoldResource] -= price;
               return true;
           },
-          [this] { return goldBalances(); })
+          [this] { return goldBalances(); },
+          [this](uint16_t typeId) {
+              const auto type = m_description.types.find(typeId);
+              return type != m_description.types.end() && type->second.kind == EThingKind::Upgradeable;
+          })
     , m_depotSearch(m_description.depotSearch, m_map, m_inventory, [this](const QString& line) { log(line); })
     , m_store(m_description.store, m_blessings, [this](const QString& line) { log(line); })
     , m_questLog(m_description.quests, [this](const QString& line) { log(line); })
@@ -1030,6 +1036,7 @@ void TTestWorldServer::enterWorld()
     // The cyclopedia map has its data from the start, the player's area among it: its map tab asks for none.
     for (const QByteArray& part : cyclopediaMapParts())
         send(part);
+    send(areaDonations());
     if (m_description.ambienceStreamId != 0)
         send(peers::soundTrigger(AmbienceStreamTrigger, static_cast<uint16_t>(m_description.ambienceStreamId)));
     if (m_description.musicTemplateId != 0)
@@ -2170,20 +2177,55 @@ QList<QByteArray> cyclopediaMapParts()
     position(passage, 32050, 31050, 7).u8(2).u16(10).u16(11);
     peers::TPeerMessageBytes monsters;
     monsters.u8(1).u16(10).u8(2).u16(1).boolean(true).u8(0).u16(2).boolean(false).u8(1);
-    peers::TPeerMessageBytes donations;
-    donations.u64(100000).u8(2).u16(1).boolean(false).u64(25000).u16(2).boolean(true).u64(0);
     return { peers::cyclopediaMapData(1, unlock), peers::cyclopediaMapData(2, raid),
         peers::cyclopediaMapData(3, peers::TPeerMessageBytes().u16(1).u8(2)),
         peers::cyclopediaMapData(4, peers::TPeerMessageBytes().u16(11).u8(1)), peers::cyclopediaMapData(5, viewpoints),
         peers::cyclopediaMapData(6, passage), peers::cyclopediaMapData(7, monsters),
         peers::cyclopediaMapData(8, peers::TPeerMessageBytes().u16(3).boolean(true)),
-        peers::cyclopediaMapData(9, donations), playerArea() };
+        playerArea() };
 }
 
 } // namespace
 
+QByteArray TTestWorldServer::areaDonations() const
+{
+    peers::TPeerMessageBytes donations;
+    donations.u64(AreaDonationThreshold).u8(static_cast<uint32_t>(m_areaDonations.size()));
+    for (const auto& [areaId, amount] : m_areaDonations)
+        donations.u16(areaId).boolean(areaId == DonationsRejectedArea).u64(amount);
+    return peers::cyclopediaMapData(9, donations);
+}
+
+bool TTestWorldServer::handleCyclopediaMapAction(peers::TPeerFieldReader& reader)
+{
+    const auto action = static_cast<uint8_t>(reader.unsignedValue(1));
+    // The viewpoints of the synthetic map are not reset here.
+    if (action != MapActionDonate)
+        return false;
+    const auto areaId = static_cast<uint16_t>(reader.unsignedValue(2));
+    const uint32_t amount = reader.unsignedValue(4);
+    if (!reader.ok())
+        return true;
+    const auto area = m_areaDonations.find(areaId);
+    // Only the areas of the map take gold, the isle that rejects it aside; the gold comes from the backpack, then
+    // the bank.
+    if (area == m_areaDonations.end() || areaId == DonationsRejectedArea || amount == 0
+        || !TTestWorldNpcTrade::pay(m_resourceBalances, amount)) {
+        log(QString("donation of %1 gold to area %2 refused").arg(amount).arg(areaId));
+        send(peers::textMessage(FailureMode, "You cannot donate this amount of gold here."));
+        return true;
+    }
+    area->second += amount;
+    log(QString("donation of %1 gold to area %2").arg(amount).arg(areaId));
+    send(areaDonations() + goldBalances()
+        + peers::textMessage(LookMode, QString("Thank you for your donation of %1 gold.").arg(amount)));
+    return true;
+}
+
 bool TTestWorldServer::handleCyclopediaMessage(uint8_t opcode, peers::TPeerFieldReader& reader)
 {
+    if (opcode == ClientCyclopediaMapAction)
+        return handleCyclopediaMapAction(reader);
     if (opcode != ClientCyclopediaHouseAction)
         return false;
     const auto action = static_cast<uint8_t>(reader.unsignedValue(1));
@@ -2212,6 +2254,7 @@ bool TTestWorldServer::handleCyclopediaMessage(uint8_t opcode, peers::TPeerField
         send(peers::cyclopediaCurrentHouseData(houses));
         for (const QByteArray& part : cyclopediaMapParts())
             send(part);
+        send(areaDonations());
         return true;
     }
     const uint32_t houseId = reader.unsignedValue(4);

@@ -112,6 +112,10 @@ private:
     // Answers the house-data request with the houses, the player's house summary and every part of the cyclopedia
     // map data, and each house action with its result; false for another opcode.
     bool handleCyclopediaMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
+    // A donation to an area of the map: paid for, it raises the area's value, which is told with the gold left.
+    bool handleCyclopediaMapAction(testsupport::peers::TPeerFieldReader& reader);
+    // The gold donated so far to each area of the synthetic map, against one threshold.
+    QByteArray areaDonations() const;
     // Answers the bosstiary and boss slots requests, edits the boss slots and logs a boss podium's configuration;
     // false for another opcode.
     bool handleBosstiaryMessage(uint8_t opcode, testsupport::peers::TPeerFieldReader& reader);
@@ -178,6 +182,10 @@ private:
     TTestWorldCharacterInfo m_characterInfo;
     // The world's resource balances as trading changes them.
     std::map<uint8_t, int64_t> m_resourceBalances;
+    static constexpr uint64_t AreaDonationThreshold = 100000;
+    static constexpr uint16_t DonationsRejectedArea = 2;
+    // The mainland (1) and the isle that rejects donations (2).
+    std::map<uint16_t, uint64_t> m_areaDonations { { 1, 25000 }, { 2, 0 } };
     TTestWorldNpcTrade m_npcTrade;
     TTestWorldPlayerTrade m_playerTrade;
     TTestWorldCharacterTrade m_characterTrade;

@@ -141,6 +141,26 @@ TEST_F(CyclopediaMapWindow, TheMapTabDrawsTheMapAndAClickOnASubAreaFillsTheSelec
     ASSERT_TRUE(panel && panel->isVisible());
     EXPECT_EQ(dialogtest::findItems(item, QStringLiteral("cyclopediaMapCreature")).size(), 1);
 
+    // The markers' heading stands clear of the check box below it, whose box lies inside the box's row; the donation
+    // field, filled by the keys, holds its digits at their whole height.
+    QQuickItem* heading = find(item, QStringLiteral("cyclopediaMapMarkersHeading"));
+    QQuickItem* showAll = find(item, QStringLiteral("cyclopediaMapShowAllMarkers"));
+    ASSERT_TRUE(heading && showAll);
+    auto* mark = showAll->property("indicator").value<QQuickItem*>();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_GE(sceneRect(mark).top(), sceneRect(heading).bottom()) << "the check box covers the heading";
+    EXPECT_TRUE(sceneRect(showAll).contains(sceneRect(mark))) << "the check box's mark lies outside its row";
+    QQuickItem* amount = find(item, QStringLiteral("cyclopediaMapDonationAmount"));
+    ASSERT_TRUE(amount && amount->isVisible());
+    click(amount);
+    for (const char digit : { '1', '0', '0', '0' })
+        QTest::keyClick(&window, digit);
+    EXPECT_EQ(amount->property("text").toString(), "1000");
+    // A text field is its own text: what lies between its paddings holds the digits' height.
+    EXPECT_GE(amount->height() - amount->property("topPadding").toReal() - amount->property("bottomPadding").toReal(),
+        amount->property("contentHeight").toReal())
+        << "the digits are cut";
+
     picture = grab(QStringLiteral("cyclopedia-map.png"));
     EXPECT_GT(
         pixelsNear(picture.convertToFormat(QImage::Format_RGB32), sceneRect(name), qRgb(0xd8, 0xd8, 0xd8), 40), 10)

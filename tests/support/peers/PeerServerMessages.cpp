@@ -1033,12 +1033,17 @@ QByteArray configureBossPodium(const TPeerPodium& podium)
         .u8(podium.direction);
 }
 
-QByteArray marketEnter(uint8_t activeOffers, const QList<std::pair<uint16_t, uint16_t>>& depot)
+QByteArray marketEnter(uint8_t activeOffers, const QList<std::pair<uint16_t, uint16_t>>& depot,
+    const std::function<bool(uint16_t)>& upgradeable)
 {
     TPeerMessageBytes message(0xF6);
     message.u8(activeOffers).u16(static_cast<uint32_t>(depot.size()));
-    for (const auto& [typeId, count] : depot)
-        message.u16(typeId).u16(count);
+    for (const auto& [typeId, count] : depot) {
+        message.u16(typeId);
+        if (upgradeable(typeId))
+            message.u8(0);
+        message.u16(count);
+    }
     return message;
 }
 
@@ -1047,11 +1052,13 @@ QByteArray marketLeave()
     return TPeerMessageBytes(0xF7);
 }
 
-QByteArray marketDetail(uint16_t typeId, const QStringList& texts, const QList<TPeerMarketDay>& buyDays,
-    const QList<TPeerMarketDay>& sellDays)
+QByteArray marketDetail(uint16_t typeId, std::optional<uint8_t> tier, const QStringList& texts,
+    const QList<TPeerMarketDay>& buyDays, const QList<TPeerMarketDay>& sellDays)
 {
     TPeerMessageBytes message(0xF8);
     message.u16(typeId);
+    if (tier)
+        message.u8(*tier);
     for (int index = 0; index < 22; ++index)
         message.string(texts.value(index));
     for (const QList<TPeerMarketDay>* days : { &buyDays, &sellDays }) {
@@ -1062,21 +1069,27 @@ QByteArray marketDetail(uint16_t typeId, const QStringList& texts, const QList<T
     return message;
 }
 
-QByteArray marketBrowse(
-    uint8_t kind, uint16_t typeId, const QList<TPeerMarketOffer>& buy, const QList<TPeerMarketOffer>& sell)
+QByteArray marketBrowse(uint8_t kind, uint16_t typeId, std::optional<uint8_t> tier,
+    const QList<TPeerMarketOffer>& buy, const QList<TPeerMarketOffer>& sell)
 {
     constexpr uint8_t history = 1;
     constexpr uint8_t oneType = 3;
     TPeerMessageBytes message(0xF9);
     message.u8(kind);
-    if (kind == oneType)
+    if (kind == oneType) {
         message.u16(typeId);
+        if (tier)
+            message.u8(*tier);
+    }
     for (const QList<TPeerMarketOffer>* side : { &buy, &sell }) {
         message.u32(static_cast<uint32_t>(side->size()));
         for (const TPeerMarketOffer& offer : *side) {
             message.u32(offer.timestamp).u16(offer.counter);
-            if (kind != oneType)
+            if (kind != oneType) {
                 message.u16(offer.typeId);
+                if (offer.tier)
+                    message.u8(*offer.tier);
+            }
             message.u16(offer.amount).u64(offer.piecePrice);
             if (kind == history)
                 message.u8(offer.state);

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace quarn::testsupport::peers {
@@ -463,11 +464,13 @@ QByteArray npcOffer(const QString& npcName, const QList<TPeerNpcOffer>& offers);
 // The counts the player owns of each object type.
 QByteArray playerGoods(const QList<std::pair<uint16_t, uint16_t>>& goods);
 
-// The player market. Its object types have no tiers, so a type is its id alone on the wire.
+// The player market. An upgradeable type is followed by its tier on the wire, any other by nothing.
 struct TPeerMarketOffer {
     uint32_t timestamp = 0;
     uint16_t counter = 0;
     uint16_t typeId = 0;
+    // Set for an upgradeable type only.
+    std::optional<uint8_t> tier;
     uint16_t amount = 0;
     uint64_t piecePrice = 0;
     // 1 cancelled, 2 expired, 3 executed: written in history lists only.
@@ -481,15 +484,17 @@ struct TPeerMarketDay {
     uint64_t highest = 0;
     uint64_t lowest = 0;
 };
-// The active offers and the depot's objects (type id, count) the market may offer from.
-QByteArray marketEnter(uint8_t activeOffers, const QList<std::pair<uint16_t, uint16_t>>& depot);
+// The active offers and the depot's objects (type id, count) the market may offer from; an upgradeable type's objects
+// are of tier 0.
+QByteArray marketEnter(uint8_t activeOffers, const QList<std::pair<uint16_t, uint16_t>>& depot,
+    const std::function<bool(uint16_t)>& upgradeable);
 QByteArray marketLeave();
 // The 22 detail texts in their order, then the days of the buy and the sell side.
-QByteArray marketDetail(uint16_t typeId, const QStringList& texts, const QList<TPeerMarketDay>& buyDays,
-    const QList<TPeerMarketDay>& sellDays);
-// Kind 1 the history, 2 the own offers, 3 the offers of `typeId`.
-QByteArray marketBrowse(
-    uint8_t kind, uint16_t typeId, const QList<TPeerMarketOffer>& buy, const QList<TPeerMarketOffer>& sell);
+QByteArray marketDetail(uint16_t typeId, std::optional<uint8_t> tier, const QStringList& texts,
+    const QList<TPeerMarketDay>& buyDays, const QList<TPeerMarketDay>& sellDays);
+// Kind 1 the history, 2 the own offers, 3 the offers of `typeId` (of `tier` when the type is upgradeable).
+QByteArray marketBrowse(uint8_t kind, uint16_t typeId, std::optional<uint8_t> tier,
+    const QList<TPeerMarketOffer>& buy, const QList<TPeerMarketOffer>& sell);
 
 // The in-game store. A category names its parent (empty at the top); an offer has one quantity and a picture by name.
 struct TPeerStoreCategory {
