@@ -72,10 +72,19 @@ bool TMapTextLayout::placeNames(double width, double height, std::vector<TSpeech
     m_namesWidth = width;
     m_namesHeight = height;
     m_askedNames = names;
-    // Columns keep their room from call to call; the count follows the area.
+    // Columns keep their room from call to call; the count follows the area. The names placed in a column stand clear
+    // of each other, so that it holds the texts and no more names than its height has room for: that room is taken
+    // at once, and a crowd that walks on does not make a column grow.
+    double lowest = height;
+    for (const auto& name : names)
+        if (!isEmpty(name))
+            lowest = std::min(lowest, name.height);
+    const size_t room = m_placedTexts.size() + static_cast<size_t>(height / std::max(lowest, 1.0)) + 2;
     m_columns.resize(static_cast<size_t>(std::max(1.0, std::ceil(width / columnWidth))));
-    for (auto& column : m_columns)
+    for (auto& column : m_columns) {
         column.clear();
+        column.reserve(room);
+    }
     for (const auto& text : m_placedTexts)
         if (!isEmpty(text))
             addObstacle(text);
