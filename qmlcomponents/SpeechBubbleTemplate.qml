@@ -3,7 +3,8 @@ import QtQuick.Layouts 1.15
 import "qrc:/qmlcomponents"
 
 // One text over the map: bold and outlined, so that it reads over any ground (a green look over grass), centred,
-// wrapped at the maximum width; it reports the size of its text to its controller, which places it.
+// wrapped at the maximum width; it reports the size of its text to its controller, which places it. Its margins are
+// part of that size, so that two texts pushed apart leave a gap between their letters and read as two.
 RowLayout {
     id: root
 
@@ -36,6 +37,10 @@ RowLayout {
         wrapMode: Text.Wrap
         elide: Text.ElideNone
         horizontalAlignment: Text.AlignHCenter
+        leftPadding: 4
+        rightPadding: 4
+        topPadding: 1
+        bottomPadding: 1
         textFormat: root.isHtmlText ? Text.RichText : Text.PlainText
         width: Math.min(implicitWidth, root.maximumWidth)
         Layout.maximumWidth: root.maximumWidth

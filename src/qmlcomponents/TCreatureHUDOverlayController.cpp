@@ -92,7 +92,7 @@ void TCreatureHUDOverlayController::placeNames()
         m_nameBoxes.push_back({ static_cast<uint32_t>(index), asked.x(), asked.y(), asked.width(), asked.height() });
     }
     // Unchanged boxes come back where they were placed; a name whose place over its creature stays is not touched.
-    m_textLayout->placeNames(m_nameBoxes);
+    m_textLayout->placeNames(m_overlayItem->width(), m_overlayItem->height(), m_nameBoxes);
     for (const auto& box : m_nameBoxes)
         if (box.width > 0 && box.height > 0)
             m_namedDisplays[box.identifier]->placeNameAt(QPointF(box.x, box.y));

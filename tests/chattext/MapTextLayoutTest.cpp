@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace quarn::chat::tests {
 
 namespace {
@@ -31,7 +33,7 @@ TEST(MapTextLayoutTest, NamesOfNeighboursStandApart)
     std::vector<TSpeechBubbleBox> names { { 0, 370, 280, 92, 15 }, { 1, 402, 280, 100, 15 }, { 2, 434, 280, 92, 15 },
         { 3, 60, 0, 90, 15 }, { 4, 92, 0, 110, 15 } };
     const auto asked = names;
-    ASSERT_TRUE(layout.placeNames(names));
+    ASSERT_TRUE(layout.placeNames(480, 352, names));
     expectApart(names);
     EXPECT_EQ(names[0].y, 280);
     EXPECT_EQ(names[1].y, 280 - 15 - 1);
@@ -52,7 +54,7 @@ TEST(MapTextLayoutTest, NamesKeepOffTheTexts)
     std::vector<TSpeechBubbleBox> texts { { 0, 100, 146, 280, 30 }, { 1, 330, 60, 120, 30 } };
     ASSERT_TRUE(layout.placeTexts(480, 352, texts));
     std::vector<TSpeechBubbleBox> names { { 0, 190, 160, 100, 15 }, { 1, 350, 80, 80, 15 }, { 2, 20, 300, 80, 15 } };
-    ASSERT_TRUE(layout.placeNames(names));
+    ASSERT_TRUE(layout.placeNames(480, 352, names));
     expectApart(names, texts);
     EXPECT_LT(names[0].y + names[0].height, texts[0].y) << "above the loot line";
     EXPECT_LT(names[1].y + names[1].height, texts[1].y) << "above the speech";
@@ -61,9 +63,40 @@ TEST(MapTextLayoutTest, NamesKeepOffTheTexts)
     // A text that comes later moves the names off it as well.
     texts.push_back({ 2, 0, 290, 140, 30 });
     ASSERT_TRUE(layout.placeTexts(480, 352, texts));
-    ASSERT_TRUE(
-        layout.placeNames(names = { { 0, 190, 160, 100, 15 }, { 1, 350, 80, 80, 15 }, { 2, 20, 300, 80, 15 } }));
+    ASSERT_TRUE(layout.placeNames(
+        480, 352, names = { { 0, 190, 160, 100, 15 }, { 1, 350, 80, 80, 15 }, { 2, 20, 300, 80, 15 } }));
     expectApart(names, texts);
+}
+
+// Eight creatures on each field of the view, under a loot line: a name that finds room above (or below) the ones
+// before it stands there, inside the map and clear of the others; one that finds none stays where it asks to be,
+// over its creature, and is in nobody's way.
+TEST(MapTextLayoutTest, ACrowdsNamesStayInsideTheMap)
+{
+    constexpr double width = 480;
+    constexpr double height = 352;
+    TMapTextLayout layout;
+    std::vector<TSpeechBubbleBox> texts { { 0, 100, 146, 280, 30 } };
+    ASSERT_TRUE(layout.placeTexts(width, height, texts));
+    std::vector<TSpeechBubbleBox> names;
+    for (uint32_t index = 0; index < 8 * 165; ++index) {
+        const uint32_t field = index / 8;
+        const double nameWidth = 70 + 10 * (index % 5);
+        names.push_back({ index, std::clamp(32.0 * (field % 15) + 16 - nameWidth / 2, 0.0, width - nameWidth),
+            std::max(0.0, 32.0 * (field / 15) - 17), nameWidth, 15 });
+    }
+    const auto asked = names;
+    ASSERT_TRUE(layout.placeNames(width, height, names));
+    size_t outside = 0;
+    std::vector<TSpeechBubbleBox> moved;
+    for (size_t i = 0; i < names.size(); ++i) {
+        outside += names[i].y < 0 || names[i].y + names[i].height > height;
+        if (names[i].y != asked[i].y)
+            moved.push_back(names[i]);
+    }
+    EXPECT_EQ(outside, 0u);
+    EXPECT_GT(moved.size(), 15u) << "the names of a row stand one above the other";
+    expectApart(moved, texts);
 }
 
 // What did not change is not laid out again, and comes back placed as before; a moved box is laid out anew.
@@ -75,14 +108,14 @@ TEST(MapTextLayoutTest, OnlyAChangeLaysOutAgain)
     auto texts = askedTexts;
     auto names = askedNames;
     ASSERT_TRUE(layout.placeTexts(480, 352, texts));
-    ASSERT_TRUE(layout.placeNames(names));
+    ASSERT_TRUE(layout.placeNames(480, 352, names));
     const auto placedTexts = texts;
     const auto placedNames = names;
 
     texts = askedTexts;
     names = askedNames;
     EXPECT_FALSE(layout.placeTexts(480, 352, texts));
-    EXPECT_FALSE(layout.placeNames(names));
+    EXPECT_FALSE(layout.placeNames(480, 352, names));
     for (size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(texts[i].x, placedTexts[i].x);
         EXPECT_EQ(texts[i].y, placedTexts[i].y);
@@ -91,11 +124,11 @@ TEST(MapTextLayoutTest, OnlyAChangeLaysOutAgain)
 
     names = askedNames;
     names[1].x += 1;
-    EXPECT_TRUE(layout.placeNames(names));
+    EXPECT_TRUE(layout.placeNames(480, 352, names));
     texts = askedTexts;
     EXPECT_TRUE(layout.placeTexts(480, 300, texts)) << "another area";
     names = askedNames;
-    EXPECT_TRUE(layout.placeNames(names)) << "the texts were laid out again";
+    EXPECT_TRUE(layout.placeNames(480, 352, names)) << "the texts were laid out again";
 }
 
 } // namespace quarn::chat::tests

@@ -155,9 +155,17 @@ TEST_F(SpeechBubbleOverlay, ItemsShowTheTextsWithoutOverlapping)
     for (int frame = 0; frame < 3; ++frame)
         overlay->updateBubbles();
     std::vector<QRectF> shown;
+    // Where the letters are: inside the text's margins.
+    std::vector<QRectF> letters;
     for (const auto& controller : overlay->getFieldTextControllers()) {
         QQuickItem* item = controller->getItem();
         ASSERT_NE(item, nullptr);
+        ASSERT_FALSE(item->childItems().isEmpty());
+        const QQuickItem* text = item->childItems().front();
+        const auto margin = [text](const char* side) { return text->property(side).toReal(); };
+        letters.emplace_back(item->position() + text->position() + QPointF(margin("leftPadding"), margin("topPadding")),
+            QSizeF(text->width() - margin("leftPadding") - margin("rightPadding"),
+                text->height() - margin("topPadding") - margin("bottomPadding")));
         EXPECT_EQ(item->parentItem(), overlay);
         EXPECT_TRUE(item->isVisible());
         EXPECT_EQ(item->position(), QPointF(controller->getPosition()));
@@ -167,8 +175,12 @@ TEST_F(SpeechBubbleOverlay, ItemsShowTheTextsWithoutOverlapping)
     }
     ASSERT_EQ(shown.size(), 3U);
     for (size_t i = 0; i < shown.size(); ++i)
-        for (size_t j = i + 1; j < shown.size(); ++j)
+        for (size_t j = i + 1; j < shown.size(); ++j) {
             EXPECT_FALSE(shown[i].intersects(shown[j])) << i << " " << j;
+            // Side by side, two speeches read as one line unless a gap wider than a space parts them.
+            EXPECT_FALSE(letters[i].adjusted(-3, -1, 3, 1).intersects(letters[j].adjusted(-3, -1, 3, 1)))
+                << "the letters of " << i << " and " << j << " touch";
+        }
 }
 
 } // namespace quarn::worldmap::overlaytest

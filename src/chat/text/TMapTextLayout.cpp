@@ -3,11 +3,15 @@
 #include "chat/text/SpeechBubbleLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace quarn::chat {
 
 namespace {
+
+// About a field at the smallest scale: a name covers three to five columns.
+constexpr double columnWidth = 32;
 
 bool sameBox(const TSpeechBubbleBox& a, const TSpeechBubbleBox& b)
 {
@@ -25,14 +29,19 @@ bool isEmpty(const TSpeechBubbleBox& box)
     return box.width <= 0 || box.height <= 0;
 }
 
-bool sameColumn(const TSpeechBubbleBox& a, const TSpeechBubbleBox& b)
+double bottom(const TSpeechBubbleBox& box)
 {
-    return a.x < b.x + b.width && b.x < a.x + a.width;
+    return box.y + box.height;
 }
 
-bool sameRow(const TSpeechBubbleBox& a, const TSpeechBubbleBox& b)
+bool overlap(const TSpeechBubbleBox& a, const TSpeechBubbleBox& b)
 {
-    return a.y < b.y + b.height && b.y < a.y + a.height;
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < bottom(b) && b.y < bottom(a);
+}
+
+bool lowerFirst(const TSpeechBubbleBox& a, const TSpeechBubbleBox& b)
+{
+    return bottom(a) > bottom(b);
 }
 
 } // namespace
@@ -52,59 +61,112 @@ bool TMapTextLayout::placeTexts(double width, double height, std::vector<TSpeech
     return true;
 }
 
-bool TMapTextLayout::placeNames(std::vector<TSpeechBubbleBox>& names)
+bool TMapTextLayout::placeNames(double width, double height, std::vector<TSpeechBubbleBox>& names)
 {
-    if (m_textLayoutOfNames == m_textLayouts && sameBoxes(names, m_askedNames)) {
+    if (m_textLayoutOfNames == m_textLayouts && width == m_namesWidth && height == m_namesHeight
+        && sameBoxes(names, m_askedNames)) {
         names = m_placedNames;
         return false;
     }
     m_textLayoutOfNames = m_textLayouts;
+    m_namesWidth = width;
+    m_namesHeight = height;
     m_askedNames = names;
-    // The obstacles from the lowest bottom edge up: a name that climbs meets them in that order.
-    const auto lowerFirst
-        = [](const TSpeechBubbleBox& a, const TSpeechBubbleBox& b) { return a.y + a.height > b.y + b.height; };
-    m_obstacles.clear();
+    // Columns keep their room from call to call; the count follows the area. The names placed in a column stand clear
+    // of each other, so that it holds the texts and no more names than its height has room for: that room is taken
+    // at once, and a crowd that walks on does not make a column grow.
+    double lowest = height;
+    for (const auto& name : names)
+        if (!isEmpty(name))
+            lowest = std::min(lowest, name.height);
+    const size_t room = m_placedTexts.size() + static_cast<size_t>(height / std::max(lowest, 1.0)) + 2;
+    m_columns.resize(static_cast<size_t>(std::max(1.0, std::ceil(width / columnWidth))));
+    for (auto& column : m_columns) {
+        column.clear();
+        column.reserve(room);
+    }
     for (const auto& text : m_placedTexts)
         if (!isEmpty(text))
-            m_obstacles.push_back(text);
-    std::sort(m_obstacles.begin(), m_obstacles.end(), lowerFirst);
+            addObstacle(text);
     for (auto& name : names) {
         if (isEmpty(name))
             continue;
-        TSpeechBubbleBox placed = climbedName(name);
-        if (placed.y < 0)
-            placed = descendedName(name);
+        TSpeechBubbleBox placed = name;
+        if (!climb(placed)) {
+            placed = name;
+            if (!descend(placed))
+                continue;
+        }
         name.y = placed.y;
-        m_obstacles.insert(std::upper_bound(m_obstacles.begin(), m_obstacles.end(), name, lowerFirst), name);
+        addObstacle(name);
     }
     m_placedNames = names;
     return true;
 }
 
-// Once the name lies above an obstacle, every one after it ends higher still, and the name meets it only by climbing
-// on; one it did not meet lies wholly above or below it, and stays so. The walk ends at the first one that ends above
-// the name.
-TSpeechBubbleBox TMapTextLayout::climbedName(TSpeechBubbleBox name) const
+std::pair<size_t, size_t> TMapTextLayout::columnsOf(const TSpeechBubbleBox& box) const
 {
-    for (const auto& obstacle : m_obstacles) {
-        if (obstacle.y + obstacle.height <= name.y)
-            break;
-        if (sameColumn(obstacle, name) && sameRow(obstacle, name))
-            name.y = obstacle.y - name.height - 1;
-    }
-    return name;
+    const auto column = [this](double x) {
+        return static_cast<size_t>(std::clamp(std::floor(x / columnWidth), 0.0, double(m_columns.size() - 1)));
+    };
+    return { column(box.x), column(box.x + box.width) };
 }
 
-// Only under the map's top edge: the obstacles from the highest bottom edge down, beginning with the first one that
-// ends below the name's top. Once the name lies below one, it lies below every one before it too.
-TSpeechBubbleBox TMapTextLayout::descendedName(TSpeechBubbleBox name) const
+void TMapTextLayout::addObstacle(const TSpeechBubbleBox& box)
 {
-    const auto below = std::partition_point(m_obstacles.begin(), m_obstacles.end(),
-        [&name](const TSpeechBubbleBox& obstacle) { return obstacle.y + obstacle.height > name.y; });
-    for (auto obstacle = std::make_reverse_iterator(below); obstacle != m_obstacles.rend(); ++obstacle)
-        if (sameColumn(*obstacle, name) && sameRow(*obstacle, name))
-            name.y = obstacle->y + obstacle->height + 1;
-    return name;
+    const auto [first, last] = columnsOf(box);
+    for (size_t index = first; index <= last; ++index) {
+        auto& column = m_columns[index];
+        column.insert(std::upper_bound(column.begin(), column.end(), box, lowerFirst), box);
+    }
+}
+
+// In one column: once the name lies above an obstacle, every one after it ends higher still, and the name meets it
+// only by climbing on; one it did not meet lies wholly above or below it, and stays so. The walk ends at the first
+// one that ends above the name. A move in one column may meet an obstacle of another: the columns are walked again
+// until none moves the name.
+bool TMapTextLayout::climb(TSpeechBubbleBox& name) const
+{
+    const auto [first, last] = columnsOf(name);
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (size_t index = first; index <= last; ++index)
+            for (const auto& obstacle : m_columns[index]) {
+                if (bottom(obstacle) <= name.y)
+                    break;
+                if (!overlap(obstacle, name))
+                    continue;
+                name.y = obstacle.y - name.height - 1;
+                if (name.y < 0)
+                    return false;
+                moved = true;
+            }
+    }
+    return true;
+}
+
+// In one column: the obstacles from the highest bottom edge down, beginning with the first one that ends below the
+// name's top. Once the name lies below one, it lies below every one before it too.
+bool TMapTextLayout::descend(TSpeechBubbleBox& name) const
+{
+    const auto [first, last] = columnsOf(name);
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (size_t index = first; index <= last; ++index) {
+            const auto& column = m_columns[index];
+            const auto below = std::partition_point(column.begin(), column.end(),
+                [&name](const TSpeechBubbleBox& obstacle) { return bottom(obstacle) > name.y; });
+            for (auto obstacle = std::make_reverse_iterator(below); obstacle != column.rend(); ++obstacle) {
+                if (!overlap(*obstacle, name))
+                    continue;
+                name.y = bottom(*obstacle) + 1;
+                if (bottom(name) > m_namesHeight)
+                    return false;
+                moved = true;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace quarn::chat
