@@ -92,10 +92,12 @@ Item {
             && (slot.button.objectIsEquiped !== slot.waitForEquipeToChange) ? 0.6 : 1.0
     }
 
+    // The words start below the key, so that neither covers the other.
     Text {
         objectName: "actionButtonText"
         anchors.fill: parent
         anchors.margins: 3
+        anchors.topMargin: hotkeyLabel.visible && hotkeyLabel.text !== "" ? hotkeyLabel.y + hotkeyLabel.contentHeight : 3
         visible: slot.buttonType === ActionButton.TEXT
         text: slot.button ? slot.button.text : ""
         textFormat: Text.StyledText
@@ -153,7 +155,9 @@ Item {
         }
     }
 
+    // The key and the amount are outlined, so that they read over any picture.
     Text {
+        id: hotkeyLabel
         objectName: "actionButtonHotkey"
         anchors.top: parent.top
         anchors.right: parent.right
@@ -165,6 +169,8 @@ Item {
         elide: Text.ElideLeft
         font.pixelSize: 9
         color: "#f0f0f0"
+        style: Text.Outline
+        styleColor: "black"
     }
 
     Text {
@@ -175,6 +181,8 @@ Item {
         text: slot.button ? slot.button.objectCount : ""
         font.pixelSize: 9
         color: "#f0f0f0"
+        style: Text.Outline
+        styleColor: "black"
     }
 
     Tooltip {

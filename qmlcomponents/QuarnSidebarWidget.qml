@@ -51,6 +51,9 @@ Item {
     // they can: enough to show what it was opened for (about four rows), or all of it when it is smaller.
     readonly property int leastOpenedContentHeight: Math.max(leastFittedContentHeight,
         Math.min(initialContentHeight, 136))
+    // Whether the column keeps the widget's first rows in view while it makes room for a widget the player opens: the
+    // opened one then gives up height down to its smallest before the column scrolls.
+    property bool keepsFirstRowsInView: false
     readonly property int initialHeight: headerHeight + (maximized ? initialContentHeight + resizeHandleHeight : 0)
     readonly property int minHeight: headerHeight + (maximized ? minContentHeight + resizeHandleHeight : 0)
 

@@ -22,6 +22,12 @@ QuarnDialog {
     property int tradePacketSize: 1
     property int selectedAppearanceTypeID: 0
 
+    readonly property int categoriesWidth: 230
+    // Wide enough for an item's name with a bidder's name of two long words beside it.
+    readonly property int offersWidth: 660
+    readonly property int pagesWidth: categoriesWidth + pagesSpacing + offersWidth
+    readonly property int pagesSpacing: 2 * QuarnStyle.marginRelated
+
     function setIndexForItemView(index) { categorySelection.currentItemIndex = index; }
 
     caption: qsTrId("market")
@@ -45,41 +51,42 @@ QuarnDialog {
         spacing: QuarnStyle.marginRelated
 
         Row {
-            spacing: 2 * QuarnStyle.marginRelated
+            spacing: marketDialog.pagesSpacing
             height: 500
 
             MarketCategorySelection {
                 id: categorySelection
                 objectName: "marketCategorySelection"
                 visible: marketDialog.state === "OFFERS" || marketDialog.state === "DETAILS"
-                width: 230
+                width: marketDialog.categoriesWidth
                 height: parent.height
                 controller: marketDialog.controller
                 onItemSelected: function(typeId, tier) {
                     marketDialog.controller.onMarketCategoryItemSelected(typeId, tier);
                 }
             }
-            // Wide enough for an item's name with a bidder's name of two long words beside it.
             MarketOffersView {
                 visible: marketDialog.state === "OFFERS"
-                width: 660
+                width: marketDialog.offersWidth
                 controller: marketDialog.controller
                 dialog: marketDialog
             }
             MarketDetailsView {
                 visible: marketDialog.state === "DETAILS"
-                width: 660
+                width: marketDialog.offersWidth
                 dialog: marketDialog
             }
+            // The history and the own offers take the room of the object types and the offers together: the dialog
+            // keeps its size and place on every page.
             MarketHistoryView {
                 visible: marketDialog.state === "OFFERHISTORY"
-                width: 800
+                width: marketDialog.pagesWidth
                 height: parent.height
                 dialog: marketDialog
             }
             MarketOwnOffers {
                 visible: marketDialog.state === "MYOFFERS"
-                width: 800
+                width: marketDialog.pagesWidth
                 height: parent.height
                 controller: marketDialog.controller
                 dialog: marketDialog
@@ -130,11 +137,25 @@ QuarnDialog {
                 anchors.verticalCenter: parent.verticalCenter
                 balanceType: "totalGoldBalance"
             }
-            QuarnCurrentBalanceView {
-                objectName: "marketTransferableCoins"
+            // The coins the market trades are only those the player may pass on: the pointer resting on the count
+            // reads which it is.
+            Item {
                 anchors.verticalCenter: parent.verticalCenter
-                iconKey: "coins"
-                balanceType: "transferableCoinsBalance"
+                width: transferableCoins.width
+                height: transferableCoins.height
+                QuarnCurrentBalanceView {
+                    id: transferableCoins
+                    objectName: "marketTransferableCoins"
+                    iconKey: "coins"
+                    balanceType: "transferableCoinsBalance"
+                }
+                MouseArea {
+                    id: transferableCoinsHover
+                    anchors.fill: parent
+                    hoverEnabled: true
+                }
+                ToolTip.visible: transferableCoinsHover.containsMouse
+                ToolTip.text: qsTrId("store_gift_quarn_coins_transferable_amount").arg(transferableCoins.amountText.text)
             }
             QuarnButton {
                 objectName: "marketGetCoins"

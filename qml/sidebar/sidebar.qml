@@ -76,7 +76,6 @@ Item {
     function fitWidgets() {
         const shown = shownWidgets();
         let overflow = -lowerView.height;
-        let linesAbove = signMostLines;
         const records = [];
         for (const widget of shown) {
             overflow += widget.height;
@@ -97,22 +96,23 @@ Item {
         const room = (records, least) => records.reduce(
             (sum, record) => sum + Math.max(0, record.height - least(record.widget)), 0);
         const leastOpened = widget => widget.leastOpenedContentHeight;
-        if (opened.length > 0 && overflow <= room(others, widget => widget.minContentHeight) + room(opened, leastOpened)) {
+        // Beside a battle list, whose first rows the player watches while doing anything else, the opened widget gives
+        // up height down to its smallest before the column scrolls the battle list away.
+        const keepsFirstRows = others.some(record => record.widget.keepsFirstRowsInView);
+        const leastBeside = keepsFirstRows ? widget => widget.minContentHeight : leastOpened;
+        if (opened.length > 0 && overflow <= room(others, widget => widget.minContentHeight) + room(opened, leastBeside)) {
             overflow = giveUpHeight(others, overflow, widget => widget.minContentHeight);
             overflow = giveUpHeight(opened, overflow, leastOpened);
+            overflow = giveUpHeight(opened, overflow, leastBeside);
         } else if (opened.length > 0) {
             // The column scrolls to it: it gives up what keeps it from showing whole below the sign that names the
-            // widgets before it. That sign takes no more lines than leave it room to show what it was opened for;
-            // the names it then has no room for it counts.
+            // widgets before it, down to what shows what it was opened for.
             const widget = opened[0].widget;
             const frame = widget.height - widget.shownContentHeight;
             const before = shown.slice(0, shown.indexOf(widget));
-            const fitsBelow = lines => lowerView.height - signHeightFor(before, lines) - frame;
-            while (linesAbove > 1 && fitsBelow(linesAbove) < leastOpened(widget))
-                --linesAbove;
-            opened[0].height = Math.min(opened[0].height, Math.max(leastOpened(widget), fitsBelow(linesAbove)));
+            const fitsBelow = lowerView.height - signHeightFor(before) - frame;
+            opened[0].height = Math.min(opened[0].height, Math.max(leastOpened(widget), fitsBelow));
         }
-        signLinesAbove = linesAbove;
         for (const record of records)
             record.widget.fittedContentHeight = record.height < record.own ? record.height : -1;
     }
@@ -208,8 +208,8 @@ Item {
         const shown = shownWidgets();
         const index = shown.indexOf(widget);
         // Once it is there, the signs name the widgets before and after it.
-        const roomAbove = signHeightFor(shown.slice(0, index), signLinesAbove);
-        const roomBelow = signHeightFor(shown.slice(index + 1), signMostLines);
+        const roomAbove = signHeightFor(shown.slice(0, index));
+        const roomBelow = signHeightFor(shown.slice(index + 1));
         let contentY = lowerView.contentY;
         if (widget.y + widget.height > contentY + lowerView.height - roomBelow)
             contentY = widget.y + widget.height - lowerView.height + roomBelow;
@@ -239,14 +239,10 @@ Item {
     }
 
     // The signs at the view's ends name the widgets whose caption bars lie beyond the view or under the sign, top to
-    // bottom, as many as their lines hold. A sign is as high as its names need, so it is worked out together with the
-    // names it covers: a sign that grows by a line may cover another caption bar.
+    // bottom, as many as their one line holds, and count the others: a sign takes as little of the column as it can.
     readonly property int signPadding: 3
     readonly property int signSpacing: 4
     readonly property int signLineHeight: Math.ceil(captionMetrics.height)
-    readonly property int signMostLines: 3
-    // The lines of the sign at the upper end: fewer while the widget the column scrolled to needs their room.
-    property int signLinesAbove: signMostLines
     // The room of a sign's names, right of its arrow.
     readonly property int signArrowWidth: Math.ceil(captionMetrics.advanceWidth(signArrowBelow)) + 1
     readonly property int signNamesWidth: lowerView.width - 2 * signPadding - signArrowWidth - signSpacing
@@ -257,34 +253,22 @@ Item {
     function signEntryText(widgets, index) {
         return widgets[index].caption + (index + 1 < widgets.length ? "," : "");
     }
-    // How many of the widgets' names the sign shows, beside its arrow, and on how many lines, at most `mostLines`.
-    // The entries wrap as the sign's Flow wraps them.
-    function signLayout(widgets, mostLines) {
-        const room = signNamesWidth;
-        let lines = 1;
+    // How many of the widgets' names the sign's line shows beside its arrow, keeping room for the count of the names
+    // that do not fit; the first name always shows, cut where it is wider than the line.
+    function signShownNames(widgets) {
         let x = 0;
         for (let i = 0; i < widgets.length; ++i) {
             const width = signEntryWidth(signEntryText(widgets, i));
-            if (x + width > room && x > 0) {
-                if (lines === mostLines)
-                    return { shown: i, lines: lines };
-                ++lines;
-                x = 0;
-            }
-            // The last line keeps room for the count of the names that do not fit.
             const reserve = i + 1 < widgets.length ? signSpacing + signEntryWidth("+" + (widgets.length - i - 1)) : 0;
-            if (lines === mostLines && x + width + reserve > room)
-                return { shown: i, lines: lines };
+            if (i > 0 && x + width + reserve > signNamesWidth)
+                return i;
             x += width + signSpacing;
         }
-        return { shown: widgets.length, lines: lines };
+        return widgets.length;
     }
-    readonly property int signLeastHeight: signLineHeight + 2 * signPadding
-    function signHeightFor(widgets, mostLines) {
-        if (widgets.length === 0)
-            return 0;
-        const lines = signLayout(widgets, mostLines).lines;
-        return lines * signLineHeight + (lines - 1) * signSpacing + 2 * signPadding;
+    readonly property int signHeight: signLineHeight + 2 * signPadding
+    function signHeightFor(widgets) {
+        return widgets.length === 0 ? 0 : signHeight;
     }
     // The widgets the sign at `end` names: caption bars that lie beyond `edge` (the view's edge moved in by the
     // sign's height).
@@ -303,20 +287,11 @@ Item {
     // A sign shows only while a caption bar lies beyond the view's end, wholly or in part: a caption bar in view at the
     // end of the column is not covered by a sign that would name only itself.
     function signFor(upper) {
-        const mostLines = upper ? signLinesAbove : signMostLines;
         const viewEdge = upper ? lowerView.contentY : lowerView.contentY + lowerView.height;
         if (widgetsBeyond(upper, upper ? viewEdge - 0.5 : viewEdge + 0.5).length === 0)
             return { widgets: [], height: 0 };
-        let height = signLeastHeight;
-        let widgets = [];
-        for (let pass = 0; pass <= mostLines; ++pass) {
-            widgets = widgetsBeyond(upper, upper ? viewEdge + height : viewEdge - height);
-            const needed = signHeightFor(widgets, mostLines);
-            if (needed <= height)
-                break;
-            height = needed;
-        }
-        return { widgets: widgets, height: widgets.length > 0 ? height : 0 };
+        const widgets = widgetsBeyond(upper, upper ? viewEdge + signHeight : viewEdge - signHeight);
+        return { widgets: widgets, height: signHeightFor(widgets) };
     }
     readonly property var signAbove: signFor(true)
     readonly property var signBelow: signFor(false)
@@ -500,7 +475,7 @@ Item {
         width: lowerView.width
         height: sidebar.signAbove.height
         widgets: sidebar.signAbove.widgets
-        shownCount: sidebar.signLayout(widgets, sidebar.signLinesAbove).shown
+        shownCount: sidebar.signShownNames(widgets)
         arrow: sidebar.signArrowAbove
         onWidgetClicked: sidebar.showWidget(widget)
         onClicked: sidebar.showWidget(widgets[widgets.length - 1])
@@ -512,7 +487,7 @@ Item {
         width: lowerView.width
         height: sidebar.signBelow.height
         widgets: sidebar.signBelow.widgets
-        shownCount: sidebar.signLayout(widgets, sidebar.signMostLines).shown
+        shownCount: sidebar.signShownNames(widgets)
         arrow: sidebar.signArrowBelow
         onWidgetClicked: sidebar.showWidget(widget)
         onClicked: sidebar.showWidget(widgets[0])

@@ -339,12 +339,18 @@ Item {
                         Row {
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: QuarnStyle.marginRelated
-                            Image {
-                                source: "/images/icon-leader.png"
-                                visible: model.isLeader
-                                TooltipArea {
-                                    anchors.fill: parent
-                                    delegate: Component { TooltipTemplate { text: qsTrId("teamfinder_leader") } }
+                            // The star's place is kept in every row, so that the leader's row lines up with the others.
+                            Item {
+                                width: leaderStar.implicitWidth
+                                height: leaderStar.implicitHeight
+                                Image {
+                                    id: leaderStar
+                                    source: "/images/icon-leader.png"
+                                    visible: model.isLeader
+                                    TooltipArea {
+                                        anchors.fill: parent
+                                        delegate: Component { TooltipTemplate { text: qsTrId("teamfinder_leader") } }
+                                    }
                                 }
                             }
                             QuarnText { objectName: "teamAssembleMemberName"; width: 150; textFormat: Text.PlainText; text: model.name }

@@ -92,10 +92,12 @@ TEST_F(TAppearancesManagerTest, LoadsTheSyntheticAsset)
     EXPECT_TRUE(special.isExpireStop(3052));
     EXPECT_FALSE(special.isCumulative(2854));
     EXPECT_FALSE(special.isContainer(TSyntheticAssetSet::GoldCoinId));
-    // The torch is used, the striker used with a target.
+    // The torch is used, the striker and the draughts used with a target.
     EXPECT_TRUE(manager.getUseableAppearances()->isUseable(2921));
     EXPECT_TRUE(manager.getUseableAppearances()->isUseable(3462));
-    EXPECT_EQ(manager.getUseableAppearances()->size(), 2u);
+    EXPECT_TRUE(manager.getUseableAppearances()->isUseable(7876));
+    EXPECT_TRUE(manager.getUseableAppearances()->isUseable(268));
+    EXPECT_EQ(manager.getUseableAppearances()->size(), 4u);
 
     EXPECT_EQ(idsOf(manager.getMarketAppearanceTypes()),
         (std::vector<uint16_t> { 2854, 2921, 3031, 3035, 3043, 3300, 3508 }));

@@ -727,6 +727,58 @@ TEST_F(SidebarWorldTest, AtTheSmallWindowSizeTheTradeOpensWholeAndTheColumnNames
         << view->property("contentY").toReal();
 }
 
+// A knight's action bar uses a healing draught and a mana draught on the character by F1 and F2: each button shows
+// the draught's picture, and the pointer resting on it reads the draught's name, which the world gave.
+TEST_F(SidebarWorldTest, TheDefaultActionBarShowsTheDraughtsItUsesByTheirPicturesAndNames)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    ASSERT_NO_FATAL_FAILURE(waitForStartField());
+    const auto slotOf = [&](int buttonId) -> QQuickItem* {
+        for (QQuickItem* slot : dialogtest::findItems(gameWindow, QStringLiteral("actionBarButton"))) {
+            const QObject* button = slot->property("button").value<QObject*>();
+            if (slot->isVisible() && button && button->property("actionBarID").toUInt() == 1
+                && button->property("actionButtonID").toInt() == buttonId)
+                return slot;
+        }
+        return nullptr;
+    };
+    // The text of the tooltip shown over the window, empty while none shows.
+    const auto shownTooltip = [&] {
+        for (QQuickItem* child : window->contentItem()->childItems())
+            if (child->isVisible() && child->property("tooltipMaxWidth").isValid())
+                return child->property("text").toString();
+        return QString();
+    };
+    ASSERT_TRUE(waitUntil([&] { return slotOf(2) != nullptr; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("names of 2 object kinds"); }, 10000)) << worldLogText();
+    QTest::qWait(300);
+    // The middle of a slot, clear of its key and amount.
+    const auto middleOf = [&](const QImage& picture, QQuickItem* slot) {
+        const QPointF centre = slot->mapToScene(QPointF(slot->width() / 2, slot->height() / 2));
+        const qreal scale = picture.devicePixelRatio();
+        return picture.copy(QRect((centre.toPoint() - QPoint(8, 8)) * scale, QSize(16, 16) * scale));
+    };
+    // None is carried, so both buttons are greyed alike: only their pictures tell them apart.
+    const QImage picture = window->grabWindow();
+    ASSERT_TRUE(slotOf(1) && slotOf(2));
+    EXPECT_NE(middleOf(picture, slotOf(1)), middleOf(picture, slotOf(2))) << "each draught's picture is drawn";
+    for (const auto& draught : { std::pair(1, "healing draught"), std::pair(2, "mana draught") }) {
+        const QString name = QLatin1String(draught.second);
+        SCOPED_TRACE(draught.second);
+        QQuickItem* slot = slotOf(draught.first);
+        ASSERT_NE(slot, nullptr);
+        const QPoint centre = slot->mapToScene(QPointF(slot->width() / 2, slot->height() / 2)).toPoint();
+        movePointerTo(centre + QPoint(1, 1));
+        movePointerTo(centre);
+        QString tooltip;
+        EXPECT_TRUE(waitUntil([&] { return (tooltip = shownTooltip()).contains(name); }, 5000))
+            << tooltip.toStdString();
+        movePointerTo(QPoint(5, window->height() / 2));
+        QTest::qWait(200);
+    }
+}
+
 // The player clicks buttons of the button bar as soon as the pointer reaches them, before their tooltips' delay: each
 // opens its widget in the column. No tooltip comes after the click while the pointer rests on the button, where it
 // would lie over the Stop button and the panels above; once the pointer has left and come back, the tooltip shows

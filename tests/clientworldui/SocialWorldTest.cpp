@@ -335,10 +335,12 @@ TEST_F(SocialWorldTest, TheAssembleTabListsATeamWhoseMemberHasAVocationTheClient
     const auto dialog = client->controller<gamewindow::TSocialDialogController>();
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains("team data"); }, 10000)) << worldLogText();
 
-    // The shown vocation of each listed member, by the member's name.
+    // The shown vocation of each listed member, by the member's name, and where it starts.
     std::map<QString, QString> vocations;
+    std::map<QString, qreal> vocationLefts;
     const auto listMembers = [&] {
         vocations.clear();
+        vocationLefts.clear();
         QQuickItem* list = findShownItem(window->contentItem(), QStringLiteral("teamAssembleMembers"));
         if (!list)
             return;
@@ -348,6 +350,7 @@ TEST_F(SocialWorldTest, TheAssembleTabListsATeamWhoseMemberHasAVocationTheClient
                 continue;
             QQuickItem* vocation = findShownItem(name->parentItem(), QStringLiteral("teamAssembleMemberVocation"));
             vocations[name->property("text").toString()] = vocation ? vocation->property("text").toString() : QString();
+            vocationLefts[name->property("text").toString()] = vocation ? vocation->mapToScene(QPointF()).x() : -1;
         }
     };
     EXPECT_TRUE(waitUntil(
@@ -361,6 +364,8 @@ TEST_F(SocialWorldTest, TheAssembleTabListsATeamWhoseMemberHasAVocationTheClient
     EXPECT_EQ(vocations.at("Wrenna Dusk"), QStringLiteral("Unknown"));
     ASSERT_EQ(vocations.count("Tamsin Oakhollow"), 1u);
     EXPECT_EQ(vocations.at("Tamsin Oakhollow"), QStringLiteral("Knight"));
+    // The leader's star stands in a place of its own: the leader's row lines up with the others.
+    EXPECT_EQ(vocationLefts.at("Tamsin Oakhollow"), vocationLefts.at("Wrenna Dusk"));
     EXPECT_EQ(findShownItem(dialog->getQmlItem(), QStringLiteral("teamAssembleNoTeam")), nullptr)
         << "the page says that no team is listed";
 

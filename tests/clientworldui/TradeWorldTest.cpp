@@ -286,10 +286,19 @@ TEST_F(TradeWorldTest, InTheMarketABoughtOutOfferAndACancelledOwnOfferLeaveTheir
         10000));
     ASSERT_NO_FATAL_FAILURE(clickItem(created));
 
+    // The dialog keeps its place and size on every page, so that its buttons stay where the player found them.
+    const auto place = [&] { return dialog->mapRectToScene(QRectF(0, 0, dialog->width(), dialog->height())); };
+    const QRectF offersPlace = place();
+    // The coin balance beside the gold says what it counts.
+    QQuickItem* coins = findShownItem(dialog, QStringLiteral("marketTransferableCoins"));
+    ASSERT_NE(coins, nullptr);
+    const QString coinCount = coins->property("amountText").value<QObject*>()->property("text").toString();
+    EXPECT_EQ(hoverForToolTip(coins), QStringLiteral("Transferable coins: ") + coinCount);
     QQuickItem* myOffers = findShownItem(dialog, QStringLiteral("marketOwnOffersButton"));
     ASSERT_NE(myOffers, nullptr);
     ASSERT_NO_FATAL_FAILURE(clickItem(myOffers));
     ASSERT_TRUE(waitUntil([&] { return worldLog.count("market own offers") == 1; }, 10000)) << worldLogText();
+    EXPECT_EQ(place(), offersPlace) << "My Offers";
     ASSERT_TRUE(waitUntil([&] { return pricesOf("marketOwnSellOffers") == QStringList({ "240" }); }, 10000))
         << pricesOf("marketOwnSellOffers").join(' ').toStdString();
     ASSERT_NO_FATAL_FAILURE(clickItem(rowsOf("marketOwnSellOffers").at(0)));
@@ -309,6 +318,7 @@ TEST_F(TradeWorldTest, InTheMarketABoughtOutOfferAndACancelledOwnOfferLeaveTheir
     // The history: the purchase and the cancelled offer, each ended today.
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, QStringLiteral("marketHistoryButton"))));
     ASSERT_TRUE(waitUntil([&] { return worldLog.count("market history") == 1; }, 10000)) << worldLogText();
+    EXPECT_EQ(place(), offersPlace) << "History";
     const auto endedOn = [&] {
         QStringList days;
         for (const char* side : { "marketHistoricBuyOffers", "marketHistoricSellOffers" })

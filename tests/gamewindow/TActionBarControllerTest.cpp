@@ -223,6 +223,48 @@ TEST_F(TActionBarControllerTest, TheCooldownNumberReadsInTheUnitOfTheRemainingTi
     }
 }
 
+// A text button's words start below its key, so that neither covers the other.
+TEST_F(TActionBarControllerTest, ATextButtonsWordsLieBelowItsKey)
+{
+    config::TQuarnHotkeyActionSetting trigger;
+    trigger.action = config::makeTriggerActionButtonActionName(1, 6);
+    options.assignBinding(mainSet, config::HOTKEY_CHAT_MODE_OFF, QKeySequence(Qt::Key_F6), trigger);
+    setting(1, 6).chatText = QStringLiteral("hi there friend");
+    store();
+    const auto bar = makeBar(1);
+    bar->setGameSession(nullptr);
+    ASSERT_NE(bar->qmlItem(), nullptr);
+    ASSERT_EQ(bar->buttonById(6)->hotkeyShort(), QStringLiteral("F6"));
+    const std::function<QQuickItem*(QQuickItem*, const std::function<bool(QQuickItem*)>&)> find
+        = [&find](QQuickItem* item, const std::function<bool(QQuickItem*)>& wanted) -> QQuickItem* {
+        for (QQuickItem* child : item->childItems()) {
+            if (wanted(child))
+                return child;
+            if (QQuickItem* found = find(child, wanted))
+                return found;
+        }
+        return nullptr;
+    };
+    QQuickItem* slot = find(bar->qmlItem(), [&bar](QQuickItem* item) {
+        return item->objectName() == QStringLiteral("actionBarButton")
+            && item->property("button").value<QObject*>() == bar->buttonById(6).get();
+    });
+    ASSERT_NE(slot, nullptr);
+    const auto named = [](const char* name) {
+        return [name](QQuickItem* item) { return item->objectName() == QLatin1String(name); };
+    };
+    QQuickItem* words = find(slot, named("actionButtonText"));
+    QQuickItem* key = find(slot, named("actionButtonHotkey"));
+    ASSERT_TRUE(words && key);
+    ASSERT_TRUE(words->isVisible() && key->isVisible());
+    EXPECT_EQ(key->property("text").toString(), QStringLiteral("F6"));
+    // Where each draws its text: the words' lines from their top, the key's one line at its right edge.
+    const qreal keyBottom = key->mapToItem(slot, QPointF(0, key->property("contentHeight").toReal())).y();
+    const qreal wordsTop = words->mapToItem(slot, QPointF()).y();
+    EXPECT_GE(wordsTop, keyBottom);
+    EXPECT_LE(words->mapToItem(slot, QPointF(0, words->height())).y(), slot->height());
+}
+
 TEST_F(TActionBarControllerTest, SpellsAreUsableOnlyWhenKnownAndAllowed)
 {
     setting(1, 1).chatText = QStringLiteral("exura infir");

@@ -197,6 +197,19 @@ const TAppearanceEntry Objects[] = {
             flags.set_multiuse(true);
             flags.mutable_default_action()->set_action(shared::PLAYER_ACTION_USE);
         } },
+    // The draughts that every vocation's first action bar uses on the character.
+    { 7876, "healing draught", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
+        [](AppearanceFlags& flags) {
+            flags.set_cumulative(true);
+            flags.set_take(true);
+            flags.set_multiuse(true);
+        } },
+    { 268, "mana draught", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
+        [](AppearanceFlags& flags) {
+            flags.set_cumulative(true);
+            flags.set_take(true);
+            flags.set_multiuse(true);
+        } },
     // A weapon of the sword's classification that the forge can move a tier onto.
     { TSyntheticAssetSet::AxeId, "axe", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
         [](AppearanceFlags& flags) {

@@ -50,6 +50,9 @@ constexpr TObjectShape objectShapes[] = {
     { TSyntheticAssetSet::ExaltedDustId, EShape::Spark },
     { TSyntheticAssetSet::ExaltedSliverId, EShape::Shard },
     { TSyntheticAssetSet::ExaltedCoreId, EShape::Orb },
+    // The draughts, told apart by their colours.
+    { 7876, EShape::Flask },
+    { 268, EShape::Flask },
 };
 
 // Missiles by id: the arrow flies as an arrow, everything else as a glowing ball.
@@ -160,6 +163,11 @@ QPainterPath silhouette(EShape shape)
         return rectangle(0.24, 0.78, 0.52, 0.14, 0.02)
             .united(polygon({ { 0.36, 0.40 }, { 0.64, 0.40 }, { 0.70, 0.80 }, { 0.30, 0.80 } }))
             .united(ellipse(0.34, 0.10, 0.32, 0.34));
+    case EShape::Flask:
+        // A round belly, its neck and the stopper.
+        return ellipse(0.24, 0.40, 0.52, 0.48)
+            .united(rectangle(0.42, 0.22, 0.16, 0.22))
+            .united(rectangle(0.38, 0.14, 0.24, 0.09, 0.02));
     case EShape::Item:
     case EShape::Ground:
     case EShape::Wall:

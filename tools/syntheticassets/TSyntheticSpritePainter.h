@@ -20,7 +20,7 @@ namespace quarn::syntheticassets {
 class TSyntheticSpritePainter {
 public:
     enum class EShape { Ground, Wall, Hook, Board, Pool, Pedestal, Bag, Torch, Coin, Ring, Sword, Axe, Striker, Letter,
-        Book, Chest, Shard, Item, Creature, Spark, Arrow, Orb, Idol };
+        Book, Chest, Shard, Item, Creature, Spark, Arrow, Orb, Idol, Flask };
 
     // Learns the shape of every sprite of the synthetic appearances.
     TSyntheticSpritePainter();

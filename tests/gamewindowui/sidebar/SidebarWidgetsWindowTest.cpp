@@ -156,6 +156,25 @@ protected:
         return texts;
     }
     static QString signCaption(TSidebarController* column) { return signNames(waitingSign(column)).join(", "); }
+    // Whether the sign is one line high and names the first of `expected` on it, in their order, with the count of the
+    // others after them.
+    static bool signNamesOnOneLine(const QQuickItem* sign, const QStringList& expected)
+    {
+        const QStringList names = signNames(sign);
+        if (!sign || !sign->isVisible() || names.isEmpty() || names != expected.mid(0, names.size()))
+            return false;
+        QQuickItem* more = find(const_cast<QQuickItem*>(sign), QStringLiteral("sidebarSignMore"));
+        const int left = expected.size() - names.size();
+        if (more->isVisible() != (left > 0) || (left > 0 && more->property("text").toString() != QString("+%1").arg(left)))
+            return false;
+        const QList<QQuickItem*> entries = dialogtest::findItems(const_cast<QQuickItem*>(sign), QStringLiteral("sidebarSignName"));
+        for (const QQuickItem* entry : entries + QList<QQuickItem*> { more })
+            if (entry->isVisible()
+                && (entry->mapToScene(QPointF()).y() != entries.first()->mapToScene(QPointF()).y()
+                    || !exactSceneRect(sign).contains(exactSceneRect(entry))))
+                return false;
+        return sign->height() < 2 * entries.first()->height();
+    }
     // The widgets in the column, top to bottom.
     static std::vector<QQuickItem*> columnWidgets(TSidebarController* column)
     {
@@ -616,9 +635,10 @@ TEST_F(SidebarWidgetsWindow, ARestoredFullColumnShowsItsFirstWidgetAndEachWidget
     window.grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("sidebar-restored-full-column.png"));
 }
 
-// Five widgets, and the player makes the window lower: the sign at the view's lower end names every widget whose
-// caption bar it covers or that lies below it, not only the first. Scrolled to the column's end by the bar, the sign at
-// the view's upper end names the widgets that left the view above, and a click on the nearest name shows that widget.
+// Five widgets, and the player makes the window lower: the sign at the view's lower end, one line high, names the
+// widgets whose caption bars it covers or that lie below it, as many as the line holds, and counts the others. Scrolled
+// to the column's end by the bar, the sign at the view's upper end names the widgets that left the view above, and a
+// click on its last name shows that widget.
 // While the bar shows, it leaves the widgets, and the buttons at their right edges, clear.
 TEST_F(SidebarWidgetsWindow, InALowerWindowTheColumnNamesTheWidgetsOutOfViewAtBothEnds)
 {
@@ -653,16 +673,13 @@ TEST_F(SidebarWidgetsWindow, InALowerWindowTheColumnNamesTheWidgetsOutOfViewAtBo
     EXPECT_TRUE(waitUntil(
         [&] {
             expected = captionsOutOfView(false);
-            return below->isVisible() && signNames(below) == expected;
+            return signNamesOnOneLine(below, expected);
         },
         5000))
-        << "the sign names \"" << signNames(below).join(", ").toStdString() << "\", out of view are \""
-        << expected.join(", ").toStdString() << "\"";
+        << "the sign, " << below->height() << " high, names \"" << signNames(below).join(", ").toStdString()
+        << "\", out of view are \"" << expected.join(", ").toStdString() << "\"";
     EXPECT_GE(expected.size(), 2) << "more than one widget lies below the view";
     EXPECT_FALSE(above->isVisible()) << "the column shows its first widget";
-    EXPECT_FALSE(find(below, QStringLiteral("sidebarSignMore"))->isVisible()) << "every name has room";
-    for (QQuickItem* name : dialogtest::findItems(below, QStringLiteral("sidebarSignName")))
-        EXPECT_TRUE(exactSceneRect(below).contains(exactSceneRect(name))) << "whole on the sign";
     ASSERT_TRUE(bar->isVisible());
     for (const QQuickItem* widget : columnWidgets(column))
         EXPECT_FALSE(exactSceneRect(widget).intersects(exactSceneRect(bar)))
@@ -673,15 +690,15 @@ TEST_F(SidebarWidgetsWindow, InALowerWindowTheColumnNamesTheWidgetsOutOfViewAtBo
     EXPECT_TRUE(waitUntil(
         [&] {
             expected = captionsOutOfView(true);
-            return above->isVisible() && !below->isVisible() && signNames(above) == expected;
+            return !below->isVisible() && signNamesOnOneLine(above, expected);
         },
         5000))
-        << "the sign names \"" << signNames(above).join(", ").toStdString() << "\", out of view are \""
-        << expected.join(", ").toStdString() << "\"";
+        << "the sign, " << above->height() << " high, names \"" << signNames(above).join(", ").toStdString()
+        << "\", out of view are \"" << expected.join(", ").toStdString() << "\"";
     EXPECT_GE(expected.size(), 2) << "more than one widget lies above the view";
     grab("sidebar-sign-above.png");
 
-    // The nearest name, the last one.
+    // The last name on the sign, the one nearest to the view.
     QList<QQuickItem*> names = dialogtest::findItems(above, QStringLiteral("sidebarSignName"));
     ASSERT_FALSE(names.isEmpty());
     QQuickItem* nearest = *std::max_element(names.begin(), names.end(), [](const QQuickItem* a, const QQuickItem* b) {
@@ -689,7 +706,7 @@ TEST_F(SidebarWidgetsWindow, InALowerWindowTheColumnNamesTheWidgetsOutOfViewAtBo
             || (a->mapToScene(QPointF()).y() == b->mapToScene(QPointF()).y()
                 && a->mapToScene(QPointF()).x() < b->mapToScene(QPointF()).x());
     });
-    const QString shownName = expected.value(expected.size() - 1);
+    const QString shownName = signNames(above).value(signNames(above).size() - 1);
     click(nearest);
     const QQuickItem* shownWidget = nullptr;
     for (const QQuickItem* widget : columnWidgets(column))
@@ -875,6 +892,84 @@ TEST_F(SidebarWidgetsWindow, TheSkillsWidgetOpensWithAllItsRowsWhereTheColumnHas
     EXPECT_GT(column->remainingHeight(), 0) << "the column has room left";
     EXPECT_GE(controller->maximizedContentHeight(), static_cast<int>(rows->implicitHeight())) << "its own height";
     grab("sidebar-skills-whole.png");
+}
+
+// The battle list stands first in a column of five widgets when the player opens the spell list, and the column cannot
+// hold it with about four rows beside the others: the list gives up height down to its smallest before the column
+// scrolls, so that the battle list keeps its first rows in view. In a window too low even for that, the column scrolls
+// to the list, which shows whole with its caption bar below the sign that names the widgets above it.
+TEST_F(SidebarWidgetsWindow, TheBattleListKeepsItsFirstRowsInViewWhileTheWidgetThePlayerOpensShowsWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    engine.retranslate();
+    const auto toggle = [&](EWidgetType kind) {
+        widgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(static_cast<int>(kind), 0));
+    };
+    for (const EWidgetType kind : { EWidgetType::SKILLS, EWidgetType::SPELL_LIST, EWidgetType::VIP,
+             EWidgetType::UNJUSTIFIED_POINTS })
+        toggle(kind);
+    ASSERT_TRUE(waitUntil([&] { return widgets->openWidget(EWidgetType::SKILLS) == nullptr; }, 5000));
+    QTest::mouseMove(&window, QPoint(10, 10));
+    TSidebarWidgetControllerBase* battleList = openBattleList();
+    ASSERT_NE(battleList, nullptr);
+    for (const EWidgetType kind : { EWidgetType::SKILLS, EWidgetType::VIP, EWidgetType::UNJUSTIFIED_POINTS })
+        toggle(kind);
+    QTest::qWait(300);
+    TSidebarController* column = sidebars->sidebars().at(0).get();
+    QQuickItem* view = columnPart(column, "sidebarLowerView");
+    QQuickItem* above = columnPart(column, "sidebarWidgetsAboveSign");
+    ASSERT_TRUE(view && above);
+    ASSERT_EQ(columnWidgets(column).front(), battleList->widgetQuickItem());
+    const auto frame = [](const QQuickItem* widget) {
+        return widget->property("headerHeight").toInt() + widget->property("resizeHandleHeight").toInt();
+    };
+    int smallest = 0;
+    for (const QQuickItem* widget : columnWidgets(column))
+        smallest += frame(widget) + widget->property("minContentHeight").toInt();
+    // The spell list's bounds, from a first opening that is closed again.
+    toggle(EWidgetType::SPELL_LIST);
+    ASSERT_NE(widgets->openWidget(EWidgetType::SPELL_LIST), nullptr);
+    const QQuickItem* probe = widgets->openWidget(EWidgetType::SPELL_LIST)->widgetQuickItem();
+    const int listFrame = frame(probe);
+    const int listLeast = probe->property("minContentHeight").toInt();
+    const int listOpened = probe->property("leastOpenedContentHeight").toInt();
+    ASSERT_GT(listOpened - listLeast, 40);
+    toggle(EWidgetType::SPELL_LIST);
+    ASSERT_TRUE(waitUntil([&] { return widgets->openWidget(EWidgetType::SPELL_LIST) == nullptr; }, 5000));
+    const int besideView = static_cast<int>(column->sidebarQuickItem()->height() - view->height());
+
+    const QQuickItem* battleListItem = battleList->widgetQuickItem();
+    const QQuickItem* battleRows = find(const_cast<QQuickItem*>(battleListItem), QStringLiteral("battleListRows"));
+    ASSERT_NE(battleRows, nullptr);
+    for (const bool roomForTheFirstRows : { true, false }) {
+        SCOPED_TRACE(roomForTheFirstRows ? "room for the battle list's first rows" : "no room for them");
+        const int height = roomForTheFirstRows ? besideView + smallest + listFrame + (listLeast + listOpened) / 2
+                                               : besideView + listFrame + listOpened + 2 * battleList->widgetQuickItem()
+                                                     ->property("headerHeight").toInt();
+        ASSERT_NO_FATAL_FAILURE(setWindowHeight(height));
+        QTest::mouseMove(&window, QPoint(10, 10));
+        toggle(EWidgetType::SPELL_LIST);
+        ASSERT_NE(widgets->openWidget(EWidgetType::SPELL_LIST), nullptr);
+        const QQuickItem* list = widgets->openWidget(EWidgetType::SPELL_LIST)->widgetQuickItem();
+        QTest::qWait(1500);
+        const QRectF shown = exactSceneRect(view);
+        EXPECT_TRUE(shown.contains(exactSceneRect(list)))
+            << "the list lies at " << exactSceneRect(list).top() << " to " << exactSceneRect(list).bottom()
+            << ", the view shows " << shown.top() << " to " << shown.bottom();
+        EXPECT_FALSE(above->isVisible() && exactSceneRect(above).intersects(exactSceneRect(captionBar(list))))
+            << "the sign naming \"" << signNames(above).join(", ").toStdString() << "\" covers the list's caption bar";
+        if (roomForTheFirstRows) {
+            const QRectF firstRows(exactSceneRect(battleRows).topLeft(),
+                QSizeF(battleRows->width(), 3 * battleListItem->property("rowHeight").toReal()));
+            EXPECT_TRUE(shown.contains(exactSceneRect(captionBar(battleListItem))) && shown.contains(firstRows)
+                && !above->isVisible())
+                << "the battle list's first rows lie at " << firstRows.top() << " to " << firstRows.bottom()
+                << "; the sign above names \"" << signNames(above).join(", ").toStdString() << "\"";
+        }
+        grab(roomForTheFirstRows ? "sidebar-battle-list-kept.png" : "sidebar-opened-below-the-sign.png");
+        toggle(EWidgetType::SPELL_LIST);
+        ASSERT_TRUE(waitUntil([&] { return widgets->openWidget(EWidgetType::SPELL_LIST) == nullptr; }, 5000));
+    }
 }
 
 } // namespace
