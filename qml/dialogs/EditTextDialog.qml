@@ -31,11 +31,6 @@ QuarnDialog {
 
     function submit() { if (dialog.controller) dialog.controller.submitNewText(textArea.text); }
     function abort() { if (dialog.controller) dialog.controller.abortEditing(); }
-    function pressOkOrPass(event) {
-        event.accepted = dialog.editable;
-        if (dialog.editable)
-            dialog.submit();
-    }
 
     caption: uiData ? uiData.dialogCaption : ""
     initialFocusItem: textArea
@@ -104,8 +99,8 @@ QuarnDialog {
             textFormat: TextEdit.PlainText
             readOnly: !dialog.editable
             editor.objectName: "editTextArea"
-            // The area would take Return and Enter as a line break: they press "ok" instead while it is shown.
-            onReturnPressed: dialog.pressOkOrPass(event)
+            // A text of several lines: Return and Enter break the line in the area, and press "ok" only from a
+            // button, so that nothing is sent before the player has written all of it.
             // The area counts characters as it takes them; a paste or typing beyond the length is cut back.
             editor.onTextChanged: {
                 const maximum = dialog.uiData ? dialog.uiData.maximumEditTextLength : 0;

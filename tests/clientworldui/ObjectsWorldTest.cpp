@@ -539,9 +539,9 @@ TEST_F(ObjectsWorldTest, ALeftClickOpensTheWornBackpackAndTheSatchelInIt)
 }
 
 // A plain click on the journal beside the start uses it (its type's default action): the world hands out its text,
-// the edit-text dialog shows the journal and takes the typed line, and Return sends it back; the next use shows the
-// line the journal now holds.
-TEST_F(ObjectsWorldTest, UsingTheJournalOpensItsTextReturnSendsTheWrittenLineAndTheJournalKeepsIt)
+// the edit-text dialog shows the journal and takes the typed lines, Return breaking the line and OK sending them back
+// whole; the next use shows the lines the journal now holds.
+TEST_F(ObjectsWorldTest, UsingTheJournalOpensItsTextOkSendsTheWrittenLinesAndTheJournalKeepsThem)
 {
     ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
     ASSERT_NO_FATAL_FAILURE(waitForStartField());
@@ -567,11 +567,23 @@ TEST_F(ObjectsWorldTest, UsingTheJournalOpensItsTextReturnSendsTheWrittenLineAnd
     QQuickItem* area = findShownItem(dialog, "editTextArea");
     ASSERT_NE(area, nullptr);
     const int empty = pixelsOffBackground(shown, area);
-    typeText(QStringLiteral("low tide at dusk"));
+    typeText(QStringLiteral("low tide"));
     EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), area) > empty + 50; }, 5000));
     QTest::keyClick(window, Qt::Key_Return);
+    typeText(QStringLiteral("at dusk"));
+    QTest::keyClick(window, Qt::Key_Return, Qt::ShiftModifier);
+    typeText(QStringLiteral("fog"));
+    QTest::qWait(300);
+    EXPECT_TRUE(worldLog.filter(QStringLiteral(" written: ")).isEmpty()) << worldLogText();
+    ASSERT_EQ(findShownItem(window->contentItem(), "editTextDialog"), dialog) << "Return breaks the line";
+    EXPECT_EQ(area->property("text").toString(), QStringLiteral("low tide\nat dusk\nfog"));
+    QQuickItem* chatInput = gameWindow->findChild<QQuickItem*>(QStringLiteral("chatInput"));
+    ASSERT_NE(chatInput, nullptr);
+    EXPECT_EQ(chatInput->property("text").toString(), QString()) << "nothing typed reached the chat";
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, "editTextOkButton")));
     ASSERT_TRUE(waitUntil(
-        [&] { return worldLog.contains(QStringLiteral("text %1 written: low tide at dusk").arg(textId)); }, 10000))
+        [&] { return worldLog.contains(QStringLiteral("text %1 written: low tide\nat dusk\nfog").arg(textId)); },
+        10000))
         << worldLogText();
     ASSERT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "editTextDialog") == nullptr; }, 5000));
 
@@ -586,7 +598,7 @@ TEST_F(ObjectsWorldTest, UsingTheJournalOpensItsTextReturnSendsTheWrittenLineAnd
         << worldLogText();
     area = findShownItem(dialog, "editTextArea");
     ASSERT_NE(area, nullptr);
-    EXPECT_EQ(area->property("text").toString(), QStringLiteral("low tide at dusk"));
+    EXPECT_EQ(area->property("text").toString(), QStringLiteral("low tide\nat dusk\nfog"));
     EXPECT_FALSE(area->property("readOnly").toBool());
     QTest::qWait(100);
     EXPECT_GT(pixelsOffBackground(window->grabWindow(), area), empty + 50) << "the kept line is drawn";
