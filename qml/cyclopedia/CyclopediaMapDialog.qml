@@ -345,14 +345,14 @@ Item {
                                 placeholderText: qsTrId("donation_textbox_text")
                                 validator: RegularExpressionValidator { regularExpression: /[0-9]{0,9}/ }
                                 // Return in the amount does what the Donate button does.
-                                onAccepted: donate.donate()
+                                onAccepted: donateButton.donate()
                             }
                             QuarnButton {
-                                id: donate
+                                id: donateButton
                                 objectName: "cyclopediaMapDonate"
                                 text: qsTrId("donation_button_text")
                                 enabled: donation.text.length > 0
-                                onClicked: donate()
+                                onClicked: donateButton.donate()
 
                                 function donate() {
                                     if (enabled)
