@@ -100,7 +100,8 @@ QuarnDialog {
             readOnly: !dialog.editable
             editor.objectName: "editTextArea"
             // A text of several lines: Return and Enter break the line in the area, and press "ok" only from a
-            // button, so that nothing is sent before the player has written all of it.
+            // button, which Tab leads to, so that nothing is sent before the player has written all of it.
+            tabItem: dialog.editable ? okButton : lastButton
             // The area counts characters as it takes them; a paste or typing beyond the length is cut back.
             editor.onTextChanged: {
                 const maximum = dialog.uiData ? dialog.uiData.maximumEditTextLength : 0;
@@ -128,6 +129,7 @@ QuarnDialog {
                 onClicked: if (dialog.controller) dialog.controller.reportText()
             }
             QuarnButton {
+                id: okButton
                 objectName: "editTextOkButton"
                 visible: dialog.editable
                 highlighted: true
@@ -135,6 +137,7 @@ QuarnDialog {
                 onClicked: dialog.submit()
             }
             QuarnButton {
+                id: lastButton
                 objectName: "editTextLastButton"
                 text: dialog.editable ? qsTrId("cancel") : qsTrId("ok")
                 onClicked: dialog.abort()

@@ -540,7 +540,7 @@ TEST_F(ObjectsWorldTest, ALeftClickOpensTheWornBackpackAndTheSatchelInIt)
 
 // A plain click on the journal beside the start uses it (its type's default action): the world hands out its text,
 // the edit-text dialog shows the journal and takes the typed lines, Return breaking the line and OK sending them back
-// whole; the next use shows the lines the journal now holds.
+// whole; the next use shows the lines the journal now holds, and Tab and Return send them by the keys alone.
 TEST_F(ObjectsWorldTest, UsingTheJournalOpensItsTextOkSendsTheWrittenLinesAndTheJournalKeepsThem)
 {
     ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
@@ -602,8 +602,26 @@ TEST_F(ObjectsWorldTest, UsingTheJournalOpensItsTextOkSendsTheWrittenLinesAndThe
     EXPECT_FALSE(area->property("readOnly").toBool());
     QTest::qWait(100);
     EXPECT_GT(pixelsOffBackground(window->grabWindow(), area), empty + 50) << "the kept line is drawn";
+    // By the keys alone: Tab leaves the text for OK, which Return presses.
+    const QString secondTextId = worldLog.filter(QStringLiteral("edit text ")).last().section(' ', 2, 2).chopped(1);
+    typeText(QStringLiteral(" ebb"));
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return worldLog.contains(
+                QStringLiteral("text %1 written: low tide\nat dusk\nfog ebb").arg(secondTextId));
+        },
+        10000))
+        << worldLogText();
+    ASSERT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "editTextDialog") == nullptr; }, 5000));
+
+    // Escape leaves it unwritten.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, fieldArea(1, 1).center());
+    ASSERT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "editTextDialog"); }, 10000));
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "editTextDialog") == nullptr; }, 5000));
+    EXPECT_EQ(worldLog.filter(QStringLiteral(" written: ")).size(), 2) << worldLogText();
 }
 
 // The supply stash south-west of the start holds 500 coins and three torches. The retrieve dialog offers all 500
