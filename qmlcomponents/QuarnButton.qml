@@ -3,7 +3,8 @@ import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
 // The program's push button: a raised caption that sinks while pressed and greys out while disabled. A checked button
-// (the chosen one of a group) is lit in the highlight colour, so that the choice shows at a glance.
+// (the chosen one of a group) is lit in the highlight colour, so that the choice shows at a glance. One that Tab led
+// the keys to looks hovered.
 Button {
     id: button
 
@@ -41,6 +42,6 @@ Button {
         raised: !button.down && !button.checked
         fillColor: button.down ? QuarnStyle.buttonPressedColor
             : button.checked ? button.checkedFillColor
-            : button.hovered ? QuarnStyle.buttonHoveredColor : QuarnStyle.buttonColor
+            : button.hovered || button.visualFocus ? QuarnStyle.buttonHoveredColor : QuarnStyle.buttonColor
     }
 }

@@ -21,13 +21,17 @@ FocusScope {
     // Gets the active focus whenever the dialog takes the keys.
     property Item initialFocusItem: null
     // Set by a dialog that opens of its own accord, not at the player's request: it does not take the keys from a
-    // text field holding a line the player is typing (his Return would answer it unseen); a click hands them over.
+    // text field holding a line the player is typing (his Return would answer it unseen) until he pauses; a click
+    // hands them over at once.
     property bool leavesTypingAlone: false
 
     readonly property int margin: 12
     // The width the caption needs inside the frame's margins.
     readonly property real captionWidth: captionText.implicitWidth
-    readonly property color rimColor: activeFocus ? QuarnStyle.highlightColor : "#6a7f99"
+    // Set for a moment after a key the dialog holding the keys has no use for: the rim blinks, so that a player whose
+    // key does nothing sees where it went.
+    property bool keyUnused: false
+    readonly property color rimColor: activeFocus ? (keyUnused ? "#ffffff" : QuarnStyle.highlightColor) : "#6a7f99"
 
     visible: false
     width: Math.max(captionText.implicitWidth, contentArea.childrenRect.width) + 2 * margin
@@ -76,8 +80,39 @@ FocusScope {
         return !!item && item.visible && item.cursorPosition !== undefined && !item.readOnly && item.text.length > 0;
     }
 
+    // The field the player went on typing in when the dialog showed; every change in it is more typing.
+    property Item typedInField: null
+    readonly property int typingPauseMs: 1000
+
+    Timer {
+        id: typingPause
+        interval: dialog.typingPauseMs
+        onTriggered: dialog.takeKeysAfterTyping()
+    }
+
+    Connections {
+        target: dialog.typedInField
+        function onTextChanged() { typingPause.restart(); }
+        function onCursorPositionChanged() { typingPause.restart(); }
+    }
+
+    function takeKeysAfterTyping() {
+        typedInField = null;
+        if (!visible || activeFocus)
+            return;
+        if (shownBefore)
+            takeKeysBack();
+        else
+            takeKeys();
+    }
+
     onVisibleChanged: {
-        if (visible && !(leavesTypingAlone && isTypingIn(Window.activeFocusItem))) {
+        typingPause.stop();
+        typedInField = null;
+        if (visible && leavesTypingAlone && isTypingIn(Window.activeFocusItem)) {
+            typedInField = Window.activeFocusItem;
+            typingPause.start();
+        } else if (visible) {
             if (shownBefore)
                 takeKeysBack();
             else
@@ -87,6 +122,12 @@ FocusScope {
             shownBefore = true;
         if (typeof quarnMouseCursorController !== "undefined" && quarnMouseCursorController)
             quarnMouseCursorController.setDefaultCursor();
+    }
+
+    Timer {
+        id: unusedKeyBlink
+        interval: 300
+        onTriggered: dialog.keyUnused = false
     }
 
     Keys.onPressed: {
@@ -103,6 +144,12 @@ FocusScope {
         } else if (onKeyPressedFunction) {
             onKeyPressedFunction(event.key, event.modifiers);
             event.accepted = true;
+        }
+        const modifierOnly = [Qt.Key_Shift, Qt.Key_Control, Qt.Key_Alt, Qt.Key_AltGr, Qt.Key_Meta, Qt.Key_CapsLock,
+                              Qt.Key_NumLock].indexOf(event.key) >= 0;
+        if (!event.accepted && !modifierOnly && activeFocus) {
+            keyUnused = true;
+            unusedKeyBlink.restart();
         }
     }
 

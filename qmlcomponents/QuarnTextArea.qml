@@ -3,7 +3,7 @@ import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
 // A text of several lines in a sunk frame, scrolled when it is longer than the area; editable unless
-// `readOnly`. Return and Enter break the line unless a handler of `returnPressed` accepts the key event.
+// `readOnly`. Return and Enter break the line; Tab goes on to `tabItem` when one is set.
 QuarnFrame1PixelDown {
     id: area
 
@@ -12,8 +12,7 @@ QuarnFrame1PixelDown {
     property alias placeholderText: textArea.placeholderText
     property alias textFormat: textArea.textFormat
     property alias editor: textArea
-
-    signal returnPressed(var event)
+    property Item tabItem: null
 
     implicitWidth: 200
     implicitHeight: 80
@@ -30,14 +29,8 @@ QuarnFrame1PixelDown {
             selectByMouse: true
             wrapMode: TextEdit.Wrap
             background: null
-            Keys.onReturnPressed: {
-                event.accepted = false;
-                area.returnPressed(event);
-            }
-            Keys.onEnterPressed: {
-                event.accepted = false;
-                area.returnPressed(event);
-            }
+            KeyNavigation.priority: KeyNavigation.BeforeItem
+            KeyNavigation.tab: area.tabItem
         }
     }
 }

@@ -2730,7 +2730,8 @@ Store Inbox: %6</translation>
         <translation>Chat mode: %1</translation>
     </message>
     <message id="edit_hotkey_text">
-        <translation>Press the keys for: %1</translation>
+        <translation>Press the keys for: %1
+Every key is recorded, Escape and Return too: OK, Clear or Cancel closes this dialog.</translation>
     </message>
     <message id="edit_phishing_warning">
         <translation>Beware: this letter was stamped by another player. Never give anyone your password or account details.</translation>

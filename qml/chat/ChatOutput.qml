@@ -80,9 +80,13 @@ Item {
         onPressed: {
             dragged = false;
             const hit = lineAt(mouse.x, mouse.y);
-            if (!output.chatModel || !hit.item || mouse.button !== Qt.LeftButton)
+            if (!output.chatModel || mouse.button !== Qt.LeftButton)
                 return;
-            output.chatModel.startNewSelection(hit.row, cursorIn(hit, mouse.x, mouse.y));
+            // A press beside the lines still ends what was selected.
+            if (hit.item)
+                output.chatModel.startNewSelection(hit.row, cursorIn(hit, mouse.x, mouse.y));
+            else
+                output.chatModel.startNewSelection(0, 0);
         }
         onPositionChanged: {
             const hit = lineAt(mouse.x, mouse.y);

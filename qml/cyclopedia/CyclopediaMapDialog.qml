@@ -345,13 +345,21 @@ Item {
                                 selectByMouse: true
                                 placeholderText: qsTrId("donation_textbox_text")
                                 validator: RegularExpressionValidator { regularExpression: /[0-9]{0,9}/ }
+                                // Return in the amount does what the Donate button does.
+                                onAccepted: donateButton.donate()
                             }
                             QuarnButton {
+                                id: donateButton
                                 objectName: "cyclopediaMapDonate"
                                 text: qsTrId("donation_button_text")
                                 enabled: donation.text.length > 0
-                                onClicked: page.controller.donateMoneyForArea(page.selected.areaID,
-                                    parseInt(donation.text, 10))
+                                onClicked: donateButton.donate()
+
+                                function donate() {
+                                    if (enabled)
+                                        page.controller.donateMoneyForArea(page.selected.areaID,
+                                            parseInt(donation.text, 10));
+                                }
                             }
                         }
                         Repeater {

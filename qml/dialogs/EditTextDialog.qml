@@ -31,11 +31,6 @@ QuarnDialog {
 
     function submit() { if (dialog.controller) dialog.controller.submitNewText(textArea.text); }
     function abort() { if (dialog.controller) dialog.controller.abortEditing(); }
-    function pressOkOrPass(event) {
-        event.accepted = dialog.editable;
-        if (dialog.editable)
-            dialog.submit();
-    }
 
     caption: uiData ? uiData.dialogCaption : ""
     initialFocusItem: textArea
@@ -104,8 +99,9 @@ QuarnDialog {
             textFormat: TextEdit.PlainText
             readOnly: !dialog.editable
             editor.objectName: "editTextArea"
-            // The area would take Return and Enter as a line break: they press "ok" instead while it is shown.
-            onReturnPressed: dialog.pressOkOrPass(event)
+            // A text of several lines: Return and Enter break the line in the area, and press "ok" only from a
+            // button, which Tab leads to, so that nothing is sent before the player has written all of it.
+            tabItem: dialog.editable ? okButton : lastButton
             // The area counts characters as it takes them; a paste or typing beyond the length is cut back.
             editor.onTextChanged: {
                 const maximum = dialog.uiData ? dialog.uiData.maximumEditTextLength : 0;
@@ -133,6 +129,7 @@ QuarnDialog {
                 onClicked: if (dialog.controller) dialog.controller.reportText()
             }
             QuarnButton {
+                id: okButton
                 objectName: "editTextOkButton"
                 visible: dialog.editable
                 highlighted: true
@@ -140,6 +137,7 @@ QuarnDialog {
                 onClicked: dialog.submit()
             }
             QuarnButton {
+                id: lastButton
                 objectName: "editTextLastButton"
                 text: dialog.editable ? qsTrId("cancel") : qsTrId("ok")
                 onClicked: dialog.abort()

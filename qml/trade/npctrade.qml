@@ -296,6 +296,9 @@ QuarnSidebarWidget {
                     valueFromText: function(text) { return parseInt(text, 10) || 0; }
                     validator: RegularExpressionValidator { regularExpression: /[0-9]{0,5}/ }
                     onValueModified: if (npcTrade.widgetController) npcTrade.widgetController.setAmountPreselected(value)
+                    // Return in the typed amount does what OK does.
+                    Keys.onReturnPressed: okButton.buyOrSell()
+                    Keys.onEnterPressed: okButton.buyOrSell()
                     Connections {
                         target: amountField.contentItem
                         function onTextEdited() { npcTrade.applyTypedAmount(amountField.contentItem); }
@@ -325,7 +328,12 @@ QuarnSidebarWidget {
                                                                      : qsTrId("npc_trade_select_goods_to_sell_tooltip"))
                             : (npcTrade.widgetController.npcIsBuying ? qsTrId("npc_trade_ok_buy_tooltip")
                                                                      : qsTrId("npc_trade_ok_sell_tooltip"))
-                    onClicked: npcTrade.widgetController.buyOrSellSelectedGoods(npcTrade.widgetController.amountPreselected)
+                    onClicked: buyOrSell()
+
+                    function buyOrSell() {
+                        if (enabled)
+                            npcTrade.widgetController.buyOrSellSelectedGoods(npcTrade.widgetController.amountPreselected);
+                    }
                 }
             }
             Row {

@@ -278,7 +278,7 @@ TEST_F(ChatWorldTest, ASpellSaidInTheChatCoolsDownOnTheCooldownBar)
 // The world's dialog of three buttons comes every three seconds. The first finds nobody typing and takes the keys:
 // its buttons stand in the server's order on one row, and Escape answers with the button the server named for it.
 // One that comes while the player types in the chat leaves his line alone: he goes on typing and Return sends the
-// line, the dialog waiting unanswered until a click on it hands it the keys.
+// line, the dialog waiting unanswered until a click on it hands it the keys, or until he pauses.
 TEST_F(ChatWorldTest, AServerDialogLeavesTheTypedLineAloneAndEscapeAnswersWithItsEscapeButton)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
@@ -376,6 +376,29 @@ TEST_F(ChatWorldTest, AServerDialogLeavesTheTypedLineAloneAndEscapeAnswersWithIt
     QTest::keyClick(window, Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return answers().size() == 2; }, 10000)) << worldLogText();
     EXPECT_EQ(answers().last(), "modal dialog 4071 answered: button 9, choice 5");
+
+    // The keys are back in the line. The player types a letter every 300 ms while the next dialog comes: it leaves
+    // him the line while he goes on, and takes the keys once he pauses; what he types then and Escape go to the
+    // dialog, and the line stays as it was until Return says it.
+    ASSERT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), "serverModalDialog"); }, 5000));
+    QString typed;
+    for (int i = 0; i < 40 && !(dialog = findShownItem(window->contentItem(), "serverModalDialog")); ++i) {
+        typed += QChar('a' + i % 26);
+        typeText(typed.right(1));
+        QTest::qWait(300);
+    }
+    ASSERT_NE(dialog, nullptr) << worldLogText();
+    typeText(QStringLiteral("ok"));
+    typed += QStringLiteral("ok");
+    EXPECT_EQ(input->property("text").toString(), typed);
+    QTest::qWait(2000);
+    typeText(QStringLiteral("zz"));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return answers().size() == 3; }, 5000)) << worldLogText();
+    EXPECT_EQ(input->property("text").toString(), typed) << "the line is left as it was";
+    ASSERT_TRUE(waitUntil([&] { return input->hasActiveFocus(); }, 5000));
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return worldLog.contains("talk 1: " + typed); }, 10000)) << worldLogText();
 }
 
 // Orla stands beside the start. "hi" said in the local chat greets her: her greeting comes in the NPC tab and as a

@@ -70,7 +70,7 @@ protected:
 
 // The player records the key of "Change Character" (Ctrl+G) when the world's mill bell comes over the recorder. The
 // bell holds the keys: Down picks its second choice and Return answers with its Enter button. The recorder comes back
-// as it was, still showing Ctrl+G without a warning, and records the next key again.
+// as it was, still showing Ctrl+G without a warning, and records the next key again, Escape too.
 TEST_F(InputWorldTest, TheWorldsDialogOverTheHotkeyRecorderTakesTheKeysAndTheRecorderComesBackAsItWas)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
@@ -92,7 +92,10 @@ TEST_F(InputWorldTest, TheWorldsDialogOverTheHotkeyRecorderTakesTheKeysAndTheRec
     ASSERT_TRUE(waitUntil(
         [&] { return (recorder = findShownItem(window->contentItem(), "recordKeyboardShortcutDialog")); }, 5000));
     ASSERT_EQ(shownText(recorder, "recordKeyboardShortcutKeySequence"), QStringLiteral("Ctrl+G"));
-    ASSERT_EQ(shownText(recorder, "recordKeyboardShortcutAction"), QStringLiteral("Press the keys for: Change Character"));
+    // Every key is recorded, Escape and Return among them: the dialog says how to leave it.
+    ASSERT_EQ(shownText(recorder, "recordKeyboardShortcutAction"),
+        QStringLiteral("Press the keys for: Change Character\nEvery key is recorded, Escape and Return too: OK, Clear or "
+                       "Cancel closes this dialog."));
 
     const int rung = bellsRung();
     ASSERT_NO_FATAL_FAILURE(waitForTheBellAfter(rung));
@@ -112,6 +115,9 @@ TEST_F(InputWorldTest, TheWorldsDialogOverTheHotkeyRecorderTakesTheKeysAndTheRec
 
     QTest::keyClick(window, Qt::Key_F9);
     EXPECT_TRUE(waitUntil([&] { return shownText(recorder, "recordKeyboardShortcutKeySequence") == "F9"; }, 5000))
+        << shownText(recorder, "recordKeyboardShortcutKeySequence").toStdString();
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return shownText(recorder, "recordKeyboardShortcutKeySequence") == "Esc"; }, 5000))
         << shownText(recorder, "recordKeyboardShortcutKeySequence").toStdString();
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(recorder, "recordKeyboardShortcutCancelButton")));
     EXPECT_TRUE(waitUntil([&] { return options->isVisible(); }, 5000));

@@ -557,9 +557,9 @@ TEST_F(ObjectsWorldTest, ALeftClickOpensTheWornBackpackAndTheSatchelInIt)
 }
 
 // A plain click on the journal beside the start uses it (its type's default action): the world hands out its text,
-// the edit-text dialog shows the journal and takes the typed line, and Return sends it back; the next use shows the
-// line the journal now holds.
-TEST_F(ObjectsWorldTest, UsingTheJournalOpensItsTextReturnSendsTheWrittenLineAndTheJournalKeepsIt)
+// the edit-text dialog shows the journal and takes the typed lines, Return breaking the line and OK sending them back
+// whole; the next use shows the lines the journal now holds, and Tab and Return send them by the keys alone.
+TEST_F(ObjectsWorldTest, UsingTheJournalOpensItsTextOkSendsTheWrittenLinesAndTheJournalKeepsThem)
 {
     ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
     ASSERT_NO_FATAL_FAILURE(waitForStartField());
@@ -585,11 +585,23 @@ TEST_F(ObjectsWorldTest, UsingTheJournalOpensItsTextReturnSendsTheWrittenLineAnd
     QQuickItem* area = findShownItem(dialog, "editTextArea");
     ASSERT_NE(area, nullptr);
     const int empty = pixelsOffBackground(shown, area);
-    typeText(QStringLiteral("low tide at dusk"));
+    typeText(QStringLiteral("low tide"));
     EXPECT_TRUE(waitUntil([&] { return pixelsOffBackground(window->grabWindow(), area) > empty + 50; }, 5000));
     QTest::keyClick(window, Qt::Key_Return);
+    typeText(QStringLiteral("at dusk"));
+    QTest::keyClick(window, Qt::Key_Return, Qt::ShiftModifier);
+    typeText(QStringLiteral("fog"));
+    QTest::qWait(300);
+    EXPECT_TRUE(worldLog.filter(QStringLiteral(" written: ")).isEmpty()) << worldLogText();
+    ASSERT_EQ(findShownItem(window->contentItem(), "editTextDialog"), dialog) << "Return breaks the line";
+    EXPECT_EQ(area->property("text").toString(), QStringLiteral("low tide\nat dusk\nfog"));
+    QQuickItem* chatInput = gameWindow->findChild<QQuickItem*>(QStringLiteral("chatInput"));
+    ASSERT_NE(chatInput, nullptr);
+    EXPECT_EQ(chatInput->property("text").toString(), QString()) << "nothing typed reached the chat";
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, "editTextOkButton")));
     ASSERT_TRUE(waitUntil(
-        [&] { return worldLog.contains(QStringLiteral("text %1 written: low tide at dusk").arg(textId)); }, 10000))
+        [&] { return worldLog.contains(QStringLiteral("text %1 written: low tide\nat dusk\nfog").arg(textId)); },
+        10000))
         << worldLogText();
     ASSERT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "editTextDialog") == nullptr; }, 5000));
 
@@ -604,12 +616,30 @@ TEST_F(ObjectsWorldTest, UsingTheJournalOpensItsTextReturnSendsTheWrittenLineAnd
         << worldLogText();
     area = findShownItem(dialog, "editTextArea");
     ASSERT_NE(area, nullptr);
-    EXPECT_EQ(area->property("text").toString(), QStringLiteral("low tide at dusk"));
+    EXPECT_EQ(area->property("text").toString(), QStringLiteral("low tide\nat dusk\nfog"));
     EXPECT_FALSE(area->property("readOnly").toBool());
     QTest::qWait(100);
     EXPECT_GT(pixelsOffBackground(window->grabWindow(), area), empty + 50) << "the kept line is drawn";
+    // By the keys alone: Tab leaves the text for OK, which Return presses.
+    const QString secondTextId = worldLog.filter(QStringLiteral("edit text ")).last().section(' ', 2, 2).chopped(1);
+    typeText(QStringLiteral(" ebb"));
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return worldLog.contains(
+                QStringLiteral("text %1 written: low tide\nat dusk\nfog ebb").arg(secondTextId));
+        },
+        10000))
+        << worldLogText();
+    ASSERT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "editTextDialog") == nullptr; }, 5000));
+
+    // Escape leaves it unwritten.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, fieldArea(1, 1).center());
+    ASSERT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "editTextDialog"); }, 10000));
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return findShownItem(window->contentItem(), "editTextDialog") == nullptr; }, 5000));
+    EXPECT_EQ(worldLog.filter(QStringLiteral(" written: ")).size(), 2) << worldLogText();
 }
 
 // The supply stash south-west of the start holds 500 coins and three torches. The retrieve dialog offers all 500

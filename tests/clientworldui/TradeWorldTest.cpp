@@ -642,7 +642,8 @@ TEST_F(TradeWorldTest, AskedToTradeTheTraderOpensHerGoodsAndAPurchaseAndASaleRea
     EXPECT_EQ(typed->property("text").toString(), "2") << "no more than the player carries";
     EXPECT_EQ(price->property("text").toString(), "Price: 16");
     window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("npc-trade-typed-amount.png"));
-    ASSERT_NO_FATAL_FAILURE(clickItem(ok));
+    // Return in the field does what OK does.
+    QTest::keyClick(window, Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return worldLog.contains("sell 2 of 2921 (ignore equipped 1)"); }, 10000))
         << worldLogText();
     EXPECT_TRUE(goldShown("1,234,988")) << currency->property("text").toString().toStdString();

@@ -229,27 +229,27 @@ TEST_F(EditTextDialog, WithoutASessionSubmittingOnlyCloses)
     EXPECT_FALSE(dialog.getQmlItem());
 }
 
-TEST_F(EditTextDialog, ReturnInTheTextAreaPressesOkOnlyWhileTheTextCanBeEdited)
+// A text of several lines takes Return as a line break: nothing of it is sent before OK.
+TEST_F(EditTextDialog, ReturnInTheTextAreaBreaksTheLineOfAWritableTextAndSendsNothing)
 {
     const struct {
         Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
         bool writable;
-        bool sent;
-    } cases[] = { { Qt::Key_Return, true, true }, { Qt::Key_Enter, true, true }, { Qt::Key_Return, false, false } };
+    } cases[] = { { Qt::Key_Return, Qt::NoModifier, true }, { Qt::Key_Enter, Qt::KeypadModifier, true },
+        { Qt::Key_Return, Qt::ShiftModifier, true }, { Qt::Key_Return, Qt::NoModifier, false } };
     for (const auto& testCase : cases) {
         sentTexts.clear();
         dialog.showEditTextDialog(41, "Ebb at dawn", 100, object(100, testCase.writable, false), "", false, "");
         QCoreApplication::processEvents();
         auto* area = dialog.getQmlItem()->findChild<QQuickItem*>(QStringLiteral("editTextArea"));
         ASSERT_NE(area, nullptr);
-        QKeyEvent press(QEvent::KeyPress, testCase.key, Qt::NoModifier);
+        QKeyEvent press(QEvent::KeyPress, testCase.key, testCase.modifiers, QStringLiteral("\r"));
         QCoreApplication::sendEvent(area, &press);
-        const auto expected = testCase.sent ? std::vector<std::pair<uint32_t, QString>> { { 41, "Ebb at dawn" } }
-                                            : std::vector<std::pair<uint32_t, QString>> {};
-        EXPECT_EQ(sentTexts, expected) << testCase.key;
-        EXPECT_EQ(dialog.getQmlItem() == nullptr, testCase.sent) << testCase.key;
-        if (!testCase.sent) {
-            EXPECT_EQ(shownText(), "Ebb at dawn") << "a read-only text takes no line break";
-        }
+        EXPECT_TRUE(sentTexts.empty()) << testCase.key;
+        ASSERT_NE(dialog.getQmlItem(), nullptr) << testCase.key;
+        // The break goes where the cursor is.
+        EXPECT_EQ(shownText().count('\n'), testCase.writable ? 1 : 0) << testCase.key;
+        EXPECT_EQ(shownText().remove('\n'), "Ebb at dawn") << testCase.key;
     }
 }

@@ -235,6 +235,37 @@ TEST_F(ChatInputWindow, PageUpRightAfterALineWasSentByTheInputRecallsIt)
     sendALineAndPressPageUp(false);
 }
 
+// Ctrl+A in the empty line selects the whole console; a press anywhere in the console, also where no line is yet,
+// starts the selection anew, so that nothing stays selected.
+TEST_F(ChatInputWindow, APressInTheConsoleClearsWhatCtrlASelected)
+{
+    config::THotkeyOptions defaults = fixture.options->getHotkeyOptions();
+    defaults.hotkeySets[config::knightSetName] = config::getDefaultHotkeySet(config::knightSetName);
+    defaults.currentHotkeySetName = config::knightSetName;
+    fixture.options->setHotkeyOptions(defaults);
+    game::TSpellInfoStorage spells;
+    input::TKeyboardShortcutHandler hotkeys(fixture.options, chatMode, fixture.clock, &spells);
+    QObject::connect(&hotkeys, &input::TKeyboardShortcutHandler::publishGameAction, chatController.get(),
+        &gamewindow::TChatController::handleGameAction);
+    QCoreApplication::instance()->installEventFilter(hotkeys.getEventFilter());
+    const QDateTime now = session->clock->currentDateTime();
+    session->storage->addLocalChatTalk(now, QColor(240, 240, 0), "the ferry is late", "Dask Morrow", 87, false, 11);
+    session->storage->addLocalChatTalk(now, QColor(240, 240, 0), "again", "Dask Morrow", 87, false, 11);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return chatController->getPrimaryView().rowCount() == 2; }));
+    QQuickItem* input = dialogtest::findItems(chatItem, "chatInput").value(0);
+    ASSERT_TRUE(input);
+    click(input);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return input->hasActiveFocus(); }));
+    QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(chatController->getPrimaryView().hasSelection()) << "the empty line selects the console";
+    QQuickItem* console = dialogtest::findItems(chatItem, "primaryChatOutput").value(0);
+    ASSERT_TRUE(console);
+    // Above the two lines, where the console is still empty.
+    QTest::mouseClick(&window, Qt::LeftButton, {}, sceneRect(console).topLeft() + QPoint(40, 12));
+    EXPECT_FALSE(chatController->getPrimaryView().hasSelection());
+    QCoreApplication::instance()->removeEventFilter(hotkeys.getEventFilter());
+}
+
 // The chat's tab bar in the English texts, with a current, a plain, a flashing and an updated tab: every label reads
 // against its tab. The channel buttons explain themselves when hovered, and the talk-volume button names the volume
 // it talks with, switching from say to yell to whisper by clicks, and says so when hovered.

@@ -674,6 +674,23 @@ TEST_F(CyclopediaMapTab, ADonationShowsItsAmountGroupedAndANegativeOneIsRefused)
     EXPECT_EQ(session->sentMapActions.size(), 1u);
 }
 
+// Return and Enter in the amount field do what the Donate button does: they ask first.
+TEST_F(CyclopediaMapTab, ReturnInTheDonationAmountAsksAsTheDonateButtonDoes)
+{
+    tab.selectArea(1);
+    for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter }) {
+        ASSERT_NO_FATAL_FAILURE(clickOnPage(QStringLiteral("cyclopediaMapDonationAmount")));
+        QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
+        for (const char digit : std::string("250"))
+            QTest::keyClick(&window, digit);
+        QTest::keyClick(&window, key);
+        EXPECT_EQ(shownConfirmation(), qtTrId("cyclopediamap_confirm_donate_area").arg("Mainland", "250")) << key;
+        ASSERT_NO_FATAL_FAILURE(answerConfirmation(true));
+    }
+    ASSERT_EQ(session->sentMapActions.size(), 2u);
+    EXPECT_EQ(session->sentMapActions.back().donation_amount(), 250u);
+}
+
 TEST_F(CyclopediaMapTab, ACreatureOpensTheBestiaryAtTheLowSixteenBitsOfItsRace)
 {
     // The panel lists 16-bit races only: a wider one reaches the tab from no click.

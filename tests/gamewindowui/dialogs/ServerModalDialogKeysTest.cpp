@@ -42,30 +42,34 @@ protected:
         line->setParentItem(window.contentItem());
     }
 
-    // The pixels of the dialog's left edge, below its caption, drawn in the lit rim's colour.
-    int litRimPixels(QQuickItem* dialog, const char* picture)
+    // The pixels of the dialog's left edge, below its caption, drawn in the lit rim's colour (or in `colour`).
+    int litRimPixels(QQuickItem* dialog, const char* picture, QRgb colour = qRgb(0xc8, 0xa0, 0x40), int wait = 100)
     {
-        QTest::qWait(100);
+        QTest::qWait(wait);
         const QImage shown = window.grabWindow();
         shown.save(QDir(QCoreApplication::applicationDirPath())
                        .filePath(QStringLiteral("server-dialog-%1.png").arg(QLatin1String(picture))));
         const QRect area = dialog->mapRectToScene(QRectF(0, 0, dialog->width(), dialog->height())).toRect();
         return gamewindowuitest::pixelsNear(
-            shown, QRect(area.left(), area.top() + 30, 1, area.height() - 30), qRgb(0xc8, 0xa0, 0x40), 8);
+            shown, QRect(area.left(), area.top() + 30, 1, area.height() - 30), colour, 8);
     }
 
     std::unique_ptr<QQuickItem> line;
 };
 
-// An empty line: the dialog takes the keys, its rim is lit, and what the player types goes to the dialog, not the line.
-// A line holding text: the dialog leaves it the keys and its rim stays dark, until a click on its caption hands them
-// over.
+// An empty line: the dialog takes the keys, its rim is lit, and what the player types goes to the dialog, not the line;
+// a letter it has no use for makes the rim blink.
+// A line holding text: the dialog leaves it the keys and its rim stays dark while the player goes on typing, until a
+// click on its caption hands them over, or until the player pauses; then Escape answers it and the line stays as it
+// was.
 TEST_F(ServerDialogKeysWindow, TheRimIsLitExactlyWhileTheDialogHoldsTheKeys)
 {
     const struct {
         const char* name;
         QString typed;
-    } cases[] = { { "empty-line", QString() }, { "typing", QStringLiteral("the mill") } };
+        bool pause;
+    } cases[] = { { "empty-line", QString(), false }, { "typing", QStringLiteral("the mill"), false },
+        { "paused", QStringLiteral("the mill"), true } };
     for (const auto& testCase : cases) {
         gamewindow::TServerModalDialogController dialog(&engine, window.contentItem());
         // The player clicks into the line and types (what it held is selected and typed over).
@@ -87,6 +91,25 @@ TEST_F(ServerDialogKeysWindow, TheRimIsLitExactlyWhileTheDialogHoldsTheKeys)
             for (const char key : { 'b', 'e', 'l', 'l' })
                 QTest::keyClick(&window, key);
             EXPECT_EQ(line->property("text").toString(), QString()) << "the dialog holds the keys";
+            // Keys that do nothing in the dialog make its rim blink, where the player looks for them.
+            EXPECT_GT(litRimPixels(item, "unused-key", qRgb(0xff, 0xff, 0xff), 0), rimHeight * 9 / 10);
+            EXPECT_GT(litRimPixels(item, "unused-key-after", qRgb(0xc8, 0xa0, 0x40), 600), rimHeight * 9 / 10);
+        } else if (testCase.pause) {
+            // One letter every 400 ms is typing, however long it goes on.
+            for (const char key : { ' ', 'b', 'e', 'l', 'l' }) {
+                QTest::qWait(400);
+                QTest::keyClick(&window, key);
+            }
+            EXPECT_FALSE(item->hasActiveFocus()) << testCase.name;
+            EXPECT_EQ(line->property("text").toString(), QStringLiteral("the mill bell"));
+            EXPECT_TRUE(testsupport::waitUntil([&] { return item->hasActiveFocus(); }, 3000)) << "the player paused";
+            EXPECT_GT(litRimPixels(item, testCase.name), rimHeight * 9 / 10) << testCase.name;
+            for (const char key : { 'x', 'y' })
+                QTest::keyClick(&window, key);
+            QTest::keyClick(&window, Qt::Key_Escape);
+            EXPECT_EQ(dialog.getQmlItem(), nullptr) << "Escape answered the dialog";
+            EXPECT_EQ(line->property("text").toString(), QStringLiteral("the mill bell"));
+            continue;
         } else {
             EXPECT_FALSE(item->hasActiveFocus()) << testCase.name;
             EXPECT_EQ(litRimPixels(item, testCase.name), 0) << testCase.name;
