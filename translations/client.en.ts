@@ -4018,7 +4018,7 @@ At %2 experience points per hour you reach it in %3.</translation>
         <translation>Copy to Clipboard</translation>
     </message>
     <message id="huntinganalyser_dph">
-        <translation>Damage/h</translation>
+        <translation>Damage, last hour</translation>
     </message>
     <message id="huntinganalyser_gain">
         <translation>Loot</translation>
@@ -4027,7 +4027,7 @@ At %2 experience points per hour you reach it in %3.</translation>
         <translation>Balance</translation>
     </message>
     <message id="huntinganalyser_hph">
-        <translation>Healing/h</translation>
+        <translation>Healing, last hour</translation>
     </message>
     <message id="huntinganalyser_item">
         <translation>%1x %2</translation>
@@ -9962,6 +9962,9 @@ Bonus: %2 %3
     </message>
     <message id="teamfinder_composition">
         <translation>Composition:</translation>
+    </message>
+    <message id="teamfinder_composition_other">
+        <translation>Other</translation>
     </message>
     <message id="teamfinder_date_time_local_sever">
         <translation>Local time: %1
