@@ -67,6 +67,8 @@ QtObject {
     readonly property color buttonPressedColor: "#3a3a3a"
     readonly property color textColor: "#d8d8d8"
     readonly property color disabledTextColor: "#7a7a7a"
+    // A text that stands back behind the line it explains, still readable on frames and panels.
+    readonly property color secondaryTextColor: "#a8a8a8"
     readonly property color highlightColor: "#c8a040"
     readonly property color selectedRowColor: "#32465e"
     // Texts in tables: a plain row and a selected one.

@@ -63,6 +63,10 @@ QuarnFrame1PixelDown {
                 anchors.left: parent.left
                 anchors.right: permanentBox.left
                 height: parent.height
+                // The row is one line high: the style's paddings would leave the name only half a line.
+                topPadding: 0
+                bottomPadding: 0
+                verticalAlignment: TextInput.AlignVCenter
                 visible: rowItem.entry ? rowItem.entry.editmodeEnabled : false
                 text: rowItem.entry ? rowItem.entry.name : ""
                 maximumLength: QuarnStyle.maxCharacterNameLength

@@ -4019,7 +4019,7 @@ At %2 experience points per hour you reach it in %3.</translation>
         <translation>Copy to Clipboard</translation>
     </message>
     <message id="huntinganalyser_dph">
-        <translation>Damage/h</translation>
+        <translation>Damage, last hour</translation>
     </message>
     <message id="huntinganalyser_gain">
         <translation>Loot</translation>
@@ -4028,7 +4028,7 @@ At %2 experience points per hour you reach it in %3.</translation>
         <translation>Balance</translation>
     </message>
     <message id="huntinganalyser_hph">
-        <translation>Healing/h</translation>
+        <translation>Healing, last hour</translation>
     </message>
     <message id="huntinganalyser_item">
         <translation>%1x %2</translation>
@@ -9966,6 +9966,9 @@ Bonus: %2 %3
     </message>
     <message id="teamfinder_composition">
         <translation>Composition:</translation>
+    </message>
+    <message id="teamfinder_composition_other">
+        <translation>Other</translation>
     </message>
     <message id="teamfinder_date_time_local_sever">
         <translation>Local time: %1

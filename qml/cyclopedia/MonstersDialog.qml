@@ -301,6 +301,8 @@ Item {
                                 ? "/images/icon-star-active.png" : "/images/icon-star-inactive.png"
                         }
                     }
+                    HoverHandler { id: difficultyHover }
+                    ToolTip.visible: difficultyHover.hovered
                     ToolTip.text: page.race ? page.race.monsterDifficultyString : ""
                 }
                 Row {
@@ -312,6 +314,8 @@ Item {
                                 ? "/images/monster-icon-diamond-active.png" : "/images/monster-icon-diamond-inactive.png"
                         }
                     }
+                    HoverHandler { id: rarityHover }
+                    ToolTip.visible: rarityHover.hovered
                     ToolTip.text: page.race ? page.race.monsterRarityString : ""
                 }
                 Row {
@@ -371,6 +375,10 @@ Item {
                                 percent: modelData.fillPercentage
                                 barColor: "#d08020"
                             }
+                            // The bar alone gives no figure, and nothing at all for an element not yet known: its
+                            // text tells both while the pointer rests on it.
+                            HoverHandler { id: sensitivityHover }
+                            ToolTip.visible: sensitivityHover.hovered
                             ToolTip.text: modelData.readableSensitivity
                         }
                     }

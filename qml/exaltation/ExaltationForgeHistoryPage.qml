@@ -15,13 +15,19 @@ ColumnLayout {
 
     spacing: QuarnStyle.marginRelated
 
+    FontMetrics {
+        id: historyMetrics
+        font: QuarnStyle.defaultTextFont
+    }
+
     QuarnTableView {
         id: table
         objectName: "historyTable"
         Layout.fillWidth: true
         Layout.fillHeight: true
         model: page.controller ? page.controller.exaltationHistoryModel : null
-        rowHeight: 2 * 14
+        // Two lines of details, and the table's frame around them.
+        rowHeight: 2 * Math.ceil(historyMetrics.height) + 2
         columns: [
             { role: "dateString", caption: qsTrId("date_column_header"), width: 130 },
             { role: "actionString", caption: qsTrId("action_column_header"), width: 85 },

@@ -29,7 +29,7 @@ QuarnDialog {
             { role: "level", caption: qsTrId("highscores_level_column_title"), width: 50 }
         ];
         if (controller && controller.showLoyaltyTitle)
-            list.push({ role: "loyaltyTitle", caption: qsTrId("highscores_loyaltytitle_column_title"), width: 120 });
+            list.push({ role: "loyaltyTitle", caption: qsTrId("highscores_loyaltytitle_column_title"), width: 160 });
         list.push({ role: "score", caption: scoreCaption(), width: 120 });
         return list;
     }

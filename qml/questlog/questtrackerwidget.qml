@@ -78,7 +78,7 @@ QuarnSidebarWidget {
                     QuarnText {
                         objectName: "questTrackerLine"
                         width: parent.width
-                        elide: Text.ElideRight
+                        wrapMode: Text.Wrap
                         textFormat: Text.PlainText
                         font.bold: true
                         color: modelData.updated ? QuarnStyle.highlightColor : QuarnStyle.textColor
@@ -88,7 +88,7 @@ QuarnSidebarWidget {
                         width: parent.width
                         wrapMode: Text.Wrap
                         textFormat: Text.PlainText
-                        color: "#909090"
+                        color: QuarnStyle.secondaryTextColor
                         text: modelData.description
                     }
                 }

@@ -28,6 +28,7 @@ ColumnLayout {
         text: information ? information.shortInformation : ""
     }
     QuarnText {
+        objectName: "largePerkDescription"
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         textFormat: Text.StyledText

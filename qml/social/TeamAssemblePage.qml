@@ -308,9 +308,15 @@ Item {
                     text: page.controller ? page.controller.activityName : ""
                 }
                 QuarnText {
+                    objectName: "teamAssembleComposition"
+                    // Members of none of the four vocations are counted apart, so that the counts add up to the
+                    // accepted members.
+                    readonly property int others: page.members ? page.members.countAccepted - page.members.countKnight
+                        - page.members.countPaladin - page.members.countSorcerer - page.members.countDruid : 0
                     text: page.members ? qsTrId("teamfinder_composition") + " " + qsTrId("knight") + " " + page.members.countKnight
                         + ", " + qsTrId("paladin") + " " + page.members.countPaladin + ", " + qsTrId("sorcerer") + " "
-                        + page.members.countSorcerer + ", " + qsTrId("druid") + " " + page.members.countDruid : ""
+                        + page.members.countSorcerer + ", " + qsTrId("druid") + " " + page.members.countDruid
+                        + (others > 0 ? ", " + qsTrId("teamfinder_composition_other") + " " + others : "") : ""
                 }
                 // Each count named by the status it counts, as the members' icons explain them.
                 QuarnText {

@@ -83,11 +83,13 @@ Item {
                         sourceImageSize: bigSize64
                         imageKey: modelData.visualisation ? modelData.visualisation.imageIdentifier : ""
                     }
-                    QuarnText {
+                    // Offer names are long: two lines of them, the whole in a tooltip where even those are too few.
+                    QuarnElidedText {
                         objectName: "storeRecentlyAddedName"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        elide: Text.ElideRight
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
                         textFormat: Text.PlainText
                         text: modelData.name
                     }

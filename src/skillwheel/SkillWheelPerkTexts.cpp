@@ -325,8 +325,9 @@ QString getLargePerkLevelName(int stage)
 
 QString formatStageValues(const QString& first, const QString& second, const QString& third, int stage)
 {
+    // The values of the stages not reached are dimmer than the reached one, yet readable on the dialog's dark panel.
     const QString active = QStringLiteral("#ffffff");
-    const QString inactive = QStringLiteral("#3f3f3f");
+    const QString inactive = QStringLiteral("#a0a0a0");
     return qtTrId("skill_wheel_dialog_large_perk_effect_values_format")
         .arg(first, stage == 1 ? active : inactive, second, stage == 2 ? active : inactive, third,
             stage == 3 ? active : inactive);

@@ -75,8 +75,8 @@ TEST(AssetLoadingEndToEnd, TheSyntheticInstallationLoadsAndEverySheetDecodesToIt
 }
 
 // The installation for playing draws each sprite as a picture of what it is: it loads like the flat one, decodes to
-// the pictures drawn, every object still tells its id by the colour at the middle of its cell, and the pictures have
-// the shapes of their kinds.
+// the pictures drawn, every object but a coin still tells its id by the colour at the middle of its cell (a coin shows
+// its metal), and the pictures have the shapes of their kinds.
 TEST(AssetLoadingEndToEnd, ThePicturedInstallationTellsTheSpriteIdsAndDrawsEachKindAsItsShape)
 {
     TAssetTestInstallation test;
@@ -131,11 +131,11 @@ TEST(AssetLoadingEndToEnd, ThePicturedInstallationTellsTheSpriteIdsAndDrawsEachK
     const TCell wall = cellOf(appearances::EAppearanceKind::OBJECT, 101);
     EXPECT_EQ(count(wall.picture, transparent), 0);
     EXPECT_GT(count(wall.picture, [&](QRgb pixel) { return qGray(pixel) < qGray(wall.colour) - 10; }), 60);
-    // A coin is a disc: the field's corners are empty.
+    // A coin is a disc: the field's corners are empty, its middle gold.
     const TCell coin = cellOf(appearances::EAppearanceKind::OBJECT, TSyntheticAssetSet::GoldCoinId);
     for (const QPoint corner : { QPoint(0, 0), QPoint(31, 0), QPoint(0, 31) })
         EXPECT_EQ(qAlpha(coin.picture.pixel(corner)), 0);
-    EXPECT_EQ(coin.picture.pixel(16, 16), coin.colour);
+    EXPECT_EQ(coin.picture.pixel(16, 16), qRgb(0xe0, 0xb0, 0x30));
     // A creature stands in its 64-pixel cell with a head above its body: empty at the top left, its hair above its
     // tunic's middle (both white, which the outfit colours tint), empty between the head and the cell's right edge.
     const TCell human = cellOf(appearances::EAppearanceKind::OUTFIT, 128);

@@ -79,6 +79,11 @@ protected:
 // Documents whose words come from their controllers get a stand-in controller with the texts a player meets: the
 // property that holds it and the QML of the stand-in.
 const std::map<QString, std::pair<const char*, const char*>> sampleControllers = {
+    { QStringLiteral("questtrackerwidget.qml"),
+        { "widgetController",
+            "QtObject { property var questTrackerList: [ { questflagID: 1, updated: false, tooltip: \"\","
+            " questLinePart: \"The Ashfen Marsh: The Old Mill\", description: \"Find the miller below the old mill.\" } ];"
+            " function requestOpenQuestLogDialog() {} function requestConfigurationContextMenu() {} }" } },
     { QStringLiteral("unjustifiedpointswidget.qml"),
         { "widgetController",
             "QtObject { property string currentSkullSource: \"\"; property string nextSkullSource: \"\";"

@@ -6,6 +6,7 @@
 #include "syntheticassets/TSyntheticAssetSet.h"
 #include "syntheticassets/TSyntheticSpritePainter.h"
 
+#include <QColor>
 #include <QImage>
 #include <QPainter>
 
@@ -351,6 +352,45 @@ TEST(SyntheticSpritePainter, AStacksPicturesArePilesOfItsOneCoin)
     EXPECT_EQ(painter.colourSpriteOf(appearances.object(0).frame_group(0).sprite_info().sprite_id(0)),
         appearances.object(0).frame_group(0).sprite_info().sprite_id(0))
         << "any other sprite keeps its own colour";
+}
+
+// A coin is drawn in its metal, whatever the colour of its sprite: the gold coin gold wherever it lies, the platinum
+// coin pale and the crystal coin blue, so that a player tells them apart in a bag as on the ground.
+TEST(SyntheticSpritePainter, EachCoinShowsItsMetal)
+{
+    const TSyntheticSpritePainter painter;
+    const auto appearances = TSyntheticAssetSet::appearances();
+    // The colour of the coin's face: the lightest of its picture, drawn over the sprite's colour.
+    const auto metal = [&](uint32_t objectId, QRgb spriteColour) {
+        for (const auto& object : appearances.object()) {
+            if (object.id() != objectId)
+                continue;
+            QImage picture(32, 32, QImage::Format_ARGB32);
+            picture.fill(Qt::transparent);
+            QPainter onPicture(&picture);
+            painter.paint(onPicture, object.frame_group(0).sprite_info().sprite_id(0), picture.rect(), spriteColour);
+            onPicture.end();
+            QColor face;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    if (qAlpha(picture.pixel(x, y)) != 0
+                        && (!face.isValid() || QColor(picture.pixel(x, y)).lightness() > face.lightness()))
+                        face = QColor(picture.pixel(x, y));
+            return face;
+        }
+        return QColor();
+    };
+    for (const QRgb spriteColour : { qRgb(200, 30, 40), qRgb(40, 60, 220) }) {
+        const QColor gold = metal(TSyntheticAssetSet::GoldCoinId, spriteColour);
+        ASSERT_TRUE(gold.isValid());
+        EXPECT_NEAR(gold.hslHue(), 45, 12) << gold.name().toStdString();
+        EXPECT_GT(gold.hslSaturation(), 120) << gold.name().toStdString();
+        const QColor platinum = metal(TSyntheticAssetSet::PlatinumCoinId, spriteColour);
+        EXPECT_LT(platinum.hslSaturation(), 60) << platinum.name().toStdString();
+        EXPECT_GT(platinum.lightness(), 150) << platinum.name().toStdString();
+        const QColor crystal = metal(TSyntheticAssetSet::CrystalCoinId, spriteColour);
+        EXPECT_NEAR(crystal.hslHue(), 190, 25) << crystal.name().toStdString();
+    }
 }
 
 // A race wears the figure its name says it is: the boosted toad a toad, not the winged brute; the idol an idol, not

@@ -318,6 +318,11 @@ TEST_F(TestWorldDefaultSession, AnswersTheInspectionOfTheOwnCharacterWithWhatItW
     EXPECT_EQ(inspection->inspected_objects(1).name(), "sword");
     EXPECT_EQ(inspection->inspected_objects(2).name(), "Tamsin Oakhollow");
     EXPECT_EQ(inspection->inspected_objects(2).outfit().outfit_id(), 128u);
+    // The character's own details, which the inspection's "?" shows.
+    std::vector<std::pair<std::string, std::string>> details;
+    for (const KeyValuePair& detail : inspection->inspected_objects(2).details())
+        details.emplace_back(detail.key(), detail.value());
+    EXPECT_EQ(details, (std::vector<std::pair<std::string, std::string>> { { "Level", "8" }, { "Vocation", "Knight" } }));
 
     const size_t from = client.messages.size();
     client.send(TPeerMessageBytes(0xCE).u8(2).u32(0x40000123));

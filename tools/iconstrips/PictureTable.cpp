@@ -331,8 +331,8 @@ const std::vector<TIconPicture>& iconPictures()
         { "images/news/icon-news-major-updates.png", 16, 16, EPlate::None, { { "star", gold } } },
         { "images/news/icon-news-support.png", 16, 16, EPlate::None, { { "life-ring", red } } },
         { "images/news/icon-seasonalevent.png", 12, 12, EPlate::None, { { "calendar", orange } } },
-        { "images/button-news-up.png", 20, 20, EPlate::Button, { { "newspaper-o", parchment } } },
-        { "images/button-news-down.png", 20, 20, EPlate::Button, { { "newspaper-o", parchment } } },
+        { "images/button-news-up.png", 20, 20, EPlate::Button, { { "newspaper-o", cyan } } },
+        { "images/button-news-down.png", 20, 20, EPlate::Button, { { "newspaper-o", cyan } } },
         // The button bar's buttons (up and pressed), its single-picture buttons and the premium panel's pictures.
         { "images/button-skills-up.png", 20, 20, EPlate::Button, { { "bar-chart", parchment } } },
         { "images/button-skills-down.png", 20, 20, EPlate::Button, { { "bar-chart", parchment } } },

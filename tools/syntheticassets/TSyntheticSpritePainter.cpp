@@ -710,6 +710,21 @@ void paintCoins(QPainter& painter, uint32_t index, const QRect& cell, const QCol
         }
 }
 
+// The colour a coin is struck in; a coin of no known metal keeps its sprite's colour.
+QColor coinMetal(uint32_t objectId, const QColor& spriteColour)
+{
+    switch (objectId) {
+    case TSyntheticAssetSet::GoldCoinId:
+        return QColor(0xe0, 0xb0, 0x30);
+    case TSyntheticAssetSet::PlatinumCoinId:
+        return QColor(0xd0, 0xd4, 0xdc);
+    case TSyntheticAssetSet::CrystalCoinId:
+        return QColor(0x50, 0xc8, 0xe8);
+    default:
+        return spriteColour;
+    }
+}
+
 } // namespace
 
 TSyntheticSpritePainter::TSyntheticSpritePainter()
@@ -722,7 +737,7 @@ TSyntheticSpritePainter::TSyntheticSpritePainter()
         if (objectShape(object.id()) != EShape::Coin || sprites.size() < 2)
             continue;
         for (int index = 0; index < sprites.size(); ++index)
-            m_piles[sprites[index]] = { sprites[0], static_cast<uint32_t>(index) };
+            m_piles[sprites[index]] = { object.id(), sprites[0], static_cast<uint32_t>(index) };
     }
     learn(m_shapes, set.outfit(), [](uint32_t) { return EShape::Creature; });
     // A sprite's place in its frame group: layer, then pattern x, y and z, then phase.
@@ -785,7 +800,8 @@ void TSyntheticSpritePainter::paint(QPainter& painter, uint32_t spriteId, const 
     painter.setBrush(body);
     if (shape == EShape::Coin) {
         const auto pile = m_piles.find(spriteId);
-        paintCoins(painter, pile == m_piles.end() ? 0 : pile->second.index, cell, body);
+        paintCoins(painter, pile == m_piles.end() ? 0 : pile->second.index, cell,
+            coinMetal(pile == m_piles.end() ? 0 : pile->second.objectId, body));
         painter.restore();
         return;
     }

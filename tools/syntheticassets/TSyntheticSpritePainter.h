@@ -3,7 +3,8 @@
 // be read: ground, a brick wall, a coin and piles of coins for a stack, a bag, a spark for an effect, and
 // each outfit as a creature of its own kind. An object's, effect's or missile's picture is drawn in its sprite's own
 // colour, which covers the middle of its cell, so the sprite id can still be read from the colour as on the flat
-// sheets; a stack's piles take the colour of its single object's sprite (`colourSpriteOf`). A creature keeps its
+// sheets; a stack's piles take the colour of its single object's sprite (`colourSpriteOf`). Coins are the exception:
+// they show their metal, so that gold reads as gold in a bag as on the ground. A creature keeps its
 // outfit's colours in every direction and animation phase, so the player can tell creatures apart and follow one while
 // it walks; a colourable outfit's second layer is the mask that says which part takes which of the four outfit colours.
 
@@ -47,8 +48,10 @@ private:
         uint32_t step = 0;
     };
 
-    // A sprite of a stack's count patterns: the stack's first sprite (one object) and the pattern's place, 0 for one.
+    // A sprite of a stack's count patterns: the stack's object, its first sprite (one object) and the pattern's
+    // place, 0 for one.
     struct TPile {
+        uint32_t objectId = 0;
         uint32_t firstSpriteId = 0;
         uint32_t index = 0;
     };

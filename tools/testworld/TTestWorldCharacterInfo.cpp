@@ -302,11 +302,16 @@ QByteArray TTestWorldCharacterInfo::inspection(const TCharacterInfoSubject& subj
             .string("Slot")
             .string(QString::number(worn.slot));
     }
-    // The character itself, with no lines.
+    // The character itself, with its level and vocation as its lines.
     bytes.string(subject.character->name).u16(subject.outfit);
     for (const uint8_t colour : subject.outfitColours)
         bytes.u8(colour);
-    return bytes.u8(subject.outfitAddOns).u8(0);
+    return bytes.u8(subject.outfitAddOns)
+        .u8(2)
+        .string("Level")
+        .string(QString::number(subject.figures.level))
+        .string("Vocation")
+        .string(subject.character->vocation);
 }
 
 QByteArray TTestWorldCharacterInfo::accountInformation(const TAccountDescription& account) const

@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 namespace quarn::gamewindow::forgetests {
@@ -439,6 +440,25 @@ TEST_F(ExaltationForgeDialog, OpeningReadOnlyShowsTheHistoryAndAsksForTheBalance
     EXPECT_EQ(publishedTypes().back(), 295) << "the history tab asks for its first page";
     ASSERT_TRUE(loadedPage());
     EXPECT_EQ(loadedPage()->objectName(), "exaltationForgeHistoryPage");
+
+    // A fusion's details, as long as the forge writes them, read whole on the two lines of their row.
+    const QString details = QStringLiteral("sword of tier 1 fused with sword into sword of tier 2");
+    session->storage->setHistory(0, 1, { { 300, "Fusion", details, false } });
+    window.resize(800, 600);
+    window.show();
+    QCoreApplication::processEvents();
+    QList<QQuickItem*> cells;
+    std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+        if (item->inherits("QQuickText") && item->property("text").toString() == details)
+            cells << item;
+        for (QQuickItem* child : item->childItems())
+            visit(child);
+    };
+    visit(dialog.getQmlItem());
+    ASSERT_EQ(cells.size(), 1);
+    EXPECT_FALSE(cells.front()->property("truncated").toBool())
+        << cells.front()->property("lineCount").toInt() << " of " << cells.front()->property("maximumLineCount").toInt()
+        << " lines";
 
     dialog.handleGameAction(std::make_shared<input::TGameActionSimple>(291));
     EXPECT_TRUE(dialog.readOnlyMode()) << "a refresh while open leaves the dialog as it is";

@@ -13,6 +13,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -22,6 +23,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace quarn::gamewindow {
 namespace {
@@ -342,6 +344,47 @@ TEST_F(HighscoresDialog, TheTableShowsServerNamesAsPlainTextTheOwnRowInTheOnline
     EXPECT_EQ(colours["999,998"], QColor("#60f860")) << "the own row's score";
     EXPECT_EQ(colours["Tobin Vale"], QColor("#d8d8d8"));
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+}
+
+// A loyalty title is read whole in its column; one longer than any the column was made for still shows whole in
+// its cell's tooltip.
+TEST_F(HighscoresDialog, ALoyaltyTitleShowsWholeOrInItsTooltip)
+{
+    dialog.handleGameAction(std::make_shared<input::TGameActionOpenHighscoresDialog>());
+    pp::GameserverMessageHighscores reply = highscoresReply(1, 1);
+    reply.set_show_loyalty_title(true);
+    reply.mutable_entries(0)->set_loyalty_title("Keeper of the Lanterns");
+    reply.mutable_entries(1)->set_loyalty_title("Keeper of the Lanterns of the Sunken Ashfen Marsh and its Mill");
+    session->handler->handleHighscoresMessage(reply);
+    window.show();
+    QCoreApplication::processEvents();
+    auto* rows = pageItem("highscoresTableRows");
+    ASSERT_NE(rows, nullptr);
+    std::map<QString, QQuickItem*> cells;
+    std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+        if (item->inherits("QQuickText"))
+            cells[item->property("text").toString()] = item;
+        for (QQuickItem* child : item->childItems())
+            visit(child);
+    };
+    visit(rows);
+    QQuickItem* title = cells["Keeper of the Lanterns"];
+    QQuickItem* longTitle = cells["Keeper of the Lanterns of the Sunken Ashfen Marsh and its Mill"];
+    ASSERT_TRUE(title && longTitle);
+    EXPECT_FALSE(title->property("truncated").toBool());
+    ASSERT_TRUE(longTitle->property("truncated").toBool());
+    // The text of the cell's attached ToolTip, whose type is the C++ base of the style's ToolTip document.
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick.Controls 2.15\nToolTip {}", QUrl());
+    const std::unique_ptr<QObject> toolTip(component.create());
+    ASSERT_NE(toolTip, nullptr);
+    const QMetaObject* type = toolTip->metaObject();
+    while (type->superClass() && QByteArray(type->className()).contains("_QML"))
+        type = type->superClass();
+    const QQmlAttachedPropertiesFunc attached = qmlAttachedPropertiesFunction(longTitle, type);
+    QObject* tip = attached ? qmlAttachedPropertiesObject(longTitle, attached, false) : nullptr;
+    ASSERT_NE(tip, nullptr) << "the cut title explains itself";
+    EXPECT_EQ(tip->property("text").toString(), longTitle->property("text").toString());
 }
 
 TEST_F(HighscoresDialog, ANewSessionClosesThePageAndWithoutASessionNothingIsSent)

@@ -59,14 +59,14 @@ protected:
 
 TEST_F(SkillWheelPerkTexts, StageValuesAreWhiteOnlyAtTheirOwnStage)
 {
-    EXPECT_EQ(formatStageValues("1", "2", "3", 0), "values 1 #3f3f3f 2 #3f3f3f 3 #3f3f3f");
-    EXPECT_EQ(formatStageValues("1", "2", "3", 2), "values 1 #3f3f3f 2 #ffffff 3 #3f3f3f");
+    EXPECT_EQ(formatStageValues("1", "2", "3", 0), "values 1 #a0a0a0 2 #a0a0a0 3 #a0a0a0");
+    EXPECT_EQ(formatStageValues("1", "2", "3", 2), "values 1 #a0a0a0 2 #ffffff 3 #a0a0a0");
 
     const QString locked = getLargePerkDescription(0, 0);
-    EXPECT_TRUE(locked.startsWith("perk_description_GiftOfLife values 20% #3f3f3f 25% #3f3f3f 30% #3f3f3f 60 values "))
+    EXPECT_TRUE(locked.startsWith("perk_description_GiftOfLife values 20% #a0a0a0 25% #a0a0a0 30% #a0a0a0 60 values "))
         << locked.toStdString();
     EXPECT_FALSE(locked.contains("#ffffff"));
-    EXPECT_EQ(locked.count("#3f3f3f"), 6);
+    EXPECT_EQ(locked.count("#a0a0a0"), 6);
 
     const QString full = getLargePerkDescription(0, 3);
     EXPECT_TRUE(full.contains("30% #ffffff")) << full.toStdString();
@@ -90,8 +90,8 @@ TEST_F(SkillWheelPerkTexts, LargePerksByIdAndStage)
     EXPECT_EQ(getLargePerkName(12), "perk_name_AvatarOfNature %1 %2 %3");
     EXPECT_EQ(getLargePerkLevelName(3), "skill_wheel_dialog_perk_level_3 %1 %2 %3");
     // Two decimals for the draining perk; its mana values are the second argument.
-    EXPECT_TRUE(getLargePerkDescription(8, 2).startsWith("perk_description_DrainBody values 1.00% #3f3f3f 2.00% "
-                                                         "#ffffff 3.00% #3f3f3f values 3.00% #3f3f3f 4.00% #ffffff"));
+    EXPECT_TRUE(getLargePerkDescription(8, 2).startsWith("perk_description_DrainBody values 1.00% #a0a0a0 2.00% "
+                                                         "#ffffff 3.00% #a0a0a0 values 3.00% #a0a0a0 4.00% #ffffff"));
 }
 
 TEST_F(SkillWheelPerkTexts, MediumPerkEffectsCountTheFilledTiles)

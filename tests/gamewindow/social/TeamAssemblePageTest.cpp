@@ -497,5 +497,36 @@ TEST_F(TeamAssemblePage, TheListedTeamsCountsNameTheirStatus)
                 qtTrId("teamfinder_state_pending"), qtTrId("teamfinder_state_rejected")));
 }
 
+// The composition counts every accepted member: one of a vocation that is none of the four is counted apart, so
+// that the counts add up to the accepted members.
+TEST_F(TeamAssemblePage, TheCompositionCountsEveryAcceptedMember)
+{
+    client::registerQmlComponentTypes();
+    QQuickWindow window;
+    window.resize(900, 500);
+    const std::unique_ptr<QObject> created = createDocument(window);
+    ASSERT_TRUE(created);
+    auto* item = qobject_cast<QQuickItem*>(created.get());
+    TTeamParameters listed;
+    listed.activity = teamfinder::TTeamActivityQuest { 7 };
+    listed.startTime = 1;
+    session->storage->setTeamParameters(listed);
+    const auto composition = [&] {
+        page.showDialogTab();
+        QCoreApplication::processEvents();
+        QQuickItem* shown = dialogtest::findItems(item, "teamAssembleComposition").value(0);
+        return shown ? shown->property("text").toString().toStdString() : std::string();
+    };
+    const auto four = [](int knights) {
+        return qtTrId("teamfinder_composition") + " " + qtTrId("knight") + " " + QString::number(knights) + ", "
+            + qtTrId("paladin") + " 1, " + qtTrId("sorcerer") + " 0, " + qtTrId("druid") + " 0";
+    };
+    session->storage->setMembers({ { 1, "Ryn Holloway", 100, 1, 3 }, { 2, "Arlo", 30, 2, 3 }, { 3, "Ada", 50, 11, 3 },
+        { 4, "Cato", 40, 3, 1 } });
+    EXPECT_EQ(composition(), (four(1) + ", " + qtTrId("teamfinder_composition_other") + " 1").toStdString());
+    session->storage->setMembers({ { 1, "Ryn Holloway", 100, 1, 3 }, { 2, "Arlo", 30, 2, 3 }, { 4, "Cato", 40, 1, 3 } });
+    EXPECT_EQ(composition(), four(2).toStdString()) << "no other count while every member is of the four";
+}
+
 } // namespace
 } // namespace quarn::gamewindow::tests

@@ -125,6 +125,9 @@ TEST_F(WhiteBlacklistDialogWindow, ATypedNameInOtherCaseReplacesTheEntryWithTheL
     ASSERT_TRUE(field);
     ASSERT_TRUE(testsupport::waitUntil([field] { return field->hasActiveFocus(); }, 2000));
     type("DASK");
+    // The name being typed shows whole in its row: its line fits between the field's paddings.
+    EXPECT_GE(field->height() - field->property("topPadding").toReal() - field->property("bottomPadding").toReal(),
+        field->property("contentHeight").toReal());
     QTest::keyClick(&window, Qt::Key_Return);
     EXPECT_EQ(static_cast<TWhiteBlacklistQmlEntry*>(dialog.getBlacklistRows()[1])->getName(), QString("DASK"));
     click(find(dialog.getQmlItem(), "whiteBlacklistOkButton"));

@@ -11,9 +11,11 @@
 #include "../../gamewindow/cyclopedia/BosstiaryTestSupport.h"
 #include "../../gamewindow/cyclopedia/CyclopediaTestSupport.h"
 #include "../ScreenshotPixels.h"
+#include "../ShownToolTip.h"
 #include "../TDialogWindowTest.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFontMetrics>
 #include <QQmlEngine>
@@ -188,6 +190,20 @@ TEST_F(CyclopediaWindow, TheBestiaryTabShowsOneRaceWithItsSensitivitiesAndLoot)
     const QRgb bar = qRgb(0xd0, 0x80, 0x20);
     EXPECT_GT(pixelsNear(picture, area(sensitivities.at(0)), bar, 12), 300);
     EXPECT_EQ(pixelsNear(picture, area(sensitivities.at(1)), bar, 12), 0);
+    // The pointer resting on a bar tells its figure, and for an element not known yet that it is not known.
+    const auto restOn = [&](QQuickItem* sensitivity) {
+        QCursor::setPos(window.mapToGlobal(QPoint(2, 2)));
+        QTest::qWait(100);
+        QCursor::setPos(window.mapToGlobal(area(sensitivity).center()));
+        QString text;
+        const bool shown
+            = QTest::qWaitFor([&] { return !(text = gamewindowuitest::shownToolTipText(window)).isEmpty(); }, 3000);
+        return shown ? text : QString();
+    };
+    const QString physical = restOn(sensitivities.at(0));
+    EXPECT_FALSE(physical.isEmpty());
+    EXPECT_NE(physical, qtTrId("monsters_unknown_data"));
+    EXPECT_EQ(restOn(sensitivities.at(1)), qtTrId("monsters_unknown_data")) << "earth";
     dialog.requestClose();
 }
 

@@ -13,6 +13,7 @@
 #include "support/EventLoopWait.h"
 
 #include "../../gamewindow/DialogTestSupport.h"
+#include "../LayoutAndContrastCheck.h"
 #include "../ScreenshotPixels.h"
 #include "../TDialogWindowTest.h"
 
@@ -21,6 +22,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSGRendererInterface>
 #include <QTest>
 #include <QTranslator>
@@ -28,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "QuarnBuildPaths.h"
 
@@ -224,6 +227,36 @@ TEST_F(SkillWheelWindow, ALeftClickSelectsATileAndARightClickFillsIt)
     QTest::qWait(50);
     window.grabWindow().save(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("skill-wheel-tile.png")));
+
+    // A click on a corner shows its quarter's large perk. Its description marks the values of the stage reached; the
+    // others stay readable on the panel, which is the colour most of the description's box shows.
+    QQuickItem* corner = dialogtest::findItems(item, QStringLiteral("skillWheelCorner1")).value(0);
+    QQuickItem* description = dialogtest::findItems(item, QStringLiteral("largePerkDescription")).value(0);
+    ASSERT_TRUE(corner && description);
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, sceneRect(corner).center());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return description->property("text").toString().contains("color="); }))
+        << description->property("text").toString().toStdString();
+    QTest::qWait(50);
+    const QImage picture = window.grabWindow();
+    picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("skill-wheel-quarter.png")));
+    const QString styled = description->property("text").toString();
+    const QRect box = sceneRect(description);
+    std::map<QRgb, int> shares;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            ++shares[picture.pixel(x, y)];
+    ASSERT_FALSE(shares.empty());
+    const QColor panel(std::max_element(shares.begin(), shares.end(), [](const auto& a, const auto& b) {
+        return a.second < b.second;
+    })->first);
+    const QRegularExpression fontColour(QStringLiteral("color=\"(#[0-9a-f]{6})\""));
+    int values = 0;
+    for (auto match = fontColour.globalMatch(styled); match.hasNext(); ++values) {
+        const QColor colour(match.next().captured(1));
+        EXPECT_GE(gamewindowuitest::contrastRatio(colour, panel), 4.5)
+            << colour.name().toStdString() << " on " << panel.name().toStdString();
+    }
+    EXPECT_GE(values, 3) << styled.toStdString();
     EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join('\n').toStdString();
 }
 

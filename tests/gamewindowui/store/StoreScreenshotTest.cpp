@@ -17,6 +17,7 @@
 #include "support/TLocalHttpServer.h"
 
 #include "../../gamewindow/DialogTestSupport.h"
+#include "../LayoutAndContrastCheck.h"
 #include "../ScreenshotPixels.h"
 #include "../TDialogWindowTest.h"
 
@@ -188,6 +189,33 @@ TEST_F(StoreWindow, ACategoryShowsItsOffersWithTheServersPictures)
         EXPECT_GE(button->width() + 0.5, metrics.horizontalAdvance(label->property("text").toString())) << name;
     }
     EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join('\n').toStdString();
+}
+
+// The home page names each recently added offer whole under its picture, on two lines where one is too narrow; a
+// name longer still shows whole in its tooltip.
+TEST_F(StoreWindow, TheHomePageNamesTheRecentlyAddedOffersWhole)
+{
+    const QString name = QStringLiteral("Flame of the Twilight Ember");
+    const QString longName = QStringLiteral("Flame of the Twilight Ember from the Sunken Ashfen Mill and its Marsh");
+    session->storage->setHomePage({}, 0,
+        { screenshotOffer(name, 11, "amber.png", 25), screenshotOffer(longName, 12, "moss.png", 40) },
+        store::EStoreSortOrder::Name);
+    emit session->handler->requestOpenStoreDialog();
+    QQuickItem* item = dialog->getQmlItem();
+    ASSERT_NE(item, nullptr);
+    QList<QQuickItem*> names;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        names = dialogtest::findItems(item, QStringLiteral("storeRecentlyAddedName"));
+        return names.size() == 2 && names[0]->width() > 0;
+    }));
+    grab(QStringLiteral("store-home.png"));
+    for (QQuickItem* shown : names)
+        if (shown->property("text").toString() == name)
+            EXPECT_FALSE(shown->property("truncated").toBool()) << name.toStdString();
+    // The layout check names an offer's name that is cut without a tooltip.
+    const QStringList cut = gamewindowuitest::layoutAndContrastFaults(item, window.grabWindow())
+                                .filter(QStringLiteral("storeRecentlyAddedName"));
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 }
 
 // What a player reads in the store: the coins held beside the search field (the transferable part is only what the
