@@ -10,7 +10,7 @@
 #include "gamesession/TGameserverGameSessionMetaInfo.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TGameWindowController.h"
-#include "gamewindow/TMapWindowController.h"
+#include "gamewindow/map/TMapWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/chat/TChatController.h"
 #include "gamewindow/news/TCalendarDialogController.h"
