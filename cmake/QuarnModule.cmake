@@ -120,12 +120,63 @@ function(quarn_link_test_program target)
   target_link_options(${target} PRIVATE -no-pie)
 endfunction()
 
+# The test programs that test no one module: the application, the whole client in the test world, the interface
+# constants of several modules, the compiled resources and the test world itself.
+set(QUARN_TEST_PROGRAMS_OF_NO_MODULE clientapp clientworldui constants resources testworld)
+
+# quarn_test_module(<variable>): the module that the test folder being configured tests, from where it stands:
+# tests/<path> tests the module of src/<path>, tests/<path>ui the same module in a window. Its feature folders
+# (sub-folders without a CMakeLists.txt) must be feature folders of that module. Stops the configuration where a
+# folder has no such module.
+function(quarn_test_module variable)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  if(folder IN_LIST QUARN_TEST_PROGRAMS_OF_NO_MODULE)
+    set(${variable} ${folder} PARENT_SCOPE)
+    return()
+  endif()
+  set(source src/${folder})
+  set(suffix "")
+  if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${source}/CMakeLists.txt AND folder MATCHES "ui$")
+    string(REGEX REPLACE "ui$" "" source ${source})
+    set(suffix ui)
+  endif()
+  if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${source}/CMakeLists.txt)
+    message(FATAL_ERROR "tests/${folder}: ${source} is no module; a module's tests stand in the folder that "
+      "follows its source folder (tests/chat/text for src/chat/text)")
+  endif()
+  file(STRINGS ${PROJECT_SOURCE_DIR}/${source}/CMakeLists.txt declaration REGEX "^quarn_add_module\\(")
+  if(declaration MATCHES "^quarn_add_module\\(([a-z]+)")
+    set(module ${CMAKE_MATCH_1})
+  else()
+    get_filename_component(module ${source} NAME)
+  endif()
+  file(GLOB entries LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(entry IN LISTS entries)
+    if(IS_DIRECTORY ${entry} AND NOT EXISTS ${entry}/CMakeLists.txt)
+      file(GLOB code ${entry}/*.cpp ${entry}/*.h)
+      get_filename_component(feature ${entry} NAME)
+      set(feature_source ${PROJECT_SOURCE_DIR}/${source}/${feature})
+      if(code AND (NOT IS_DIRECTORY ${feature_source} OR EXISTS ${feature_source}/CMakeLists.txt))
+        message(FATAL_ERROR "tests/${folder}/${feature}: ${source}/${feature} is no feature folder of module "
+          "${module}; a module of its own is tested in a program of its own")
+      endif()
+    endif()
+  endforeach()
+  set(${variable} ${module}${suffix} PARENT_SCOPE)
+endfunction()
+
 # quarn_add_test(<module> [DEPENDS <module>...] [LIBS <target>...] [LABELS <label>...])
-# Builds tests/<module>/*.cpp into quarn_<module>_tests; CTest runs each of its suites in a process of its own.
-# Tests labelled "ui" run on the xcb platform with OpenGL, each process on an X server of its own that the
+# Builds the folder's *.cpp into quarn_<module>_tests, where <module> is the one the folder tests (see
+# quarn_test_module; a different name stops the configuration); CTest runs each of its suites in a process of its
+# own. Tests labelled "ui" run on the xcb platform with OpenGL, each process on an X server of its own that the
 # test main starts (Xvfb); all others run offscreen with the software scene graph.
 function(quarn_add_test name)
   cmake_parse_arguments(T "" "" "DEPENDS;LIBS;LABELS" ${ARGN})
+  quarn_test_module(module)
+  if(NOT name STREQUAL module)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    message(FATAL_ERROR "${folder} holds the tests of ${module}, but quarn_add_test names ${name}")
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   set(target quarn_${name}_tests)

@@ -13,7 +13,7 @@
 #include "creatures/TCreature.h"
 #include "creatures/TCreatureStorage.h"
 #include "game/IGameSession.h"
-#include "gamewindow/TCharacterSelectionController.h"
+#include "gamewindow/login/TCharacterSelectionController.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TContextMenuEntryItem.h"
 #include "gamewindow/TGameWindowController.h"

@@ -2,8 +2,8 @@
 // progress. A bar full of cooling spells, texts and passive abilities against nine empty bars.
 // The program has a main of its own, which holds the application. The goal: a mixed frame under 200 us.
 
-#include "gamewindow/TActionBarController.h"
-#include "gamewindow/TActionButtonController.h"
+#include "gamewindow/actionbars/TActionBarController.h"
+#include "gamewindow/actionbars/TActionButtonController.h"
 
 #include "chat/TChatModeManager.h"
 #include "client/QmlModuleRegistration.h"

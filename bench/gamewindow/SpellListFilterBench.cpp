@@ -3,7 +3,7 @@
 // well under 5 ms.
 
 #include "game/TSpellInfoStorage.h"
-#include "gamewindow/TSpellListDataModelSortFilterProxy.h"
+#include "gamewindow/sidebar/TSpellListDataModelSortFilterProxy.h"
 #include "support/CountedHeapAllocations.h"
 #include "support/GoalReport.h"
 

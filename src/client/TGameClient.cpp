@@ -30,11 +30,11 @@
 #include "gamesession/TSessiondumpGameSessionMetaInfo.h"
 #include "gamesession/TTutorialSessiondumpGameSession.h"
 #include "gamesession/TTutorialSessiondumpGameSessionMetaInfo.h"
-#include "gamewindow/TActionBarManager.h"
+#include "gamewindow/actionbars/TActionBarManager.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TDialogStackController.h"
 #include "gamewindow/TGameWindowController.h"
-#include "gamewindow/TMapWindowController.h"
+#include "gamewindow/map/TMapWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/containers/TContainerStorageController.h"
 #include "gamewindow/hud/TCooldownBarController.h"
@@ -466,7 +466,11 @@ void TGameClient::createGameScreenObjects()
         m_controllers.createGameScreenControllers(
             findGameWindowItem("dialogPlaceholder"), m_pMainWindow->contentItem());
         m_controllers.joinBus(*getGameActionRouter());
-        controller<quarn::news::TEventsUploader>()->requestUpdate();
+        // Made by the rows just run; a start-up error, not a crash, should a row ever go.
+        auto* events = controller<quarn::news::TEventsUploader>();
+        if (!events)
+            throw std::logic_error("The game screen has no uploader of the event schedule.");
+        events->requestUpdate();
     } catch (const std::exception& error) {
         emit showErrorAsPopupAndCriticalLog(startUpErrorText(error));
         return;

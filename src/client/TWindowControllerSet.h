@@ -8,6 +8,9 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
@@ -20,10 +23,126 @@ namespace quarn::game {
 class IGameSession;
 class TGameActionRouter;
 } // namespace quarn::game
+namespace quarn::authentication {
+class TAuthenticationProcessController;
+class TLoginRequestUploader;
+} // namespace quarn::authentication
+namespace quarn::config {
+class TClientOptionsModeSwitcher;
+} // namespace quarn::config
+namespace quarn::gamewindow {
+class TBlessingsDialogController;
+class TBugReportDialogController;
+class TCalendarDialogController;
+class TCharacterSelectionController;
+class TCharacterTradeDialogController;
+class TChatController;
+class TConfigureBossPodiumDialogController;
+class TConfirmMoveObjectToStashDialogController;
+class TContainerStorageController;
+class TContextMenuController;
+class TCooldownBarController;
+class TCrashReportDialogController;
+class TCyclopediaDialogController;
+class TDailyRemainingTournamentPlaytimeIndicatorController;
+class TDeathDialogController;
+class TEditMinimapMarkerDialogController;
+class TEditTextController;
+class TExaltationForgeDialogController;
+class TExivaOptionsDialogController;
+class TFPSLatencyIndicatorController;
+class TGameSessionDisconnectReactionController;
+class TGameWindowController;
+class THighscoresDialogController;
+class THirelingNameChangeController;
+class TImbuingDialogController;
+class TInspectObjectDialogController;
+class TInspectPlayerDialogController;
+class TLenshelpManager;
+class TLinkCopyWarningDialogController;
+class TManageLootContainerDialogController;
+class TMapWindowController;
+class TNewsDialogController;
+class TOptionsMenuDialogController;
+class TOutfitMemorialDialogController;
+class TPreyDialogController;
+class TQuestLogController;
+class TReportViolationController;
+class TRewardWallDialogController;
+class TSelectObjectAmountDialogController;
+class TSelectOutfitDialogController;
+class TServerModalDialogController;
+class TSidebarManager;
+class TSidebarPanelsManager;
+class TSidebarWidgetsManager;
+class TSkillWheelDialogController;
+class TSocialDialogController;
+class TStashDialogController;
+class TStoreAndResourceBalanceHelperController;
+class TStoreDialogController;
+class TTournamentDialogController;
+class TTournamentTicketConfigurationDialogController;
+class TTutorialHintDialogController;
+class TTutorialOverlayController;
+class TWhiteBlacklistDialogController;
+} // namespace quarn::gamewindow
+namespace quarn::market {
+class TMarketController;
+} // namespace quarn::market
+namespace quarn::news {
+class TEventsStorage;
+class TEventsUploader;
+} // namespace quarn::news
+namespace quarn::screenshot {
+class TScreenshotManager;
+} // namespace quarn::screenshot
+namespace quarn::store {
+class TDynamicallyLoadedImageManager;
+} // namespace quarn::store
 
 namespace quarn::client {
 
 class TGameClient;
+
+// A list of classes, to ask whether one is among them.
+template <typename... TClasses> struct TClassList {
+    static constexpr std::size_t size = sizeof...(TClasses);
+    template <typename T> static constexpr bool has = (std::is_same_v<T, TClasses> || ...);
+};
+
+// The classes of the objects that the set keeps, one per row of the window's making and in that order: only these
+// are found by class, each is kept once, and a new row's class joins the list (keep() does not compile without).
+using TKeptClasses = TClassList<quarn::gamewindow::TGameWindowController, quarn::gamewindow::TContextMenuController,
+    quarn::gamewindow::TCharacterSelectionController, quarn::authentication::TLoginRequestUploader,
+    quarn::authentication::TAuthenticationProcessController,
+    quarn::gamewindow::TGameSessionDisconnectReactionController, quarn::gamewindow::TLenshelpManager,
+    quarn::gamewindow::TMapWindowController, quarn::gamewindow::TChatController, quarn::gamewindow::TSidebarManager,
+    quarn::gamewindow::TWhiteBlacklistDialogController, quarn::config::TClientOptionsModeSwitcher,
+    quarn::screenshot::TScreenshotManager, quarn::gamewindow::TSidebarPanelsManager,
+    quarn::gamewindow::TContainerStorageController, quarn::gamewindow::TSidebarWidgetsManager,
+    quarn::news::TEventsStorage, quarn::news::TEventsUploader, quarn::gamewindow::TNewsDialogController,
+    quarn::gamewindow::TCalendarDialogController, quarn::gamewindow::TSelectOutfitDialogController,
+    quarn::gamewindow::TOutfitMemorialDialogController, quarn::gamewindow::TConfigureBossPodiumDialogController,
+    quarn::gamewindow::TInspectObjectDialogController, quarn::gamewindow::TInspectPlayerDialogController,
+    quarn::gamewindow::TCharacterTradeDialogController, quarn::gamewindow::TCyclopediaDialogController,
+    quarn::gamewindow::TSelectObjectAmountDialogController, quarn::gamewindow::TTutorialOverlayController,
+    quarn::gamewindow::TTutorialHintDialogController, quarn::gamewindow::TCooldownBarController,
+    quarn::gamewindow::TFPSLatencyIndicatorController, quarn::gamewindow::TLinkCopyWarningDialogController,
+    quarn::gamewindow::TDeathDialogController, quarn::gamewindow::TOptionsMenuDialogController,
+    quarn::gamewindow::TEditTextController, quarn::gamewindow::TBugReportDialogController,
+    quarn::gamewindow::TEditMinimapMarkerDialogController, quarn::gamewindow::TReportViolationController,
+    quarn::gamewindow::THirelingNameChangeController, quarn::gamewindow::TServerModalDialogController,
+    quarn::gamewindow::TCrashReportDialogController, quarn::gamewindow::TConfirmMoveObjectToStashDialogController,
+    quarn::gamewindow::TStashDialogController, quarn::gamewindow::TManageLootContainerDialogController,
+    quarn::gamewindow::TStoreAndResourceBalanceHelperController, quarn::store::TDynamicallyLoadedImageManager,
+    quarn::gamewindow::TStoreDialogController, quarn::gamewindow::TExaltationForgeDialogController,
+    quarn::gamewindow::TQuestLogController, quarn::gamewindow::TRewardWallDialogController,
+    quarn::market::TMarketController, quarn::gamewindow::TImbuingDialogController,
+    quarn::gamewindow::TExivaOptionsDialogController, quarn::gamewindow::THighscoresDialogController,
+    quarn::gamewindow::TBlessingsDialogController, quarn::gamewindow::TSkillWheelDialogController,
+    quarn::gamewindow::TPreyDialogController, quarn::gamewindow::TSocialDialogController,
+    quarn::gamewindow::TTournamentDialogController, quarn::gamewindow::TTournamentTicketConfigurationDialogController,
+    quarn::gamewindow::TDailyRemainingTournamentPlaytimeIndicatorController>;
 
 class TWindowControllerSet {
 public:
@@ -47,10 +166,11 @@ public:
     TWindowControllerSet(const TWindowControllerSet&) = delete;
     TWindowControllerSet& operator=(const TWindowControllerSet&) = delete;
 
-    // The object of class `T` that the set made; null until it is made.
+    // The object of class `T` that the set made; null until it is made. A class without a row does not compile.
     template <typename T> T* controller() const
     {
-        const auto found = m_byClass.find(std::type_index(typeid(T)));
+        static_assert(TKeptClasses::has<T>, "controller<T>(): the window's making has no row for this class.");
+        const auto found = m_byClass.find(std::type_index(typeid(T*)));
         return found == m_byClass.end() ? nullptr : static_cast<T*>(found->second.get());
     }
 
@@ -94,17 +214,21 @@ private:
     {
         return registerController<bus>(keep(std::make_shared<TController>(std::forward<TArguments>(arguments)...)));
     }
-    // Keeps an object of the window that takes no part in the registration; one object per class.
+    // Keeps an object of the window that takes no part in the registration; one object per class, of a class listed
+    // in TKeptClasses.
     template <typename T> std::shared_ptr<T> keep(std::shared_ptr<T> object)
     {
-        m_byClass[std::type_index(typeid(T))] = object;
+        static_assert(TKeptClasses::has<T>, "keep(): a kept class needs its place in TKeptClasses.");
+        if (!m_byClass.emplace(std::type_index(typeid(T*)), object).second)
+            throw std::logic_error(std::string("The window keeps a second object of class ") + typeid(T).name() + ".");
         m_owned.push_back(object);
         return object;
     }
     // The kept object of class `T`, shared with the objects made after it that hold it.
     template <typename T> std::shared_ptr<T> shared() const
     {
-        const auto found = m_byClass.find(std::type_index(typeid(T)));
+        static_assert(TKeptClasses::has<T>, "shared<T>(): the window's making has no row for this class.");
+        const auto found = m_byClass.find(std::type_index(typeid(T*)));
         return found == m_byClass.end() ? nullptr : std::static_pointer_cast<T>(found->second);
     }
     // The panels and widgets managers of the sidebars, given what they need and following the mode switches.
@@ -125,6 +249,7 @@ private:
     std::vector<QPointer<QObject>> m_gameActionConsumers;
     // In the order of their making.
     std::vector<std::shared_ptr<void>> m_owned;
+    // By the type of a pointer to the class, so that a lookup needs no more than the class's declaration.
     std::unordered_map<std::type_index, std::shared_ptr<void>> m_byClass;
 };
 

@@ -10,7 +10,7 @@
 #include "gamesession/TGameserverGameSessionMetaInfo.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TGameWindowController.h"
-#include "gamewindow/TMapWindowController.h"
+#include "gamewindow/map/TMapWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/chat/TChatController.h"
 #include "gamewindow/news/TCalendarDialogController.h"
@@ -196,6 +196,21 @@ TEST_F(GameClientMainWindow, TheGameWindowIsBuiltOnceInTheClientWindowAndWired)
     EXPECT_EQ(bench.placeholder->childItems().size(), 1);
 }
 
+// The classes of the list that the client has not made: a class listed without a row would be looked up in vain.
+template <typename... TClasses> QStringList classesNotMade(const TTestGameClient& client, TClassList<TClasses...>)
+{
+    QStringList missing;
+    ((client.controller<TClasses>() ? void() : void(missing << typeid(TClasses*).name())), ...);
+    return missing;
+}
+
+TEST_F(GameClientMainWindow, EveryKeptClassIsMadeOnceByTheWindowsRows)
+{
+    TTestGameClient& client = startClient();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(classesNotMade(client, TKeptClasses()).join(", ").toStdString(), "");
+}
+
 TEST_F(GameClientMainWindow, TheLoginMaskIsDrawnBeforeTheGameScreenIsBuiltWhichFollowsRightAfter)
 {
     TTestGameClient& client = bench.makeClient();
@@ -329,8 +344,8 @@ TEST_F(GameClientMainWindow, TheSpriteResolverDrawsExploredTilesAndTheirChangesM
             for (const auto& action : routed)
                 if (const auto* removal
                     = dynamic_cast<const input::TGameActionRemoveSpriteIdentifierFromCache*>(action.get())) {
-                    const auto& identifier
-                        = static_cast<const sprites::TMinimapTileSpritesheetIdentifier&>(removal->getSpriteIdentifier());
+                    const auto& identifier = static_cast<const sprites::TMinimapTileSpritesheetIdentifier&>(
+                        removal->getSpriteIdentifier());
                     EXPECT_EQ(identifier.getTileOrigin(), origin);
                     staleModes.push_back(identifier.getImageMode());
                 }

@@ -1,4 +1,4 @@
-#include "gamewindow/TMapWindowController.h"
+#include "gamewindow/map/TMapWindowController.h"
 #include "input/TMouseInputToGameActionMapper.h"
 
 #include "config/PlatformCapabilities.h"

@@ -4,7 +4,7 @@
 #include "game/IGameSession.h"
 #include "gamewindow/TGameWindowController.h"
 #include "gamewindow/TMessageDialogController.h"
-#include "gamewindow/TWaitDialogController.h"
+#include "gamewindow/login/TWaitDialogController.h"
 #include "input/TGameActionQuitGame.h"
 
 #include <array>

@@ -7,7 +7,7 @@
 #include "dailyreward/TDailyRewardStorage.h"
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
-#include "gamewindow/TEmergencyDialogController.h"
+#include "gamewindow/login/TEmergencyDialogController.h"
 #include "shared/IClockService.h"
 #include "shared/TextFormatters.h"
 

@@ -4,7 +4,7 @@
 // reopen at the next login, channel logs and the chat hotkeys. One per game client.
 
 #include "chat/TChatChannelIdentifierBase.h"
-#include "gamewindow/TChatInputHistory.h"
+#include "gamewindow/chat/TChatInputHistory.h"
 #include "gamewindow/TGenericEnterTextDialogController.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/chat/TChatChannelController.h"

@@ -1,7 +1,7 @@
 #include "gamewindow/containers/TLootContainerQMLInfo.h"
 
 #include "appearances/EObjectCategory.h"
-#include "gamewindow/MarketCategories.h"
+#include "gamewindow/market/MarketCategories.h"
 
 namespace quarn::gamewindow {
 

@@ -10,7 +10,7 @@
 #include "game/IGameSession.h"
 #include "game/TTraderStorage.h"
 #include "gamewindow/TContextMenuController.h"
-#include "gamewindow/TQmlObjectCategory.h"
+#include "gamewindow/market/TQmlObjectCategory.h"
 #include "gamewindow/containers/ObjectSlotActionTypes.h"
 #include "gamewindow/itemlists/AppearanceInstanceRoleData.h"
 #include "input/ContextMenuTemplates.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The state of one cyclopedia tab, as the dialog's back navigation keeps it: one alternative per tab.
 
-#include "gamewindow/THousesInfoCyclopediaContext.h"
-#include "gamewindow/TItemInfoCyclopediaContext.h"
-#include "gamewindow/TMonsterInfoCyclopediaContext.h"
+#include "gamewindow/cyclopedia/THousesInfoCyclopediaContext.h"
+#include "gamewindow/cyclopedia/TItemInfoCyclopediaContext.h"
+#include "gamewindow/cyclopedia/TMonsterInfoCyclopediaContext.h"
 #include "gamewindow/cyclopedia/TBossSlotsCyclopediaContext.h"
 #include "gamewindow/cyclopedia/TBosstiaryCyclopediaContext.h"
 #include "gamewindow/cyclopedia/TCharacterInfoCyclopediaContext.h"

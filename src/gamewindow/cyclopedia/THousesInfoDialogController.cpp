@@ -6,7 +6,7 @@
 #include "cyclopedia/THousesStorage.h"
 #include "game/IGameSession.h"
 #include "gamesession/TGameWorldVolumeStorage.h"
-#include "gamewindow/ServerSaveDateTime.h"
+#include "gamewindow/login/ServerSaveDateTime.h"
 #include "gamewindow/TMessageDialogController.h"
 #include "gamewindow/cyclopedia/HouseTexts.h"
 #include "gamewindow/cyclopedia/THousSortOption.h"

@@ -14,7 +14,7 @@
 #include "game/TPlayerData.h"
 #include "game/TPremiumTimeStorage.h"
 #include "gamesession/TGameProtocolMessageHandler.h"
-#include "gamewindow/MarketCategories.h"
+#include "gamewindow/market/MarketCategories.h"
 #include "gamewindow/inspection/TInspectObjectQMLData.h"
 #include "gamewindow/itemlists/ClassificationAndTierFilters.h"
 #include "quickloot/TQuickLootBlackWhitelistStorage.h"

@@ -11,7 +11,8 @@ constexpr int noCategory = -1;
 constexpr int allCategories = 255;
 constexpr int allWeapons = 29;
 
-bool isWeaponCategory(int category)
+// One of the single weapon categories, not the combined one.
+bool isSingleWeaponCategory(int category)
 {
     return category >= 16 && category <= 21;
 }
@@ -19,8 +20,8 @@ bool isWeaponCategory(int category)
 // A row of the combined weapons category shows under each weapon category, and every weapon row under it.
 bool filterMatches(int filter, int category)
 {
-    return filter == category || (category == allWeapons && isWeaponCategory(filter))
-        || (filter == allWeapons && isWeaponCategory(category));
+    return filter == category || (category == allWeapons && isSingleWeaponCategory(filter))
+        || (filter == allWeapons && isSingleWeaponCategory(category));
 }
 
 } // namespace
@@ -117,7 +118,7 @@ bool TAppearanceTypeListModelSortFilterProxy::hasAvailableEntryInCategory(int ca
         const QModelIndex at = m_model.index(row);
         const int rowCategory = at.data(TAppearanceTypeListModel::MarketcategoryRole).toInt();
         const bool matches = category == allCategories || category == rowCategory
-            || (category == allWeapons && isWeaponCategory(rowCategory));
+            || (category == allWeapons && isSingleWeaponCategory(rowCategory));
         if (matches && at.data(TAppearanceTypeListModel::ClassificationRole).toInt() != 0)
             return true;
     }

@@ -8,7 +8,7 @@
 #include "cyclopedia/TItemTrackingStorage.h"
 #include "cyclopedia/data/TItemPriceStorage.h"
 #include "game/IGameSession.h"
-#include "gamewindow/MarketCategories.h"
+#include "gamewindow/market/MarketCategories.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/containers/ObjectSlotActionTypes.h"

@@ -1,6 +1,6 @@
 #include "gamewindow/outfits/TQMLCharacterData.h"
 
-#include "gamewindow/TOutfitQMLInformation.h"
+#include "gamewindow/outfits/TOutfitQMLInformation.h"
 
 namespace quarn::gamewindow {
 

@@ -3,7 +3,7 @@
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "appearances/TAppearanceType.h"
 #include "config/TClientOptions.h"
-#include "gamewindow/ObjectContextIdentity.h"
+#include "gamewindow/pointer/ObjectContextIdentity.h"
 #include "gamewindow/TMouseCursorController.h"
 #include "gamewindow/pointer/TDragAndDropControllerEventFilter.h"
 #include "gamewindow/pointer/TSelectObjectAmountDialogController.h"

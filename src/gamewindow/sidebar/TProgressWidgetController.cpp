@@ -8,7 +8,7 @@
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
 #include "game/TPremiumTimeStorage.h"
-#include "gamewindow/SessionProgressStorage.h"
+#include "gamewindow/hud/SessionProgressStorage.h"
 #include "gamewindow/TContextMenuController.h"
 #include "gamewindow/TContextMenuEntryItem.h"
 #include "gamewindow/TGenericEnterTextDialogController.h"

@@ -3,7 +3,7 @@
 // where the character cannot cast them, narrowed through its context menu. The filter switches
 // are kept in the character's sidebar options and saved whenever they change.
 
-#include "gamewindow/TSpellListDataModelSortFilterProxy.h"
+#include "gamewindow/sidebar/TSpellListDataModelSortFilterProxy.h"
 #include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
 #include "shared/TQtConnectionManager.h"
 

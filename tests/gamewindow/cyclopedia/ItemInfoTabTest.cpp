@@ -4,8 +4,8 @@
 
 #include "config/TClientOptions.h"
 #include "game/EInspectionListWindow.h"
-#include "gamewindow/MarketCategories.h"
-#include "gamewindow/TQmlObjectCategory.h"
+#include "gamewindow/market/MarketCategories.h"
+#include "gamewindow/market/TQmlObjectCategory.h"
 #include "gamewindow/inspection/TInspectObjectQMLData.h"
 #include "gamewindow/itemlists/TAppearanceTypeListModel.h"
 #include "support/TIdTranslator.h"

@@ -2,7 +2,7 @@
 // previous outfit object alive while the second announcement runs.
 #include "gamewindow/outfits/TQMLCharacterData.h"
 
-#include "gamewindow/TOutfitQMLInformation.h"
+#include "gamewindow/outfits/TOutfitQMLInformation.h"
 
 #include <QCoreApplication>
 #include <QPointer>

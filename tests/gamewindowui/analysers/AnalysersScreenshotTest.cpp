@@ -9,7 +9,7 @@
 
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "appearances/TCumulativeObjectAppearanceInstance.h"
-#include "gamewindow/TMapWindowController.h"
+#include "gamewindow/map/TMapWindowController.h"
 #include "input/TGameActionToggleWidget.h"
 #include "shared/ImageProviders.h"
 

@@ -4,7 +4,7 @@
 #include "gamewindow/sidebar/TSidebarController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 
-#include "gamewindow/TMapWindowController.h"
+#include "gamewindow/map/TMapWindowController.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "support/EventLoopWait.h"
 

@@ -12,7 +12,7 @@
 #include "config/TButtonBarQMLOptionsPage.h"
 #include "game/TPremiumTimeStorage.h"
 #include "gamewindow/TContextMenuController.h"
-#include "gamewindow/TMapWindowController.h"
+#include "gamewindow/map/TMapWindowController.h"
 #include "gamewindow/sidebar/TBattleListController.h"
 
 #include "../../gamewindow/GameWindowTestSupport.h"

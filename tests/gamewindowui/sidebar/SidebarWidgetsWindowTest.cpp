@@ -16,7 +16,7 @@
 #include "game/TPremiumTimeStorage.h"
 #include "game/TSpellInfoStorage.h"
 #include "gamewindow/TContextMenuController.h"
-#include "gamewindow/TMapWindowController.h"
+#include "gamewindow/map/TMapWindowController.h"
 #include "input/TGameActionToggleWidget.h"
 #include "worldmap/actions/TBattleListDrawCommand.h"
 #include "worldmap/actions/TVipStorage.h"

@@ -6,7 +6,7 @@
 
 #include "game/TSpellInfoStorage.h"
 #include "gamewindow/TContextMenuController.h"
-#include "gamewindow/TMapWindowController.h"
+#include "gamewindow/map/TMapWindowController.h"
 #include "gamewindow/sidebar/TSidebarController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"

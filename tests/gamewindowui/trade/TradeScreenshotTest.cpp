@@ -8,7 +8,7 @@
 #include "gamewindow/trade/TCharacterTradeDialogController.h"
 
 #include "config/TSidebarOptions.h"
-#include "gamewindow/TMapWindowController.h"
+#include "gamewindow/map/TMapWindowController.h"
 #include "input/TGameActionSimple.h"
 #include "shared/ImageProviders.h"
 #include "support/EventLoopWait.h"
