@@ -249,8 +249,9 @@ namespace {
     void readImpactTracking(TProtobufServerMessageTranslator& translator, GameserverMessageImpactTracking& payload)
     {
         auto& reader = translator.deviceReader();
+        // Every kind is laid out alike: the damage type unless it is healing, the source only for damage taken.
         const uint8_t kind = reader.readUInt8();
-        payload.set_impact_type(QUARN_PROTOCOL_ENUM(EImpactmessage, kind));
+        payload.set_impact_type(protocolEnumAsRead<EImpactmessage>(kind));
         payload.set_amount(reader.readUInt32());
         if (kind != IMPACTMESSAGE_HEALING)
             payload.set_damage_type(protocolEnumAsRead<EDamageType>(reader.readUInt8()));
