@@ -568,8 +568,10 @@ private:
         if (event.buttons.isEmpty())
             failDescription("a modal dialog needs a button");
         event.choices = options("choices");
-        event.escapeButtonId = integerIn(object, "escapeButton", 0, 0, 255);
-        event.enterButtonId = integerIn(object, "enterButton", 0, 0, 255);
+        // Places in the row of buttons, as the message carries them.
+        const int lastButton = static_cast<int>(event.buttons.size()) - 1;
+        event.escapeButtonPosition = integerIn(object, "escapeButton", 0, 0, lastButton);
+        event.enterButtonPosition = integerIn(object, "enterButton", 0, 0, lastButton);
     }
 
     void readHuntingEvent(const QJsonObject& object, TScriptEvent& event)

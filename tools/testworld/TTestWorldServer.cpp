@@ -1608,7 +1608,7 @@ void TTestWorldServer::runEvent(const TScriptEvent& event)
         break;
     case EAction::Modal: {
         peers::TPeerModalDialog dialog { static_cast<uint32_t>(event.value), event.title, event.text, {}, {},
-            static_cast<uint8_t>(event.escapeButtonId), static_cast<uint8_t>(event.enterButtonId), false };
+            static_cast<uint8_t>(event.escapeButtonPosition), static_cast<uint8_t>(event.enterButtonPosition), false };
         for (const TModalOptionDescription& button : event.buttons)
             dialog.buttons.append({ button.label, static_cast<uint8_t>(button.id) });
         for (const TModalOptionDescription& choice : event.choices)
