@@ -109,6 +109,8 @@ struct TCharacterDescription {
     uint8_t vocationNumber() const;
     // The vocation as one byte that also tells the promotion: the number, plus ten when promoted.
     uint8_t vocationWithPromotion() const;
+    // The vocation as the world names it in words: a promoted one as the client names it ("Veteran Knight").
+    QString vocationName() const;
 };
 
 // A character the friends system shows for another account: a friend's main character or an invite's and a

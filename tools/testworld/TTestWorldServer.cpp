@@ -315,7 +315,7 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
             testsupport::TLoginPeerCharacter row;
             row.name = character.name;
             row.level = character.level;
-            row.vocation = character.vocation;
+            row.vocation = character.vocationName();
             row.outfitId = character.outfit;
             row.tutorial = character.tutorial;
             entry.characters.append(row);
@@ -694,6 +694,8 @@ QByteArray TTestWorldServer::blessingsDialog() const
 {
     constexpr int neckSlot = 2;
     peers::TPeerBlessingsDialog dialog = m_blessings;
+    // The dialog speaks of the promotion of the character in play.
+    dialog.promoted = m_character && m_character->promoted;
     dialog.amuletOfLoss = dialog.amuletOfLoss && m_inventory.equipment().count(neckSlot) != 0;
     return peers::blessingsDialog(dialog);
 }
@@ -1820,7 +1822,7 @@ void TTestWorldServer::lookAtCreature(uint32_t creatureId)
     if (creatureId == m_playerId)
         seen = m_character->vocation.isEmpty()
             ? QStringLiteral("You see yourself.")
-            : QString("You see yourself. You are a %1.").arg(m_character->vocation.toLower());
+            : QString("You see yourself. You are a %1.").arg(m_character->vocationName().toLower());
     else if (creature->type == MonsterCreature)
         seen = QString("You see %1.").arg(TTestWorldInventory::withArticle(creature->name));
     else
