@@ -87,9 +87,9 @@ namespace {
         payload.set_collectability(protocolEnumAsRead<EDailyRewardCollectability>(collectability));
         if (collectability != DAILY_REWARD_FULLY_COLLECTABLE)
             payload.set_collectability_text(reader.readString16().toStdString());
-        // The streak's state says whether its expiry and the jokers it needs follow.
+        // The streak's state says whether its expiry and the jokers it needs follow; any other state brings neither.
         const uint8_t streak = reader.readUInt8();
-        payload.set_streak_state(QUARN_PROTOCOL_ENUM(EDailyRewardStreak, streak));
+        payload.set_streak_state(protocolEnumAsRead<EDailyRewardStreak>(streak));
         if (streak == DAILY_REWARD_STREAK_RUNNING)
             payload.set_streak_expiry_time(reader.readUInt32());
         if (streak == DAILY_REWARD_STREAK_EXPIRED || streak == DAILY_REWARD_STREAK_RUNNING)

@@ -229,6 +229,7 @@ const std::vector<TUndeclaredValueRow>& rows()
             "FC 0600 536561726368 00000000 00 00 0000 0000 0100 0100 6F 01 07000000 0100 0A000000 00 00 09 00 0000 00 "
             "0000 0000 00000000 00 0000 00",
             false, expectStoreOfferWithoutHighlight },
+        { "a reward wall of streak state 5", "E2 00 00000000 02 00 05 0300" },
         { "a reward wall of collectability 7", "E2 00 00000000 02 07 0100 61 00 0300", false,
             expectRewardWallNotCollectable },
         { "a creature type 7", "95 0A000010 07" },

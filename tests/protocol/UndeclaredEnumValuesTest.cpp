@@ -369,6 +369,17 @@ const TTranslationTable undeclaredEnumValuesAreStoredAsTheyCameRows([] {
                 wall.set_streak_state(DAILY_REWARD_STREAK_ALREADY_COLLECTED);
                 wall.set_reward_streak_length(3);
             } },
+        { "a reward wall of streak state 5, without expiry or jokers, and the streak after it",
+            "E2 00 00000000 02 00 05 0300",
+            [](GameserverMessage& m) {
+                auto& wall = expectPayload<GameserverMessageOpenRewardWall>(m, GAMESERVER_MESSAGE_TYPE_OPENREWARDWALL);
+                wall.set_is_using_reward_shrine(false);
+                wall.set_next_reward_unlock_time(0);
+                wall.set_next_reward_position(2);
+                wall.set_collectability(DAILY_REWARD_FULLY_COLLECTABLE);
+                wall.set_streak_state(undeclared<EDailyRewardStreak>(5));
+                wall.set_reward_streak_length(3);
+            } },
         { "a login success on a world of type 5, and the tournament byte after it", loginSuccessStartHex() + " 05 00",
             [](GameserverMessage& m) {
                 auto& success = expectLoginSuccessStart(m, undeclared<EPvpType>(5));
