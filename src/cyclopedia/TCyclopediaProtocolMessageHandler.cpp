@@ -367,6 +367,8 @@ void TCyclopediaProtocolMessageHandler::handleImpactTrackingMessage(const pp::Ga
                 { amount, type, QString::fromStdString(Message.source_name()), m_clockService->milliseconds() });
         break;
     }
+    default:
+        break;
     }
 }
 
@@ -858,6 +860,8 @@ void TCyclopediaProtocolMessageHandler::handleCyclopediaCurrentHouseDataMessage(
             else if (house.state() == pp::HOUSE_STATE_MOVEOUTPENDING)
                 houses.setHouseMoveOutPending(
                     id, house.move_out_timestamp(), errorCode(house.cancel_move_out_disabled_reason()));
+            break;
+        default:
             break;
         }
     }

@@ -36,10 +36,9 @@ namespace {
         if (statementId != 0)
             payload.set_is_traded(reader.readBool());
         payload.set_speaker_level(reader.readUInt16());
+        // The mode says whether a place, a channel or nothing comes before the text.
         const uint8_t mode = reader.readUInt8();
-        // The mode says whether a place, a channel or nothing comes before the text: after one the protocol
-        // does not declare, the text cannot be found.
-        payload.set_mode(QUARN_PROTOCOL_ENUM(EChatmessageMode, mode));
+        payload.set_mode(protocolEnumAsRead<EChatmessageMode>(mode));
         if (isSpokenAtAPlace(mode))
             translator.readMapCoordinate(*payload.mutable_position());
         else if (mode == CHATMESSAGE_MODE_CHANNEL || mode == CHATMESSAGE_MODE_CHANNEL_HIGHLIGHT
@@ -51,10 +50,10 @@ namespace {
     void readMessage(TProtobufServerMessageTranslator& translator, GameserverMessageMessage& payload)
     {
         auto& reader = translator.deviceReader();
+        // The mode says what comes before the text: a channel, a place with one or two values and their colours,
+        // or nothing.
         const uint8_t mode = reader.readUInt8();
-        // The mode says what comes before the text (a channel, or a place with one or two values and their
-        // colours): after one the protocol does not declare, the text cannot be found.
-        payload.set_mode(QUARN_PROTOCOL_ENUM(EChatmessageMode, mode));
+        payload.set_mode(protocolEnumAsRead<EChatmessageMode>(mode));
         switch (mode) {
         case CHATMESSAGE_MODE_CHANNEL_MANAGEMENT:
         case CHATMESSAGE_MODE_GUILD:

@@ -128,10 +128,10 @@ namespace {
         auto& reader = translator.deviceReader();
         payload.set_race_id(reader.readUInt16());
         payload.set_classification_name(reader.readString16().toStdString());
-        // The grade says how many blocks of the description follow: after one the protocol does not declare, it
-        // is not known where the message ends.
+        // The grade says after which block of the description the message ends: after the last one for a grade
+        // beyond the declared ones.
         const uint8_t grade = reader.readUInt8();
-        payload.set_unlock_grade(QUARN_PROTOCOL_ENUM(EMonsterUnlock, grade));
+        payload.set_unlock_grade(protocolEnumAsRead<EMonsterUnlock>(grade));
         payload.set_kill_count(reader.readUInt32());
         payload.set_kills_for_details1(reader.readUInt16());
         payload.set_kills_for_details2(reader.readUInt16());
@@ -416,13 +416,14 @@ namespace {
             auto& house = *payload.add_houses();
             house.set_house_id(reader.readUInt32());
             house.set_is_rentable(reader.readBool());
-            // The state picks the house's fields (an auction's, a renter's, a transfer's or a move-out's): after one
-            // the protocol does not declare, the next house cannot be found.
+            // The state picks the house's fields (an auction's, a renter's, a transfer's or a move-out's); an
+            // unoccupied house, or one of any other state, has none.
             const uint8_t state = reader.readUInt8();
-            house.set_state(QUARN_PROTOCOL_ENUM(EHouseState, state));
+            house.set_state(protocolEnumAsRead<EHouseState>(state));
             if (state == HOUSE_STATE_AUCTIONED)
                 readAuctionedHouse(reader, house);
-            else if (state != HOUSE_STATE_UNOCCUPIED)
+            else if (state == HOUSE_STATE_RENTED || state == HOUSE_STATE_TRANSFERPENDING
+                || state == HOUSE_STATE_MOVEOUTPENDING)
                 readRentedHouse(reader, house, state);
         }
     }

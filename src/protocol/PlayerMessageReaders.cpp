@@ -224,15 +224,14 @@ namespace {
     {
         auto& reader = translator.deviceReader();
         payload.set_ability(protocolEnumAsRead<EPassiveAbility>(reader.readUInt8()));
-        // The display picks the figures that follow (cooldowns or counters): after one the protocol does not
-        // declare, they cannot be found.
+        // The display picks the figures that follow, cooldowns or counters; any other display carries none.
         const uint8_t display = reader.readUInt8();
-        payload.set_display(QUARN_PROTOCOL_ENUM(ECooldownDisplay, display));
+        payload.set_display(protocolEnumAsRead<ECooldownDisplay>(display));
         if (display == INTERRUPTEDCOOLDOWN) {
             payload.set_cooldown_seconds(reader.readUInt32());
             payload.set_second_cooldown_seconds(reader.readUInt32());
             payload.set_cooldown_flag(reader.readBool());
-        } else {
+        } else if (display == COUNTER) {
             payload.set_counter_value(reader.readUInt8());
             payload.set_second_counter_value(reader.readUInt8());
         }

@@ -87,9 +87,9 @@ namespace {
         payload.set_collectability(protocolEnumAsRead<EDailyRewardCollectability>(collectability));
         if (collectability != DAILY_REWARD_FULLY_COLLECTABLE)
             payload.set_collectability_text(reader.readString16().toStdString());
-        // The streak's state says whether its expiry and the jokers it needs follow.
+        // The streak's state says whether its expiry and the jokers it needs follow; any other state brings neither.
         const uint8_t streak = reader.readUInt8();
-        payload.set_streak_state(QUARN_PROTOCOL_ENUM(EDailyRewardStreak, streak));
+        payload.set_streak_state(protocolEnumAsRead<EDailyRewardStreak>(streak));
         if (streak == DAILY_REWARD_STREAK_RUNNING)
             payload.set_streak_expiry_time(reader.readUInt32());
         if (streak == DAILY_REWARD_STREAK_EXPIRED || streak == DAILY_REWARD_STREAK_RUNNING)
@@ -249,8 +249,9 @@ namespace {
     void readImpactTracking(TProtobufServerMessageTranslator& translator, GameserverMessageImpactTracking& payload)
     {
         auto& reader = translator.deviceReader();
+        // Every kind is laid out alike: the damage type unless it is healing, the source only for damage taken.
         const uint8_t kind = reader.readUInt8();
-        payload.set_impact_type(QUARN_PROTOCOL_ENUM(EImpactmessage, kind));
+        payload.set_impact_type(protocolEnumAsRead<EImpactmessage>(kind));
         payload.set_amount(reader.readUInt32());
         if (kind != IMPACTMESSAGE_HEALING)
             payload.set_damage_type(protocolEnumAsRead<EDamageType>(reader.readUInt8()));

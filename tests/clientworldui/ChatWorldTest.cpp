@@ -293,6 +293,8 @@ TEST_F(ChatWorldTest, AServerDialogLeavesTheTypedLineAloneAndEscapeAnswersWithIt
         event["buttons"] = QJsonArray { QJsonObject { { "label", "Gladly" }, { "id", 2 } },
             QJsonObject { { "label", "Maybe later" }, { "id", 5 } },
             QJsonObject { { "label", "Not now" }, { "id", 9 } } };
+        // Escape names the third place of the row.
+        event["escapeButton"] = 2;
         events[i] = event;
     }
     description["events"] = events;

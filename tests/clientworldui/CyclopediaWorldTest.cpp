@@ -101,6 +101,19 @@ TEST_F(CyclopediaWorldTest, TheBestiaryKeyOpensTheWorldsClassificationsAndARaceS
     QQuickItem* ratName = findShownItem(rat, QStringLiteral("monstersRaceName"));
     ASSERT_NE(ratName, nullptr);
     EXPECT_EQ(ratName->property("text").toString(), "Mossback Rat");
+
+    // So does one for "cinder" the warden that the hunt brings, beside the toad.
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog->getQmlItem(), QStringLiteral("monstersSearch"))));
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    typeText(QStringLiteral("cinder"));
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return worldLog.filter("search races ").size() == 2; }, 10000)) << worldLogText();
+    EXPECT_EQ(worldLog.filter("search races ").last(), QStringLiteral("search races 23 33"));
+    QQuickItem* warden = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (warden = cellNamed("monstersRace", "raceID", 33)); }, 10000)) << worldLogText();
+    QQuickItem* wardenName = findShownItem(warden, QStringLiteral("monstersRaceName"));
+    ASSERT_NE(wardenName, nullptr);
+    EXPECT_EQ(wardenName->property("text").toString(), "Cinder Warden");
 }
 
 // The races list of a classification gives each race's stage but not its kills: a race's cell names the stage it has

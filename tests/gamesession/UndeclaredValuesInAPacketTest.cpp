@@ -229,6 +229,7 @@ const std::vector<TUndeclaredValueRow>& rows()
             "FC 0600 536561726368 00000000 00 00 0000 0000 0100 0100 6F 01 07000000 0100 0A000000 00 00 09 00 0000 00 "
             "0000 0000 00000000 00 0000 00",
             false, expectStoreOfferWithoutHighlight },
+        { "a reward wall of streak state 5", "E2 00 00000000 02 00 05 0300" },
         { "a reward wall of collectability 7", "E2 00 00000000 02 07 0100 61 00 0300", false,
             expectRewardWallNotCollectable },
         { "a creature type 7", "95 0A000010 07" },
@@ -253,10 +254,12 @@ const std::vector<TUndeclaredValueRow>& rows()
         { "a login success on a tournament world of type 3",
             "17 01000010 3200 03E7030080 0238300080 00FFFFFF7F 01 00 01 0300696D67 0A00 00 03 32000000 07", true,
             nullptr, nullptr, true },
-        { "a talk of mode 99", "AA 00000000 0100 61 0100 63 0100 62", false, nullptr,
-            "GAMESERVER_MESSAGE_TYPE_TALK (opcode 170): value 99 is not declared in EChatmessageMode" },
-        { "a text message of mode 99", "B4 63 0100 61", false, nullptr,
-            "GAMESERVER_MESSAGE_TYPE_MESSAGE (opcode 180): value 99 is not declared in EChatmessageMode" },
+        // The chat has no place for a mode it does not know: the text is dropped or refused, not what follows it.
+        { "a talk of mode 99", "AA 00000000 0100 61 0100 63 0100 62" },
+        { "a text message of mode 99", "B4 63 0100 61", true },
+        { "an impact of kind 5", "CC 05 64000000 01" },
+        { "a passive ability of display 7", "5E 01 07" },
+        { "a house of state 5", "C7 0100 01000000 00 05" },
         { "a prey slot of state 9", "E8 00 09 00000000 00", false, nullptr,
             "GAMESERVER_MESSAGE_TYPE_PREYDATA (opcode 232): value 9 is not declared in EPreyState" },
     };

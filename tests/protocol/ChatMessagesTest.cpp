@@ -218,10 +218,6 @@ TEST(ChatMessages, TextsAndDialogsDecodeTheirBytesExactly)
 TEST(ChatMessages, RefuseUndeclaredValuesAndCountsBeyondTheBytes)
 {
     expectMalformed({
-        { "talk mode 55", "AA 00000000 0000 0A00 37 0000",
-            "GAMESERVER_MESSAGE_TYPE_TALK (opcode 170): value 55 is not declared in EChatmessageMode" },
-        { "game message mode 55", "B4 37 0000",
-            "GAMESERVER_MESSAGE_TYPE_MESSAGE (opcode 180): value 55 is not declared in EChatmessageMode" },
         { "said below the deepest floor", "AA 00000000 0000 0A00 01 6400 6500 10 0000",
             "GAMESERVER_MESSAGE_TYPE_TALK (opcode 170): coordinate 100,101 lies on floor 16, off the floors 0 to 15" },
         { "more participants than bytes", "AC 0500 0000 FFFF 0000",

@@ -109,6 +109,9 @@ const TTranslationTable bestiaryDecodesItsBytesExactlyRows({
         } },
     { "race of grade 4 without a bonus effect", raceHex(4, RaceLoot + RaceCombat + RaceHabitat + "00 01"),
         [](GameserverMessage& m) { expectRace(m, 4).set_can_assign_bonus_effect(true); } },
+    // A grade beyond the declared ones ends the message nowhere before the end, as the last one does.
+    { "race of undeclared grade 5: every block", raceHex(5, RaceLoot + RaceCombat + RaceHabitat + "00 01"),
+        [](GameserverMessage& m) { expectRace(m, 5).set_can_assign_bonus_effect(true); } },
     { "bonus effects: 255 leaves the remaining assignments absent",
         "D8 FBFFFFFF 02 01 0100 61 0100 64 00 6400 01 01 0500 2C010000 02 0000 0000 02 0000 00 00 FF 0100 0500",
         [](GameserverMessage& m) {
@@ -344,10 +347,6 @@ TEST(CyclopediaMessages, HousesDecodeTheirBytesExactly)
 TEST(CyclopediaMessages, RefuseUndeclaredValuesAndCountsBeyondTheBytes)
 {
     expectMalformed({
-        { "unlock grade 5", raceHex(5, ""),
-            "GAMESERVER_MESSAGE_TYPE_MONSTERCYCLOPEDIA_RACE (opcode 215): value 5 is not declared in EMonsterUnlock" },
-        { "house state 5", "C7 0100 01000000 00 05",
-            "GAMESERVER_MESSAGE_TYPE_CYCLOPEDIACURRENTHOUSEDATA (opcode 199): value 5 is not declared in EHouseState" },
         { "more linked houses than bytes", "C6 E8030000 01 02 03 04 05 06 02 07000000 0000",
             "GAMESERVER_MESSAGE_TYPE_CYCLOPEDIASTATICHOUSEDATA (opcode 198): 2 entries of at least 4 bytes do not fit "
             "in the 6 bytes left" },

@@ -312,8 +312,6 @@ TEST(PlayerMessages, SpellsCombatAndStatusDecodeTheirBytesExactly)
 TEST(PlayerMessages, RefuseUndeclaredValuesAndCountsBeyondTheBytes)
 {
     expectMalformed({
-        { "a third cooldown display", "5E 01 02",
-            "GAMESERVER_MESSAGE_TYPE_PASSIVEABILITYDATA (opcode 94): value 2 is not declared in ECooldownDisplay" },
         { "more spells than bytes", "9F 00 00000000 04 00 FFFF",
             "GAMESERVER_MESSAGE_TYPE_PLAYERDATABASIC (opcode 159): 65535 entries of at least 2 bytes do not fit in "
             "the 0 bytes left" },

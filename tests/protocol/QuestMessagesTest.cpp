@@ -256,10 +256,6 @@ TEST(QuestMessages, RefuseUndeclaredValuesAndCountsBeyondTheBytes)
     expectMalformed({
         { "reward kind 3", "E4 01 03 00 00 00",
             "GAMESERVER_MESSAGE_TYPE_DAILYREWARDBASIC (opcode 228): value 3 is not declared in EDailyRewardItemsType" },
-        { "impact kind 3", "CC 03 64000000",
-            "GAMESERVER_MESSAGE_TYPE_IMPACTTRACKING (opcode 204): value 3 is not declared in EImpactmessage" },
-        { "streak state 5", "E2 01 10000000 02 00 05",
-            "GAMESERVER_MESSAGE_TYPE_OPENREWARDWALL (opcode 226): value 5 is not declared in EDailyRewardStreak" },
         { "more bosses than bytes", "BD 0200 05000000 0A00000001000000",
             "GAMESERVER_MESSAGE_TYPE_BOSSTRACKING (opcode 189): 2 entries of at least 12 bytes do not fit in the 12 "
             "bytes left" },

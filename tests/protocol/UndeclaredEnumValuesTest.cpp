@@ -19,6 +19,7 @@
 #include "protobuf/server_forge.pb.h"
 #include "protobuf/server_friends.pb.h"
 #include "protobuf/server_houses.pb.h"
+#include "protobuf/server_hunting.pb.h"
 #include "protobuf/server_market.pb.h"
 #include "protobuf/server_outfits.pb.h"
 #include "protobuf/server_player.pb.h"
@@ -368,6 +369,17 @@ const TTranslationTable undeclaredEnumValuesAreStoredAsTheyCameRows([] {
                 wall.set_streak_state(DAILY_REWARD_STREAK_ALREADY_COLLECTED);
                 wall.set_reward_streak_length(3);
             } },
+        { "a reward wall of streak state 5, without expiry or jokers, and the streak after it",
+            "E2 00 00000000 02 00 05 0300",
+            [](GameserverMessage& m) {
+                auto& wall = expectPayload<GameserverMessageOpenRewardWall>(m, GAMESERVER_MESSAGE_TYPE_OPENREWARDWALL);
+                wall.set_is_using_reward_shrine(false);
+                wall.set_next_reward_unlock_time(0);
+                wall.set_next_reward_position(2);
+                wall.set_collectability(DAILY_REWARD_FULLY_COLLECTABLE);
+                wall.set_streak_state(undeclared<EDailyRewardStreak>(5));
+                wall.set_reward_streak_length(3);
+            } },
         { "a login success on a world of type 5, and the tournament byte after it", loginSuccessStartHex() + " 05 00",
             [](GameserverMessage& m) {
                 auto& success = expectLoginSuccessStart(m, undeclared<EPvpType>(5));
@@ -414,6 +426,49 @@ const TTranslationTable undeclaredEnumValuesAreStoredAsTheyCameRows([] {
                 result.set_house_id(5);
                 result.set_action(undeclared<EHouseAction>(8));
                 result.set_result(0);
+            } },
+        { "an impact of kind 5, with the damage type of every kind but healing", "CC 05 64000000 01",
+            [](GameserverMessage& m) {
+                auto& impact
+                    = expectPayload<GameserverMessageImpactTracking>(m, GAMESERVER_MESSAGE_TYPE_IMPACTTRACKING);
+                impact.set_impact_type(undeclared<EImpactmessage>(5));
+                impact.set_amount(100);
+                impact.set_damage_type(TYPE_FIRE);
+            } },
+        { "a passive ability of display 7, without figures", "5E 01 07",
+            [](GameserverMessage& m) {
+                auto& ability
+                    = expectPayload<GameserverMessagePassiveAbilityData>(m, GAMESERVER_MESSAGE_TYPE_PASSIVEABILITYDATA);
+                ability.set_ability(GIFT_OF_LIFE);
+                ability.set_display(undeclared<ECooldownDisplay>(7));
+            } },
+        { "a house of state 5, without fields, and the house after it", "C7 0200 01000000 00 05 02000000 01 01",
+            [](GameserverMessage& m) {
+                auto& data = expectPayload<GameserverMessageCyclopediaCurrentHouseData>(
+                    m, GAMESERVER_MESSAGE_TYPE_CYCLOPEDIACURRENTHOUSEDATA);
+                auto& house = *data.add_houses();
+                house.set_house_id(1);
+                house.set_is_rentable(false);
+                house.set_state(undeclared<EHouseState>(5));
+                auto& next = *data.add_houses();
+                next.set_house_id(2);
+                next.set_is_rentable(true);
+                next.set_state(HOUSE_STATE_UNOCCUPIED);
+            } },
+        { "a talk of mode 55, without place or channel, and its text", "AA 00000000 0000 0A00 37 0100 61",
+            [](GameserverMessage& m) {
+                auto& talk = expectPayload<GameserverMessageTalk>(m, GAMESERVER_MESSAGE_TYPE_TALK);
+                talk.set_statement_id(0);
+                talk.set_speaker_name("");
+                talk.set_speaker_level(10);
+                talk.set_mode(undeclared<EChatmessageMode>(55));
+                talk.set_text("a");
+            } },
+        { "a text message of mode 55, without channel or place, and its text", "B4 37 0100 61",
+            [](GameserverMessage& m) {
+                auto& message = expectPayload<GameserverMessageMessage>(m, GAMESERVER_MESSAGE_TYPE_MESSAGE);
+                message.set_mode(undeclared<EChatmessageMode>(55));
+                message.set_text("a");
             } },
         { "a friends error 5, without a text", "74 00 05",
             [](GameserverMessage& m) {

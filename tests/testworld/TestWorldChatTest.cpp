@@ -233,8 +233,9 @@ TEST_F(TestWorldDefaultSession, OpensTheJournalAndLogsTextsModalAnswersAndReport
     EXPECT_EQ(dialog.buttons(1).label(), "Not now");
     EXPECT_EQ(dialog.buttons(1).value(), 9u);
     EXPECT_EQ(dialog.choices(1).value(), 3u);
-    EXPECT_EQ(dialog.escape_button_id(), 9u);
-    EXPECT_EQ(dialog.enter_button_id(), 2u);
+    // The places of "Not now" and "Gladly" in the row of buttons.
+    EXPECT_EQ(dialog.escape_button_id(), 1u);
+    EXPECT_EQ(dialog.enter_button_id(), 0u);
 
     // What the client writes, the line the world logs for it and, for a report, the text of the report mode that
     // answers it.

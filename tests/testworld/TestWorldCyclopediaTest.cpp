@@ -27,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTimeZone>
 #include <algorithm>
+#include <map>
 
 namespace quarn::testworld::test {
 namespace {
@@ -170,6 +171,36 @@ TEST_F(TestWorldDefaultSession, AnswersTheBestiaryRequestsKeepsTheCharmsAndTheTr
     EXPECT_EQ(after[1].race_id(), 9u);
     EXPECT_TRUE(log.filter("cut short").isEmpty() && log.filter("unhandled").isEmpty()) << log.join('\n').toStdString();
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+// Every monster the world brings is a race of the assets' static data, whose names the bestiary's search looks
+// through, and of the world's bestiary: the search for its race lists it.
+TEST_F(TestWorldDefaultSession, TheBestiarysSearchFindsEveryMonsterOfTheWorld)
+{
+    const QByteArray file = readSourceFile("tools/testworld/world.json");
+    std::map<QString, uint32_t> raceIds;
+    const auto staticData = quarn::syntheticassets::TSyntheticAssetSet::staticData();
+    for (const auto& monster : staticData.monsters())
+        raceIds[QString::fromStdString(monster.name()).toLower()] = monster.race_id();
+    ASSERT_NO_FATAL_FAILURE(logIn(file));
+    int monsters = 0;
+    for (const QJsonValue creature : QJsonDocument::fromJson(file).object().value("creatures").toArray()) {
+        if (creature.toObject().value("kind").toString() != "monster")
+            continue;
+        ++monsters;
+        const QString name = creature.toObject().value("name").toString();
+        SCOPED_TRACE(name.toStdString());
+        const auto race = raceIds.find(name.toLower());
+        ASSERT_NE(race, raceIds.end()) << "no race of that name";
+        const size_t from = client.messages.size();
+        client.send(quarn::testsupport::peers::TPeerMessageBytes(0xE2).u8(1).u16(1).u16(race->second));
+        const auto found = client.waitFor(GAMESERVER_MESSAGE_TYPE_MONSTERCYCLOPEDIA_MONSTERS, from);
+        ASSERT_TRUE(found) << log.join('\n').toStdString();
+        const auto& listed = payloadOf<GameserverMessageMonsterCyclopediaMonsters>(client, *found);
+        ASSERT_EQ(listed.races_size(), 1) << "the world's bestiary describes it";
+        EXPECT_EQ(listed.races(0).race_id(), race->second);
+    }
+    EXPECT_GE(monsters, 3);
 }
 
 // Every kind the character information asks for is answered from the world file, the character and what it wears;

@@ -77,6 +77,10 @@ TEST(TestWorldDescription, RefusesWorldsItCannotServe)
             "\"speaker\" is missing" },
         { world(R"(,"events":[{"do":"modal","id":1,"title":"t","text":"x","buttons":[{"label":"ok","id":256}]}])"),
             "\"id\" is 256, outside 0 to 255" },
+        // Return and Escape name places in the row of buttons, not the buttons' ids.
+        { world(R"(,"events":[{"do":"modal","id":1,"title":"t","text":"x","buttons":[{"label":"ok","id":1},)"
+                R"({"label":"no","id":9}],"escapeButton":9}])"),
+            "\"escapeButton\" is 9, outside 0 to 1" },
         { QByteArray(world("")).replace("\"ground\"", "\"ground\",\"maxTextLength\":-1"), "\"maxTextLength\" is -1" },
         { world(R"(,"events":[{"do":"impact","kind":"poison","value":5}])"), "\"kind\" is healing, damageDealt" },
         { world(R"(,"events":[{"do":"impact","kind":"damageTaken","value":5}])"), "\"source\" is missing" },

@@ -514,6 +514,7 @@ TEST_F(TestWorldDefaultSession, AnswersALookWithWhatThePlayerSees)
         { "an object", lookAt(1003, 1000, 7, 3508), CHATMESSAGE_MODE_LOOK, "You see a journal." },
         { "an object with a vowel", lookAt(996, 996, 7, 103), CHATMESSAGE_MODE_LOOK, "You see an exaltation forge." },
         { "a named container", lookAt(998, 1002, 7, 19250), CHATMESSAGE_MODE_LOOK, "You see a weathered chest." },
+        { "a lit torch", lookAt(1004, 1000, 7, 2920), CHATMESSAGE_MODE_LOOK, "You see a lit torch." },
         { "the ground", lookAt(994, 1003, 7, 100), CHATMESSAGE_MODE_LOOK, "You see grass." },
         { "the worn backpack", lookAt(0xFFFF, 3, 0, 2854), CHATMESSAGE_MODE_LOOK, "You see a backpack." },
         // The depot search names a found stack by its place's row and its index among the found ones.

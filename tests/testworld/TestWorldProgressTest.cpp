@@ -356,12 +356,15 @@ TEST_F(TestWorldDefaultSession, AnswersTheSkillWheelRequestAndKeepsAnAppliedWhee
 }
 
 // The built-in world's promoted knight of level 51 is the character whose own wheel the client opens; the world's
-// other characters enter unpromoted, each with the vocation the character list names.
+// other characters enter unpromoted, each with the vocation the character list names (a promoted one by the name the
+// client gives it once the character has played) and the promotion the blessings dialog speaks of.
 TEST(TestWorldDefault, EachCharacterEntersWithItsVocationItsPromotionItsLevelAndItsSpells)
 {
     struct TCase {
+        const char* email;
         const char* sessionKey;
         const char* character;
+        const char* listedVocation;
         int vocation;
         bool promoted;
         uint32_t level;
@@ -370,13 +373,21 @@ TEST(TestWorldDefault, EachCharacterEntersWithItsVocationItsPromotionItsLevelAnd
         uint32_t healingSpell;
     };
     const TCase cases[] = {
-        { "lanternfall-wheel-5c2e", "Brannoc Thistlewood", VOCATION_KNIGHT, true, 51, 19, 123 },
-        { "lanternfall-7f3a", "Tamsin Oakhollow", VOCATION_KNIGHT, false, 8, 4, 123 },
-        { "lanternfall-7f3a", "Corvin Ashgrove", VOCATION_SORCERER, false, 12, 10, 1 },
+        { "thistlewood@example.org", "lanternfall-wheel-5c2e", "Brannoc Thistlewood", "Veteran Knight", VOCATION_KNIGHT,
+            true, 51, 19, 123 },
+        { "quarn@example.org", "lanternfall-7f3a", "Tamsin Oakhollow", "Knight", VOCATION_KNIGHT, false, 8, 4, 123 },
+        { "quarn@example.org", "lanternfall-7f3a", "Corvin Ashgrove", "Sorcerer", VOCATION_SORCERER, false, 12, 10, 1 },
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.character);
         TTestWorldServer server(TTestWorldDescription::fromJson(readSourceFile("tools/testworld/world.json")));
+        const QJsonObject login
+            = postLogin(server.loginUrl(), { { "type", "login" }, { "email", c.email }, { "password", "quarn" } });
+        QString listed;
+        for (const QJsonValue row : login.value("playdata").toObject().value("characters").toArray())
+            if (row.toObject().value("name").toString() == c.character)
+                listed = row.toObject().value("vocation").toString();
+        EXPECT_EQ(listed.toStdString(), c.listedVocation);
         TTestWorldClient client;
         ASSERT_TRUE(client.logIn(server.gameUrl(true), "Lanternfall", c.sessionKey, c.character));
         client.send(QByteArray(1, '\x0F'));
@@ -390,6 +401,11 @@ TEST(TestWorldDefault, EachCharacterEntersWithItsVocationItsPromotionItsLevelAnd
         const auto current = client.waitFor(GAMESERVER_MESSAGE_TYPE_PLAYERDATACURRENT);
         ASSERT_TRUE(current);
         EXPECT_EQ(payloadOf<GameserverMessagePlayerDataCurrent>(client, *current).level(), c.level);
+        const size_t beforeBlessings = client.messages.size();
+        client.send(quarn::testsupport::peers::TPeerMessageBytes(0xCF));
+        const auto blessings = client.waitFor(GAMESERVER_MESSAGE_TYPE_BLESSINGSDIALOG, beforeBlessings);
+        ASSERT_TRUE(blessings);
+        EXPECT_EQ(payloadOf<GameserverMessageBlessingsDialog>(client, *blessings).is_promoted(), c.promoted);
         EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
     }
 }

@@ -402,6 +402,7 @@ staticdata::StaticData TSyntheticAssetSet::staticData()
         { 17, "Ash Moth", creatureOutfit(35, 0, 79, 79, 0, 0) },
         { 58, "dusk hound", creatureOutfit(48, 0, 0, 0, 0, 0) },
         { 23, "Cinder Toad", creatureOutfit(44, 94, 94, 78, 0, 0) },
+        { 33, "Cinder Warden", creatureOutfit(35, 94, 77, 114, 116, 0) },
         { 9, "Reed Lurker", creatureOutfit(128, 19, 83, 19, 19, 1) },
         { 64, "Lantern Wisp", creatureOutfit(35, 79, 0, 0, 79, 0) },
         { 30, "Gloamwisp", creatureOutfit(35, 114, 114, 0, 0, 0) },

@@ -154,7 +154,7 @@ QByteArray TTestWorldCharacterInfo::reply(
 QByteArray TTestWorldCharacterInfo::baseInformation(const TCharacterInfoSubject& subject) const
 {
     peers::TPeerMessageBytes bytes;
-    bytes.string(subject.character->name).string(subject.character->vocation);
+    bytes.string(subject.character->name).string(subject.character->vocationName());
     // The level the character has reached by now, as its player data tells it, not the one it entered with.
     bytes.u16(subject.figures.level);
     bytes.u16(subject.outfit);

@@ -568,8 +568,10 @@ private:
         if (event.buttons.isEmpty())
             failDescription("a modal dialog needs a button");
         event.choices = options("choices");
-        event.escapeButtonId = integerIn(object, "escapeButton", 0, 0, 255);
-        event.enterButtonId = integerIn(object, "enterButton", 0, 0, 255);
+        // Places in the row of buttons, as the message carries them.
+        const int lastButton = static_cast<int>(event.buttons.size()) - 1;
+        event.escapeButtonPosition = integerIn(object, "escapeButton", 0, 0, lastButton);
+        event.enterButtonPosition = integerIn(object, "enterButton", 0, 0, lastButton);
     }
 
     void readHuntingEvent(const QJsonObject& object, TScriptEvent& event)
@@ -1666,7 +1668,6 @@ private:
         }
         if (dialog.blessings.isEmpty() || dialog.blessings.size() > 255)
             failDescription("the blessings dialog lists 1 to 255 blessings");
-        dialog.promoted = blessings.value("promoted").toBool();
         // In wire order; a container loss of 255 stands for all of it.
         static const char* const figures[] = { "promotionLossReduction", "pvpDeathLow", "pvpDeathHigh", "pveDeath",
             "pvpContainerLoss", "pveContainerLoss" };
@@ -1806,6 +1807,11 @@ uint8_t TCharacterDescription::vocationWithPromotion() const
 {
     constexpr uint8_t promotedOffset = 10;
     return static_cast<uint8_t>(vocationNumber() + (promoted ? promotedOffset : 0));
+}
+
+QString TCharacterDescription::vocationName() const
+{
+    return promoted && vocationNumber() != 0 ? "Veteran " + vocation : vocation;
 }
 
 const TBosstiaryBossDescription* TBosstiaryDescription::boss(uint32_t raceId) const

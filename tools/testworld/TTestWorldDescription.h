@@ -109,6 +109,8 @@ struct TCharacterDescription {
     uint8_t vocationNumber() const;
     // The vocation as one byte that also tells the promotion: the number, plus ten when promoted.
     uint8_t vocationWithPromotion() const;
+    // The vocation as the world names it in words: a promoted one as the client names it ("Veteran Knight").
+    QString vocationName() const;
 };
 
 // A character the friends system shows for another account: a friend's main character or an invite's and a
@@ -361,13 +363,13 @@ struct TScriptEvent {
     // this very death can still be bought.
     int fairFightFactor = 100;
     bool subsequentBlessing = false;
-    // A server modal dialog: its id (`value`), title, `text`, buttons and choices, and the buttons Escape and
-    // Return press.
+    // A server modal dialog: its id (`value`), title, `text`, buttons and choices, and the places in the row of the
+    // buttons that Escape and Return press.
     QString title;
     QList<TModalOptionDescription> buttons;
     QList<TModalOptionDescription> choices;
-    int escapeButtonId = 0;
-    int enterButtonId = 0;
+    int escapeButtonPosition = 0;
+    int enterButtonPosition = 0;
     QList<TThing> things;
     QList<TPartyMemberFigures> partyMembers;
     // Race id and the second (on the client's clock) the boss's cooldown ends.

@@ -321,7 +321,7 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
             testsupport::TLoginPeerCharacter row;
             row.name = character.name;
             row.level = character.level;
-            row.vocation = character.vocation;
+            row.vocation = character.vocationName();
             row.outfitId = character.outfit;
             row.tutorial = character.tutorial;
             entry.characters.append(row);
@@ -700,6 +700,8 @@ QByteArray TTestWorldServer::blessingsDialog() const
 {
     constexpr int neckSlot = 2;
     peers::TPeerBlessingsDialog dialog = m_blessings;
+    // The dialog speaks of the promotion of the character in play.
+    dialog.promoted = m_character && m_character->promoted;
     dialog.amuletOfLoss = dialog.amuletOfLoss && m_inventory.equipment().count(neckSlot) != 0;
     return peers::blessingsDialog(dialog);
 }
@@ -1615,7 +1617,7 @@ void TTestWorldServer::runEvent(const TScriptEvent& event)
         break;
     case EAction::Modal: {
         peers::TPeerModalDialog dialog { static_cast<uint32_t>(event.value), event.title, event.text, {}, {},
-            static_cast<uint8_t>(event.escapeButtonId), static_cast<uint8_t>(event.enterButtonId), false };
+            static_cast<uint8_t>(event.escapeButtonPosition), static_cast<uint8_t>(event.enterButtonPosition), false };
         for (const TModalOptionDescription& button : event.buttons)
             dialog.buttons.append({ button.label, static_cast<uint8_t>(button.id) });
         for (const TModalOptionDescription& choice : event.choices)
@@ -1827,7 +1829,7 @@ void TTestWorldServer::lookAtCreature(uint32_t creatureId)
     if (creatureId == m_playerId)
         seen = m_character->vocation.isEmpty()
             ? QStringLiteral("You see yourself.")
-            : QString("You see yourself. You are a %1.").arg(m_character->vocation.toLower());
+            : QString("You see yourself. You are a %1.").arg(m_character->vocationName().toLower());
     else if (creature->type == MonsterCreature)
         seen = QString("You see %1.").arg(TTestWorldInventory::withArticle(creature->name));
     else

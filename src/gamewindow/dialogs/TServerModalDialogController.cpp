@@ -5,8 +5,6 @@
 
 #include <QUrl>
 
-#include <algorithm>
-
 namespace quarn::gamewindow {
 
 namespace {
@@ -19,14 +17,6 @@ QStringList textsOf(const std::vector<std::pair<uint32_t, QString>>& entries)
     for (const auto& entry : entries)
         texts.append(entry.second);
     return texts;
-}
-
-// The server names its Enter and Escape buttons by id; the dialog presses buttons by position.
-int positionOf(const std::vector<std::pair<uint32_t, QString>>& entries, int32_t id)
-{
-    const auto found = std::find_if(
-        entries.begin(), entries.end(), [id](const auto& entry) { return static_cast<int64_t>(entry.first) == id; });
-    return found != entries.end() ? static_cast<int>(found - entries.begin()) : -1;
 }
 
 uint32_t idAt(const std::vector<std::pair<uint32_t, QString>>& entries, int index)
@@ -61,12 +51,12 @@ QStringList TServerModalDialogController::answerButtons() const
 
 int TServerModalDialogController::defaultEnterButtonIndex() const
 {
-    return positionOf(m_data.buttons, m_data.defaultEnterButton);
+    return m_data.defaultEnterButton;
 }
 
 int TServerModalDialogController::defaultEscapeButtonIndex() const
 {
-    return positionOf(m_data.buttons, m_data.defaultEscapeButton);
+    return m_data.defaultEscapeButton;
 }
 
 void TServerModalDialogController::setGameSession(std::shared_ptr<game::IGameSession> session)

@@ -52,9 +52,9 @@ protected:
         if (withChoices)
             data.choices = { { 40, "Pellmoor" }, { 41, "Quessa" } };
         data.buttons = { { 7, "Go" }, { 9, "Wait" }, { 12, "Leave" } };
-        // Named by the buttons' ids, as the server sends them.
-        data.defaultEnterButton = 7;
-        data.defaultEscapeButton = 12;
+        // Positions in the button row, as the server sends them: "Go" and "Leave".
+        data.defaultEnterButton = 0;
+        data.defaultEscapeButton = 2;
         data.keepOpenWithoutSession = keepOpen;
         return data;
     }
@@ -106,26 +106,27 @@ TEST_F(ServerModalDialog, ReturnAnswersWithTheDefaultButtonAndTheFirstChoiceShow
     EXPECT_EQ(warnings.text(), QString());
 }
 
-TEST_F(ServerModalDialog, ReturnAndEscapeAnswerWithTheButtonsTheServerNamedAnd255WhenItNamedNone)
+TEST_F(ServerModalDialog, ReturnAndEscapeAnswerWithTheIdsOfTheButtonsAtTheServersPositionsAnd255BeyondThem)
 {
     const struct {
         const char* what;
-        int32_t enterId;
-        int32_t escapeId;
+        int32_t enterPosition;
+        int32_t escapePosition;
         TAnswer afterReturn;
         TAnswer afterEscape;
     } cases[] = {
-        { "ids in the middle and at the end", 9, 12, { 8, 9, 255 }, { 8, 12, 255 } },
-        { "the first id, also for Escape", 7, 7, { 8, 7, 255 }, { 8, 7, 255 } },
-        // A position where no button has that id (the list holds 7, 9 and 12).
-        { "ids of no button", 1, 2, { 8, 255, 255 }, { 8, 255, 255 } },
+        { "positions in the middle and at the end", 1, 2, { 8, 9, 255 }, { 8, 12, 255 } },
+        { "the first position, also for Escape", 0, 0, { 8, 7, 255 }, { 8, 7, 255 } },
+        // Ids of buttons are no positions: the row holds three buttons only.
+        { "positions beyond the buttons", 7, 12, { 8, 255, 255 }, { 8, 255, 255 } },
+        { "a negative position", -1, -1, { 8, 255, 255 }, { 8, 255, 255 } },
     };
     for (const auto& testCase : cases) {
         for (const char* key : { "answerEnter", "answerEscape" }) {
             answers.clear();
             game::TServerModalDialogData data = modal(8, false);
-            data.defaultEnterButton = testCase.enterId;
-            data.defaultEscapeButton = testCase.escapeId;
+            data.defaultEnterButton = testCase.enterPosition;
+            data.defaultEscapeButton = testCase.escapePosition;
             emit session->handler->openModalDialog(data);
             ASSERT_TRUE(dialog.getQmlItem()) << testCase.what;
             QMetaObject::invokeMethod(dialog.getQmlItem(), key);

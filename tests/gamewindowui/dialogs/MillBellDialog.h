@@ -14,8 +14,9 @@ inline game::TServerModalDialogData millBellDialog()
     data.text = QStringLiteral("Will you help the millers carry the flour?");
     data.choices = { { 5, "Carry sacks" }, { 3, "Drive the cart" } };
     data.buttons = { { 2, "Gladly" }, { 9, "Not now" } };
-    data.defaultEnterButton = 2;
-    data.defaultEscapeButton = 9;
+    // Positions in the button row: Return says "Gladly" (id 2), Escape "Not now" (id 9).
+    data.defaultEnterButton = 0;
+    data.defaultEscapeButton = 1;
     return data;
 }
 

@@ -2,6 +2,8 @@
 // the keys. The pictures are kept as server-dialog-<case>.png in the test's build directory.
 #include "gamewindow/dialogs/TServerModalDialogController.h"
 
+#include "game/IGameSession.h"
+#include "game/TServerModalDialogProtocolMessageHandler.h"
 #include "support/EventLoopWait.h"
 
 #include "../../gamewindow/DialogTestSupport.h"
@@ -20,10 +22,22 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace quarn;
 
 namespace {
+
+class TAnsweringSession : public game::IGameSession {
+public:
+    std::shared_ptr<game::TServerModalDialogProtocolMessageHandler>
+    getServerModalDialogProtocolMessageHandler() const override
+    {
+        return handler;
+    }
+    std::shared_ptr<game::TServerModalDialogProtocolMessageHandler> handler
+        = std::make_shared<game::TServerModalDialogProtocolMessageHandler>();
+};
 
 class ServerDialogKeysWindow : public gamewindowuitest::TDialogWindowTest {
 protected:
@@ -120,6 +134,42 @@ TEST_F(ServerDialogKeysWindow, TheRimIsLitExactlyWhileTheDialogHoldsTheKeys)
             EXPECT_GT(litRimPixels(item, "typing-clicked"), rimHeight * 9 / 10) << testCase.name;
         }
         dialog.answerButtonClicked(1, 0);
+    }
+}
+
+// A server names its Return and Escape buttons by their places in the row, and the player answers by the keys: the
+// server reads the ids of the buttons there, and the dialog is gone.
+TEST_F(ServerDialogKeysWindow, ReturnAndEscapeAnswerWithTheIdsOfTheButtonsAtThePositionsTheServerNamed)
+{
+    const struct {
+        Qt::Key key;
+        uint32_t button;
+    } cases[] = { { Qt::Key_Return, 1 }, { Qt::Key_Escape, 9 } };
+    for (const auto& testCase : cases) {
+        const auto session = std::make_shared<TAnsweringSession>();
+        std::vector<uint32_t> answered;
+        QObject::connect(session->handler.get(), &game::TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog,
+            [&](const protobuf::protocol::GameclientMessageAnswerModalDialog& answer) {
+                answered.push_back(answer.button_id());
+            });
+        gamewindow::TServerModalDialogController dialog(&engine, window.contentItem());
+        dialog.setGameSession(session);
+        game::TServerModalDialogData data;
+        data.dialogId = 31;
+        data.title = QStringLiteral("The ferry");
+        data.text = QStringLiteral("Cross the river now?");
+        data.buttons = { { 1, "Ok" }, { 5, "Later" }, { 9, "Cancel" } };
+        data.defaultEnterButton = 0;
+        data.defaultEscapeButton = 2;
+        emit session->handler->openModalDialog(data);
+        QQuickItem* item = dialog.getQmlItem();
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return item->isVisible() && item->hasActiveFocus(); }));
+        QTest::keyClick(&window, testCase.key);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !answered.empty(); })) << "key " << testCase.key;
+        EXPECT_EQ(answered, std::vector<uint32_t> { testCase.button }) << "key " << testCase.key;
+        EXPECT_EQ(dialog.getQmlItem(), nullptr) << "key " << testCase.key;
+        dialog.setGameSession(nullptr);
     }
 }
 

@@ -743,7 +743,9 @@ QByteArray modalDialog(const TPeerModalDialog& dialog)
         for (const TPeerModalOption& option : *options)
             message.string(option.label).u8(option.id);
     }
-    return message.u8(dialog.escapeButtonId).u8(dialog.enterButtonId).boolean(dialog.keepOpenWithoutSession);
+    return message.u8(dialog.escapeButtonPosition)
+        .u8(dialog.enterButtonPosition)
+        .boolean(dialog.keepOpenWithoutSession);
 }
 
 QByteArray xpChanged(int64_t baseGained, int64_t gained)

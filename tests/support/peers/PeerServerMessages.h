@@ -306,8 +306,9 @@ struct TPeerModalDialog {
     QString text;
     QList<TPeerModalOption> buttons;
     QList<TPeerModalOption> choices;
-    uint8_t escapeButtonId = 0;
-    uint8_t enterButtonId = 0;
+    // Places in `buttons`, not ids.
+    uint8_t escapeButtonPosition = 0;
+    uint8_t enterButtonPosition = 0;
     bool keepOpenWithoutSession = false;
 };
 QByteArray modalDialog(const TPeerModalDialog& dialog);
