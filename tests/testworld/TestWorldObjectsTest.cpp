@@ -252,14 +252,25 @@ TEST_F(TestWorldDefaultSession, ShowsTheSupplyStashRetrievesIntoTheBackpackAndNa
         if (item.object().type_id() == 3031)
             coins = item.count();
     EXPECT_EQ(coins, 25u + 465u + 10u + 390u);
-    // More than the stash holds, nothing, or what the full backpack has no room for: the stash's error dialog.
-    for (const auto& [typeId, amount] :
-        std::vector<std::pair<uint16_t, uint32_t>> { { 3031, 101 }, { 2921, 0 }, { 2921, 1 } }) {
+    // More than the stash holds, nothing, or what the full backpack has no room for: the stash's error dialog, and
+    // the log names the retrieval asked for with the reason, so that a refused request reads as one that came.
+    const struct {
+        uint16_t typeId;
+        uint32_t amount;
+        QString logged;
+    } refusals[] = {
+        { 3031, 101, "retrieve 101 of 3031 from the stash refused: Your supply stash does not hold that many." },
+        { 2921, 0, "retrieve 0 of 2921 from the stash refused: Your supply stash does not hold that many." },
+        { 2921, 1, "retrieve 1 of 2921 from the stash refused: You cannot put more objects in this container." },
+    };
+    for (const auto& refused : refusals) {
         start = client.messages.size();
-        client.send(TPeerMessageBytes(0x28).u8(3).u16(typeId).u32(amount).u8(0));
+        client.send(TPeerMessageBytes(0x28).u8(3).u16(refused.typeId).u32(refused.amount).u8(0));
         const auto refusal = client.waitFor(GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG, start);
-        ASSERT_TRUE(refusal) << typeId << " x" << amount;
-        EXPECT_EQ(int(payloadOf<GameserverMessageShowMessageDialog>(client, *refusal).dialog_type()), 30) << typeId;
+        ASSERT_TRUE(refusal) << refused.typeId << " x" << refused.amount;
+        EXPECT_EQ(int(payloadOf<GameserverMessageShowMessageDialog>(client, *refusal).dialog_type()), 30)
+            << refused.typeId;
+        EXPECT_TRUE(log.contains(refused.logged)) << log.join('\n').toStdString();
     }
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }

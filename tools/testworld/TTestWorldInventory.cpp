@@ -491,11 +491,12 @@ QByteArray TTestWorldInventory::stash() const
 QByteArray TTestWorldInventory::retrieve(uint16_t typeId, uint32_t amount, bool showStash)
 {
     const auto stowed = m_stash.find(typeId);
+    const QString asked = QString("retrieve %1 of %2 from the stash").arg(amount).arg(typeId);
     if (stowed == m_stash.end() || amount == 0 || amount > stowed->second)
-        return refuseRetrieval(QStringLiteral("Your supply stash does not hold that many."));
+        return refuseRetrieval(asked, QStringLiteral("Your supply stash does not hold that many."));
     if (const QString full = backpackRefusal(objectsOf(typeId, amount)); !full.isEmpty())
-        return refuseRetrieval(full);
-    m_log(QString("retrieve %1 of %2 from the stash").arg(amount).arg(typeId));
+        return refuseRetrieval(asked, full);
+    m_log(asked);
     if ((stowed->second -= amount) == 0)
         m_stash.erase(stowed);
     return putIntoBackpack(typeId, amount) + (showStash ? stash() : QByteArray());
@@ -520,9 +521,9 @@ QByteArray TTestWorldInventory::putIntoBackpack(uint16_t typeId, uint32_t amount
     return messages + summary();
 }
 
-QByteArray TTestWorldInventory::refuseRetrieval(const QString& text) const
+QByteArray TTestWorldInventory::refuseRetrieval(const QString& asked, const QString& text) const
 {
-    m_log("refused: " + text);
+    m_log(asked + " refused: " + text);
     return peers::showMessageDialog(RetrieveErrorDialog, text);
 }
 

@@ -120,8 +120,9 @@ private:
     // whole object goes.
     std::optional<TThing> splitOff(TThing& taken, uint8_t amount) const;
     QByteArray putIntoContainer(int contents, const TThing& thing);
-    // Tells the player, in the supply stash's error dialog, that a retrieval failed, and logs it.
-    QByteArray refuseRetrieval(const QString& text) const;
+    // Tells the player, in the supply stash's error dialog, that a retrieval failed, and logs the retrieval `asked`
+    // for with the reason.
+    QByteArray refuseRetrieval(const QString& asked, const QString& text) const;
     // Moves `thing` from `source` into the container contents `contents`, or refuses it.
     QByteArray moveIntoContainer(const TPlace& source, uint8_t amount, TThing& thing, int contents);
     QByteArray putIntoSlot(int slot, const TThing& thing);

@@ -74,7 +74,8 @@ private:
     QString m_region = "Cindervale";
     uint8_t m_vocation = 3;
     QString m_startingLocation = "Hollowmere";
-    // The items to claim (item id, object type) and the claimed ones (object type, amount).
+    // The items to claim (item id, object type) and the claimed ones (object type, amount). An item id is any byte,
+    // none of them meaning "no item": the sword has the highest, 255, which its claim carries as it is.
     std::vector<std::pair<uint8_t, uint16_t>> m_unclaimed { { 1, 3031 }, { 2, 2854 }, { 255, 3300 } };
     std::vector<std::pair<uint16_t, uint8_t>> m_claimed { { 2921, 4 } };
 };
