@@ -20,6 +20,8 @@
 #include "input/TGameActionToggleWidget.h"
 #include "worldmap/actions/TBattleListDrawCommand.h"
 #include "input/TGameActionVip.h"
+#include "input/TGameActionVipGroup.h"
+#include "worldmap/actions/IVipGroupPermission.h"
 #include "worldmap/actions/TVipStorage.h"
 #include "worldmap/actions/TVipWidgetGameActionProvider.h"
 
@@ -49,6 +51,11 @@ using config::EWidgetType;
 using quarn::testsupport::waitUntil;
 
 namespace {
+
+class TCreatesVipGroups : public creatures::IVipGroupPermission {
+public:
+    bool canCreateVipGroups() const override { return true; }
+};
 
 class TWidgetsSession : public sidebartest::TBattleListTestSession {
 public:
@@ -282,8 +289,10 @@ TEST_F(SidebarWidgetsWindow, TheFourWidgetsStandInTheFirstColumnOneBelowTheOther
 // to the VIP the row showed when the button went down, or to none once that VIP has left the list.
 TEST_F(SidebarWidgetsWindow, AClickOnAVipRowActsOnTheVipItShowedWhenThePressBegan)
 {
-    // Left click edits a VIP, right click opens the menu.
-    mouse->insertScheme(2, { { 7, Qt::LeftButton, Qt::NoModifier, { 125 } }, { 7, Qt::RightButton, Qt::NoModifier, { 2 } } });
+    // Left click edits a VIP or a group, right click opens the menu.
+    mouse->insertScheme(
+        2, { { 7, Qt::LeftButton, Qt::NoModifier, { 125, 130 } }, { 7, Qt::RightButton, Qt::NoModifier, { 2 } } });
+    session->vipActions->setGroupPermission(std::make_shared<TCreatesVipGroups>());
     mouse->selectScheme(2, 0);
     auto* vip = dynamic_cast<TVipWidgetController*>(widgets->openWidget(EWidgetType::VIP));
     ASSERT_NE(vip, nullptr);
@@ -292,6 +301,8 @@ TEST_F(SidebarWidgetsWindow, AClickOnAVipRowActsOnTheVipItShowedWhenThePressBega
     QSignalSpy picked(TContextMenuController::instance().get(), &TContextMenuController::publishGameAction);
     const auto vipNamed = [](const QSignalSpy& spy) {
         const auto action = spy.isEmpty() ? nullptr : spy.last().at(0).value<std::shared_ptr<input::IGameAction>>();
+        if (const auto* group = dynamic_cast<const input::TGameActionVipGroup*>(action.get()))
+            return std::to_string(group->getType()) + " " + group->getGroupName().toStdString();
         const auto* named = dynamic_cast<const input::TGameActionVip*>(action.get());
         return named ? std::to_string(named->getType()) + " " + named->getName().toStdString() : std::string();
     };
@@ -351,6 +362,23 @@ TEST_F(SidebarWidgetsWindow, AClickOnAVipRowActsOnTheVipItShowedWhenThePressBega
         holdOnRowWhile("Aubrey Fenwick", Qt::LeftButton, [&] { session->vips->removeVip(5); }));
     QTest::qWait(200);
     EXPECT_EQ(published.count(), before) << vipNamed(published);
+
+    // A group's heading takes the click for its group.
+    vip->proxy().setShowGroups(true);
+    QQuickItem* heading = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QQuickItem* shown : dialogtest::findItems(vip->widgetQuickItem(), QStringLiteral("vipGroupSection")))
+                if (shown->isVisible() && shown->property("text").toString() == "Ferrymen")
+                    heading = shown;
+            return heading != nullptr && waitUntilPlaced(heading);
+        },
+        5000));
+    const QPoint headingCentre = sceneRect(heading).center();
+    QCursor::setPos(window.mapToGlobal(headingCentre));
+    QTest::mouseMove(&window, headingCentre);
+    click(heading);
+    EXPECT_EQ(vipNamed(published), "130 Ferrymen");
 }
 
 // The column is full when the player opens the battle list: the battle list comes last, and the others make room for
