@@ -90,16 +90,12 @@ QuarnSidebarWidget {
                 text: section
                 color: QuarnStyle.vipGroupColor
                 font.bold: true
-                MouseArea {
-                    anchors.fill: parent
-                    acceptedButtons: Qt.LeftButton | Qt.RightButton
-                    onClicked: vipSidebarWidget.click("", section, mouse)
-                }
             }
 
             delegate: Item {
                 objectName: "vipRow"
                 readonly property string name: model.vipName
+                readonly property string group: model.groupName
                 readonly property bool highlighted: model.vipHighlighted
                 width: ListView.view.width
                 height: vipSidebarWidget.rowHeight
@@ -125,10 +121,7 @@ QuarnSidebarWidget {
                     id: rowArea
                     anchors.fill: parent
                     hoverEnabled: true
-                    acceptedButtons: Qt.LeftButton | Qt.RightButton
-                    onClicked: vipSidebarWidget.click(model.vipName, model.groupName, mouse)
-                    onDoubleClicked: if (mouse.button === Qt.LeftButton && vipSidebarWidget.widgetController)
-                        vipSidebarWidget.widgetController.onVipDoubleClicked(model.vipName)
+                    acceptedButtons: Qt.NoButton
                 }
                 QuarnText {
                     visible: rowArea.containsMouse
@@ -137,6 +130,39 @@ QuarnSidebarWidget {
                     text: qsTrId("vip_entry_tooltip").arg(model.vipName).arg(vipSidebarWidget.stateText(model.vipState))
                 }
             }
+        }
+
+        // The list takes the clicks, not its rows: a login, a logout or a changed VIP re-sorts the rows or makes them
+        // anew while the button is down. The click goes to the VIP or group the row showed when the button went down.
+        // A child of the list view, which still takes a drag for scrolling.
+        MouseArea {
+            objectName: "vipListClickArea"
+            parent: vipList
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            // The pressed row's VIP name (empty for a group's heading) and group, or null for none.
+            property var pressedEntry: null
+
+            function entryAt(x, y) {
+                const at = mapToItem(vipList.contentItem, x, y)
+                const item = vipList.contentItem.childAt(at.x, at.y)
+                if (item && item.objectName === "vipRow")
+                    return { name: item.name, group: item.group }
+                if (item && item.objectName === "vipGroupSection")
+                    return { name: "", group: item.text }
+                return null
+            }
+
+            onPressed: pressedEntry = entryAt(mouse.x, mouse.y)
+            onClicked: {
+                if (pressedEntry)
+                    vipSidebarWidget.click(pressedEntry.name, pressedEntry.group, mouse)
+                else if (mouse.button === Qt.RightButton && vipSidebarWidget.widgetController)
+                    vipSidebarWidget.widgetController.onWidgetClicked(mouse.button, mouse.modifiers)
+            }
+            onDoubleClicked: if (mouse.button === Qt.LeftButton && pressedEntry && pressedEntry.name !== ""
+                                 && vipSidebarWidget.widgetController)
+                vipSidebarWidget.widgetController.onVipDoubleClicked(pressedEntry.name)
         }
     }
 }

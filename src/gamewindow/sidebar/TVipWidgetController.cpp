@@ -141,6 +141,10 @@ void TVipWidgetController::onVipOrGroupClicked(
     const auto provider = gameSession() ? gameSession()->getVipWidgetGameActionProvider() : nullptr;
     if (!provider || !m_mouseMapper)
         return;
+    // The click names the VIP its row showed when the button went down; one the list has lost since then takes no
+    // click, whoever shows in its row now.
+    if (!VipName.isEmpty() && !isListed(VipName))
+        return;
     const input::TGameActionList actions
         = provider->getVipGameActions(VipName, GroupName, m_proxy.hideOffline(), !m_proxy.showGroups());
     const auto action = m_mouseMapper->resolveMouseClickAction(
@@ -156,6 +160,14 @@ void TVipWidgetController::onVipOrGroupClicked(
     if (const auto& menu = TContextMenuController::instance(); menu && !entries.empty())
         menu->showForGameActionsWithModifierHints(
             entries, input::MOUSE_CONTROL_VIP_ENTRY, m_mouseMapper->getActiveTable());
+}
+
+bool TVipWidgetController::isListed(const QString& name) const
+{
+    for (int row = 0; row < m_proxy.rowCount(); ++row)
+        if (m_proxy.index(row, 0).data(TVipWidgetDataModel::VIP_NAME).toString() == name)
+            return true;
+    return false;
 }
 
 void TVipWidgetController::onWidgetClicked(int MouseButtonRaw, int KeyboardModifiersRaw)

@@ -67,6 +67,7 @@ private:
     void openEditVipDialog(const QString& name);
     void openAddGroupDialog();
     void openEditGroupDialog(const QString& groupName);
+    bool isListed(const QString& name) const;
 
     ::shared::TQtConnectionManager m_connections;
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_mouseMapper;

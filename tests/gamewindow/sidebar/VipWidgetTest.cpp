@@ -412,6 +412,9 @@ TEST_F(VipWidgetTest, ClicksPublishTheMappedActionOrShowTheMenuInTemplateOrder)
     EXPECT_EQ(published->count(), 0) << "nothing without a session";
 
     widget->setGameSession(vips);
+    // A VIP the list does not show takes no click.
+    widget->onVipOrGroupClicked("Wren", "alder", Qt::LeftButton, Qt::NoModifier);
+    EXPECT_EQ(published->count(), 0);
     widget->onVipOrGroupClicked("Quill", "alder", Qt::LeftButton, Qt::NoModifier);
     ASSERT_NE(lastPublished(), nullptr);
     EXPECT_EQ(lastPublished()->getType(), 125);

@@ -19,7 +19,11 @@
 #include "gamewindow/map/TMapWindowController.h"
 #include "input/TGameActionToggleWidget.h"
 #include "worldmap/actions/TBattleListDrawCommand.h"
+#include "input/TGameActionVip.h"
+#include "input/TGameActionVipGroup.h"
+#include "worldmap/actions/IVipGroupPermission.h"
 #include "worldmap/actions/TVipStorage.h"
+#include "worldmap/actions/TVipWidgetGameActionProvider.h"
 
 #include "../../gamewindow/DialogTestSupport.h"
 #include "../../gamewindow/GameWindowTestSupport.h"
@@ -31,11 +35,14 @@
 #include <QCursor>
 #include <QDir>
 #include <QFontMetricsF>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 using namespace quarn;
@@ -44,6 +51,11 @@ using config::EWidgetType;
 using quarn::testsupport::waitUntil;
 
 namespace {
+
+class TCreatesVipGroups : public creatures::IVipGroupPermission {
+public:
+    bool canCreateVipGroups() const override { return true; }
+};
 
 class TWidgetsSession : public sidebartest::TBattleListTestSession {
 public:
@@ -67,6 +79,10 @@ public:
 
     std::shared_ptr<game::TPlayerData> getPlayerData() const override { return player; }
     std::shared_ptr<creatures::TVipStorage> getVipStorage() const override { return vips; }
+    std::shared_ptr<creatures::TVipWidgetGameActionProvider> getVipWidgetGameActionProvider() const override
+    {
+        return vipActions;
+    }
     std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const override
     {
         return points;
@@ -74,6 +90,8 @@ public:
 
     std::shared_ptr<game::TPlayerData> player = std::make_shared<game::TPlayerData>();
     std::shared_ptr<creatures::TVipStorage> vips = std::make_shared<creatures::TVipStorage>();
+    std::shared_ptr<creatures::TVipWidgetGameActionProvider> vipActions
+        = std::make_shared<creatures::TVipWidgetGameActionProvider>(vips, nullptr);
     std::shared_ptr<creatures::TUnjustifiedPointsStorage> points
         = std::make_shared<creatures::TUnjustifiedPointsStorage>();
 };
@@ -284,6 +302,102 @@ TEST_F(SidebarWidgetsWindow, TheFourWidgetsStandInTheFirstColumnOneBelowTheOther
     }
     names.sort();
     EXPECT_EQ(names, QStringList({ "Ilsabet Crane", "Moss Tallowby" }));
+}
+
+// The VIP list re-sorts, rebuilds or loses rows while the button is held on a row: the click, and the menu it opens, go
+// to the VIP the row showed when the button went down, or to none once that VIP has left the list.
+TEST_F(SidebarWidgetsWindow, AClickOnAVipRowActsOnTheVipItShowedWhenThePressBegan)
+{
+    // Left click edits a VIP or a group, right click opens the menu.
+    mouse->insertScheme(
+        2, { { 7, Qt::LeftButton, Qt::NoModifier, { 125, 130 } }, { 7, Qt::RightButton, Qt::NoModifier, { 2 } } });
+    session->vipActions->setGroupPermission(std::make_shared<TCreatesVipGroups>());
+    mouse->selectScheme(2, 0);
+    auto* vip = dynamic_cast<TVipWidgetController*>(widgets->openWidget(EWidgetType::VIP));
+    ASSERT_NE(vip, nullptr);
+    vip->proxy().setSortOrder(TVipWidgetDataModelSortFilterProxy::BY_STATE);
+    QSignalSpy published(vip, &TSidebarWidgetControllerBase::publishGameAction);
+    QSignalSpy picked(TContextMenuController::instance().get(), &TContextMenuController::publishGameAction);
+    const auto vipNamed = [](const QSignalSpy& spy) {
+        const auto action = spy.isEmpty() ? nullptr : spy.last().at(0).value<std::shared_ptr<input::IGameAction>>();
+        if (const auto* group = dynamic_cast<const input::TGameActionVipGroup*>(action.get()))
+            return std::to_string(group->getType()) + " " + group->getGroupName().toStdString();
+        const auto* named = dynamic_cast<const input::TGameActionVip*>(action.get());
+        return named ? std::to_string(named->getType()) + " " + named->getName().toStdString() : std::string();
+    };
+    const auto nameShownAt = [&](const QPoint& at) {
+        for (QQuickItem* row : dialogtest::findItems(vip->widgetQuickItem(), QStringLiteral("vipRow")))
+            if (row->isVisible() && sceneRect(row).contains(at))
+                return row->property("name").toString();
+        return QString();
+    };
+    // Presses on the VIP's row, changes the list while the button is down, and lets the button go once the row shows
+    // another VIP or none.
+    const auto holdOnRowWhile = [&](const QString& name, Qt::MouseButton button, const std::function<void()>& change) {
+        QQuickItem* row = nullptr;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                for (QQuickItem* shown : dialogtest::findItems(vip->widgetQuickItem(), QStringLiteral("vipRow")))
+                    if (shown->isVisible() && shown->property("name").toString() == name)
+                        row = shown;
+                return row != nullptr;
+            },
+            5000));
+        const QPoint at = sceneRect(row).center();
+        QCursor::setPos(window.mapToGlobal(at));
+        QTest::mouseMove(&window, at);
+        QTest::mousePress(&window, button, Qt::NoModifier, at);
+        change();
+        EXPECT_TRUE(waitUntil([&] { return nameShownAt(at) != name; }, 5000)) << name.toStdString();
+        QTest::mouseRelease(&window, button, Qt::NoModifier, at);
+    };
+
+    // Re-sorted: the VIPs change places as one logs in and the other out.
+    ASSERT_NO_FATAL_FAILURE(holdOnRowWhile("Ilsabet Crane", Qt::LeftButton, [&] {
+        session->vips->setVipState(8, creatures::EVipState::Online);
+        session->vips->setVipState(7, creatures::EVipState::Offline);
+    }));
+    EXPECT_EQ(vipNamed(published), "125 Ilsabet Crane");
+
+    // Rebuilt: a new VIP comes first, and every row is made anew.
+    ASSERT_NO_FATAL_FAILURE(holdOnRowWhile("Moss Tallowby", Qt::RightButton,
+        [&] { session->vips->addOrUpdateVip(5, "Aubrey Fenwick", QString(), 1, false, creatures::EVipState::Online, {}); }));
+    // The menu's first line edits the VIP the menu was opened for.
+    QQuickItem* line = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] { return (line = dialogtest::findItems(window.contentItem(), "contextMenuLine").value(0)) != nullptr; }, 5000))
+        << "the menu opens";
+    ASSERT_TRUE(waitUntilPlaced(line));
+    const QPoint lineCentre = sceneRect(line).center();
+    QCursor::setPos(window.mapToGlobal(lineCentre));
+    QTest::mouseMove(&window, lineCentre);
+    click(line);
+    EXPECT_TRUE(waitUntil([&] { return !picked.isEmpty(); }, 3000));
+    EXPECT_EQ(vipNamed(picked), "125 Moss Tallowby");
+
+    // Gone: the pressed VIP leaves the list and the one below moves into its row.
+    const int before = published.count();
+    ASSERT_NO_FATAL_FAILURE(
+        holdOnRowWhile("Aubrey Fenwick", Qt::LeftButton, [&] { session->vips->removeVip(5); }));
+    QTest::qWait(200);
+    EXPECT_EQ(published.count(), before) << vipNamed(published);
+
+    // A group's heading takes the click for its group.
+    vip->proxy().setShowGroups(true);
+    QQuickItem* heading = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QQuickItem* shown : dialogtest::findItems(vip->widgetQuickItem(), QStringLiteral("vipGroupSection")))
+                if (shown->isVisible() && shown->property("text").toString() == "Ferrymen")
+                    heading = shown;
+            return heading != nullptr && waitUntilPlaced(heading);
+        },
+        5000));
+    const QPoint headingCentre = sceneRect(heading).center();
+    QCursor::setPos(window.mapToGlobal(headingCentre));
+    QTest::mouseMove(&window, headingCentre);
+    click(heading);
+    EXPECT_EQ(vipNamed(published), "130 Ferrymen");
 }
 
 // The column is full when the player opens the battle list: the battle list comes last, and the others make room for
