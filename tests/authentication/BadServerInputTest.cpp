@@ -45,8 +45,8 @@ std::vector<TMessageFault> messageFaults()
     return {
         { "UnknownOpcode", QByteArray(1, char(77)), "Unknown Gameserver Message: 77" },
         { "MessageCutShort", peers::playerDataCurrent(185, 190, 40000, 4200, 8).left(10), "not enough bytes" },
-        // A text message mode decides which fields follow: one the protocol does not declare ends the message.
-        { "UndeclaredEnumByte", peers::textMessage(55, "The tide turns."), "GAMESERVER_MESSAGE_TYPE_MESSAGE" },
+        // A full map below the deepest floor: the reader refuses the coordinate, and the map after it is lost.
+        { "FloorOffTheMap", QByteArray::fromHex("646400640010"), "GAMESERVER_MESSAGE_TYPE_FULLMAP" },
         { "SkipCountBeyondTheMap", tooManySkips, "Skip fields exceeds the number of fields to read" },
     };
 }

@@ -203,17 +203,16 @@ TEST_F(SessiondumpPlayback, TrailingBytesAfterABareTypeCodeAreSkipped)
 TEST_F(SessiondumpPlayback, AMessageTheDecoderRefusesIsLoggedAndPlaybackGoesOn)
 {
     quarn::testsupport::TLogMessageCollector log;
-    // A text message of a mode the protocol does not declare, which the decoder refuses: the mode
-    // decides which fields follow.
+    // A full map below the deepest floor, which the decoder refuses.
     open(dumpHeader(headerOfEncoding(6, 0))
-        + packetRecord(0, { messageRecord('m', QByteArray::fromHex("b437")), messageRecord('m', PingBody) })
+        + packetRecord(0, { messageRecord('m', QByteArray::fromHex("646400640010")), messageRecord('m', PingBody) })
         + packetRecord(7, { messageRecord('m', HintBody) }));
     processor->processUntil(7);
     ASSERT_EQ(received.size(), 2u);
     EXPECT_EQ(received[0]->message_type(), GAMESERVER_MESSAGE_TYPE_PING);
     EXPECT_EQ(received[1]->message_type(), GAMESERVER_MESSAGE_TYPE_TUTORIALHINT);
     ASSERT_EQ(log.messages().size(), 1);
-    EXPECT_TRUE(log.messages().front().startsWith("Sessiondump message 'm' of kind 180")) << log.text().toStdString();
+    EXPECT_TRUE(log.messages().front().startsWith("Sessiondump message 'm' of kind 100")) << log.text().toStdString();
     EXPECT_TRUE(log.messages().front().contains("dropped:"));
 }
 
