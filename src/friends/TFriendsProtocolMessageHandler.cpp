@@ -185,6 +185,8 @@ void TFriendsProtocolMessageHandler::handleFriendSystemDataMessage(
     case pp::FRIENDSYSTEM_DATATYPE_SETTINGS:
         handleSettings(FriendSystemDataMessage);
         break;
+    default:
+        break;
     }
 }
 

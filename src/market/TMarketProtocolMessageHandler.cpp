@@ -200,6 +200,8 @@ void TMarketProtocolMessageHandler::handleMarketBrowseMessage(const GameserverMe
     case EXPIRED_OFFER:
         m_pStorage->setMarketHistory(offers);
         break;
+    default:
+        break;
     }
 }
 

@@ -282,6 +282,8 @@ void TPreyProtocolMessageHandler::handlePreyHuntingTaskDataMessage(
             message.state() == pp::PREY_HUNTING_TASK_STATE_FINISHED);
         break;
     }
+    default:
+        break;
     }
     exchangeRaces();
     m_huntingTaskStorage->setTimeUntilFreeListReroll(slotId, message.seconds_until_free_list_reroll());

@@ -301,9 +301,8 @@ namespace {
             payload.set_data_type(protocolEnumAsRead<ECharacterInfoDataType>(kind));
             return;
         }
-        // Without one, the kind picks the record that follows: after a kind the protocol does not declare, the
-        // record cannot be found.
-        payload.set_data_type(QUARN_PROTOCOL_ENUM(ECharacterInfoDataType, kind));
+        // Without one, the kind picks the record that follows; the skill wheel, and any other kind, has none.
+        payload.set_data_type(protocolEnumAsRead<ECharacterInfoDataType>(kind));
         switch (kind) {
         case CHARACTERINFO_DATA_CHARACTER:
             readBaseInformation(translator, *payload.mutable_base_information());
@@ -393,9 +392,9 @@ namespace {
         readAvailableOutfits(translator, *payload.mutable_mounts(), false);
         readAvailableOutfits(translator, *payload.mutable_summons(), false);
         // The mode picks what follows the mounted flag (a flag, a hireling, the outfits of both genders and a
-        // socket): after one the protocol does not declare, it cannot be found.
+        // socket), or nothing.
         const uint8_t mode = reader.readUInt8();
-        payload.set_window_mode(QUARN_PROTOCOL_ENUM(EOutfitWindowMode, mode));
+        payload.set_window_mode(protocolEnumAsRead<EOutfitWindowMode>(mode));
         payload.set_is_mounted(reader.readBool());
         switch (mode) {
         case REGULAR_SELECTION:
@@ -418,7 +417,7 @@ namespace {
             break;
         }
         default:
-            // Trying an outfit or a mount on ends with the mounted flag.
+            // Trying an outfit or a mount on, or any other mode, ends with the mounted flag.
             break;
         }
     }

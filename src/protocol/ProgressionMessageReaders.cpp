@@ -32,10 +32,10 @@ namespace {
     {
         auto& reader = translator.deviceReader();
         payload.set_slot_index(reader.readUInt8());
-        const uint8_t state = reader.readUInt8();
         // Each state has a body of its own (an unlock option, the active prey, a list of monsters or of
-        // races): after one the protocol does not declare, the slot's fields cannot be found.
-        payload.set_state(QUARN_PROTOCOL_ENUM(EPreyState, state));
+        // races), or none: an inactive slot and one of any other state go on with the reroll time.
+        const uint8_t state = reader.readUInt8();
+        payload.set_state(protocolEnumAsRead<EPreyState>(state));
         switch (state) {
         case PREY_STATE_LOCKED:
             payload.set_unlock_option(protocolEnumAsRead<EPreyOnlockOption>(reader.readUInt8()));
@@ -118,10 +118,10 @@ namespace {
     {
         auto& reader = translator.deviceReader();
         payload.set_slot_index(reader.readUInt8());
-        // Each state has a body of its own (an unlock option, a list of races, the active task): after one the
-        // protocol does not declare, the slot's fields cannot be found.
+        // Each state has a body of its own (an unlock option, a list of races, the active task), or none: an
+        // exhausted slot and one of any other state go on with the reroll time.
         const uint8_t state = reader.readUInt8();
-        payload.set_state(QUARN_PROTOCOL_ENUM(EPreyHuntingTaskState, state));
+        payload.set_state(protocolEnumAsRead<EPreyHuntingTaskState>(state));
         switch (state) {
         case PREY_HUNTING_TASK_STATE_LOCKED:
             payload.set_unlock_option(protocolEnumAsRead<EPreyOnlockOption>(reader.readUInt8()));
@@ -337,13 +337,13 @@ namespace {
         payload.set_success(reader.readBool());
         translator.readAppearanceTypeUpgradeable(*payload.mutable_input_object());
         translator.readAppearanceTypeUpgradeable(*payload.mutable_result_object());
-        // The bonus picks what follows it (a core count, an object or nothing): after one the protocol does not
-        // declare, it cannot be found.
+        // The bonus picks what follows it: a core count, an object, or nothing for the others, declared or not.
         const uint8_t bonus = reader.readUInt8();
-        payload.set_fusion_bonus(QUARN_PROTOCOL_ENUM(EExaltationFusionBonus, bonus));
+        payload.set_fusion_bonus(protocolEnumAsRead<EExaltationFusionBonus>(bonus));
         if (bonus == EXALTATION_FUSION_BONUS_NO_CORE_COST)
             payload.set_core_count(reader.readUInt8());
-        else if (bonus >= EXALTATION_FUSION_BONUS_DOWNGRADE_RESOURCE_OBJECT)
+        else if (bonus >= EXALTATION_FUSION_BONUS_DOWNGRADE_RESOURCE_OBJECT
+            && bonus <= EXALTATION_FUSION_BONUS_TIER_LOSS_PREVENTION_TRIGGERED)
             translator.readAppearanceTypeUpgradeable(*payload.mutable_bonus_object());
     }
 

@@ -144,13 +144,12 @@ namespace {
 
     void readDailyReward(TProtobufServerMessageTranslator& translator, DailyReward& reward)
     {
-        // The kind picks the reward's body (objects to pick or fixed items): after one the protocol does not
-        // declare, the reward and those after it cannot be found.
+        // The kind picks the reward's body, objects to pick or fixed items; any other kind has none.
         const uint8_t kind = translator.deviceReader().readUInt8();
-        reward.set_items_type(QUARN_PROTOCOL_ENUM(EDailyRewardItemsType, kind));
+        reward.set_items_type(protocolEnumAsRead<EDailyRewardItemsType>(kind));
         if (kind == DAILY_REWARD_PICK_ITEMS)
             readPickItems(translator, reward);
-        else
+        else if (kind == DAILY_REWARD_FIXED_ITEMS)
             readFixedItems(translator, reward);
     }
 

@@ -206,10 +206,9 @@ namespace {
     void readFriendSystemData(TProtobufServerMessageTranslator& translator, GameserverMessageFriendSystemData& payload)
     {
         auto& reader = translator.deviceReader();
-        // The data type picks the list or record that follows: after one the protocol does not declare, it cannot
-        // be found.
+        // The data type picks the list or record that follows; the notices, and any other type, have none.
         const uint8_t type = reader.readUInt8();
-        payload.set_data_type(QUARN_PROTOCOL_ENUM(EFriendSystemDataType, type));
+        payload.set_data_type(protocolEnumAsRead<EFriendSystemDataType>(type));
         switch (type) {
         case FRIENDSYSTEM_DATATYPE_ERROR: {
             auto& error = *payload.mutable_error();
@@ -239,7 +238,6 @@ namespace {
             readFriendSettings(translator, payload);
             break;
         default:
-            // The notices are the data type alone.
             break;
         }
     }
@@ -253,10 +251,9 @@ namespace {
         settings.set_free_slots(reader.readUInt16());
         settings.set_start_time(reader.readUInt32());
         auto& activity = *settings.mutable_activity();
-        // The activity picks its ids (a race, an area and a sub-area, a quest or none): after one the protocol
-        // does not declare, the rest of the team cannot be found.
+        // The activity picks its ids: a race, an area and a sub-area, a quest, or none for any other activity.
         const uint8_t type = reader.readUInt8();
-        activity.set_activity_type(QUARN_PROTOCOL_ENUM(ETeamFinderActivity, type));
+        activity.set_activity_type(protocolEnumAsRead<ETeamFinderActivity>(type));
         if (type == TEAM_FINDER_ACTIVTY_BOSS) {
             activity.set_race_id(reader.readUInt16());
         } else if (type == TEAM_FINDER_ACTIVTY_HUNT) {
@@ -381,7 +378,7 @@ namespace {
     {
         auto& reader = translator.deviceReader();
         const uint8_t kind = reader.readUInt8();
-        payload.set_playtime_type(QUARN_PROTOCOL_ENUM(ETournamentPlaytime, kind));
+        payload.set_playtime_type(protocolEnumAsRead<ETournamentPlaytime>(kind));
         readPlaytimes(reader, kind, payload, &GameserverMessagePlayerDataTournament::set_remaining_daily_seconds,
             &GameserverMessagePlayerDataTournament::set_remaining_entire_seconds);
     }
@@ -464,7 +461,7 @@ namespace {
         configuration.set_pvp_type(protocolEnumAsRead<EPvpType>(reader.readUInt8()));
         configuration.set_playtime_reduction_on_active_battlesign(reader.readBool());
         const uint8_t playtime = reader.readUInt8();
-        configuration.set_playtime_limit(QUARN_PROTOCOL_ENUM(ETournamentPlaytime, playtime));
+        configuration.set_playtime_limit(protocolEnumAsRead<ETournamentPlaytime>(playtime));
         readPlaytimes(reader, playtime, configuration,
             &TournamentInfoServerConfigurationData::set_daily_playtime_seconds,
             &TournamentInfoServerConfigurationData::set_entire_playtime_seconds);

@@ -20,10 +20,10 @@ namespace {
     void readStoreOpenParameters(TProtobufServerMessageTranslator& translator, StoreOpenParameters& parameters)
     {
         auto& reader = translator.deviceReader();
-        // The target picks the link that follows (a category, a name, an offer or an id): after one the protocol
-        // does not declare, it cannot be found.
+        // The target picks the link that follows (a category, a name, an offer or an id); the main page, or any
+        // other target, has none.
         const uint8_t target = reader.readUInt8();
-        parameters.set_open_target(QUARN_PROTOCOL_ENUM(EStoreOpenTarget, target));
+        parameters.set_open_target(protocolEnumAsRead<EStoreOpenTarget>(target));
         switch (target) {
         case STORE_CATEGORY_DEEPLINK:
             parameters.set_category_deeplink(protocolEnumAsRead<EStoreCategoryDeeplink>(reader.readUInt8()));
@@ -54,9 +54,9 @@ namespace {
     {
         auto& reader = translator.deviceReader();
         // The kind picks the picture that follows (an image, a mount, an outfit, an object or both genders'
-        // outfits): after one the protocol does not declare, the rest of the offer cannot be found.
+        // outfits); any other kind has none.
         const uint8_t kind = reader.readUInt8();
-        visualisation.set_visualisation_type(QUARN_PROTOCOL_ENUM(EStoreVisualisation, kind));
+        visualisation.set_visualisation_type(protocolEnumAsRead<EStoreVisualisation>(kind));
         switch (kind) {
         case STORE_VISUALISATION_GRAPHIC:
             visualisation.set_image_identifier(reader.readString16().toStdString());
@@ -74,8 +74,7 @@ namespace {
         case STORE_VISUALISATION_OBJECT_APPEARANCE:
             visualisation.set_object_type_id(reader.readUInt16());
             break;
-        default: {
-            // The kind was checked: both genders' outfits are the last one declared.
+        case STORE_VISUALISATION_BOTH_GENDER_OUTFIT: {
             auto& outfits = *visualisation.mutable_both_gender_outfits();
             outfits.set_gender_to_show(protocolEnumAsRead<ECreatureSex>(reader.readUInt8()));
             outfits.set_male_outfit_id(reader.readUInt16());
@@ -83,6 +82,8 @@ namespace {
             translator.readOutfitColor(*outfits.mutable_colors());
             break;
         }
+        default:
+            break;
         }
     }
 
@@ -239,10 +240,9 @@ namespace {
     {
         auto& reader = translator.deviceReader();
         payload.set_offer_id(reader.readUInt32());
-        // The offer type picks the data the purchase needs: after one the protocol does not declare, it cannot be
-        // found.
+        // The offer type picks the data the purchase needs; the other types, declared or not, need none.
         const uint8_t kind = reader.readUInt8();
-        payload.set_offer_type(QUARN_PROTOCOL_ENUM(EStoreOfferType, kind));
+        payload.set_offer_type(protocolEnumAsRead<EStoreOfferType>(kind));
         switch (kind) {
         case CHARACTER_WORLD_CHANGE:
             readWorldTransfer(translator, *payload.mutable_world_transfer_data());
@@ -296,10 +296,9 @@ namespace {
     {
         auto& reader = translator.deviceReader();
         payload.set_transaction_id(reader.readUInt32());
-        // The kind picks one transaction's or several transactions' details: after one the protocol does not
-        // declare, they cannot be found.
+        // The kind picks one transaction's or several transactions' details; any other kind carries neither.
         const uint8_t kind = reader.readUInt8();
-        payload.set_transaction_kind(QUARN_PROTOCOL_ENUM(ETransactionKind, kind));
+        payload.set_transaction_kind(protocolEnumAsRead<ETransactionKind>(kind));
         if (kind == SINGLE_TRANSACTION) {
             auto& single = *payload.mutable_single_transaction();
             single.set_timestamp(reader.readUInt32());
@@ -310,6 +309,8 @@ namespace {
             single.set_gold_balance_change(reader.readInt64());
             return;
         }
+        if (kind != MULTI_TRANSACTION)
+            return;
         auto& multi = *payload.mutable_multi_transaction();
         multi.set_character_name(reader.readString16().toStdString());
         multi.set_total_coins(reader.readUInt32());

@@ -89,10 +89,9 @@ namespace {
         TProtobufServerMessageTranslator& translator, GameserverMessageCharacterTradeConfiguration& payload)
     {
         auto& reader = translator.deviceReader();
-        // The kind picks the traded character's data that follows: after one the protocol does not declare, it
-        // cannot be found.
+        // The kind picks the traded character's data that follows; a kind beyond the declared ones ends the message.
         const uint8_t kind = reader.readUInt8();
-        payload.set_data_type(QUARN_PROTOCOL_ENUM(ECharacterTradeDataType, kind));
+        payload.set_data_type(protocolEnumAsRead<ECharacterTradeDataType>(kind));
         switch (kind) {
         case BASE_DATA:
             readTradedCharacterBaseData(translator, *payload.mutable_base_data());
@@ -125,8 +124,7 @@ namespace {
             }
             break;
         }
-        default: {
-            // The kind was checked: the summary is the last one declared.
+        case SUMMARY: {
             auto& summary = *payload.mutable_summary_data();
             summary.set_auction_fee(reader.readUInt16());
             const uint8_t count = reader.readUInt8();
@@ -135,6 +133,8 @@ namespace {
                 summary.add_errors(reader.readString16().toStdString());
             break;
         }
+        default:
+            break;
         }
     }
 
@@ -212,32 +212,37 @@ namespace {
         const int32_t count = reader.readInt32();
         if (count <= 0)
             return;
-        // Offer id, amount and price, then the type for lists of many types, then state or bidder.
-        const uint32_t entryBytes = 16 + (kind == SINGLE_OBJECT ? 0 : 2) + (kind == ACTIVE_OFFER ? 0 : kind == EXPIRED_OFFER ? 1 : 2);
+        // Offer id, amount and price, then the type for the own and the ended offers, then state, nothing or bidder.
+        const bool offersNameTheirTypes = kind == EXPIRED_OFFER || kind == ACTIVE_OFFER;
+        const uint32_t entryBytes
+            = 16 + (offersNameTheirTypes ? 2 : 0) + (kind == ACTIVE_OFFER ? 0 : kind == EXPIRED_OFFER ? 1 : 2);
         translator.checkEntriesFit(static_cast<uint32_t>(count), entryBytes);
         for (int32_t i = 0; i < count; ++i) {
             auto& offer = *offers.Add();
             translator.readMarketOfferID(*offer.mutable_offer_id());
-            // A list of one object type names the type once, for every offer.
-            if (kind == SINGLE_OBJECT)
-                *offer.mutable_object_type() = browse.object_type();
-            else
+            // A list of one object type names the type once, for every offer; a list of any other kind names
+            // none, and its offers are of type 0.
+            if (offersNameTheirTypes) {
                 translator.readAppearanceTypeUpgradeable(*offer.mutable_object_type());
+            } else {
+                *offer.mutable_object_type() = browse.object_type();
+                offer.mutable_object_type()->set_type_id(browse.object_type().type_id());
+            }
             offer.set_amount(reader.readUInt16());
             offer.set_piece_price(reader.readUInt64());
             if (kind == EXPIRED_OFFER)
                 offer.set_end_state(protocolEnumAsRead<EMarketOfferEnd>(reader.readUInt8()));
-            else if (kind == SINGLE_OBJECT)
+            else if (kind != ACTIVE_OFFER)
                 offer.set_bidder(reader.readString16().toStdString());
         }
     }
 
     void readMarketBrowse(TProtobufServerMessageTranslator& translator, GameserverMessageMarketBrowse& payload)
     {
-        // The kind decides how every offer is laid out (with or without its own object type, then a state, nothing or
-        // a bidder): after one the protocol does not declare, the offers cannot be found.
+        // The kind decides how every offer is laid out: with or without its own object type, then a state, nothing
+        // or a bidder. Any other kind lays them out as a list of one object does, without naming the object.
         const uint8_t kind = translator.deviceReader().readUInt8();
-        payload.set_browse_type(QUARN_PROTOCOL_ENUM(EMarketBrowseType, kind));
+        payload.set_browse_type(protocolEnumAsRead<EMarketBrowseType>(kind));
         if (kind == SINGLE_OBJECT)
             translator.readAppearanceTypeUpgradeable(*payload.mutable_object_type());
         readMarketOffers(translator, payload, *payload.mutable_buy_offers());

@@ -260,8 +260,25 @@ const std::vector<TUndeclaredValueRow>& rows()
         { "an impact of kind 5", "CC 05 64000000 01" },
         { "a passive ability of display 7", "5E 01 07" },
         { "a house of state 5", "C7 0100 01000000 00 05" },
-        { "a prey slot of state 9", "E8 00 09 00000000 00", false, nullptr,
-            "GAMESERVER_MESSAGE_TYPE_PREYDATA (opcode 232): value 9 is not declared in EPreyState" },
+        // A handler that converts the value to the client's own refuses the message, and only it.
+        { "a prey slot of state 9", "E8 00 09 00000000 00", true },
+        { "a hunting task of state 6", "BB 00 06 00000000" },
+        { "a store link of target 6", "A8 06 00 00" },
+        { "a store offer of picture kind 5",
+            "FC 0100 61 00000000 00 00 0000 0000 0100 0100 6F 01 07000000 0100 0A000000 00 00 00 05 00 0000 0000 "
+            "00000000 00 0000",
+            true },
+        { "a purchase of offer type 7", "E1 01000000 07" },
+        { "transaction details of kind 2", "CB 01000000 02", true },
+        { "an exaltation result of fusion bonus 9", "8A 00 01 6400 6500 09", true },
+        { "a daily reward of kind 3", "E4 01 03 02 00 00 07" },
+        { "friends data of type 9", "74 09" },
+        { "a team of activity 5", "2C 00 0A00 1400 03 0500 0200 10000000 05 0000" },
+        { "tournament playtime of kind 3", "C1 03", true },
+        { "character information of kind 13", "DA 0D 00" },
+        { "an outfit dialog of mode 6", "C8 8000 01020304 03 0A00 00000000 0500 0000 0000 0000 06 00", true },
+        { "a traded character's data of kind 5", "80 05", true },
+        { "a market browse of kind 0", "F9 00 01000000 10000000 0100 0500 6400000000000000 0100 61 00000000" },
     };
     return table;
 }

@@ -387,11 +387,6 @@ TEST(CharacterMessages, OutfitDialogAndOtherMessagesDecodeTheirBytesExactly)
 TEST(CharacterMessages, RefuseUndeclaredValuesAndCountsBeyondTheBytes)
 {
     expectMalformed({
-        { "data kind 13", "DA 0D 00",
-            "GAMESERVER_MESSAGE_TYPE_CYCLOPEDIACHARACTERINFO (opcode 218): value 13 is not declared in "
-            "ECharacterInfoDataType" },
-        { "dialog mode 6", OutfitDialogHead + "06 00",
-            "GAMESERVER_MESSAGE_TYPE_OUTFIT (opcode 200): value 6 is not declared in EOutfitWindowMode" },
         { "more deaths than bytes", "DA 03 00 0100 0200 FFFF",
             "GAMESERVER_MESSAGE_TYPE_CYCLOPEDIACHARACTERINFO (opcode 218): 65535 entries of at least 6 bytes do not "
             "fit in the 0 bytes left" },

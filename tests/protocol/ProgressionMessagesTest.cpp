@@ -409,10 +409,6 @@ TEST(ProgressionMessages, BosstiarySkillGridAndExivaDecodeTheirBytesExactly)
 TEST(ProgressionMessages, RefuseUndeclaredValuesAndCountsBeyondTheBytes)
 {
     expectMalformed({
-        { "prey state 7", "E8 01 07 0A000000 00",
-            "GAMESERVER_MESSAGE_TYPE_PREYDATA (opcode 232): value 7 is not declared in EPreyState" },
-        { "fusion bonus 9", "8A 00 01 6400 6400 09",
-            "GAMESERVER_MESSAGE_TYPE_EXALTATIONRESULT (opcode 138): value 9 is not declared in EExaltationFusionBonus" },
         { "an astral source count of 2^31 reserves nothing", "EB 6400 00 0000 00000080",
             "GAMESERVER_MESSAGE_TYPE_IMBUINGDIALOGREFRESH (opcode 235): 2147483648 entries of at least 4 bytes do not "
             "fit in the 0 bytes left" },

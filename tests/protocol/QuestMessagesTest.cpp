@@ -254,8 +254,6 @@ TEST(QuestMessages, HuntingTrackersDecodeTheirBytesExactly)
 TEST(QuestMessages, RefuseUndeclaredValuesAndCountsBeyondTheBytes)
 {
     expectMalformed({
-        { "reward kind 3", "E4 01 03 00 00 00",
-            "GAMESERVER_MESSAGE_TYPE_DAILYREWARDBASIC (opcode 228): value 3 is not declared in EDailyRewardItemsType" },
         { "more bosses than bytes", "BD 0200 05000000 0A00000001000000",
             "GAMESERVER_MESSAGE_TYPE_BOSSTRACKING (opcode 189): 2 entries of at least 12 bytes do not fit in the 12 "
             "bytes left" },

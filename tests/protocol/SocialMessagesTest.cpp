@@ -450,10 +450,6 @@ TEST(SocialMessages, TournamentsDecodeTheirBytesExactly)
 TEST(SocialMessages, RefuseUndeclaredValuesAndCountsBeyondTheBytes)
 {
     expectMalformed({
-        { "friends data type 9", "74 09",
-            "GAMESERVER_MESSAGE_TYPE_FRIENDSYSTEMDATA (opcode 116): value 9 is not declared in EFriendSystemDataType" },
-        { "team activity 5", "2C 00 " + TeamSettings + "05",
-            "GAMESERVER_MESSAGE_TYPE_TEAMFINDERTEAMLEADER (opcode 44): value 5 is not declared in ETeamFinderActivity" },
         { "more friends than bytes", "74 02 0200 00",
             "GAMESERVER_MESSAGE_TYPE_FRIENDSYSTEMDATA (opcode 116): 2 entries of at least 28 bytes do not fit in the "
             "1 bytes left" },

@@ -355,16 +355,6 @@ TEST(StoreMessages, BalancesDecodeTheirBytesExactly)
 TEST(StoreMessages, RefuseUndeclaredValuesAndCountsBeyondTheBytes)
 {
     expectMalformed({
-        { "open target 6", "A8 06 00 00",
-            "GAMESERVER_MESSAGE_TYPE_SETSTOREBUTTONDEEPLINK (opcode 168): value 6 is not declared in "
-            "EStoreOpenTarget" },
-        { "purchase kind 7", "E1 01000000 07",
-            "GAMESERVER_MESSAGE_TYPE_REQUESTPURCHASEDATA (opcode 225): value 7 is not declared in EStoreOfferType" },
-        { "transaction kind 2", "CB 01000000 02",
-            "GAMESERVER_MESSAGE_TYPE_TRANSACTIONDETAILS (opcode 203): value 2 is not declared in ETransactionKind" },
-        { "a picture of kind 5",
-            "FC 0100 61 00000000 00 00 0000 0000 0100 0000 00 05 0000 0000 0000 0000 0000 0000 0000",
-            "GAMESERVER_MESSAGE_TYPE_STOREOFFERS (opcode 252): value 5 is not declared in EStoreVisualisation" },
         { "more categories than bytes", "FB 0200 0000 00 00 0000",
             "GAMESERVER_MESSAGE_TYPE_STORECATEGORIES (opcode 251): 2 entries of at least 6 bytes do not fit in the 6 "
             "bytes left" },

@@ -270,11 +270,6 @@ TEST(TradeMessages, MarketDecodesItsBytesExactly)
 TEST(TradeMessages, RefuseUndeclaredValuesAndCountsBeyondTheBytes)
 {
     expectMalformed({
-        { "configuration kind 5", "80 05",
-            "GAMESERVER_MESSAGE_TYPE_CHARACTER_TRADE_CONFIGURATION (opcode 128): value 5 is not declared in "
-            "ECharacterTradeDataType" },
-        { "browse kind 0", "F9 00 00000000 00000000",
-            "GAMESERVER_MESSAGE_TYPE_MARKETBROWSE (opcode 249): value 0 is not declared in EMarketBrowseType" },
         { "a browse count of 2^31 - 1 reserves nothing", "F9 02 FFFFFF7F 00000000",
             "GAMESERVER_MESSAGE_TYPE_MARKETBROWSE (opcode 249): 2147483647 entries of at least 18 bytes do not fit in "
             "the 4 bytes left" },

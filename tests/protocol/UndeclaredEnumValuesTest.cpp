@@ -23,12 +23,14 @@
 #include "protobuf/server_market.pb.h"
 #include "protobuf/server_outfits.pb.h"
 #include "protobuf/server_player.pb.h"
+#include "protobuf/server_prey.pb.h"
 #include "protobuf/server_reward_wall.pb.h"
 #include "protobuf/server_session.pb.h"
 #include "protobuf/server_skillwheel.pb.h"
 #include "protobuf/server_store.pb.h"
 #include "protobuf/server_teamfinder_highscores.pb.h"
 #include "protobuf/server_tournament.pb.h"
+#include "protobuf/server_trade.pb.h"
 #include "protobuf/server_worldmap.pb.h"
 
 #include <gtest/gtest.h>
@@ -469,6 +471,173 @@ const TTranslationTable undeclaredEnumValuesAreStoredAsTheyCameRows([] {
                 auto& message = expectPayload<GameserverMessageMessage>(m, GAMESERVER_MESSAGE_TYPE_MESSAGE);
                 message.set_mode(undeclared<EChatmessageMode>(55));
                 message.set_text("a");
+            } },
+        { "a store link of target 6, without a link, and the order and source after it", "A8 06 02 03",
+            [](GameserverMessage& m) {
+                auto& parameters = *expectPayload<GameserverMessageSetStoreButtonDeeplink>(
+                    m, GAMESERVER_MESSAGE_TYPE_SETSTOREBUTTONDEEPLINK)
+                                        .mutable_store_open_parameters();
+                parameters.set_open_target(undeclared<EStoreOpenTarget>(6));
+                parameters.set_sort_order(STORE_SORT_ORDER_NAME);
+                parameters.set_deeplink_source(STORE_DEEPLINK_SOURCE_STORE_BUTTON);
+            } },
+        { "a store offer of picture kind 5, without a picture, and the rest of the offer after it",
+            "FC 0100 61 00000000 00 00 0000 0000 0100 0100 6F 01 07000000 0100 0A000000 00 00 00 05 00 0000 0000 "
+            "00000000 00 0000",
+            [](GameserverMessage& m) {
+                auto& offers = expectPayload<GameserverMessageStoreOffers>(m, GAMESERVER_MESSAGE_TYPE_STOREOFFERS);
+                offers.set_category_name("a");
+                offers.set_sort_order(STORE_SORT_ORDER_NO_CHANGE);
+                offers.set_active_filter_tag("");
+                auto& offer = *offers.add_offers();
+                offer.set_name("o");
+                auto& configuration = *offer.add_quantity_configurations();
+                configuration.set_store_offer_id(7);
+                configuration.set_quantity(1);
+                configuration.set_price(10);
+                configuration.set_currency(STORE_CURRENCY_QUARN_COINS);
+                configuration.set_can_be_bought(true);
+                configuration.set_highlight_state(STORE_OFFER_STATE_NONE);
+                offer.mutable_visualisation()->set_visualisation_type(undeclared<EStoreVisualisation>(5));
+                offer.set_try_on(STORE_TRY_ON_DISABLED);
+                offer.set_filter_tag("");
+                offer.set_popularity(0);
+                offer.set_recency(0);
+                offer.set_needs_user_configuration(false);
+            } },
+        { "a purchase of offer type 7, without data", "E1 01000000 07",
+            [](GameserverMessage& m) {
+                auto& purchase = expectPayload<GameserverMessageRequestPurchaseData>(
+                    m, GAMESERVER_MESSAGE_TYPE_REQUESTPURCHASEDATA);
+                purchase.set_offer_id(1);
+                purchase.set_offer_type(undeclared<EStoreOfferType>(7));
+            } },
+        { "transaction details of kind 2, without details", "CB 01000000 02",
+            [](GameserverMessage& m) {
+                auto& details
+                    = expectPayload<GameserverMessageTransactionDetails>(m, GAMESERVER_MESSAGE_TYPE_TRANSACTIONDETAILS);
+                details.set_transaction_id(1);
+                details.set_transaction_kind(undeclared<ETransactionKind>(2));
+            } },
+        { "a prey slot of state 7, without a body, and the reroll time and extension after it", "E8 01 07 0A000000 02",
+            [](GameserverMessage& m) {
+                auto& prey = expectPayload<GameserverMessagePreyData>(m, GAMESERVER_MESSAGE_TYPE_PREYDATA);
+                prey.set_slot_index(1);
+                prey.set_state(undeclared<EPreyState>(7));
+                prey.set_seconds_until_free_list_reroll(10);
+                prey.set_auto_extend_type(PREY_LOCK_PREY);
+            } },
+        { "a hunting task of state 6, without a body, and the reroll time after it", "BB 01 06 0A000000",
+            [](GameserverMessage& m) {
+                auto& task = expectPayload<GameserverMessagePreyHuntingTaskData>(
+                    m, GAMESERVER_MESSAGE_TYPE_PREY_HUNTING_TASK_DATA);
+                task.set_slot_index(1);
+                task.set_state(undeclared<EPreyHuntingTaskState>(6));
+                task.set_seconds_until_free_list_reroll(10);
+            } },
+        { "an exaltation result of fusion bonus 9, without a core count or object", "8A 00 01 6400 6500 09",
+            [](GameserverMessage& m) {
+                auto& result
+                    = expectPayload<GameserverMessageExaltationResult>(m, GAMESERVER_MESSAGE_TYPE_EXALTATIONRESULT);
+                result.set_action(EXALTATION_ACTION_FUSE);
+                result.set_success(true);
+                result.mutable_input_object()->set_type_id(100);
+                result.mutable_result_object()->set_type_id(101);
+                result.set_fusion_bonus(undeclared<EExaltationFusionBonus>(9));
+            } },
+        { "a daily reward of kind 3, without a body, and the reward after it", "E4 01 03 02 00 00 07",
+            [](GameserverMessage& m) {
+                auto& basic
+                    = expectPayload<GameserverMessageDailyRewardBasic>(m, GAMESERVER_MESSAGE_TYPE_DAILYREWARDBASIC);
+                auto& set = *basic.add_reward_sets();
+                set.mutable_free_reward()->set_items_type(undeclared<EDailyRewardItemsType>(3));
+                auto& premium = *set.mutable_premium_reward();
+                premium.set_items_type(DAILY_REWARD_FIXED_ITEMS);
+                premium.set_prey_wildcards(0);
+                premium.set_xp_boost(0);
+                basic.set_streak_bonus_threshold(7);
+            } },
+        { "friends data of type 9, without a body", "74 09",
+            [](GameserverMessage& m) {
+                expectPayload<GameserverMessageFriendSystemData>(m, GAMESERVER_MESSAGE_TYPE_FRIENDSYSTEMDATA)
+                    .set_data_type(undeclared<EFriendSystemDataType>(9));
+            } },
+        { "a team of activity 5, without ids, and its members after it",
+            "2C 00 0A00 1400 03 0500 0200 10000000 05 0100 05000000 0100 61 0A00 02 03",
+            [](GameserverMessage& m) {
+                auto& leader = expectPayload<GameserverMessageTeamFinderTeamLeader>(
+                    m, GAMESERVER_MESSAGE_TYPE_TEAMFINDERTEAMLEADER);
+                leader.set_info_type(TEAM_FINDER_SEVER_INFO_DATA);
+                auto& settings = *leader.mutable_team_settings();
+                settings.set_min_level(10);
+                settings.set_max_level(20);
+                settings.set_needed_vocations(3);
+                settings.set_team_size(5);
+                settings.set_free_slots(2);
+                settings.set_start_time(16);
+                settings.mutable_activity()->set_activity_type(undeclared<ETeamFinderActivity>(5));
+                auto& member = *leader.add_members();
+                member.set_character_id(5);
+                member.set_name("a");
+                member.set_level(10);
+                member.set_vocation(VOCATION_PALADIN);
+                member.set_status(TEAM_FINDER_STATUS_ACCEPTED);
+            } },
+        { "tournament playtime of kind 3, without playtimes", "C1 03",
+            [](GameserverMessage& m) {
+                expectPayload<GameserverMessagePlayerDataTournament>(m, GAMESERVER_MESSAGE_TYPE_PLAYERDATATOURNAMENT)
+                    .set_playtime_type(undeclared<ETournamentPlaytime>(3));
+            } },
+        { "a tournament's playtime of kind 3, without playtimes, and the rest of its configuration after it",
+            "C4 02 01 01 03 0100 0200 0300 0400 0500 06 07 0100 73 0100 72 0100 63",
+            [](GameserverMessage& m) {
+                auto& configuration = *expectPayload<GameserverMessageTournamentInformation>(
+                    m, GAMESERVER_MESSAGE_TYPE_TOURNAMENTINFORMATION)
+                                           .mutable_server_configuration();
+                configuration.set_pvp_type(OPTIONAL_PVP);
+                configuration.set_playtime_reduction_on_active_battlesign(true);
+                configuration.set_playtime_limit(undeclared<ETournamentPlaytime>(3));
+                configuration.set_death_penalty_modifier(1);
+                configuration.set_experience_multiplier(2);
+                configuration.set_skill_multiplier(3);
+                configuration.set_spawn_rate_multiplier(4);
+                configuration.set_loot_probability(5);
+                configuration.set_rent_percentage(6);
+                configuration.set_house_auction_durations(7);
+                configuration.set_score_rules("s");
+                configuration.set_rewards("r");
+                configuration.set_cycle_name("c");
+            } },
+        { "character information of kind 13 without an error, and nothing after it", "DA 0D 00",
+            [](GameserverMessage& m) {
+                auto& info = expectPayload<GameserverMessageCyclopediaCharacterInfo>(
+                    m, GAMESERVER_MESSAGE_TYPE_CYCLOPEDIACHARACTERINFO);
+                info.set_data_type(undeclared<ECharacterInfoDataType>(13));
+                info.set_error(CHARACTERINFO_ERROR_NO_ERROR);
+            } },
+        { "an outfit dialog of mode 6, ending with the mounted flag",
+            "C8 8000 01020304 03 0A00 00000000 0500 0000 0000 0000 06 01",
+            [](GameserverMessage& m) {
+                expectOutfitDialog(m, undeclared<EOutfitWindowMode>(6)).set_is_mounted(true);
+            } },
+        { "a traded character's data of kind 5, and nothing after it", "80 05",
+            [](GameserverMessage& m) {
+                expectPayload<GameserverMessageCharacterTradeConfiguration>(
+                    m, GAMESERVER_MESSAGE_TYPE_CHARACTER_TRADE_CONFIGURATION)
+                    .set_data_type(undeclared<ECharacterTradeDataType>(5));
+            } },
+        { "a market browse of kind 0: offers without their own object, each with a bidder",
+            "F9 00 01000000 10000000 0100 0500 6400000000000000 0100 61 00000000",
+            [](GameserverMessage& m) {
+                auto& browse = expectPayload<GameserverMessageMarketBrowse>(m, GAMESERVER_MESSAGE_TYPE_MARKETBROWSE);
+                browse.set_browse_type(undeclared<EMarketBrowseType>(0));
+                auto& offer = *browse.add_buy_offers();
+                offer.mutable_offer_id()->set_termination_timestamp(16);
+                offer.mutable_offer_id()->set_unique_identifier(1);
+                offer.mutable_object_type()->set_type_id(0);
+                offer.set_amount(5);
+                offer.set_piece_price(100);
+                offer.set_bidder("a");
             } },
         { "a friends error 5, without a text", "74 00 05",
             [](GameserverMessage& m) {
