@@ -258,9 +258,12 @@ QuarnSidebarWidget {
                     width: 70
                     font.pixelSize: 10
                     editable: true
-                    // Narrow "-" and "+" at the ends, so that the amount between them has room.
+                    // Narrow "-" and "+" at the ends, so that the amount between them has room; no padding above and
+                    // below, where the style's own would leave the digits less than their height in this low field.
                     leftPadding: down.indicator.width + 2
                     rightPadding: up.indicator.width + 2
+                    topPadding: 0
+                    bottomPadding: 0
                     down.indicator: Rectangle {
                         x: 0
                         width: 16

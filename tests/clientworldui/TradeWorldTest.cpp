@@ -598,6 +598,8 @@ TEST_F(TradeWorldTest, AskedToTradeTheTraderOpensHerGoodsAndAPurchaseAndASaleRea
     ASSERT_NE(amount, nullptr);
     QQuickItem* typed = amount->property("contentItem").value<QQuickItem*>();
     ASSERT_NE(typed, nullptr);
+    // The typed digits keep their whole height between the field's paddings.
+    EXPECT_GE(typed->height(), typed->property("contentHeight").toReal()) << "the digits are cut";
     ASSERT_NO_FATAL_FAILURE(clickItem(typed));
     ASSERT_TRUE(waitUntil([&] { return typed->hasActiveFocus(); }, 5000));
     const auto retype = [&](const QString& keys) {
