@@ -335,12 +335,15 @@ Item {
                     clip: true
                     model: page.members
                     currentIndex: -1
+                    // The selected member by character id: the list re-sorts while it is open, making its rows
+                    // anew, and a row number would then name another member.
+                    property var selectedCharacterId: null
                     delegate: Item {
                         width: membersView.width
                         height: 20
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: membersView.currentIndex = index
+                            onClicked: membersView.selectedCharacterId = model.characterId
                         }
                         Row {
                             anchors.verticalCenter: parent.verticalCenter
@@ -365,7 +368,7 @@ Item {
                             QuarnTeamFinderStatus { status: model.status }
                             QuarnIconButton {
                                 objectName: "teamAssembleMemberEditButton"
-                                visible: membersView.currentIndex === index && !model.isLeader
+                                visible: membersView.selectedCharacterId === model.characterId && !model.isLeader
                                 iconSource: "/images/icon-edit.png"
                                 ToolTip.text: qsTrId("teamfinder_member_status_tooltip")
                                 onClicked: page.controller.onEditMemberStatusClicked(model.characterId, model.status)

@@ -204,17 +204,24 @@ Item {
             clip: true
             model: page.teams
             currentIndex: -1
+            // The selected team by its id: the list re-sorts and re-filters while it is open, making its rows anew,
+            // and a row number would then name another team.
+            property var selectedTeamId: null
             delegate: Item {
+                id: teamRow
                 width: teamsView.width
                 height: 22
+                // Without map data the rows have no id, and none is selected.
+                readonly property bool selected: model.teamId !== undefined
+                    && teamsView.selectedTeamId === model.teamId
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: teamsView.currentIndex = index
+                    onClicked: teamsView.selectedTeamId = model.teamId
                 }
                 Rectangle {
                     anchors.fill: parent
                     color: QuarnStyle.buttonHoveredColor
-                    visible: teamsView.currentIndex === index
+                    visible: teamRow.selected
                 }
                 Row {
                     anchors.verticalCenter: parent.verticalCenter
@@ -256,7 +263,7 @@ Item {
                         objectName: "teamJoinEditButton"
                         width: page.buttonWidth
                         height: page.buttonWidth
-                        visible: teamsView.currentIndex === index && !model.isLeader
+                        visible: teamRow.selected && !model.isLeader
                             && model.status !== QuarnEnums.TeamFinderStatusRejected
                         iconSource: "/images/icon-edit.png"
                         ToolTip.text: qsTrId("teamfinder_join_leave_tooltip")
