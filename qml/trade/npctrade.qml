@@ -264,6 +264,31 @@ QuarnSidebarWidget {
                     rightPadding: up.indicator.width + 2
                     topPadding: 0
                     bottomPadding: 0
+                    // The style's own text places its focus frame by its own paddings; this one frames the field
+                    // between the "-" and the "+".
+                    contentItem: TextInput {
+                        z: 2
+                        text: amountField.displayText
+                        font: amountField.font
+                        color: amountField.palette.text
+                        selectionColor: amountField.palette.highlight
+                        selectedTextColor: amountField.palette.highlightedText
+                        horizontalAlignment: Qt.AlignHCenter
+                        verticalAlignment: Qt.AlignVCenter
+                        readOnly: !amountField.editable
+                        validator: amountField.validator
+                        inputMethodHints: amountField.inputMethodHints
+                        selectByMouse: true
+                        Rectangle {
+                            x: -2
+                            width: parent.width + 4
+                            height: parent.height
+                            visible: amountField.activeFocus
+                            color: "transparent"
+                            border.color: amountField.palette.highlight
+                            border.width: 1
+                        }
+                    }
                     down.indicator: Rectangle {
                         x: 0
                         width: 16
