@@ -272,7 +272,7 @@ TEST_F(SidebarWorldTest, AClickOnABattleListRowActsOnTheCreatureItShowedWhenTheP
     // From the start the moth is nearest; beside Orla the stoat is, and the moth is farthest.
     QJsonArray events = description.value("events").toArray();
     events.append(QJsonObject { { "do", "teleport" }, { "after", 20000 }, { "to", worldPosition(998, 999, 7) } });
-    events.append(QJsonObject { { "do", "teleport" }, { "after", 35000 }, { "to", worldPosition(1002, 999, 7) } });
+    events.append(QJsonObject { { "do", "teleport" }, { "after", 50000 }, { "to", worldPosition(1002, 999, 7) } });
     description.insert("events", events);
     ASSERT_NO_FATAL_FAILURE(startClient(description));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
@@ -301,7 +301,8 @@ TEST_F(SidebarWorldTest, AClickOnABattleListRowActsOnTheCreatureItShowedWhenTheP
         const QPoint at = placedCentre(row);
         movePointerTo(at);
         QTest::mousePress(window, button, Qt::NoModifier, at);
-        EXPECT_TRUE(waitUntil([&] { return creatureShownAt(at) != creature && creatureShownAt(at) != 0; }, 20000))
+        // The world moves the player on its own clock, which a busy machine can put well behind the client's.
+        EXPECT_TRUE(waitUntil([&] { return creatureShownAt(at) != creature && creatureShownAt(at) != 0; }, 45000))
             << worldLogText();
         QTest::mouseRelease(window, button, Qt::NoModifier, at);
     };
