@@ -38,6 +38,7 @@
 #include "qmlcomponents/TAppearanceInstanceRenderer.h"
 #include "qmlcomponents/TClipboardHelperQmlService.h"
 #include "qmlcomponents/TDynamicallyLoadedImageQuickItem.h"
+#include "qmlcomponents/TLayoutHoverFilter.h"
 #include "qmlcomponents/TLenshelpQuickItem.h"
 #include "qmlcomponents/TNumericalEffectOverlayQuickItem.h"
 #include "qmlcomponents/TObjectAppearanceInstanceInfoQmlType.h"
@@ -231,6 +232,8 @@ void registerQmlComponentTypes()
         return true;
     }();
     Q_UNUSED(registered)
+    // The tooltips of every document wait for a real move over what the layout put under the pointer.
+    qmlcomponents::layoutHoverFilter().install();
 }
 
 } // namespace quarn::client

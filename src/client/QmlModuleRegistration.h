@@ -27,7 +27,8 @@ struct TQmlRegistration {
 // The registrations in the order in which they are made.
 const std::vector<TQmlRegistration>& qmlModuleRegistrations();
 
-// Before the first QML document that imports the module loads; a second call does nothing.
+// Before the first QML document that imports the module loads; a second call registers nothing again. Each call also
+// puts the tooltips' filter on the application object that exists then.
 void registerQmlComponentTypes();
 
 } // namespace quarn::client

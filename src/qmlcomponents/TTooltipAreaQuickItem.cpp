@@ -1,5 +1,6 @@
 #include "qmlcomponents/TTooltipAreaQuickItem.h"
 
+#include "qmlcomponents/TLayoutHoverFilter.h"
 #include "qmlcomponents/TTooltipAreaGlobal.h"
 
 #include <QCursor>
@@ -210,6 +211,11 @@ void TTooltipAreaQuickItem::setSuppressed(bool suppressed)
 
 void TTooltipAreaQuickItem::onTimerTimeout()
 {
+    // What the layout moved under a resting pointer waits for the pointer to move.
+    if (layoutHoverFilter().isHoverFromLayout()) {
+        m_delayTimer.start();
+        return;
+    }
     showTooltip();
 }
 

@@ -1,6 +1,6 @@
 // Tooltips in a real window: one that shows goes with a click on its control and stays away while the pointer rests
-// there, until the pointer leaves and comes back; a greyed button still says why it is greyed; a sidebar widget's
-// close button is named.
+// there, until the pointer leaves and comes back; a control that the layout moves under a resting pointer says nothing
+// until the pointer moves; a greyed button still says why it is greyed; a sidebar widget's close button is named.
 #include "ShownToolTip.h"
 #include "TDialogWindowTest.h"
 
@@ -36,7 +36,7 @@ protected:
     {
         QQmlComponent component(&engine);
         component.setData("import QtQuick 2.15\nimport QtQuick.Controls 2.15\nimport \"qrc:/qmlcomponents\"\n"
-                          "import \"qrc:/qml\"\n"
+                          "import \"qrc:/qml\"\nimport com.brakkon.qmlcomponents 1.0\n"
                           "Item {\n"
                           " Component.onCompleted: ToolTip.toolTip.closePolicy = QuarnStyle.tooltipClosePolicy\n"
                 + qml + "\n}",
@@ -62,6 +62,18 @@ protected:
         QCursor::setPos(window.mapToGlobal(centre));
         QString text;
         return QTest::qWaitFor([&] { return !(text = shownToolTipText(window)).isEmpty(); }, 3000) ? text : QString();
+    }
+
+    // The text of the tooltip shown over the window, of the shared one or of a Tooltip item; empty when none shows.
+    QString shownText() const
+    {
+        const QString shared = shownToolTipText(window);
+        if (!shared.isEmpty())
+            return shared;
+        for (QQuickItem* child : window.contentItem()->childItems())
+            if (child->z() >= 9999 && child->isVisible())
+                return child->property("text").toString();
+        return QString();
     }
 
     std::unique_ptr<QObject> made;
@@ -109,6 +121,61 @@ TEST_F(TooltipWindow, AClickHidesTheTooltipUntilThePointerLeavesAndComesBack)
 
         // Away and back: it shows again.
         EXPECT_EQ(hoverForToolTip(control).toStdString(), test.tipAfterClick);
+    }
+}
+
+// Two controls in a column under a pointer: a click on the first hides it, and the second moves up under the pointer,
+// which has not moved, as a sidebar widget's close button does when the widget above it closes. It is not what the
+// player pointed at: its tooltip waits for the pointer to move, and then shows. Each kind of tooltip: a button's own,
+// one of an area over the control, and a Tooltip item. Something changes in every frame, as the game's map does.
+TEST_F(TooltipWindow, AControlTheLayoutMovesUnderTheRestingPointerSaysNothingUntilThePointerMoves)
+{
+    struct Case {
+        const char* secondControl;
+        const char* tip;
+    };
+    const Case cases[] = {
+        { "QuarnButton { implicitWidth: 40; implicitHeight: 20; text: \"x\"; ToolTip.text: \"Close\";"
+          " ToolTip.visible: hovered }",
+            "Close" },
+        { "MouseArea { width: 40; height: 20; hoverEnabled: true; ToolTip.visible: containsMouse;"
+          " ToolTip.delay: QuarnStyle.tooltipDelay; ToolTip.text: \"Minimise\" }",
+            "Minimise" },
+        { "Item { width: 40; height: 20; Tooltip { anchors.fill: parent; text: \"Locked\" } }", "Locked" },
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.secondControl);
+        QQuickItem* root = make(QByteArray("Column { x: 100; y: 100; QuarnButton { objectName: \"first\";"
+                                           " implicitWidth: 40; implicitHeight: 20; text: \"x\";"
+                                           " ToolTip.text: \"Close the trade\"; ToolTip.visible: hovered;"
+                                           " onClicked: visible = false } ")
+            + test.secondControl
+            + " }\nRectangle { width: 4; height: 4; color: \"grey\";"
+              " NumberAnimation on opacity { from: 0.2; to: 1; duration: 1000; loops: Animation.Infinite } }");
+        ASSERT_NE(root, nullptr);
+        QQuickItem* first = find(root, QStringLiteral("first"));
+        ASSERT_NE(first, nullptr);
+        ASSERT_TRUE(waitUntilPlaced(first));
+        // Onto the first control, and a click on it before its tooltip's delay is over.
+        QCursor::setPos(window.mapToGlobal(QPoint(590, 390)));
+        QTest::qWait(100);
+        const QPoint centre = sceneRect(first).center();
+        QCursor::setPos(window.mapToGlobal(centre));
+        QTest::qWait(150);
+        click(first);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !first->isVisible(); }, 1000));
+
+        // Resting, past the tooltip's delay three times over.
+        QTest::qWait(1500);
+        EXPECT_EQ(shownText().toStdString(), "");
+
+        // A move onto the control, within it.
+        QCursor::setPos(window.mapToGlobal(centre + QPoint(2, 1)));
+        QString text;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !(text = shownText()).isEmpty(); }, 3000));
+        EXPECT_EQ(text.toStdString(), test.tip);
+        QCursor::setPos(window.mapToGlobal(QPoint(590, 390)));
+        QTest::qWait(100);
     }
 }
 
