@@ -117,17 +117,15 @@ QuarnSidebarWidget {
                     text: model.vipName
                     color: vipSidebarWidget.stateColor(model.vipState, model.vipHighlighted)
                 }
+                // The name and state in the program's tooltip, on its own background above the window.
                 MouseArea {
-                    id: rowArea
                     anchors.fill: parent
                     hoverEnabled: true
                     acceptedButtons: Qt.NoButton
-                }
-                QuarnText {
-                    visible: rowArea.containsMouse
-                    y: -height
-                    z: 10
-                    text: qsTrId("vip_entry_tooltip").arg(model.vipName).arg(vipSidebarWidget.stateText(model.vipState))
+                    ToolTip.visible: containsMouse
+                    ToolTip.delay: QuarnStyle.tooltipDelay
+                    ToolTip.text: qsTrId("vip_entry_tooltip").arg(model.vipName)
+                        .arg(vipSidebarWidget.stateText(model.vipState))
                 }
             }
         }

@@ -28,6 +28,7 @@
 #include "../../gamewindow/DialogTestSupport.h"
 #include "../../gamewindow/GameWindowTestSupport.h"
 #include "../../gamewindow/sidebar/BattleListTestSupport.h"
+#include "../ShownToolTip.h"
 #include "../TDialogWindowTest.h"
 #include "support/EventLoopWait.h"
 
@@ -667,6 +668,33 @@ TEST_F(SidebarWidgetsWindow, ASkillsRowsHoverTextIsATooltipOverTheWindow)
         for (int x = inside.left(); x <= inside.right(); ++x)
             backgroundPixels += (picture.pixel(x, y) & 0xffffff) == (background & 0xffffff) ? 1 : 0;
     EXPECT_GT(backgroundPixels, inside.width() * inside.height() / 2) << "drawn on its own background";
+}
+
+// A VIP row's hover text names the VIP and its state in the program's tooltip, on its own background above the
+// window, not as bare letters over the row above.
+TEST_F(SidebarWidgetsWindow, AVipRowsHoverTextIsATooltip)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    engine.retranslate();
+    auto* vip = dynamic_cast<TVipWidgetController*>(widgets->openWidget(EWidgetType::VIP));
+    ASSERT_NE(vip, nullptr);
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (QQuickItem* shown : dialogtest::findItems(vip->widgetQuickItem(), QStringLiteral("vipRow")))
+                if (shown->isVisible() && shown->property("name").toString() == "Ilsabet Crane")
+                    row = shown;
+            return row != nullptr && waitUntilPlaced(row);
+        },
+        3000));
+
+    const QPoint point = sceneRect(row).center();
+    QCursor::setPos(window.mapToGlobal(point + QPoint(1, 0)));
+    QTest::qWait(50);
+    QCursor::setPos(window.mapToGlobal(point));
+    QString text;
+    EXPECT_TRUE(waitUntil([&] { return !(text = gamewindowuitest::shownToolTipText(window)).isEmpty(); }, 3000));
+    EXPECT_EQ(text.toStdString(), "Ilsabet Crane (Online)");
 }
 
 // A widget's resize handle shows a grip below its content, and takes the pointer a few pixels into the content's lower
