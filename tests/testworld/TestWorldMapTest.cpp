@@ -146,6 +146,15 @@ TEST_F(TestWorldSession, WalksSnapsBackAtAWallOpensTheChestAndLogsOut)
     ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_LEFTROW, start));
     EXPECT_EQ(playerMoves(start), QStringList({ "202,200" }));
 
+    // A stop is answered, as a game server answers it: the client waits for the snap back before it plans again.
+    start = client.messages.size();
+    client.send(QByteArray(1, '\x69'));
+    const auto stopped = client.waitFor(GAMESERVER_MESSAGE_TYPE_SNAPBACK, start);
+    ASSERT_TRUE(stopped) << "the stop went unanswered";
+    EXPECT_EQ(payloadOf<GameserverMessageSnapBack>(client, *stopped).direction(), CREATURE_DIRECTION_WEST);
+    EXPECT_TRUE(playerMoves(start).isEmpty());
+    EXPECT_TRUE(log.contains("stop")) << log.join('\n').toStdString();
+
     // Using the chest opens it with its contents.
     start = client.messages.size();
     client.send(quarn::testsupport::peers::TPeerMessageBytes(0x82).u16(199).u16(201).u8(7).u16(19250).u8(1).u8(0));

@@ -530,8 +530,13 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
         case ClientConnectionPingBack:
             break;
         case ClientStop:
+            // A client that stops its walk waits for the server's answer before it plans the next one: the player
+            // stays where it stands and looks where it looked.
+            log("stop");
             m_path.clear();
             m_pathTimer.stop();
+            if (sessionIsOpen())
+                send(peers::snapBack(m_map.creature(m_playerId)->direction));
             break;
         case ClientGoPath: {
             const uint32_t count = reader.unsignedValue(1);
