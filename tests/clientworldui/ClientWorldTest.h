@@ -390,9 +390,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window, 30000));
         // A player's client draws as often as the screen takes frames. Every frame the steps draw costs the CPU of
         // Mesa's software rasteriser, shared with the tests running beside them, and the steps look only at what
-        // the frames show: they draw at 20 frames a second, a limit the graphics options offer.
+        // the frames show: they draw at 10 frames a second, a limit the graphics options offer, which keeps the
+        // suite within its share of a CI machine's processor time.
         bench.clientOptions->setBoolOption(config::EClientOption::FrameRateLimitEnabled, true);
-        bench.clientOptions->setIntOption(config::EClientOption::FrameRateLimit, 20);
+        bench.clientOptions->setIntOption(config::EClientOption::FrameRateLimit, 10);
         client = &bench.makeClient();
         client->makeRealSessions = true;
         client->initialize(0);
