@@ -319,6 +319,7 @@ void TGameserverGameSession::connectProtocolMessageQueue()
 
 void TGameserverGameSession::connectPlayerMovement()
 {
+    m_pPlayerProtocolMessageHandler->setPlayerMovementIntentHandler(m_pPlayerMovementIntentHandler);
     wiring::wirePlayerMovement(m_pPlayerProtocolMessageHandler.get(), m_pPlayerMovementIntentHandler.get(),
         m_pPlayerMovementGameActionHandler.get());
 }

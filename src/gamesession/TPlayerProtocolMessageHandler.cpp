@@ -10,6 +10,7 @@
 #include "gamesession/PlayerEnumRanges.h"
 #include "input/TGameActionSimple.h"
 #include "input/TGameActionTryToSwitchHotkeySet.h"
+#include "input/gameplay/TPlayerMovementIntentHandler.h"
 #include "protocol/ProtocolEnumConversion.h"
 #include "shared/IClockService.h"
 
@@ -134,19 +135,32 @@ void TPlayerProtocolMessageHandler::handleCreatureSpeedMessage(const GameserverM
         static_cast<uint16_t>(message.creature().speed()), static_cast<uint16_t>(message.base_speed()));
 }
 
+void TPlayerProtocolMessageHandler::setPlayerMovementIntentHandler(
+    std::shared_ptr<input::TPlayerMovementIntentHandler> handler)
+{
+    m_playerMovementIntentHandler = std::move(handler);
+}
+
 void TPlayerProtocolMessageHandler::handleSnapBackMessage(const GameserverMessageSnapBack& message)
 {
-    if (const std::shared_ptr<creatures::TCreature> player = m_creatureStorage->getPlayerCreature()) {
+    const std::shared_ptr<creatures::TCreature> player = m_creatureStorage->getPlayerCreature();
+    // A direction the client does not know leaves the player facing as before.
+    const auto facing = player ? static_cast<appearances::ECreatureLookDirection>(player->getLookDirection())
+                               : appearances::ECreatureLookDirection::NORTH;
+    const auto direction = static_cast<uint8_t>(appearances::lookDirectionOr(message.direction(), facing));
+    if (m_playerMovementIntentHandler) {
+        m_playerMovementIntentHandler->onSnapBack(direction);
+    } else if (player) {
         player->resetMovement();
-        // A direction the client does not know leaves the player facing as before.
-        player->setLookDirection(static_cast<uint8_t>(appearances::lookDirectionOr(
-            message.direction(), static_cast<appearances::ECreatureLookDirection>(player->getLookDirection()))));
+        player->setLookDirection(direction);
     }
 }
 
 void TPlayerProtocolMessageHandler::handleStopMessage(const GameserverMessageStop&)
 {
-    if (const std::shared_ptr<creatures::TCreature> player = m_creatureStorage->getPlayerCreature())
+    if (m_playerMovementIntentHandler)
+        m_playerMovementIntentHandler->clearWalkTarget();
+    else if (const std::shared_ptr<creatures::TCreature> player = m_creatureStorage->getPlayerCreature())
         player->resetMovement();
 }
 

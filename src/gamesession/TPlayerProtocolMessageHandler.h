@@ -30,6 +30,7 @@ class TCreatureStorage;
 }
 namespace quarn::input {
 class IGameAction;
+class TPlayerMovementIntentHandler;
 }
 
 namespace quarn::game {
@@ -56,6 +57,9 @@ public:
     virtual void handlePlayerDataCurrentMessage(const protobuf::protocol::GameserverMessagePlayerDataCurrent& message);
     virtual void handlePlayerStateMessage(const protobuf::protocol::GameserverMessagePlayerState& message);
     virtual void handleCreatureSpeedMessage(const protobuf::protocol::GameserverMessageCreatureSpeed& message);
+    // With a movement intent handler, the server's answers to the player's walking go to it, which re-plans or ends
+    // the walk; without one (a replay), they halt the player's creature.
+    void setPlayerMovementIntentHandler(std::shared_ptr<input::TPlayerMovementIntentHandler> handler);
     virtual void handleSnapBackMessage(const protobuf::protocol::GameserverMessageSnapBack& message);
     virtual void handleStopMessage(const protobuf::protocol::GameserverMessageStop& message);
     // Both modes are converted before any is written.
@@ -129,6 +133,7 @@ private:
     std::shared_ptr<TOutfitDialogStorage> m_outfitDialogStorage;
     std::shared_ptr<::shared::IClockService> m_clock;
     bool m_inspectPlayerAllowAllEnabled;
+    std::shared_ptr<input::TPlayerMovementIntentHandler> m_playerMovementIntentHandler;
 };
 
 } // namespace quarn::game

@@ -525,24 +525,31 @@ TEST_F(MapWorldTest, ArrowKeysWalkThePlayerAndABlockedFieldSnapsHimBack)
     const std::set<QRgb> grass
         = colours(appearances::EAppearanceKind::OBJECT, 100, appearances::EFrameGroup::OBJECT_INITIAL);
 
-    // Each arrow key is one step the server is asked for and answers; the second runs into the stone.
+    // Each arrow key is one step the server is asked for and answers; the second and third run into the stone, and
+    // the player, refused twice, still walks where the next key leads.
     struct TStepCase {
+        Qt::Key key;
+        const char* asked;
         const char* logged;
         int xAfter;
+        int yAfter;
     };
-    const std::vector<TStepCase> steps { { "move (1002,999,7) -> (1003,999,7)", 1003 },
-        { "snap back at (1003,999,7), (1004,999,7) is blocked", 1003 } };
+    const char* const refused = "snap back at (1003,999,7), (1004,999,7) is blocked";
+    const std::vector<TStepCase> steps { { Qt::Key_Right, "step east", "move (1002,999,7) -> (1003,999,7)", 1003, 999 },
+        { Qt::Key_Right, "step east", refused, 1003, 999 }, { Qt::Key_Right, "step east", refused, 1003, 999 },
+        { Qt::Key_Up, "step north", "move (1003,999,7) -> (1003,998,7)", 1003, 998 } };
     for (const TStepCase& step : steps) {
-        const int stepsAsked = worldLog.count("step east");
-        QTest::keyClick(window, Qt::Key_Right);
-        ASSERT_TRUE(waitUntil([&] { return worldLog.contains(step.logged); }, 10000)) << step.logged << "\n"
-                                                                                      << worldLogText();
-        EXPECT_EQ(worldLog.count("step east"), stepsAsked + 1) << step.logged;
+        const int stepsAsked = worldLog.count(step.asked);
+        const int answers = worldLog.count(step.logged);
+        QTest::keyClick(window, step.key);
+        ASSERT_TRUE(waitUntil([&] { return worldLog.count(step.logged) > answers; }, 10000)) << step.logged << "\n"
+                                                                                               << worldLogText();
+        EXPECT_EQ(worldLog.count(step.asked), stepsAsked + 1) << step.logged;
         // The view follows the player to his field, where his outfit covers the grass.
         const QRect centreField = fieldArea(0, 0);
         EXPECT_TRUE(waitUntil(
             [&] {
-                return centreIs(step.xAfter, 999)
+                return centreIs(step.xAfter, step.yAfter)
                     && pixelsIn(window->grabWindow(), centreField, grass)
                     < centreField.width() * centreField.height() / 4;
             },
@@ -551,7 +558,7 @@ TEST_F(MapWorldTest, ArrowKeysWalkThePlayerAndABlockedFieldSnapsHimBack)
         QTest::qWait(300);
     }
     EXPECT_FALSE(worldLog.contains("move (1003,999,7) -> (1004,999,7)")) << worldLogText();
-    EXPECT_TRUE(centreIs(1003, 999));
+    EXPECT_TRUE(centreIs(1003, 998));
 }
 
 // The striker beside the start is used on something: a plain click on it starts the target selection, and a click

@@ -9,6 +9,11 @@
 #include "game/TSelectOutfitDialogData.h"
 #include "game/TSpellInfoStorage.h"
 #include "input/TGameActionTryToSwitchHotkeySet.h"
+#include "input/gameplay/TPlayerMovementIntentHandler.h"
+#include "config/TClientOptions.h"
+#include "creatures/TCreatureMovementSpeedCalculator.h"
+#include "game/TPlayerMovementIntentHandlerConfiguration.h"
+#include "worldmap/TWorldMapStorage.h"
 #include "support/TFakeClockService.h"
 
 #include <QCoreApplication>
@@ -371,6 +376,37 @@ TEST_F(PlayerProtocolMessageHandler, ASnapBackInADirectionTheClientDoesNotKnowKe
     handler.handleSnapBackMessage(snapBack);
     EXPECT_EQ(creature->getLookDirection(), 1);
     EXPECT_EQ(halted.count(), 1) << "the player is still halted";
+}
+
+// The live session's walking: the server's answers reach the movement intent handler, which re-plans after a refused
+// step or ends the walk; the player's creature is left to it.
+TEST_F(PlayerProtocolMessageHandler, SnapBackAndStopGoToTheMovementIntentHandler)
+{
+    class TRecordingMovement : public input::TPlayerMovementIntentHandler {
+    public:
+        using TPlayerMovementIntentHandler::TPlayerMovementIntentHandler;
+        void onSnapBack(uint8_t direction) override { received.push_back("snap back " + std::to_string(direction)); }
+        void clearWalkTarget() override { received.push_back("walk ended"); }
+        std::vector<std::string> received;
+    };
+    const auto speeds = std::make_shared<creatures::TCreatureMovementSpeedCalculator>();
+    const auto movement = std::make_shared<TRecordingMovement>(
+        std::make_shared<TPlayerMovementIntentHandlerConfiguration>(), std::make_shared<config::TClientOptions>(),
+        clock, std::make_shared<worldmap::TWorldMapStorage>(speeds, clock), creatures, speeds, nullptr, player);
+    handler.setPlayerMovementIntentHandler(movement);
+    const std::shared_ptr<creatures::TCreature> creature = addPlayerCreature();
+    creature->setLookDirection(1);
+    QSignalSpy halted(creature.get(), &creatures::TCreature::positionWasUpdated);
+
+    GameserverMessageSnapBack snapBack;
+    snapBack.set_direction(CREATURE_DIRECTION_WEST);
+    handler.handleSnapBackMessage(snapBack);
+    // A direction the client does not know is the one the player faces.
+    snapBack.set_direction(static_cast<ECreatureDirection>(4));
+    handler.handleSnapBackMessage(snapBack);
+    handler.handleStopMessage(GameserverMessageStop());
+    EXPECT_EQ(movement->received, (std::vector<std::string> { "snap back 3", "snap back 1", "walk ended" }));
+    EXPECT_EQ(halted.count(), 0) << "the handler, not the protocol, halts the creature";
 }
 
 TEST_F(PlayerProtocolMessageHandler, DialogDataIsStoredThenAnnounced)
