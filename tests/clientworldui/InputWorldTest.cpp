@@ -74,7 +74,7 @@ protected:
 TEST_F(InputWorldTest, TheWorldsDialogOverTheHotkeyRecorderTakesTheKeysAndTheRecorderComesBackAsItWas)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
-    ASSERT_NO_FATAL_FAILURE(startClient(worldWithBell(3000, 20000)));
+    ASSERT_NO_FATAL_FAILURE(startClient(worldWithBell(3000, 12000)));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_NO_FATAL_FAILURE(answerTheFirstBell());
 
@@ -129,7 +129,7 @@ TEST_F(InputWorldTest, TheWorldsDialogOverTheHotkeyRecorderTakesTheKeysAndTheRec
 TEST_F(InputWorldTest, TheWorldsDialogOverATypedFieldTakesTheKeysAndTheFieldComesBackAsTyped)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
-    ASSERT_NO_FATAL_FAILURE(startClient(worldWithBell(3000, 20000)));
+    ASSERT_NO_FATAL_FAILURE(startClient(worldWithBell(3000, 12000)));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_NO_FATAL_FAILURE(answerTheFirstBell());
     QQuickItem* options = openHotkeyOptions();
