@@ -31,7 +31,7 @@ class TCreatureStorage;
 namespace quarn::input {
 class IGameAction;
 class TPlayerMovementIntentHandler;
-}
+} // namespace quarn::input
 
 namespace quarn::game {
 
