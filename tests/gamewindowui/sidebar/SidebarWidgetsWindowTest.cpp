@@ -104,6 +104,22 @@ protected:
     {
     }
 
+    // The shown item named `name` below `root` whose `property` reads `value`, once it has come to rest; none when no
+    // such item rests within five seconds.
+    QQuickItem* placedItemWith(QQuickItem* root, const char* name, const char* property, const QString& value)
+    {
+        QQuickItem* found = nullptr;
+        const bool placed = waitUntil(
+            [&] {
+                for (QQuickItem* shown : dialogtest::findItems(root, QString::fromLatin1(name)))
+                    if (shown->isVisible() && shown->property(property).toString() == value)
+                        found = shown;
+                return found != nullptr && waitUntilPlaced(found);
+            },
+            5000);
+        return placed ? found : nullptr;
+    }
+
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(TDialogWindowTest::SetUp());
@@ -385,15 +401,8 @@ TEST_F(SidebarWidgetsWindow, AClickOnAVipRowActsOnTheVipItShowedWhenThePressBega
 
     // A group's heading takes the click for its group.
     vip->proxy().setShowGroups(true);
-    QQuickItem* heading = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (QQuickItem* shown : dialogtest::findItems(vip->widgetQuickItem(), QStringLiteral("vipGroupSection")))
-                if (shown->isVisible() && shown->property("text").toString() == "Ferrymen")
-                    heading = shown;
-            return heading != nullptr && waitUntilPlaced(heading);
-        },
-        5000));
+    QQuickItem* heading = placedItemWith(vip->widgetQuickItem(), "vipGroupSection", "text", "Ferrymen");
+    ASSERT_NE(heading, nullptr);
     const QPoint headingCentre = sceneRect(heading).center();
     QCursor::setPos(window.mapToGlobal(headingCentre));
     QTest::mouseMove(&window, headingCentre);
@@ -678,15 +687,8 @@ TEST_F(SidebarWidgetsWindow, AVipRowsHoverTextIsATooltip)
     engine.retranslate();
     auto* vip = dynamic_cast<TVipWidgetController*>(widgets->openWidget(EWidgetType::VIP));
     ASSERT_NE(vip, nullptr);
-    QQuickItem* row = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            for (QQuickItem* shown : dialogtest::findItems(vip->widgetQuickItem(), QStringLiteral("vipRow")))
-                if (shown->isVisible() && shown->property("name").toString() == "Ilsabet Crane")
-                    row = shown;
-            return row != nullptr && waitUntilPlaced(row);
-        },
-        3000));
+    QQuickItem* row = placedItemWith(vip->widgetQuickItem(), "vipRow", "name", "Ilsabet Crane");
+    ASSERT_NE(row, nullptr);
 
     const QPoint point = sceneRect(row).center();
     QCursor::setPos(window.mapToGlobal(point + QPoint(1, 0)));
