@@ -3,7 +3,7 @@
 // well under 5 ms.
 
 #include "game/TSpellInfoStorage.h"
-#include "gamewindow/sidebar/TSpellListDataModelSortFilterProxy.h"
+#include "gamewindow/records/TSpellListDataModelSortFilterProxy.h"
 #include "support/CountedHeapAllocations.h"
 #include "support/GoalReport.h"
 

@@ -2,7 +2,7 @@
 // marker search alone, and one drag-move event over the same tree. The frame must make and destroy no item:
 // the counter "itemsMadePerFrame" stays 0.
 
-#include "gamewindow/pointer/TDragAndDropController.h"
+#include "gamewindow/draganddrop/TDragAndDropController.h"
 #include "gamewindow/tutorial/TTutorialOverlayController.h"
 
 #include "input/TGameActionChangeTutorialModeEnabled.h"

@@ -6,7 +6,7 @@
 #include "gamewindow/actionbars/TActionButtonController.h"
 #include "gamewindow/login/TCharacterInformationModelData.h"
 #include "gamewindow/options/THotkeysQMLOptionsPage.h"
-#include "gamewindow/containers/TPlayerInventoryAndStatusController.h"
+#include "gamewindow/hud/TPlayerInventoryAndStatusController.h"
 #include "gamewindow/exaltation/TExaltationForgeDialogController.h"
 #include "gamewindow/highscores/THighscoresDialogController.h"
 #include "gamewindow/charinfo/TAchievementInfoController.h"

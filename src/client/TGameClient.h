@@ -5,7 +5,7 @@
 #include "client/TFramePacer.h"
 #include "client/TGameClientBase.h"
 #include "client/TWindowControllerSet.h"
-#include "gamewindow/TMessageDialogButton.h"
+#include "gamewindow/dialogframework/TMessageDialogButton.h"
 #include "shared/Durations.h"
 #include "shared/TQtConnectionWrapper.h"
 

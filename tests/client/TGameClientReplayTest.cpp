@@ -16,7 +16,7 @@
 #include "gamesession/TTutorialSessiondumpGameSessionMetaInfo.h"
 #include "gamewindow/login/TCharacterSelectionController.h"
 #include "gamewindow/TGameWindowController.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
 #include "gamewindow/login/TWaitDialogController.h"
 #include "gamewindow/tutorial/TTutorialOverlayController.h"
 #include "gamewindow/tutorial/TTutorialOverlayItemController.h"

@@ -1,7 +1,7 @@
 #include "chat/text/ChatTextFragments.h"
 #include "creatures/CreatureMarkColors.h"
-#include "gamewindow/InterfaceColors.h"
-#include "gamewindow/InterfaceTexts.h"
+#include "gamewindow/dialogframework/InterfaceColors.h"
+#include "gamewindow/dialogframework/InterfaceTexts.h"
 #include "renderer/QmlContextProperties.h"
 #include "sprites/MapIconPaths.h"
 

@@ -2,7 +2,7 @@
 #include "config/SidebarWidgetInstances.h"
 #include "container/ContainerTables.h"
 #include "game/VocationSets.h"
-#include "gamewindow/market/MarketCategoryOrder.h"
+#include "gamewindow/records/MarketCategoryOrder.h"
 #include "screenshot/ScreenshotTypes.h"
 #include "shared/MovingAverageWeights.h"
 #include "skillwheel/SkillWheelTables.h"

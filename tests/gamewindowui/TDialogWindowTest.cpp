@@ -1,7 +1,7 @@
 #include "TDialogWindowTest.h"
 
 #include "client/QmlModuleRegistration.h"
-#include "gamewindow/TDialogStackController.h"
+#include "gamewindow/dialogframework/TDialogStackController.h"
 #include "support/EventLoopWait.h"
 
 #include "../gamewindow/DialogTestSupport.h"

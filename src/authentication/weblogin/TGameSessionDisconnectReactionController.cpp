@@ -3,7 +3,7 @@
 #include "authentication/weblogin/TAuthenticationProcessController.h"
 #include "game/IGameSession.h"
 #include "gamewindow/TGameWindowController.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
 #include "gamewindow/login/TWaitDialogController.h"
 #include "input/TGameActionQuitGame.h"
 

@@ -5,7 +5,7 @@
 // end was expected.
 
 #include "game/ESessionEndInformation.h"
-#include "gamewindow/TMessageDialogButton.h"
+#include "gamewindow/dialogframework/TMessageDialogButton.h"
 #include "shared/Durations.h"
 #include "shared/TQtConnectionManager.h"
 

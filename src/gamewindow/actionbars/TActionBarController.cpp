@@ -1,8 +1,8 @@
 #include "gamewindow/actionbars/TActionBarController.h"
 
-#include "gamewindow/TContextMenuController.h"
-#include "gamewindow/TContextMenuEntryItem.h"
-#include "gamewindow/pointer/TDragAndDropController.h"
+#include "gamewindow/dialogframework/TContextMenuController.h"
+#include "gamewindow/dialogframework/TContextMenuEntryItem.h"
+#include "gamewindow/draganddrop/TDragAndDropController.h"
 
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "appearances/TObjectAppearanceInstance.h"

@@ -3,11 +3,11 @@
 // kept current from the game session every frame, with the dialogs that edit them.
 
 #include "gamewindow/actionbars/TActionButtonController.h"
-#include "gamewindow/actionbars/TAssignObjectActionDialogController.h"
-#include "gamewindow/actionbars/TAssignPassiveAbilityActionDialogController.h"
-#include "gamewindow/actionbars/TAssignSpellActionDialogController.h"
-#include "gamewindow/actionbars/TAssignTextActionDialogController.h"
-#include "gamewindow/options/TRecordKeyboardShortcutDialogController.h"
+#include "gamewindow/actionassignment/TAssignObjectActionDialogController.h"
+#include "gamewindow/actionassignment/TAssignPassiveAbilityActionDialogController.h"
+#include "gamewindow/actionassignment/TAssignSpellActionDialogController.h"
+#include "gamewindow/actionassignment/TAssignTextActionDialogController.h"
+#include "gamewindow/actionassignment/TRecordKeyboardShortcutDialogController.h"
 
 #include "appearances/TObjectAppearanceInstanceTypeID.h"
 #include "config/TActionBarsQMLOptionsPage.h"

@@ -4,7 +4,7 @@
 // hunting session analyser is for premium accounts, so without premium its button opens the store instead.
 
 #include "config/OptionFileEnumerations.h"
-#include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
+#include "gamewindow/sidebarbase/TSidebarWidgetControllerBase.h"
 
 #include <QUrl>
 

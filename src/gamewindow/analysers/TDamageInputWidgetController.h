@@ -6,7 +6,7 @@
 
 #include "gamewindow/analysers/TSortedDamageSourceModel.h"
 #include "gamewindow/analysers/TSortedDamageTypedModel.h"
-#include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
+#include "gamewindow/sidebarbase/TSidebarWidgetControllerBase.h"
 
 #include <QUrl>
 #include <QVariantList>

@@ -4,7 +4,7 @@
 // written as shortened figures for QML. Its menu resets the session, shows the base experience, and copies or saves
 // the session as a text or a JSON document in the log directory.
 
-#include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
+#include "gamewindow/sidebarbase/TSidebarWidgetControllerBase.h"
 
 #include <QJsonDocument>
 #include <QString>

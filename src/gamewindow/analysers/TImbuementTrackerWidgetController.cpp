@@ -4,8 +4,8 @@
 #include "config/TSidebarOptions.h"
 #include "container/actions/TContainerGameActionProvider.h"
 #include "game/IGameSession.h"
-#include "gamewindow/TContextMenuController.h"
-#include "gamewindow/TContextMenuEntryItem.h"
+#include "gamewindow/dialogframework/TContextMenuController.h"
+#include "gamewindow/dialogframework/TContextMenuEntryItem.h"
 #include "imbuing/TImbuementDurationsStorage.h"
 #include "input/ContextMenuTemplates.h"
 

@@ -5,7 +5,7 @@
 // the tracking); in between the list counts down itself.
 
 #include "gamewindow/analysers/TImbuedObjectsSortFilterProxyModel.h"
-#include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
+#include "gamewindow/sidebarbase/TSidebarWidgetControllerBase.h"
 
 #include <QUrl>
 

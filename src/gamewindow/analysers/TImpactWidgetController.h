@@ -5,7 +5,7 @@
 // formats them, keeps the graph points and the typed list, and changes the storage's options from its menus.
 
 #include "gamewindow/analysers/TSortedTypedDamageModel.h"
-#include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
+#include "gamewindow/sidebarbase/TSidebarWidgetControllerBase.h"
 
 #include <QUrl>
 #include <QVariantList>

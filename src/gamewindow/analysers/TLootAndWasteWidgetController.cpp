@@ -6,9 +6,9 @@
 #include "cyclopedia/data/TItemPriceStorage.h"
 #include "game/IGameSession.h"
 #include "game/TPremiumTimeStorage.h"
-#include "gamewindow/TContextMenuController.h"
-#include "gamewindow/TContextMenuEntryItem.h"
-#include "gamewindow/TGenericEnterTextDialogController.h"
+#include "gamewindow/dialogframework/TContextMenuController.h"
+#include "gamewindow/dialogframework/TContextMenuEntryItem.h"
+#include "gamewindow/dialogframework/TGenericEnterTextDialogController.h"
 #include "gamewindow/analysers/AnalyserSupport.h"
 #include "shared/TextFormatters.h"
 

@@ -4,7 +4,7 @@
 // a per-hour target and a graph of the last hour.
 
 #include "gamewindow/analysers/TQmlGainWasteModel.h"
-#include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
+#include "gamewindow/sidebarbase/TSidebarWidgetControllerBase.h"
 
 #include <QTimer>
 #include <QUrl>

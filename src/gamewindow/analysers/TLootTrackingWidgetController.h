@@ -4,7 +4,7 @@
 // Its menus remove tracked items and set the value above which drops are tracked on their own.
 
 #include "cyclopedia/TItemTrackingStorage.h"
-#include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
+#include "gamewindow/sidebarbase/TSidebarWidgetControllerBase.h"
 
 #include <QList>
 #include <QUrl>

@@ -5,7 +5,7 @@
 // the loot valuation for a leader with premium, and copies the figures.
 
 #include "gamewindow/analysers/TPartyHuntMembersListModelSortFilterProxy.h"
-#include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
+#include "gamewindow/sidebarbase/TSidebarWidgetControllerBase.h"
 
 #include <QTimer>
 #include <QUrl>

@@ -4,7 +4,7 @@
 // to a blessings request opens it.
 
 #include "game/TBlessingDialogData.h"
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 #include "input/IGameAction.h"
 #include "shared/TQtConnectionManager.h"
 

@@ -2,7 +2,7 @@
 // Reminds the player at login of payments due for characters bought in a character trade; the
 // player may postpone the reminder by a day.
 
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 #include "gamewindow/charactertrade/TDuePaymentModel.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 // and badges.
 
 #include "cyclopedia/TAccountInfosStorage.h"
-#include "gamewindow/friends/TAccountBadgesModel.h"
+#include "gamewindow/records/TAccountBadgesModel.h"
 
 #include <QObject>
 #include <QString>

@@ -5,9 +5,9 @@
 // tab; other pages embed it to show a character of their choosing.
 
 #include "cyclopedia/CyclopediaIdentifiers.h"
-#include "gamewindow/TMessageDialogController.h"
-#include "gamewindow/cyclopedia/ICyclopediaDialogTab.h"
-#include "gamewindow/sidebar/TSkillsWidgetEntryUpdater.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
+#include "gamewindow/cyclopediatab/ICyclopediaDialogTab.h"
+#include "gamewindow/records/TSkillsWidgetEntryUpdater.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <QList>

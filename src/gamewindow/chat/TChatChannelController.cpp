@@ -5,7 +5,7 @@
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
 #include "game/IGameSession.h"
-#include "gamewindow/TContextMenuController.h"
+#include "gamewindow/dialogframework/TContextMenuController.h"
 #include "gamewindow/chat/ChatLineFormatting.h"
 #include "gamewindow/chat/TChatTutorialMarkerRenderInfo.h"
 #include "input/MouseControlTables.h"

@@ -15,7 +15,7 @@
 #include "game/IGameSession.h"
 #include "game/IPlayerDataProvider.h"
 #include "game/TPlayerData.h"
-#include "gamewindow/TContextMenuController.h"
+#include "gamewindow/dialogframework/TContextMenuController.h"
 #include "gamewindow/chat/ChatInputCommands.h"
 #include "input/MouseControlTables.h"
 #include "input/TGameActionCopyTextToClipboard.h"

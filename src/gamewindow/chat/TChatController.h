@@ -5,8 +5,8 @@
 
 #include "chat/TChatChannelIdentifierBase.h"
 #include "gamewindow/chat/TChatInputHistory.h"
-#include "gamewindow/TGenericEnterTextDialogController.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/dialogframework/TGenericEnterTextDialogController.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
 #include "gamewindow/chat/TChatChannelController.h"
 #include "gamewindow/chat/TChatChannelTabController.h"
 #include "gamewindow/chat/TOpenChatChannelDialogController.h"

@@ -3,7 +3,7 @@
 // a character to open a private conversation with.
 
 #include "chat/TChatChannelIdentifierBase.h"
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 // The dialog in which the player edits the chat's ignore list, its allow list and their five
 // switches. It works on a copy and writes everything back only on OK.
 
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 
 #include <QList>
 

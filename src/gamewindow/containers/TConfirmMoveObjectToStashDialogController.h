@@ -1,7 +1,7 @@
 #pragma once
 // Asks before objects are moved or stowed into the supply stash; yes sends the held action on, marked as agreed.
 
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 #include "input/IGameAction.h"
 
 #include <memory>

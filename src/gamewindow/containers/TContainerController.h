@@ -4,7 +4,7 @@
 
 #include "container/TContainerRenderInformation.h"
 #include "gamewindow/itemlists/TAppearanceInstanceListModel.h"
-#include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
+#include "gamewindow/sidebarbase/TSidebarWidgetControllerBase.h"
 #include "input/ContextMenuTemplates.h"
 #include "qmlcomponents/TObjectAppearanceInstanceInfoQmlType.h"
 

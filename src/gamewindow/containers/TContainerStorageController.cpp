@@ -7,8 +7,8 @@
 #include "cyclopedia/data/TItemPriceStorage.h"
 #include "game/IGameSession.h"
 #include "gamewindow/containers/TContainerController.h"
-#include "gamewindow/sidebar/TSidebarController.h"
-#include "gamewindow/sidebar/TSidebarManager.h"
+#include "gamewindow/sidebarbase/TSidebarController.h"
+#include "gamewindow/sidebarbase/TSidebarManager.h"
 #include "input/TGameActionOpenContainerInSpecificSidebar.h"
 
 namespace quarn::gamewindow {

@@ -1,7 +1,7 @@
 #include "gamewindow/containers/TLootContainerQMLInfo.h"
 
 #include "appearances/EObjectCategory.h"
-#include "gamewindow/market/MarketCategories.h"
+#include "gamewindow/records/MarketCategories.h"
 
 namespace quarn::gamewindow {
 

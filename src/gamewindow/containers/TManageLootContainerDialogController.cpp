@@ -5,7 +5,7 @@
 #include "cyclopedia/TItemTrackingStorage.h"
 #include "game/IGameSession.h"
 #include "game/TPremiumTimeStorage.h"
-#include "gamewindow/containers/ObjectSlotActionTypes.h"
+#include "gamewindow/records/ObjectSlotActionTypes.h"
 #include "input/GameActionFactories.h"
 #include "input/TGameActionClearLootContainer.h"
 #include "input/TGameActionOpenCyclopedia.h"

@@ -2,8 +2,8 @@
 // The loot containers: one row per loot category with the container the server assigned, choosing one by
 // picking an object, the main backpack as fallback, and the black or white list of object types.
 
-#include "gamewindow/TDialogControllerBase.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
 #include "gamewindow/containers/TLootContainerQMLInfo.h"
 #include "gamewindow/itemlists/TAppearanceTypeListModelSortFilterProxy.h"
 #include "input/IGameAction.h"

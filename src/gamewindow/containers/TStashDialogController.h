@@ -2,8 +2,8 @@
 // The supply stash: its object types with their counts as slots, filtered by category, by a trader who buys
 // them and by a name, the free stash slots, and what a click on a slot does.
 
-#include "gamewindow/TDialogControllerBase.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
 #include "input/IGameAction.h"
 #include "shared/TQtConnectionManager.h"
 

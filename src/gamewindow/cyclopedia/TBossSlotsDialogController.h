@@ -3,7 +3,7 @@
 // bosses of the bosstiary (each locked, empty with a searchable choice of bosses, or holding a boss) and the boosted
 // boss. A choice or a clearing goes to the server; the slots show only what the server answers.
 
-#include "gamewindow/cyclopedia/ICyclopediaDialogTab.h"
+#include "gamewindow/cyclopediatab/ICyclopediaDialogTab.h"
 #include "gamewindow/cyclopedia/TAssignableBossSortProxyModel.h"
 #include "gamewindow/cyclopedia/TBossSlotQMLInformation.h"
 #include "shared/TQtConnectionManager.h"

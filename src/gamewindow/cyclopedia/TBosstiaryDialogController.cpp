@@ -3,7 +3,7 @@
 #include "bossbestiary/TBossBestiaryProtocolMessageHandler.h"
 #include "bossbestiary/TBosstiaryStorage.h"
 #include "game/IGameSession.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
 #include "input/TGameActionShowMessageDialog.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // The cyclopedia's bosstiary tab: the session's bosses, eight a page, narrowed by a name search and eight switches
 // kept in the bosstiary storage; it also announces a boss podium the server gave the player.
 
-#include "gamewindow/cyclopedia/ICyclopediaDialogTab.h"
+#include "gamewindow/cyclopediatab/ICyclopediaDialogTab.h"
 #include "gamewindow/cyclopedia/TBossesModel.h"
 #include "input/IGameAction.h"
 #include "shared/TQtConnectionManager.h"

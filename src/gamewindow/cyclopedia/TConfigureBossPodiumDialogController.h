@@ -3,7 +3,7 @@
 // the offered boss skins, choose whether boss and podium socket show, turn the look direction and confirm; the
 // choice leaves as a set-boss-configuration game action.
 
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 #include "gamewindow/cyclopedia/TBossSkinSortProxyModel.h"
 #include "input/IGameAction.h"
 #include "qmlcomponents/TOutfitAppearanceInstanceQmlType.h"

@@ -3,8 +3,8 @@
 // tabs' earlier states, opens at a tab or an entry when another part of the interface links to it, and
 // shows the player's gold and charm points.
 
-#include "gamewindow/TDialogControllerBase.h"
-#include "gamewindow/cyclopedia/TCyclopediaDialogContext.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
+#include "gamewindow/cyclopediatab/TCyclopediaDialogContext.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <QList>

@@ -6,7 +6,7 @@
 
 #include "cyclopedia/TGenericWorldMapAreaData.h"
 #include "cyclopedia/data/TAreaData.h"
-#include "gamewindow/cyclopedia/ICyclopediaDialogTab.h"
+#include "gamewindow/cyclopediatab/ICyclopediaDialogTab.h"
 #include "gamewindow/cyclopedia/TCyclopediaMapSelection.h"
 #include "input/ContextMenuTemplates.h"
 #include "shared/TQtConnectionManager.h"

@@ -4,8 +4,9 @@
 // offered transfer), each asked in a message box before it is sent and answered by the server's result box.
 
 #include "cyclopedia/CyclopediaIdentifiers.h"
-#include "gamewindow/cyclopedia/ICyclopediaDialogTab.h"
+#include "gamewindow/cyclopediatab/ICyclopediaDialogTab.h"
 #include "gamewindow/cyclopedia/THousesSortProxyModel.h"
+#include "input/IGameAction.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <QDate>

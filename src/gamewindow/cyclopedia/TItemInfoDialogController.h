@@ -5,7 +5,7 @@
 
 #include "game/EInspectionListWindow.h"
 #include "game/TInspectObjectData.h"
-#include "gamewindow/cyclopedia/ICyclopediaDialogTab.h"
+#include "gamewindow/cyclopediatab/ICyclopediaDialogTab.h"
 #include "gamewindow/itemlists/TAppearanceTypeListFilter.h"
 #include "gamewindow/itemlists/TAppearanceTypeListModelSortFilterProxy.h"
 #include "shared/TQtConnectionManager.h"

@@ -7,7 +7,7 @@
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
 #include "game/TPremiumTimeStorage.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
 #include "gamewindow/cyclopedia/TQmlMonsterBonusEffect.h"
 #include "gamewindow/cyclopedia/TQmlMonsterInfo.h"
 #include "qmlcomponents/TOutfitAppearanceInstanceQmlType.h"

@@ -5,7 +5,7 @@
 // change only with the server's answer.
 
 #include "cyclopedia/CyclopediaIdentifiers.h"
-#include "gamewindow/cyclopedia/ICyclopediaDialogTab.h"
+#include "gamewindow/cyclopediatab/ICyclopediaDialogTab.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <QColor>

@@ -4,7 +4,7 @@
 // races and the single race come only from the server's answers to the tab's requests.
 
 #include "cyclopedia/TMonsterRaceStorage.h"
-#include "gamewindow/cyclopedia/ICyclopediaDialogTab.h"
+#include "gamewindow/cyclopediatab/ICyclopediaDialogTab.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <QList>

@@ -3,7 +3,7 @@
 // left and whether the choice outweighs the free capacity. The reward wall opens it and takes the choice.
 
 #include "dailyreward/DailyRewardRecords.h"
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <QList>

@@ -5,8 +5,8 @@
 // that lets the player choose.
 
 #include "dailyreward/DailyRewardRecords.h"
-#include "gamewindow/TDialogControllerBase.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
 #include "gamewindow/dailyreward/TDailyRewardPickItemsDialogController.h"
 #include "input/IGameAction.h"
 #include "qmlcomponents/TQuarnEnumsQmlType.h"

@@ -3,7 +3,7 @@
 // field, a typo report the speaker and the text the typo was seen in. Opened by the bug-report game
 // actions once the server has allowed the player to report bugs.
 
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 #include "input/IGameAction.h"
 #include "shared/TQtConnectionManager.h"
 #include "shared/TWorldMapCoordinate.h"

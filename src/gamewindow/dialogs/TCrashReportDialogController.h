@@ -2,7 +2,7 @@
 // Asks, after a crash, whether and how much of the crash report to send: a basic report with the
 // facts shown, or a full one that adds the last log messages, the dump and the recorded session.
 
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 
 #include <QString>
 

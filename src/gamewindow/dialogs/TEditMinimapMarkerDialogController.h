@@ -1,7 +1,7 @@
 #pragma once
 // Creates or edits the minimap marker of one field: a description and one of the marker symbols.
 
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 #include "input/IGameAction.h"
 #include "shared/TWorldMapCoordinate.h"
 

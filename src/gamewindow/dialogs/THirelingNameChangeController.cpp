@@ -2,7 +2,7 @@
 
 #include "game/IGameSession.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
-#include "gamewindow/TGenericEnterTextDialogController.h"
+#include "gamewindow/dialogframework/TGenericEnterTextDialogController.h"
 #include "input/TGameActionSetHirelingName.h"
 
 namespace quarn::gamewindow {

@@ -3,7 +3,7 @@
 // text, with the violated rule, a comment and a translation. A new report waits 600 seconds after the last
 // one unless the server has confirmed that one.
 
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 #include "input/IGameAction.h"
 #include "shared/TQtConnectionManager.h"
 

@@ -3,7 +3,7 @@
 // server's ids of the pressed button and the chosen entry.
 
 #include "game/TServerModalDialogData.h"
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <QStringList>

@@ -2,7 +2,7 @@
 // The forge's conversion tab: what turning dust into slivers, slivers into a core and dust into a higher dust limit
 // cost and give, and the three requests, which go straight to the session's forge handler.
 
-#include "gamewindow/IDialogTabPage.h"
+#include "gamewindow/dialogframework/IDialogTabPage.h"
 #include "input/IGameAction.h"
 #include "shared/TQtConnectionManager.h"
 

@@ -2,8 +2,8 @@
 // The exaltation forge dialog: its four tabs (fusion, transfer, conversion, history), opened for use at the forge or
 // read-only from anywhere, with the result dialog and the forge's error messages.
 
-#include "gamewindow/TDialogControllerBase.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
 #include "gamewindow/exaltation/TExaltationResultDialogController.h"
 #include "input/IGameAction.h"
 

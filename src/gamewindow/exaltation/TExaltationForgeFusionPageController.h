@@ -2,7 +2,7 @@
 // The forge's fusion tab: the objects the player may fuse, the resource objects of the chosen one's groups, the
 // costs of a fusion, and the fusion request.
 
-#include "gamewindow/IDialogTabPage.h"
+#include "gamewindow/dialogframework/IDialogTabPage.h"
 #include "gamewindow/exaltation/TUpgradeableObjectModel.h"
 #include "input/IGameAction.h"
 #include "shared/TQtConnectionManager.h"

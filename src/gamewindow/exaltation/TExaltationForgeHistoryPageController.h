@@ -2,7 +2,7 @@
 // The forge's history tab: one server page of the player's forge history, newest first, and the paging requests.
 
 #include "exaltation/TExaltationStorage.h"
-#include "gamewindow/IDialogTabPage.h"
+#include "gamewindow/dialogframework/IDialogTabPage.h"
 #include "input/IGameAction.h"
 #include "shared/TQtConnectionManager.h"
 #include "shared/TSimpleVectorAbstractListModel.h"

@@ -2,7 +2,7 @@
 // The forge's transfer tab: the objects whose tier may be moved, the objects that may receive it, the costs of a
 // transfer, and the transfer request.
 
-#include "gamewindow/IDialogTabPage.h"
+#include "gamewindow/dialogframework/IDialogTabPage.h"
 #include "gamewindow/exaltation/TUpgradeableObjectModel.h"
 #include "input/IGameAction.h"
 #include "shared/TQtConnectionManager.h"

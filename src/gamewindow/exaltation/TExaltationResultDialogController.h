@@ -3,7 +3,7 @@
 // fusion triggered with what it saved.
 
 #include "exaltation/TExaltationResultInfo.h"
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 
 #include <memory>
 

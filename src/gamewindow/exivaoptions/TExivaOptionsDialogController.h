@@ -2,8 +2,8 @@
 // The locate-spell options dialog: allow everyone, or only the chosen groups and the two whitelists typed one
 // name per line. Apply publishes the wanted state; the dialog's flags follow every update from the server.
 
-#include "gamewindow/TDialogControllerBase.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
 #include "input/IGameAction.h"
 #include "shared/TQtConnectionManager.h"
 

@@ -3,7 +3,7 @@
 // types, paging and a jump to the own character's page. It reads the session's highscores storage and asks
 // for lists through the session's highscores handler.
 
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 #include "highscores/TWorldTypeModel.h"
 #include "input/IGameAction.h"
 #include "shared/TQtConnectionManager.h"

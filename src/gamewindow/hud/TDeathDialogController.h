@@ -5,7 +5,7 @@
 
 #include "game/EDeathType.h"
 #include "game/TFairFightFactor.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <memory>

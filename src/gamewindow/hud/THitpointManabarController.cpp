@@ -3,8 +3,8 @@
 #include "config/TClientOptions.h"
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
-#include "gamewindow/TContextMenuController.h"
-#include "gamewindow/TContextMenuEntryItem.h"
+#include "gamewindow/dialogframework/TContextMenuController.h"
+#include "gamewindow/dialogframework/TContextMenuEntryItem.h"
 
 namespace quarn::gamewindow {
 

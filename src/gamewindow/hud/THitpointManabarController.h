@@ -2,7 +2,7 @@
 // The fixed sidebar panel with the character's hit-point and mana bars. Shown while the player
 // has the status panel switched on; its right-click menu switches the status bar and the panel.
 
-#include "gamewindow/sidebar/TSidebarPanelControllerBase.h"
+#include "gamewindow/sidebarbase/TSidebarPanelControllerBase.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 // Asks the player before a text holding a link goes to the clipboard; "yes" copies it without
 // asking again, "no" drops it.
 
-#include "gamewindow/TMessageDialogButton.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/dialogframework/TMessageDialogButton.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
 
 #include <QObject>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "config/TClientOptions.h"
 #include "game/IGameSession.h"
 #include "game/TPremiumTimeStorage.h"
-#include "gamewindow/InterfaceTexts.h"
+#include "gamewindow/dialogframework/InterfaceTexts.h"
 #include "imbuing/TImbuingProtocolMessageHandler.h"
 #include "imbuing/TImbuingStorage.h"
 #include "imbuing/TQmlAstralSource.h"

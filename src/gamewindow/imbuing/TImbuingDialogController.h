@@ -3,8 +3,8 @@
 // the player picks a category and an imbuement and imbues, for a filled one sees its remaining time and
 // clears it. Every request is confirmed first; the server opens, refreshes and closes the dialog.
 
-#include "gamewindow/TDialogControllerBase.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
 #include "imbuing/TImbuementData.h"
 #include "imbuing/TImbuementSlot.h"
 #include "input/IGameAction.h"

@@ -3,7 +3,7 @@
 #include "config/TClientOptions.h"
 #include "game/IGameSession.h"
 #include "gamesession/TGameProtocolMessageHandler.h"
-#include "gamewindow/inspection/TInspectObjectQMLData.h"
+#include "gamewindow/records/TInspectObjectQMLData.h"
 #include "input/TGameActionCopyTrustedTextToClipboard.h"
 #include "input/TGameActionInspectObject.h"
 #include "input/TLocationNpcTradeGameActionContext.h"

@@ -3,7 +3,7 @@
 // answer as a column of entries, which can be copied as plain text.
 
 #include "game/TInspectObjectData.h"
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <memory>

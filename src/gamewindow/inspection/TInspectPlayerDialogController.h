@@ -3,7 +3,7 @@
 // equipment slots, with the outfit, and buttons to the character information and the skill wheel.
 
 #include "game/TInspectObjectData.h"
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <memory>

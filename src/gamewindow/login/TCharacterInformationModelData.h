@@ -2,7 +2,7 @@
 // One row of the character selection table: the texts and states the view shows for one of
 // the account's characters. Only the character selection controller builds rows.
 
-#include "gamewindow/outfits/TOutfitQMLInformation.h"
+#include "gamewindow/records/TOutfitQMLInformation.h"
 #include "qmlcomponents/TQuarnEnumsQmlType.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "gamewindow/login/TCharacterSelectionController.h"
 
 #include "config/TClientOptions.h"
-#include "gamewindow/login/ServerSaveDateTime.h"
+#include "gamewindow/records/ServerSaveDateTime.h"
 #include "gamewindow/login/TCharacterInformationModelData.h"
 #include "input/TGameActionOpenGetPremiumUrl.h"
 #include "shared/CollationLocale.h"

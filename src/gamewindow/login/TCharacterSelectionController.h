@@ -8,7 +8,7 @@
 #include "authentication/TPlaySessionData.h"
 #include "authentication/TWorldList.h"
 #include "game/TPremiumMessage.h"
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 #include "gamewindow/login/TPreventAutoCloseEventFilter.h"
 #include "shared/TQtConnectionManager.h"
 

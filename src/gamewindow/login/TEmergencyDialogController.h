@@ -2,7 +2,7 @@
 // The important balancing message shown once after the web login: a message document compiled
 // into the program, with a choice not to show this version again.
 
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 
 #include <QJsonDocument>
 #include <QVariant>

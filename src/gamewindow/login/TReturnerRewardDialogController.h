@@ -1,7 +1,7 @@
 #pragma once
 // Welcomes a returning player at login with a note about the returner reward.
 
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // The invitation to an online survey that the login service announced: yes opens the survey,
 // no declines it for good, ask later offers it again at the next login.
 
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // Asks for the code the login web service sent by e-mail, with a button that asks the service
 // for a new code and a line for the service's answer to that request.
 
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // A countdown dialog: a caption, a text and a bar that fills while a wait of whole seconds runs
 // down, with the time left below it and one button that aborts the wait.
 
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 #include "shared/Durations.h"
 
 #include <QString>

@@ -8,7 +8,7 @@
 #include "gamewindow/itemlists/TAppearanceTypeListFilter.h"
 #include "gamewindow/itemlists/TAppearanceTypeListModelSortFilterProxy.h"
 #include "gamewindow/itemlists/TClassificationAndTierSelection.h"
-#include "gamewindow/sidebar/TSidebarWidgetControllerWithFocusHandling.h"
+#include "gamewindow/sidebarbase/TSidebarWidgetControllerWithFocusHandling.h"
 #include "input/ContextMenuTemplates.h"
 
 #include <QList>

@@ -6,7 +6,7 @@
 #include "cyclopedia/data/TItemPriceStorage.h"
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
-#include "gamewindow/market/MarketCategories.h"
+#include "gamewindow/records/MarketCategories.h"
 #include "gamewindow/itemlists/ClassificationAndTierFilters.h"
 #include "gamewindow/market/TDisplayMarketOffer.h"
 #include "market/TMarketProtocolMessageHandler.h"

@@ -4,8 +4,8 @@
 // player's history and own offers with cancel, and the links to the store. One for the whole program; each game
 // session's market storage feeds it and every request leaves through the session's market protocol handler.
 
-#include "gamewindow/TDialogControllerBase.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
 #include "gamewindow/itemlists/TAppearanceTypeListFilter.h"
 #include "gamewindow/itemlists/TAppearanceTypeListModelSortFilterProxy.h"
 #include "gamewindow/itemlists/TClassificationAndTierSelection.h"

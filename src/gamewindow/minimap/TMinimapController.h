@@ -3,7 +3,7 @@
 // mouse input, compass rose, buttons and minimap hotkeys into changes of the view or into game actions, keeps the
 // crosshair on the player and the time-of-day dial current.
 
-#include "gamewindow/sidebar/TSidebarPanelControllerBase.h"
+#include "gamewindow/sidebarbase/TSidebarPanelControllerBase.h"
 #include "shared/TQtConnectionManager.h"
 #include "shared/TWorldMapCoordinate.h"
 

@@ -2,7 +2,7 @@
 // Shows the minimap markers in and around the sidebar minimap's view as small QML items on the overlay item, keeping
 // the item of a marker that stays in view and dropping those of markers that leave it.
 
-#include "gamewindow/sidebar/TSidebarPanelControllerBase.h"
+#include "gamewindow/sidebarbase/TSidebarPanelControllerBase.h"
 #include "shared/TWorldMapCoordinate.h"
 
 #include <QPointer>

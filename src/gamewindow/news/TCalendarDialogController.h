@@ -2,7 +2,7 @@
 // The event calendar: the current month and the eleven after it in the server's time zone, each
 // day with the events running on it and their tooltips, seasonal events held apart.
 
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 
 #include <QDate>
 #include <QVariantMap>

@@ -1,7 +1,7 @@
 #include "gamewindow/news/TNewsDialogController.h"
 
 #include "game/IGameSession.h"
-#include "gamewindow/TMouseCursorController.h"
+#include "gamewindow/dialogframework/TMouseCursorController.h"
 #include "input/TGameActionOpenNewsDialog.h"
 #include "input/TGameActionOpenNewsDialogWithCategory.h"
 #include "input/TGameActionOpenUrl.h"

@@ -3,7 +3,7 @@
 // for whatever the page lacks, opening by itself at the entry the server points to, and the reports
 // of which entries the player read.
 
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 #include "news/ENewsType.h"
 #include "news/TNewsData.h"
 #include "shared/TQtConnectionManager.h"

@@ -1,6 +1,6 @@
 #include "gamewindow/options/TAboutDialogController.h"
 
-#include "gamewindow/dialogs/TEditTextController.h"
+#include "gamewindow/dialogframework/TEditTextController.h"
 #include "input/TGameActionSimple.h"
 #include "shared/QuarnInstallationNames.h"
 #include "shared/TCrashHandler.h"

@@ -2,7 +2,7 @@
 // The About dialog of the options: client kind, operating system, version and copyright years,
 // with links to the home page and to the licence texts.
 
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 #include "input/IGameAction.h"
 
 #include <QString>

@@ -4,14 +4,14 @@
 #include "config/DefaultHotkeySets.h"
 #include "config/HotkeyActionCatalogue.h"
 #include "game/TSpellInfoStorage.h"
-#include "gamewindow/actionbars/TAssignObjectActionDialogController.h"
-#include "gamewindow/actionbars/TAssignSpellActionDialogController.h"
-#include "gamewindow/actionbars/TAssignTextActionDialogController.h"
-#include "gamewindow/TContextMenuController.h"
-#include "gamewindow/TContextMenuEntryItem.h"
-#include "gamewindow/TGenericEnterTextDialogController.h"
-#include "gamewindow/TMessageDialogController.h"
-#include "gamewindow/options/TRecordKeyboardShortcutDialogController.h"
+#include "gamewindow/actionassignment/TAssignObjectActionDialogController.h"
+#include "gamewindow/actionassignment/TAssignSpellActionDialogController.h"
+#include "gamewindow/actionassignment/TAssignTextActionDialogController.h"
+#include "gamewindow/dialogframework/TContextMenuController.h"
+#include "gamewindow/dialogframework/TContextMenuEntryItem.h"
+#include "gamewindow/dialogframework/TGenericEnterTextDialogController.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
+#include "gamewindow/actionassignment/TRecordKeyboardShortcutDialogController.h"
 
 #include <QQmlEngine>
 #include <QtDebug>

@@ -26,7 +26,7 @@
 #include "game/IGameSession.h"
 #include "gamewindow/actionbars/TActionBarManager.h"
 #include "gamewindow/options/THotkeysQMLOptionsPage.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
 #include "gamewindow/options/TAboutDialogController.h"
 #include "input/TGameActionOpenNewsDialog.h"
 #include "input/TGameActionOpenOptionsMenuDialog.h"

@@ -4,7 +4,7 @@
 // apply; the dialog also resets pages to the defaults, exports and imports the player's
 // options and minimap as archives, and runs the buttons of the help page.
 
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 #include "input/IGameAction.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 // characters own each stage, as the server last sent it.
 
 #include "game/TOutfitMemorialData.h"
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <memory>

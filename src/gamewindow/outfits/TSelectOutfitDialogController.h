@@ -3,8 +3,8 @@
 // named presets per character, copies colours or presets to the clipboard, and confirms for himself, a
 // hireling or a show-off socket; trying outfits or mounts and a character's shown selection use it too.
 
-#include "gamewindow/TDialogControllerBase.h"
-#include "gamewindow/TGenericEnterTextDialogController.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TGenericEnterTextDialogController.h"
 #include "gamewindow/outfits/TCustomizeCharacterSortProxyModel.h"
 #include "gamewindow/outfits/TOutfitPresetsModel.h"
 #include "qmlcomponents/TOutfitAppearanceInstanceQmlType.h"

@@ -3,8 +3,8 @@
 // opens only on the main land and with every prey slot known, asks for fresh balances at each opening, and shows
 // the server's prey notices.
 
-#include "gamewindow/TDialogControllerBase.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
 #include "input/IGameAction.h"
 #include "shared/TQtConnectionManager.h"
 

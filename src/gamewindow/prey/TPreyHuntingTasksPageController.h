@@ -3,8 +3,8 @@
 // confirmations that stand between a slot view's request and the prey protocol handler. Only the latest
 // confirmation can be accepted, and none outlives the tab's visibility or the session.
 
-#include "gamewindow/IDialogTabPage.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/dialogframework/IDialogTabPage.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
 #include "input/IGameAction.h"
 #include "prey/PreyRecords.h"
 #include "shared/TQtConnectionManager.h"

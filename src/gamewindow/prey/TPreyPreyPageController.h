@@ -3,8 +3,8 @@
 // texts with flags for what cannot be paid, and the confirmations that stand between a slot view's costly request
 // and its game action. None of the confirmations outlives the tab's visibility or the session.
 
-#include "gamewindow/IDialogTabPage.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/dialogframework/IDialogTabPage.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
 #include "input/IGameAction.h"
 #include "prey/PreyRecords.h"
 #include "shared/TQtConnectionManager.h"

@@ -2,7 +2,7 @@
 // The prey sidebar widget: the three prey slots and the three hunting tasks at a glance. It only shows them; a
 // click on a row opens the prey dialog on the matching tab.
 
-#include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
+#include "gamewindow/sidebarbase/TSidebarWidgetControllerBase.h"
 
 #include <QList>
 #include <QUrl>

@@ -2,7 +2,7 @@
 // The quest log dialog: the character's quest lines sorted by name, the quest flags of the line the player picks,
 // and the tracking of the selected flag. Every opening asks the server for the quest log anew.
 
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 #include "input/IGameAction.h"
 #include "questlog/QuestLogRecords.h"
 #include "shared/TQtConnectionManager.h"

@@ -2,8 +2,8 @@
 
 #include "config/TSidebarOptions.h"
 #include "game/IGameSession.h"
-#include "gamewindow/TContextMenuController.h"
-#include "gamewindow/TContextMenuEntryItem.h"
+#include "gamewindow/dialogframework/TContextMenuController.h"
+#include "gamewindow/dialogframework/TContextMenuEntryItem.h"
 #include "gamewindow/questlog/TQuestTrackerInfo.h"
 #include "input/TGameActionChangeTrackedQuestflags.h"
 #include "questlog/TQuestLogStorage.h"

@@ -3,7 +3,7 @@
 // five seconds after the server updated it. An entry's context menu stops tracking it; the options menu opens the
 // quest log or stops tracking everything.
 
-#include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
+#include "gamewindow/sidebarbase/TSidebarWidgetControllerBase.h"
 
 #include <QList>
 #include <QUrl>

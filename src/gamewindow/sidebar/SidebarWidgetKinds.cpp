@@ -1,4 +1,4 @@
-#include "gamewindow/sidebar/SidebarWidgetKinds.h"
+#include "gamewindow/sidebarbase/SidebarWidgetKinds.h"
 
 #include "game/TPremiumTimeStorage.h"
 #include "gamewindow/analysers/TAnalyticsSelectorWidgetController.h"

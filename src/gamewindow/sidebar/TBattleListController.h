@@ -4,10 +4,10 @@
 
 #include "config/OptionFileEnumerations.h"
 #include "config/SidebarWidgetSettings.h"
-#include "gamewindow/TGenericEnterTextDialogController.h"
+#include "gamewindow/dialogframework/TGenericEnterTextDialogController.h"
 #include "gamewindow/sidebar/TBattleListDataModelSortFilterProxy.h"
 #include "gamewindow/sidebar/TBattleListID.h"
-#include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
+#include "gamewindow/sidebarbase/TSidebarWidgetControllerBase.h"
 #include "input/ContextMenuTemplates.h"
 
 #include <QMetaObject>

@@ -6,7 +6,7 @@
 #include "config/OptionFileEnumerations.h"
 #include "gamewindow/sidebar/TBattleListDataModel.h"
 #include "gamewindow/sidebar/TBattleListID.h"
-#include "gamewindow/sidebar/TSidebarID.h"
+#include "gamewindow/sidebarbase/TSidebarID.h"
 #include "input/IGameAction.h"
 #include "shared/TQtConnectionManager.h"
 

@@ -5,8 +5,8 @@
 #include "cyclopedia/TBestiaryTrackerProtocolMessageHandler.h"
 #include "cyclopedia/TBestiaryTrackerStorage.h"
 #include "game/IGameSession.h"
-#include "gamewindow/TContextMenuController.h"
-#include "gamewindow/TContextMenuEntryItem.h"
+#include "gamewindow/dialogframework/TContextMenuController.h"
+#include "gamewindow/dialogframework/TContextMenuEntryItem.h"
 #include "input/TGameActionOpenCyclopedia.h"
 #include "shared/TPartialUpdateVectorAbstractListModel.h"
 

@@ -3,7 +3,7 @@
 // completion or remaining kills in either direction (kept per character); a race's context menu stops tracking
 // it, and the widget opens the bestiary or one race's entry in the cyclopedia.
 
-#include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
+#include "gamewindow/sidebarbase/TSidebarWidgetControllerBase.h"
 
 #include <QString>
 #include <QUrl>

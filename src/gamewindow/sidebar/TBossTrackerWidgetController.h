@@ -3,7 +3,7 @@
 // can be fought again, sorted by remaining cooldown or by name and narrowed by a typed name. The remaining times
 // count down once a second with the session's clock; a row opens the bosstiary at its boss.
 
-#include "gamewindow/sidebar/TSidebarWidgetControllerWithFocusHandling.h"
+#include "gamewindow/sidebarbase/TSidebarWidgetControllerWithFocusHandling.h"
 
 #include <QString>
 #include <QUrl>

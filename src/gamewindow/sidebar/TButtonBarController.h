@@ -5,13 +5,13 @@
 
 #include "config/OptionFileEnumerations.h"
 #include "game/EWorldTournamentType.h"
-#include "gamewindow/TMessageDialogButton.h"
+#include "gamewindow/dialogframework/TMessageDialogButton.h"
 #include "gamewindow/cyclopedia/TBosstiaryButtonController.h"
 #include "gamewindow/cyclopedia/TCyclopediaButtonController.h"
 #include "gamewindow/news/TNewsButtonController.h"
 #include "gamewindow/social/TSocialButtonController.h"
 #include "gamewindow/store/TStoreButtonController.h"
-#include "gamewindow/sidebar/TSidebarPanelControllerBase.h"
+#include "gamewindow/sidebarbase/TSidebarPanelControllerBase.h"
 #include "input/IGameAction.h"
 #include "shared/TQtConnectionManager.h"
 

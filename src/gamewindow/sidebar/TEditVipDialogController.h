@@ -4,7 +4,7 @@
 
 #include "creatures/TVipData.h"
 #include "creatures/TVipGroupData.h"
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 
 #include <map>
 #include <memory>

@@ -4,7 +4,7 @@
 // to the list, and lights its maximise button for a while when there is something new to see.
 
 #include "game/EPremiumFeature.h"
-#include "gamewindow/sidebar/TSidebarPanelControllerBase.h"
+#include "gamewindow/sidebarbase/TSidebarPanelControllerBase.h"
 #include "input/IGameAction.h"
 #include "shared/TQtConnectionManager.h"
 #include "store/TStoreOpenParameters.h"

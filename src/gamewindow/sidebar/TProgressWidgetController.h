@@ -4,7 +4,7 @@
 // rate against a target and a graph of the last hour. The storage reports every gain; the texts, the gauge and
 // the graph follow at their own, slower paces.
 
-#include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
+#include "gamewindow/sidebarbase/TSidebarWidgetControllerBase.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 // character's sidebar options (restoring it when the options arrive, saving it when the player drags a panel),
 // binds them to the game session and passes game actions and services on to them.
 
-#include "gamewindow/sidebar/TSidebarPanelControllerBase.h"
+#include "gamewindow/sidebarbase/TSidebarPanelControllerBase.h"
 #include "input/IGameAction.h"
 #include "shared/TQtConnectionManager.h"
 

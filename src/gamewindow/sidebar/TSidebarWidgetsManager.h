@@ -6,9 +6,9 @@
 
 #include "config/OptionFileEnumerations.h"
 #include "config/SidebarWidgetSettings.h"
-#include "gamewindow/sidebar/SidebarWidgetKinds.h"
+#include "gamewindow/sidebarbase/SidebarWidgetKinds.h"
 #include "gamewindow/sidebar/TBattleListControllerStorage.h"
-#include "gamewindow/sidebar/TSidebarID.h"
+#include "gamewindow/sidebarbase/TSidebarID.h"
 #include "input/IGameAction.h"
 #include "shared/Durations.h"
 #include "shared/TQtConnectionManager.h"

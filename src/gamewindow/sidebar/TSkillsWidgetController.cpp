@@ -8,9 +8,9 @@
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
 #include "game/TPremiumTimeStorage.h"
-#include "gamewindow/hud/SessionProgressStorage.h"
-#include "gamewindow/TContextMenuController.h"
-#include "gamewindow/TContextMenuEntryItem.h"
+#include "gamewindow/records/SessionProgressStorage.h"
+#include "gamewindow/dialogframework/TContextMenuController.h"
+#include "gamewindow/dialogframework/TContextMenuEntryItem.h"
 #include "shared/TExperienceGainChangeTracker.h"
 #include "store/TGameActionOpenStore.h"
 

@@ -5,8 +5,8 @@
 // show is kept in the character's sidebar options.
 
 #include "game/TSkillsWidgetEntryData.h"
-#include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
-#include "gamewindow/sidebar/TSkillsWidgetEntryUpdater.h"
+#include "gamewindow/sidebarbase/TSidebarWidgetControllerBase.h"
+#include "gamewindow/records/TSkillsWidgetEntryUpdater.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <QList>

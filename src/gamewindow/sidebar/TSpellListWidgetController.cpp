@@ -1,8 +1,8 @@
 #include "gamewindow/sidebar/TSpellListWidgetController.h"
 
 #include "config/TSidebarOptions.h"
-#include "gamewindow/TContextMenuController.h"
-#include "gamewindow/TContextMenuEntryItem.h"
+#include "gamewindow/dialogframework/TContextMenuController.h"
+#include "gamewindow/dialogframework/TContextMenuEntryItem.h"
 
 #include <QQuickItem>
 

@@ -3,8 +3,8 @@
 // where the character cannot cast them, narrowed through its context menu. The filter switches
 // are kept in the character's sidebar options and saved whenever they change.
 
-#include "gamewindow/sidebar/TSpellListDataModelSortFilterProxy.h"
-#include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
+#include "gamewindow/records/TSpellListDataModelSortFilterProxy.h"
+#include "gamewindow/sidebarbase/TSidebarWidgetControllerBase.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <QUrl>

@@ -2,7 +2,7 @@
 // The unjustified points widget: how far the player is from the next skull within a day, a week and a
 // month, the skull carried now and the one that comes next, its remaining days and the open PvP situations.
 
-#include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
+#include "gamewindow/sidebarbase/TSidebarWidgetControllerBase.h"
 
 #include <QString>
 #include <QUrl>

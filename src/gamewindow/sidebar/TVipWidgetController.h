@@ -5,7 +5,7 @@
 
 #include "creatures/TVipData.h"
 #include "creatures/TVipGroupData.h"
-#include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
+#include "gamewindow/sidebarbase/TSidebarWidgetControllerBase.h"
 #include "gamewindow/sidebar/TVipWidgetDataModel.h"
 #include "gamewindow/sidebar/TVipWidgetDataModelSortFilterProxy.h"
 #include "shared/TQtConnectionManager.h"

@@ -7,7 +7,7 @@
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
 #include "game/TPremiumTimeStorage.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
 #include "gamewindow/skillwheel/SkillWheelPerkInformation.h"
 #include "gamewindow/skillwheel/TLargePerkInformation.h"
 #include "gamewindow/skillwheel/TPerkInfoModel.h"

@@ -3,7 +3,7 @@
 // the own character's skill points over the 36 tiles within the wheel's rules, and saves the new distribution.
 // Everything it shows arrives as game actions; it never reads a storage of the wheel.
 
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 #include "input/IGameAction.h"
 #include "qmlcomponents/TQuarnEnumsQmlType.h"
 #include "shared/TQtConnectionManager.h"

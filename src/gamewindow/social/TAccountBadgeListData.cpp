@@ -1,6 +1,6 @@
 #include "gamewindow/social/TAccountBadgeListData.h"
 
-#include "gamewindow/friends/TAccountBadgesModel.h"
+#include "gamewindow/records/TAccountBadgesModel.h"
 
 namespace quarn::gamewindow {
 

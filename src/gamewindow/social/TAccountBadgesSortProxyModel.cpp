@@ -1,6 +1,6 @@
 #include "gamewindow/social/TAccountBadgesSortProxyModel.h"
 
-#include "gamewindow/friends/TAccountBadgesModel.h"
+#include "gamewindow/records/TAccountBadgesModel.h"
 
 namespace quarn::gamewindow {
 

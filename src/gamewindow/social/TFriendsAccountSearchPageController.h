@@ -3,7 +3,7 @@
 // badges and characters, invites it as a friend or blacklists it, and opens one character in the embedded
 // character information view.
 
-#include "gamewindow/IDialogTabPage.h"
+#include "gamewindow/dialogframework/IDialogTabPage.h"
 #include "input/IGameAction.h"
 #include "shared/TQtConnectionManager.h"
 

@@ -3,7 +3,7 @@
 #include "friends/TFriendsProtocolMessageHandler.h"
 #include "friends/TFriendsStorage.h"
 #include "game/IGameSession.h"
-#include "gamewindow/friends/TAccountBadgesModel.h"
+#include "gamewindow/records/TAccountBadgesModel.h"
 #include "gamewindow/social/TAccountBadgesSortProxyModel.h"
 
 #include <utility>

@@ -2,7 +2,7 @@
 // The badges tab of the social dialog: the player's account badges, filtered by locked, unlocked, public or hidden;
 // an unlocked badge can be shown to or hidden from other accounts. The rows change only with the server's answer.
 
-#include "gamewindow/IDialogTabPage.h"
+#include "gamewindow/dialogframework/IDialogTabPage.h"
 #include "input/IGameAction.h"
 #include "shared/TQtConnectionManager.h"
 

@@ -2,7 +2,7 @@
 // The visibility tab of the social dialog: per friend group, whether its members may see the player's character
 // and account information and inspect the player's characters. The rows change only with the server's answer.
 
-#include "gamewindow/IDialogTabPage.h"
+#include "gamewindow/dialogframework/IDialogTabPage.h"
 #include "input/IGameAction.h"
 #include "shared/TQtConnectionManager.h"
 

@@ -4,7 +4,7 @@
 // in the account search.
 
 #include "friends/EFriendGroup.h"
-#include "gamewindow/IDialogTabPage.h"
+#include "gamewindow/dialogframework/IDialogTabPage.h"
 #include "input/IGameAction.h"
 #include "shared/TQtConnectionManager.h"
 

@@ -4,8 +4,8 @@
 #include "friends/TFriendsProtocolMessageHandler.h"
 #include "friends/TFriendsStorage.h"
 #include "game/IGameSession.h"
-#include "gamewindow/TContextMenuController.h"
-#include "gamewindow/TContextMenuEntryItem.h"
+#include "gamewindow/dialogframework/TContextMenuController.h"
+#include "gamewindow/dialogframework/TContextMenuEntryItem.h"
 #include "gamewindow/social/TBlacklistModel.h"
 #include "gamewindow/social/TInviteListModel.h"
 

@@ -3,7 +3,7 @@
 // time, each row with a context menu that answers, cancels or unblocks. It changes nothing locally; the lists
 // follow the server's answers.
 
-#include "gamewindow/IDialogTabPage.h"
+#include "gamewindow/dialogframework/IDialogTabPage.h"
 #include "input/IGameAction.h"
 #include "shared/TQtConnectionManager.h"
 

@@ -4,8 +4,8 @@
 // session, shows the friends system's errors and opens on the page a game action asks for.
 
 #include "friends/EFriendGroup.h"
-#include "gamewindow/TDialogControllerBase.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
 #include "input/IGameAction.h"
 #include "shared/TQtConnectionManager.h"
 

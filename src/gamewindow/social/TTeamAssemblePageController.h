@@ -2,7 +2,7 @@
 // The assemble-a-team tab of the social dialog: the player lists a team for an activity with its settings, edits
 // or unlists it, and accepts, invites or rejects the applicants through the context menu.
 
-#include "gamewindow/IDialogTabPage.h"
+#include "gamewindow/dialogframework/IDialogTabPage.h"
 #include "input/IGameAction.h"
 #include "shared/TQtConnectionManager.h"
 #include "teamfinder/TTeamSettings.h"

@@ -2,7 +2,7 @@
 // The join-a-team tab of the social dialog: the listed teams, filtered at first by the player's own level and
 // vocation, and the menu that asks to join a team or leaves it.
 
-#include "gamewindow/IDialogTabPage.h"
+#include "gamewindow/dialogframework/IDialogTabPage.h"
 #include "input/IGameAction.h"
 #include "shared/TQtConnectionManager.h"
 

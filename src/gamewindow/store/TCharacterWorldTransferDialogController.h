@@ -3,7 +3,7 @@
 // which conditions the character meets, whether a transfer is possible, and the worlds to choose from. The store
 // dialog owns it and turns the choice into a purchase.
 
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 #include "store/StoreRecords.h"
 
 #include <QList>

@@ -2,7 +2,7 @@
 // Lets the player pick which of the account's characters becomes its main character, when the store's main
 // character change asks for it. The store dialog owns it and turns the choice into a purchase.
 
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 #include "store/StoreRecords.h"
 
 #include <QList>

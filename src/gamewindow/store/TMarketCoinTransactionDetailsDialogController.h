@@ -3,7 +3,7 @@
 // offered on the market and sold in parts. The store dialog opens it waiting, asks the server, and fills it when the
 // details arrive. QML knows the class as "MarketCoinTransactionDetailsDialogController" for its kinds.
 
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 #include "store/StoreRecords.h"
 
 #include <QList>

@@ -3,7 +3,7 @@
 // search with filter and sort, and the coin transaction history. One for the whole run, handed each game session;
 // the session's store handler opens it whenever offers arrive.
 
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 #include "protobuf/protocol_enums.pb.h"
 #include "shared/TQtConnectionManager.h"
 #include "store/EBuyStoreOfferType.h"

@@ -2,7 +2,7 @@
 // Asks the player to confirm one purchase: the offer with its picture and price and, for ordinary purchases, a
 // checkbox for not being asked again.
 
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 #include "protobuf/protocol_enums.pb.h"
 #include "store/StoreRecords.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Shows the server's message after a purchase went through.
 
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // Lets the player give transferable coins to another character: shows how many coins can be given and in which
 // packets, and asks for the recipient and the amount. The store dialog owns it and sends the gift.
 
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 #include "store/StoreRecords.h"
 
 #include <QString>

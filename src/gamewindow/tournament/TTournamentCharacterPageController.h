@@ -3,8 +3,8 @@
 // their statistics, reward totals, outfits and reward items; from there the player claims items, creates a tournament
 // character on the web, or opens a tournament character's full character information inside the tab.
 
-#include "gamewindow/IDialogTabPage.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/dialogframework/IDialogTabPage.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
 #include "input/IGameAction.h"
 #include "qmlcomponents/TQuarnEnumsQmlType.h"
 #include "shared/TQtConnectionManager.h"

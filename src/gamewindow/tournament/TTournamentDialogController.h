@@ -2,8 +2,8 @@
 // The tournament dialog: one window with the tournament's tab pages, the account's currency balances in its frame,
 // a button to the tournament news and a message box of its own for the tournament messages the server sends.
 
-#include "gamewindow/TDialogControllerBase.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
 #include "input/IGameAction.h"
 #include "shared/TQtConnectionManager.h"
 

@@ -3,7 +3,7 @@
 // configure actions, the cycle's rules, scoring and rewards. It reads the session's tournament information and
 // offers each section to QML as a fixed object that is replaced whenever the server sends the section again.
 
-#include "gamewindow/IDialogTabPage.h"
+#include "gamewindow/dialogframework/IDialogTabPage.h"
 #include "input/IGameAction.h"
 #include "shared/TQtConnectionManager.h"
 

@@ -1,7 +1,7 @@
 #include "gamewindow/tournament/TTournamentLeaderboardPageController.h"
 
 #include "game/IGameSession.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
 #include "protobuf/client_tournament.pb.h"
 #include "tournament/TTournamentLeaderboardData.h"
 #include "tournament/TTournamentLeaderboardStorage.h"

@@ -4,7 +4,7 @@
 // interval has passed.
 
 #include "game/EWorldTournamentType.h"
-#include "gamewindow/IDialogTabPage.h"
+#include "gamewindow/dialogframework/IDialogTabPage.h"
 #include "shared/TQtConnectionManager.h"
 
 #include <QStringList>

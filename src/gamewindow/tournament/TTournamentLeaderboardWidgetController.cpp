@@ -2,8 +2,8 @@
 
 #include "config/TSidebarOptions.h"
 #include "game/IGameSession.h"
-#include "gamewindow/TContextMenuController.h"
-#include "gamewindow/TContextMenuEntryItem.h"
+#include "gamewindow/dialogframework/TContextMenuController.h"
+#include "gamewindow/dialogframework/TContextMenuEntryItem.h"
 #include "tournament/TTournamentLeaderboardData.h"
 #include "tournament/TTournamentLeaderboardWidgetStorage.h"
 #include "tournament/TTournamentProtocolMessageHandler.h"

@@ -3,7 +3,7 @@
 // sends them while the widget keeps a subscription for the chosen range. The range is picked in the widget's menu
 // and kept with the widget's size in the character's sidebar options.
 
-#include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
+#include "gamewindow/sidebarbase/TSidebarWidgetControllerBase.h"
 
 #include <QString>
 #include <QUrl>

@@ -4,7 +4,7 @@
 // through the store. It opens on the information page's request or on the store's, and its answer leaves as a
 // ticket action or as a store purchase.
 
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 #include "input/IGameAction.h"
 #include "qmlcomponents/TQuarnEnumsQmlType.h"
 #include "shared/TQtConnectionManager.h"

@@ -6,7 +6,7 @@
 #include "gamewindow/trade/TCharacterAuctionConfiguration.h"
 #include "gamewindow/trade/TCharacterTradeNotificationsAbstractListModel.h"
 #include "gamewindow/trade/TItemHighlightsSortProxyModel.h"
-#include "gamewindow/outfits/TQMLCharacterData.h"
+#include "gamewindow/records/TQMLCharacterData.h"
 #include "gamewindow/trade/TTextualHighlightsSortProxyModel.h"
 #include "shared/ImageProviders.h"
 #include "shared/TextFormatters.h"

@@ -3,7 +3,7 @@
 // must meet, the objects and textual highlights to feature, the minimum bid and the end, the server's check with
 // its confirmations, and the final confirmation. The store opens it with its action.
 
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 #include "input/IGameAction.h"
 #include "shared/TQtConnectionManager.h"
 #include "trade/ECharacterTradeDataType.h"

@@ -3,7 +3,7 @@
 // NPC's currency, the amount to trade with its price, the trade itself through the NPC trade handler, and the
 // widget's menus (sorting, shopping bags, capacity, equipped objects, name filter, large-trade warning).
 
-#include "gamewindow/sidebar/TSidebarWidgetControllerWithFocusHandling.h"
+#include "gamewindow/sidebarbase/TSidebarWidgetControllerWithFocusHandling.h"
 #include "trade/TNPCTradeOffer.h"
 
 #include <QTimer>

@@ -1,8 +1,8 @@
 #include "gamewindow/trade/TPlayerTradeController.h"
 
 #include "game/IGameSession.h"
-#include "gamewindow/TContextMenuController.h"
-#include "gamewindow/TContextMenuEntryItem.h"
+#include "gamewindow/dialogframework/TContextMenuController.h"
+#include "gamewindow/dialogframework/TContextMenuEntryItem.h"
 #include "gamewindow/trade/TPlayerTradeObject.h"
 #include "input/TGameActionInspectObject.h"
 #include "input/TLocationPlayerTradeGameActionContext.h"

@@ -2,7 +2,7 @@
 // The player trade widget of the sidebar: both sides of a trade between players with their names, and the accept
 // and reject buttons; a slot's click looks at its object, its right click offers look and inspect.
 
-#include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
+#include "gamewindow/sidebarbase/TSidebarWidgetControllerBase.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Shows one of the tutorial's fixed hint pictures with its caption.
 
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 
 #include <memory>
 

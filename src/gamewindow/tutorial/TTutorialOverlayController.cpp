@@ -1,7 +1,7 @@
 #include "gamewindow/tutorial/TTutorialOverlayController.h"
 
-#include "gamewindow/EMouseCursorRegion.h"
-#include "gamewindow/TMouseCursorController.h"
+#include "gamewindow/dialogframework/EMouseCursorRegion.h"
+#include "gamewindow/dialogframework/TMouseCursorController.h"
 #include "gamewindow/tutorial/TTutorialOverlayItemController.h"
 #include "gamewindow/tutorial/TTutorialOverlayMouseFilterController.h"
 #include "gamewindow/tutorial/TTutorialOverlayMouseTrailAnimationController.h"

@@ -3,7 +3,7 @@
 // an animated pointer between two markers, and mouse-catching areas over everything else, so
 // that only the marked places take clicks while the tutorial runs.
 
-#include "gamewindow/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
 #include "gamewindow/tutorial/TTutorialMarkerHint.h"
 
 #include <QRectF>

@@ -11,7 +11,7 @@
 #include "game/IGameSession.h"
 #include "game/TPremiumTimeStorage.h"
 #include "gamewindow/login/TCharacterSelectionController.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
 #include "gamewindow/login/TWaitDialogController.h"
 #include "input/TGameActionQuitGame.h"
 #include "news/TNewsStorage.h"

@@ -1,7 +1,7 @@
 // Object buttons of an action bar: the count the player carries, the name the server told, the
 // equipped state, and the names asked for once the player is in the world.
 #include "gamewindow/actionbars/TActionBarController.h"
-#include "gamewindow/pointer/TDragAndDropController.h"
+#include "gamewindow/draganddrop/TDragAndDropController.h"
 
 #include "ActionBarTestSupport.h"
 

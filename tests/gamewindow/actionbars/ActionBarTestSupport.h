@@ -15,7 +15,7 @@
 #include "game/TPassiveAbilityInfoStorage.h"
 #include "game/TPlayerData.h"
 #include "game/TSpellInfoStorage.h"
-#include "gamewindow/TContextMenuController.h"
+#include "gamewindow/dialogframework/TContextMenuController.h"
 #include "shared/ImageProviders.h"
 #include "shared/TFileSystemHelper.h"
 #include "shared/TQuarnFileSystemHelper.h"

@@ -3,8 +3,8 @@
 #include "ActionBarTestSupport.h"
 
 #include "config/HotkeyActionCatalogue.h"
-#include "gamewindow/TContextMenuController.h"
-#include "gamewindow/TContextMenuEntryItem.h"
+#include "gamewindow/dialogframework/TContextMenuController.h"
+#include "gamewindow/dialogframework/TContextMenuEntryItem.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>

@@ -3,7 +3,7 @@
 #include "gamewindow/analysers/AnalyserSupport.h"
 #include "gamewindow/analysers/TImpactWidgetController.h"
 
-#include "gamewindow/TGenericEnterTextDialogController.h"
+#include "gamewindow/dialogframework/TGenericEnterTextDialogController.h"
 #include "store/TGameActionOpenStore.h"
 #include "support/TIdTranslator.h"
 

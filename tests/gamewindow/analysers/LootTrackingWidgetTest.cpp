@@ -3,7 +3,7 @@
 #include "gamewindow/analysers/TLootTrackingWidgetController.h"
 
 #include "appearances/TAppearanceInstanceFactory.h"
-#include "gamewindow/TGenericEnterTextDialogController.h"
+#include "gamewindow/dialogframework/TGenericEnterTextDialogController.h"
 #include "gamewindow/analysers/TQmlDroppedLoot.h"
 #include "gamewindow/analysers/TQmlTrackedItem.h"
 #include "input/TGameActionOpenCyclopedia.h"

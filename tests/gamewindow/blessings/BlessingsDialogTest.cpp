@@ -7,7 +7,7 @@
 #include "game/TBlessingsProtocolMessageHandler.h"
 #include "game/TPremiumTimeStorage.h"
 #include "game/TQmlBlessingDialogData.h"
-#include "gamewindow/TDialogStackController.h"
+#include "gamewindow/dialogframework/TDialogStackController.h"
 #include "gamewindow/market/TMarketController.h"
 #include "shared/ImageProviders.h"
 #include "store/TGameActionOpenStore.h"

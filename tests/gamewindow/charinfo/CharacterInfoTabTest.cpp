@@ -5,11 +5,11 @@
 
 #include "client/QmlModuleRegistration.h"
 #include "game/TSkillsWidgetEntryData.h"
-#include "gamewindow/TContextMenuController.h"
-#include "gamewindow/TContextMenuEntryItem.h"
+#include "gamewindow/dialogframework/TContextMenuController.h"
+#include "gamewindow/dialogframework/TContextMenuEntryItem.h"
 #include "gamewindow/charinfo/TAchievementInfoController.h"
-#include "gamewindow/cyclopedia/TBossSlotsCyclopediaContext.h"
-#include "gamewindow/inspection/TInspectObjectQMLData.h"
+#include "gamewindow/cyclopediatab/TBossSlotsCyclopediaContext.h"
+#include "gamewindow/records/TInspectObjectQMLData.h"
 #include "input/TGameActionOpenCyclopedia.h"
 #include "support/TIdTranslator.h"
 

@@ -11,7 +11,7 @@
 #include "friends/TFriendsStorage.h"
 #include "game/TOutfitDialogStorage.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
-#include "gamewindow/TDialogStackController.h"
+#include "gamewindow/dialogframework/TDialogStackController.h"
 #include "protobuf/client_information.pb.h"
 #include "protobuf/server_character_info.pb.h"
 #include "shared/TFileSystemHelper.h"

@@ -16,7 +16,7 @@
 #include "cyclopedia/TItemTrackingStorage.h"
 #include "game/TPlayerData.h"
 #include "game/TTraderStorage.h"
-#include "gamewindow/market/MarketCategories.h"
+#include "gamewindow/records/MarketCategories.h"
 #include "input/TGameActionSelectLootContainer.h"
 #include "input/TGameActionSetLootContainerFallback.h"
 #include "input/TGameActionSimple.h"

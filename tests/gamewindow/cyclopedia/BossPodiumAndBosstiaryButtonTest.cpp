@@ -10,7 +10,7 @@
 #include "game/TConfigureBossPodiumData.h"
 #include "game/TOutfitDialogStorage.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
-#include "gamewindow/TDialogStackController.h"
+#include "gamewindow/dialogframework/TDialogStackController.h"
 #include "input/TGameActionOpenCyclopedia.h"
 #include "input/TGameActionSetBossConfiguration.h"
 #include "qmlcomponents/TOutfitPresetQmlType.h"

@@ -4,8 +4,8 @@
 #include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
 
 #include "client/QmlModuleRegistration.h"
-#include "gamewindow/TDialogStackController.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/dialogframework/TDialogStackController.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
 #include "input/TGameActionOpenCyclopedia.h"
 #include "input/TGameActionShowMessageDialog.h"
 #include "shared/RaceTables.h"

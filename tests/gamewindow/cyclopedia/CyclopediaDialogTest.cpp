@@ -1,11 +1,11 @@
 // The cyclopedia dialog's tab host with stand-in tabs: switching, the back list, opening from links,
 // closing, the balance texts, and the cyclopedia button of the button bar.
-#include "gamewindow/cyclopedia/ICyclopediaDialogTab.h"
+#include "gamewindow/cyclopediatab/ICyclopediaDialogTab.h"
 #include "gamewindow/cyclopedia/TCyclopediaButtonController.h"
 #include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
 
 #include "client/QmlModuleRegistration.h"
-#include "gamewindow/TDialogStackController.h"
+#include "gamewindow/dialogframework/TDialogStackController.h"
 #include "input/TGameActionOpenCyclopedia.h"
 #include "input/TGameActionRequestResourceBalance.h"
 #include "shared/TextFormatters.h"

@@ -4,9 +4,9 @@
 
 #include "config/TClientOptions.h"
 #include "game/EInspectionListWindow.h"
-#include "gamewindow/market/MarketCategories.h"
-#include "gamewindow/market/TQmlObjectCategory.h"
-#include "gamewindow/inspection/TInspectObjectQMLData.h"
+#include "gamewindow/records/MarketCategories.h"
+#include "gamewindow/records/TQmlObjectCategory.h"
+#include "gamewindow/records/TInspectObjectQMLData.h"
 #include "gamewindow/itemlists/TAppearanceTypeListModel.h"
 #include "support/TIdTranslator.h"
 

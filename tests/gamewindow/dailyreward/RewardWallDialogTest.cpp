@@ -8,7 +8,7 @@
 #include "dailyreward/TQmlObjectToPick.h"
 #include "dailyreward/TQmlRestingAreaBonus.h"
 #include "game/TPremiumTimeStorage.h"
-#include "gamewindow/TDialogStackController.h"
+#include "gamewindow/dialogframework/TDialogStackController.h"
 #include "shared/ImageProviders.h"
 #include "input/TGameActionShowMessageDialog.h"
 #include "shared/TextFormatters.h"

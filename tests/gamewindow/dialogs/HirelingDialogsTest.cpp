@@ -1,10 +1,10 @@
 // The hireling's configuration before buying and its renaming on the server's request.
-#include "gamewindow/dialogs/THirelingConfigurationDialogController.h"
+#include "gamewindow/store/THirelingConfigurationDialogController.h"
 #include "gamewindow/dialogs/THirelingNameChangeController.h"
 
 #include "game/IGameSession.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
-#include "gamewindow/TGenericEnterTextDialogController.h"
+#include "gamewindow/dialogframework/TGenericEnterTextDialogController.h"
 #include "input/TGameActionSetHirelingName.h"
 #include "support/TLogMessageCollector.h"
 

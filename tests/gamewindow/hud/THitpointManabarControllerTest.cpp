@@ -4,8 +4,8 @@
 
 #include "client/QmlModuleRegistration.h"
 #include "config/TClientOptions.h"
-#include "gamewindow/TContextMenuController.h"
-#include "gamewindow/TContextMenuEntryItem.h"
+#include "gamewindow/dialogframework/TContextMenuController.h"
+#include "gamewindow/dialogframework/TContextMenuEntryItem.h"
 #include "support/TIdTranslator.h"
 
 #include "../DialogTestSupport.h"

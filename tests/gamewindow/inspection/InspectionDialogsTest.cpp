@@ -1,8 +1,8 @@
 // The inspect dialogs with their real documents, the entries they show, and the tab-page base's
 // calls by name.
-#include "gamewindow/IDialogTabPage.h"
+#include "gamewindow/dialogframework/IDialogTabPage.h"
 #include "gamewindow/inspection/TInspectObjectDialogController.h"
-#include "gamewindow/inspection/TInspectObjectQMLData.h"
+#include "gamewindow/records/TInspectObjectQMLData.h"
 #include "gamewindow/inspection/TInspectPlayerDialogController.h"
 
 #include "appearances/ColorTables.h"
@@ -13,7 +13,7 @@
 #include "creatures/TCreature.h"
 #include "game/IGameSession.h"
 #include "gamesession/TGameProtocolMessageHandler.h"
-#include "gamewindow/TDialogStackController.h"
+#include "gamewindow/dialogframework/TDialogStackController.h"
 #include "input/TGameActionCopyTrustedTextToClipboard.h"
 #include "input/TGameActionCreature.h"
 #include "input/TGameActionInspectObject.h"

@@ -14,7 +14,7 @@
 #include "container/TObjectCountStorage.h"
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
-#include "gamewindow/market/MarketCategories.h"
+#include "gamewindow/records/MarketCategories.h"
 #include "input/TGameActionDepotSearchRetrieve.h"
 #include "input/TGameActionRequestSearchTypeInDepot.h"
 #include "input/TGameActionStashOpenRetrieveDialog.h"

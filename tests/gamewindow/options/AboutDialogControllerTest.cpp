@@ -2,7 +2,7 @@
 #include "gamewindow/options/TAboutDialogController.h"
 
 #include "client/QmlModuleRegistration.h"
-#include "gamewindow/dialogs/TEditTextController.h"
+#include "gamewindow/dialogframework/TEditTextController.h"
 #include "shared/QuarnInstallationNames.h"
 #include "shared/TFileSystemHelper.h"
 #include "shared/TQuarnFileSystemHelper.h"

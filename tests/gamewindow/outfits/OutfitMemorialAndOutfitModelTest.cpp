@@ -5,7 +5,7 @@
 #include "client/QmlModuleRegistration.h"
 #include "game/IGameSession.h"
 #include "gamesession/TGameProtocolMessageHandler.h"
-#include "gamewindow/TDialogStackController.h"
+#include "gamewindow/dialogframework/TDialogStackController.h"
 #include "support/TIdTranslator.h"
 
 #include <QQmlEngine>

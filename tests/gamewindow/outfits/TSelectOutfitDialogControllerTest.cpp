@@ -10,7 +10,7 @@
 #include "game/TOutfitDialogStorage.h"
 #include "game/TSelectOutfitDialogData.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
-#include "gamewindow/TDialogStackController.h"
+#include "gamewindow/dialogframework/TDialogStackController.h"
 #include "input/IGameAction.h"
 #include "input/TGameActionSetHirelingOutfit.h"
 #include "input/TGameActionSetPlayerOutfit.h"

@@ -6,7 +6,7 @@
 #include "client/QmlModuleRegistration.h"
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
 #include "prey/TPreyHuntingTaskStorage.h"
 #include "prey/TPreyProtocolMessageHandler.h"
 #include "prey/TPreyStorage.h"

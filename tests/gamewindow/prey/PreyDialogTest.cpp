@@ -11,7 +11,7 @@
 #include "input/TGameActionSetStatusLine.h"
 
 #include "../DialogTestSupport.h"
-#include "../sidebar/SidebarTestSupport.h"
+#include "../sidebarbase/SidebarTestSupport.h"
 #include "PreyControllerTestSupport.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 
 #include "client/QmlModuleRegistration.h"
 #include "game/IGameSession.h"
-#include "gamewindow/TDialogStackController.h"
+#include "gamewindow/dialogframework/TDialogStackController.h"
 #include "input/TGameActionChangeTrackedQuestflags.h"
 #include "input/TGameActionToggleWidget.h"
 #include "questlog/TQuestLogProtocolMessageHandler.h"

@@ -2,7 +2,7 @@
 // update, and the tracking changes its menus publish.
 #include "gamewindow/questlog/TQuestTrackerWidgetController.h"
 
-#include "gamewindow/TContextMenuEntryItem.h"
+#include "gamewindow/dialogframework/TContextMenuEntryItem.h"
 #include "gamewindow/questlog/TQuestTrackerInfo.h"
 #include "input/TGameActionChangeTrackedQuestflags.h"
 #include "questlog/TQuestLogProtocolMessageHandler.h"

@@ -5,8 +5,8 @@
 
 #include "client/QmlModuleRegistration.h"
 #include "game/TPremiumTimeStorage.h"
-#include "gamewindow/TContextMenuController.h"
-#include "gamewindow/TContextMenuEntryItem.h"
+#include "gamewindow/dialogframework/TContextMenuController.h"
+#include "gamewindow/dialogframework/TContextMenuEntryItem.h"
 #include "input/TGameActionCreature.h"
 #include "input/TGameActionSetStatusLine.h"
 #include "input/TGameActionSimple.h"
@@ -17,7 +17,7 @@
 #include "input/gameplay/TBattleListGameActionProvider.h"
 #include "support/TFakeClockService.h"
 
-#include "SidebarTestSupport.h"
+#include "../sidebarbase/SidebarTestSupport.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>

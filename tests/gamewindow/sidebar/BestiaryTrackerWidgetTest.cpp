@@ -4,7 +4,7 @@
 
 #include "cyclopedia/TBestiaryTrackerProtocolMessageHandler.h"
 #include "cyclopedia/TBestiaryTrackerStorage.h"
-#include "gamewindow/TContextMenuEntryItem.h"
+#include "gamewindow/dialogframework/TContextMenuEntryItem.h"
 #include "input/TGameActionOpenCyclopedia.h"
 #include "support/TIdTranslator.h"
 

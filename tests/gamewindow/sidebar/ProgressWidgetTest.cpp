@@ -9,7 +9,7 @@
 #include "game/ExperienceForLevel.h"
 #include "game/TPlayerData.h"
 #include "game/TPremiumTimeStorage.h"
-#include "gamewindow/TContextMenuEntryItem.h"
+#include "gamewindow/dialogframework/TContextMenuEntryItem.h"
 #include "input/IGameAction.h"
 #include "shared/TextFormatters.h"
 #include "support/TIdTranslator.h"

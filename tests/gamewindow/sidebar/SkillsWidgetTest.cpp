@@ -1,14 +1,14 @@
 // The skills rows: each kind's value, colour, bar and tooltip from the player's data, a skill the data holds no
 // record of, and the skills widget with its row table, bar switches, menu, tournament rows and stored options.
 #include "gamewindow/sidebar/TSkillsWidgetController.h"
-#include "gamewindow/sidebar/TSkillsWidgetEntryUpdater.h"
+#include "gamewindow/records/TSkillsWidgetEntryUpdater.h"
 
 #include "config/TCharacterConfigurationManager.h"
 #include "cyclopedia/TExperienceChangeTracker.h"
 #include "cyclopedia/TProgressStorage.h"
 #include "game/TPlayerData.h"
-#include "gamewindow/TContextMenuEntryItem.h"
-#include "gamewindow/sidebar/SkillRowTexts.h"
+#include "gamewindow/dialogframework/TContextMenuEntryItem.h"
+#include "gamewindow/records/SkillRowTexts.h"
 #include "shared/IExperiencePerHourProvider.h"
 #include "shared/TExperienceGainChangeTracker.h"
 #include "shared/TextFormatters.h"

@@ -4,7 +4,7 @@
 
 #include "config/TSidebarOptions.h"
 #include "gamewindow/sidebar/TBattleListController.h"
-#include "gamewindow/sidebar/TSidebarManager.h"
+#include "gamewindow/sidebarbase/TSidebarManager.h"
 #include "input/TGameActionMakeBattleListPrimary.h"
 #include "input/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
 #include "input/TGameActionSetStatusLine.h"

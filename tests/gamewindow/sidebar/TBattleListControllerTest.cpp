@@ -4,8 +4,8 @@
 #include "gamewindow/sidebar/TBattleListController.h"
 
 #include "config/TSidebarOptions.h"
-#include "gamewindow/TContextMenuEntryItem.h"
-#include "gamewindow/TTargetSelectionController.h"
+#include "gamewindow/dialogframework/TContextMenuEntryItem.h"
+#include "gamewindow/dialogframework/TTargetSelectionController.h"
 #include "gamewindow/sidebar/TBattleListDataModel.h"
 #include "input/TGameActionMakeBattleListPrimary.h"
 #include "input/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"

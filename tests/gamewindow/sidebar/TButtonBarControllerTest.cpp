@@ -6,7 +6,7 @@
 #include "config/TClientOptions.h"
 #include "config/TSidebarOptions.h"
 #include "game/TPremiumTimeStorage.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
 #include "input/TGameActionHighlightTournamentButton.h"
 #include "input/TGameActionOpenCyclopedia.h"
 #include "input/TGameActionOpenNewsDialog.h"

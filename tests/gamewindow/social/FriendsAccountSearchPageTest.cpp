@@ -4,7 +4,7 @@
 #include "gamewindow/social/TFriendsAccountSearchPageController.h"
 
 #include "gamewindow/charinfo/TCharacterInfoDialogController.h"
-#include "gamewindow/friends/TAccountBadgesModel.h"
+#include "gamewindow/records/TAccountBadgesModel.h"
 #include "gamewindow/social/TAccountBadgeListData.h"
 #include "gamewindow/social/TAccountCharacterListData.h"
 #include "gamewindow/social/TAccountCharactersModel.h"

@@ -4,7 +4,7 @@
 #include "gamewindow/social/TFriendsBadgesPageController.h"
 #include "gamewindow/social/TFriendsConfigurationPageController.h"
 
-#include "gamewindow/friends/TAccountBadgesModel.h"
+#include "gamewindow/records/TAccountBadgesModel.h"
 #include "gamewindow/social/TVisibilitySettingsModel.h"
 #include "support/TLogMessageCollector.h"
 

@@ -3,7 +3,7 @@
 #include "gamewindow/social/TSocialDialogController.h"
 
 #include "client/QmlModuleRegistration.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
 #include "gamewindow/social/TFriendsAccountSearchPageController.h"
 #include "input/TGameActionOpenSocialDialog.h"
 #include "support/TFakeClockService.h"

@@ -5,8 +5,8 @@
 #include "TeamFinderTestSession.h"
 
 #include "client/QmlModuleRegistration.h"
-#include "gamewindow/TContextMenuController.h"
-#include "gamewindow/TContextMenuEntryItem.h"
+#include "gamewindow/dialogframework/TContextMenuController.h"
+#include "gamewindow/dialogframework/TContextMenuEntryItem.h"
 #include "gamewindow/social/TTeamsListModel.h"
 #include "gamewindow/social/TTeamsListSortProxyModel.h"
 #include "shared/TextFormatters.h"

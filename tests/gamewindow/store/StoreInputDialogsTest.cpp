@@ -5,7 +5,7 @@
 
 #include "../DialogTestSupport.h"
 #include "client/QmlModuleRegistration.h"
-#include "gamewindow/TDialogStackController.h"
+#include "gamewindow/dialogframework/TDialogStackController.h"
 #include "support/TIdTranslator.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 
 #include "../DialogTestSupport.h"
 #include "client/QmlModuleRegistration.h"
-#include "gamewindow/TDialogStackController.h"
+#include "gamewindow/dialogframework/TDialogStackController.h"
 #include "gamewindow/store/TQmlChildTransaction.h"
 #include "support/TIdTranslator.h"
 

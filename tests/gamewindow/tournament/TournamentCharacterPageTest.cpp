@@ -6,7 +6,7 @@
 #include "client/QmlModuleRegistration.h"
 #include "config/TClientOptions.h"
 #include "creatures/TCreature.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
 #include "gamewindow/charinfo/TCharacterInfoDialogController.h"
 #include "gamewindow/tournament/TItemRewardsModel.h"
 #include "gamewindow/tournament/TTournamentCharacterInfoQml.h"

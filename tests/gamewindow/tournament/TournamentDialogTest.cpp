@@ -8,7 +8,7 @@
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
 #include "game/TPremiumTimeStorage.h"
-#include "gamewindow/TDialogStackController.h"
+#include "gamewindow/dialogframework/TDialogStackController.h"
 #include "gamewindow/tournament/TTournamentInformationPageController.h"
 #include "gamewindow/tournament/TTournamentLeaderboardPageController.h"
 #include "input/TGameActionAddTextMessage.h"

@@ -3,8 +3,8 @@
 #include "gamewindow/tournament/TTournamentLeaderboardPageController.h"
 
 #include "game/IGameSession.h"
-#include "gamewindow/TDialogStackController.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/dialogframework/TDialogStackController.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
 #include "support/TFakeClockService.h"
 #include "support/TIdTranslator.h"
 #include "tournament/TTournamentInformationStorage.h"

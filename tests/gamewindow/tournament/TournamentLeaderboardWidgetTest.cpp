@@ -4,8 +4,8 @@
 #include "gamewindow/tournament/TTournamentLeaderboardWidgetController.h"
 
 #include "client/QmlModuleRegistration.h"
-#include "gamewindow/TContextMenuController.h"
-#include "gamewindow/TContextMenuEntryItem.h"
+#include "gamewindow/dialogframework/TContextMenuController.h"
+#include "gamewindow/dialogframework/TContextMenuEntryItem.h"
 #include "support/TFakeClockService.h"
 #include "support/TIdTranslator.h"
 #include "support/TLogMessageCollector.h"
@@ -16,7 +16,7 @@
 #include "tournament/TTournamentProtocolMessageHandler.h"
 
 #include "../DialogTestSupport.h"
-#include "../sidebar/SidebarTestSupport.h"
+#include "../sidebarbase/SidebarTestSupport.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 
 #include "client/QmlModuleRegistration.h"
 #include "game/IGameSession.h"
-#include "gamewindow/TDialogStackController.h"
+#include "gamewindow/dialogframework/TDialogStackController.h"
 #include "input/TGameActionOpenTournamentTicketConfigurationDialog.h"
 #include "store/TStoreProtocolMessageHandler.h"
 #include "store/TStoreStorage.h"

@@ -4,7 +4,7 @@
 #include "gamewindow/trade/TNPCTradeController.h"
 
 #include "config/TSidebarOptions.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
 #include "gamewindow/trade/TTraderInventorySortFilterProxyModel.h"
 #include "support/EventLoopWait.h"
 #include "support/TIdTranslator.h"

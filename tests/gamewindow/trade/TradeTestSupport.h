@@ -14,7 +14,7 @@
 #include "trade/TNPCTradeProtocolMessageHandler.h"
 #include "trade/TNPCTradeStorage.h"
 
-#include "../sidebar/SidebarTestSupport.h"
+#include "../sidebarbase/SidebarTestSupport.h"
 
 #include <memory>
 #include <utility>

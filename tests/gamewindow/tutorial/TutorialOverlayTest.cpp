@@ -8,9 +8,9 @@
 #include "../DialogTestSupport.h"
 
 #include "client/QmlModuleRegistration.h"
-#include "gamewindow/EMouseCursorRegion.h"
-#include "gamewindow/TDialogStackController.h"
-#include "gamewindow/TMouseCursorController.h"
+#include "gamewindow/dialogframework/EMouseCursorRegion.h"
+#include "gamewindow/dialogframework/TDialogStackController.h"
+#include "gamewindow/dialogframework/TMouseCursorController.h"
 #include "input/TGameActionAddHintAtTutorialMarker.h"
 #include "input/TGameActionChangeTutorialModeEnabled.h"
 #include "input/TGameActionRemoveAllTutorialMarkers.h"

@@ -3,8 +3,8 @@
 // lines as high as their font; kept as analysers.png in the test's build directory), and the loot, waste, impact,
 // damage input analysers with the loot and imbuement trackers (kept as analysers-figures.png).
 #include "gamewindow/analysers/TAnalyticsSelectorWidgetController.h"
-#include "gamewindow/sidebar/TSidebarController.h"
-#include "gamewindow/sidebar/TSidebarManager.h"
+#include "gamewindow/sidebarbase/TSidebarController.h"
+#include "gamewindow/sidebarbase/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 
 #include "appearances/TAppearanceInstanceFactory.h"

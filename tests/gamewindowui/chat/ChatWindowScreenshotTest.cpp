@@ -4,7 +4,7 @@
 // was sent, and what the tabs and buttons of the chat show a player.
 #include "gamewindow/chat/TChatController.h"
 
-#include "gamewindow/TContextMenuController.h"
+#include "gamewindow/dialogframework/TContextMenuController.h"
 
 #include "../LayoutAndContrastCheck.h"
 #include "../ScreenshotPixels.h"

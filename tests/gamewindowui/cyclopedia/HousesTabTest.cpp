@@ -8,7 +8,7 @@
 
 #include "config/TClientOptions.h"
 #include "gamesession/TGameWorldVolumeStorage.h"
-#include "gamewindow/TMessageDialogController.h"
+#include "gamewindow/dialogframework/TMessageDialogController.h"
 #include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
 #include "gamewindow/cyclopedia/THousSortOption.h"
 #include "gamewindow/cyclopedia/THousStateFilterOption.h"

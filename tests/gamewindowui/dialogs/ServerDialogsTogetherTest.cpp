@@ -7,7 +7,7 @@
 #include "game/IGameSession.h"
 #include "game/TBlessingsProtocolMessageHandler.h"
 #include "game/TServerModalDialogProtocolMessageHandler.h"
-#include "gamewindow/TDialogStackController.h"
+#include "gamewindow/dialogframework/TDialogStackController.h"
 #include "shared/ImageProviders.h"
 #include "support/EventLoopWait.h"
 #include "support/TIdTranslator.h"

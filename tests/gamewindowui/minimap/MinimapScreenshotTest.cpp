@@ -4,8 +4,8 @@
 
 #include "creatures/TCreature.h"
 #include "game/IGameSession.h"
-#include "gamewindow/TContextMenuController.h"
-#include "gamewindow/TContextMenuEntryItem.h"
+#include "gamewindow/dialogframework/TContextMenuController.h"
+#include "gamewindow/dialogframework/TContextMenuEntryItem.h"
 #include "gamewindow/minimap/TMinimapController.h"
 #include "gamewindow/minimap/TMinimapMarkerOverlayController.h"
 #include "input/TMouseInputToGameActionMapper.h"

@@ -2,7 +2,7 @@
 // edit-text dialog, and the licence texts in a real window. The pictures are kept as options-basic.png,
 // report-violation.png, text-field-<dialog>.png and licences.png in the test's build directory.
 #include "gamewindow/dialogs/TBugReportDialogController.h"
-#include "gamewindow/dialogs/TEditTextController.h"
+#include "gamewindow/dialogframework/TEditTextController.h"
 #include "gamewindow/dialogs/TReportViolationController.h"
 #include "gamewindow/options/TAboutDialogController.h"
 #include "gamewindow/options/TOptionsMenuDialogController.h"

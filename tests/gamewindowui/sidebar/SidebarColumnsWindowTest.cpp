@@ -1,15 +1,15 @@
 // The sidebar columns in the game window under the test's X server: column 0 at the window's right
 // edge with a widget in it (the picture is kept as sidebar-column.png in the test's build
 // directory), a second column opened by its button, and the widget dragged into it by the mouse.
-#include "gamewindow/sidebar/TSidebarController.h"
-#include "gamewindow/sidebar/TSidebarManager.h"
+#include "gamewindow/sidebarbase/TSidebarController.h"
+#include "gamewindow/sidebarbase/TSidebarManager.h"
 
 #include "gamewindow/map/TMapWindowController.h"
 #include "input/TMouseInputToGameActionMapper.h"
 #include "support/EventLoopWait.h"
 
 #include "../../gamewindow/GameWindowTestSupport.h"
-#include "../../gamewindow/sidebar/SidebarTestSupport.h"
+#include "../../gamewindow/sidebarbase/SidebarTestSupport.h"
 #include "../ScreenshotPixels.h"
 #include "../TDialogWindowTest.h"
 

@@ -4,14 +4,14 @@
 // kept as sidebar-panels.png in the test's build directory).
 #include "gamewindow/sidebar/TButtonBarController.h"
 #include "gamewindow/sidebar/TPremiumPanelController.h"
-#include "gamewindow/sidebar/TSidebarController.h"
-#include "gamewindow/sidebar/TSidebarManager.h"
+#include "gamewindow/sidebarbase/TSidebarController.h"
+#include "gamewindow/sidebarbase/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarPanelsManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 
 #include "config/TButtonBarQMLOptionsPage.h"
 #include "game/TPremiumTimeStorage.h"
-#include "gamewindow/TContextMenuController.h"
+#include "gamewindow/dialogframework/TContextMenuController.h"
 #include "gamewindow/map/TMapWindowController.h"
 #include "gamewindow/sidebar/TBattleListController.h"
 

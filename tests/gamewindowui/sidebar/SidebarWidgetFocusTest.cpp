@@ -1,15 +1,15 @@
 // Sidebar widgets with text input in a real window: while shown they hold the keyboard focus as a
 // dialog does; a click outside gives it back (and still reaches its target), a click inside keeps
 // it, and a dialog or another such widget takes it over.
-#include "gamewindow/sidebar/TSidebarWidgetControllerWithFocusHandling.h"
+#include "gamewindow/sidebarbase/TSidebarWidgetControllerWithFocusHandling.h"
 
-#include "gamewindow/TDialogControllerBase.h"
-#include "gamewindow/TDialogStackController.h"
+#include "gamewindow/dialogframework/TDialogControllerBase.h"
+#include "gamewindow/dialogframework/TDialogStackController.h"
 #include "input/keyboard/TEventFilterManager.h"
 #include "support/EventLoopWait.h"
 
 #include "../../gamewindow/DialogTestSupport.h"
-#include "../../gamewindow/sidebar/SidebarTestSupport.h"
+#include "../../gamewindow/sidebarbase/SidebarTestSupport.h"
 #include "../TDialogWindowTest.h"
 
 #include <QQmlComponent>

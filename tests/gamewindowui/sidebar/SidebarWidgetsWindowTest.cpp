@@ -4,8 +4,8 @@
 // sidebar-widgets.png in the test's build directory). A full column shows and lets the player resize the widget
 // placed at its end; the skills rows' hover texts are tooltips.
 #include "gamewindow/sidebar/TBattleListControllerStorage.h"
-#include "gamewindow/sidebar/TSidebarController.h"
-#include "gamewindow/sidebar/TSidebarManager.h"
+#include "gamewindow/sidebarbase/TSidebarController.h"
+#include "gamewindow/sidebarbase/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "gamewindow/sidebar/TSkillsWidgetController.h"
 #include "gamewindow/sidebar/TVipWidgetController.h"
@@ -15,7 +15,7 @@
 #include "game/TPlayerData.h"
 #include "game/TPremiumTimeStorage.h"
 #include "game/TSpellInfoStorage.h"
-#include "gamewindow/TContextMenuController.h"
+#include "gamewindow/dialogframework/TContextMenuController.h"
 #include "gamewindow/map/TMapWindowController.h"
 #include "input/TGameActionToggleWidget.h"
 #include "worldmap/actions/TBattleListDrawCommand.h"

@@ -3,7 +3,7 @@
 #include "gamewindow/social/TTeamAssemblePageController.h"
 #include "gamewindow/social/TTeamJoinPageController.h"
 
-#include "gamewindow/TContextMenuController.h"
+#include "gamewindow/dialogframework/TContextMenuController.h"
 #include "support/EventLoopWait.h"
 #include "support/TFakeClockService.h"
 

@@ -5,10 +5,10 @@
 #include "gamewindow/tournament/TTournamentLeaderboardWidgetController.h"
 
 #include "game/TSpellInfoStorage.h"
-#include "gamewindow/TContextMenuController.h"
+#include "gamewindow/dialogframework/TContextMenuController.h"
 #include "gamewindow/map/TMapWindowController.h"
-#include "gamewindow/sidebar/TSidebarController.h"
-#include "gamewindow/sidebar/TSidebarManager.h"
+#include "gamewindow/sidebarbase/TSidebarController.h"
+#include "gamewindow/sidebarbase/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "input/TGameActionToggleWidget.h"
 #include "support/TFakeClockService.h"

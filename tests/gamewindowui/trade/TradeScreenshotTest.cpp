@@ -2,8 +2,8 @@
 // filled from the real storages: the widget stands in a column and draws the NPC's goods, the dialog's configuration
 // draws the character and the highlights beside the icons of their categories. The pictures are kept as
 // npc-trade.png, npc-trade-sell.png and character-trade.png in the test's build directory.
-#include "gamewindow/sidebar/TSidebarController.h"
-#include "gamewindow/sidebar/TSidebarManager.h"
+#include "gamewindow/sidebarbase/TSidebarController.h"
+#include "gamewindow/sidebarbase/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "gamewindow/trade/TCharacterTradeDialogController.h"
 
