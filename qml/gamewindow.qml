@@ -14,6 +14,8 @@ Item {
     property QtObject controller: null
     readonly property bool inGame: state === "INGAME"
     readonly property QtObject statusBarController: controller ? controller.statusBarController : null
+    // What the start screen shows besides the login mask; null while no start screen controller is given.
+    readonly property QtObject startScreen: controller ? controller.startScreenController : null
     // Read by the game screen's chat pane; kept here, since the game screen may not be made yet.
     property bool keepChatInputFocus: false
 
@@ -110,32 +112,32 @@ Item {
                 Text {
                     objectName: "playersOnline"
                     color: "white"
-                    text: qsTrId("live_info_players_online").arg(gameWindow.controller ? gameWindow.controller.onlinePlayerCount : 0)
+                    text: qsTrId("live_info_players_online").arg(gameWindow.startScreen ? gameWindow.startScreen.onlinePlayerCount : 0)
                 }
                 Text {
                     objectName: "twitchArea"
                     color: "#c0a0ff"
-                    text: qsTrId("live_info_twitch").arg(gameWindow.controller ? gameWindow.controller.twitchStreamCount : 0)
-                        .arg(gameWindow.controller ? gameWindow.controller.twitchViewerCount : 0)
+                    text: qsTrId("live_info_twitch").arg(gameWindow.startScreen ? gameWindow.startScreen.twitchStreamCount : 0)
+                        .arg(gameWindow.startScreen ? gameWindow.startScreen.twitchViewerCount : 0)
                     MouseArea {
                         anchors.fill: parent
                         hoverEnabled: true
                         onEntered: if (typeof quarnMouseCursorController !== "undefined") quarnMouseCursorController.setPointingHand(true)
                         onExited: if (typeof quarnMouseCursorController !== "undefined") quarnMouseCursorController.setPointingHand(false)
-                        onClicked: if (gameWindow.controller) gameWindow.controller.twitchLogoPressed()
+                        onClicked: if (gameWindow.startScreen) gameWindow.startScreen.twitchLogoPressed()
                     }
                 }
                 Text {
                     objectName: "youTubeArea"
                     color: "#ff8080"
-                    text: qsTrId("live_info_youtube").arg(gameWindow.controller ? gameWindow.controller.youTubeStreamCount : 0)
-                        .arg(gameWindow.controller ? gameWindow.controller.youTubeViewerCount : 0)
+                    text: qsTrId("live_info_youtube").arg(gameWindow.startScreen ? gameWindow.startScreen.youTubeStreamCount : 0)
+                        .arg(gameWindow.startScreen ? gameWindow.startScreen.youTubeViewerCount : 0)
                     MouseArea {
                         anchors.fill: parent
                         hoverEnabled: true
                         onEntered: if (typeof quarnMouseCursorController !== "undefined") quarnMouseCursorController.setPointingHand(true)
                         onExited: if (typeof quarnMouseCursorController !== "undefined") quarnMouseCursorController.setPointingHand(false)
-                        onClicked: if (gameWindow.controller) gameWindow.controller.youTubeLogoPressed()
+                        onClicked: if (gameWindow.startScreen) gameWindow.startScreen.youTubeLogoPressed()
                     }
                 }
             }
@@ -151,7 +153,7 @@ Item {
                     objectName: "manageAccountButton"
                     height: 28
                     text: qsTrId("manage_account")
-                    onClicked: if (gameWindow.controller) { gameWindow.controller.manageAccountPressed(); gameWindow.clearLoginMask(); }
+                    onClicked: if (gameWindow.startScreen) { gameWindow.startScreen.manageAccountPressed(); gameWindow.clearLoginMask(); }
                 }
                 Button {
                     objectName: "manageClientsButton"
@@ -162,14 +164,14 @@ Item {
                 Button {
                     objectName: "muteAnthemButton"
                     height: 28
-                    readonly property bool musicMuted: gameWindow.controller ? gameWindow.controller.musicMuted : false
+                    readonly property bool musicMuted: gameWindow.startScreen ? gameWindow.startScreen.musicMuted : false
                     checkable: true
-                    checked: gameWindow.controller ? gameWindow.controller.anthemMuted || musicMuted : false
+                    checked: gameWindow.startScreen ? gameWindow.startScreen.anthemMuted || musicMuted : false
                     enabled: !musicMuted
                     text: checked ? qsTrId("unmute_anthem") : qsTrId("mute_anthem")
                     ToolTip.visible: hovered && musicMuted
                     ToolTip.text: qsTrId("music_muted")
-                    onClicked: if (gameWindow.controller) gameWindow.controller.muteAnthemPressed()
+                    onClicked: if (gameWindow.startScreen) gameWindow.startScreen.muteAnthemPressed()
                 }
                 Button {
                     objectName: "optionsButton"
@@ -199,13 +201,13 @@ Item {
             id: dragonLogo
             objectName: "dragonLogo"
             anchors.horizontalCenter: parent.horizontalCenter
-            source: gameWindow.controller ? gameWindow.controller.dragonLogoSource : ""
+            source: gameWindow.startScreen ? gameWindow.startScreen.dragonLogoSource : ""
             MouseArea {
                 anchors.fill: parent
                 hoverEnabled: true
                 onEntered: if (typeof quarnMouseCursorController !== "undefined") quarnMouseCursorController.setPointingHand(true)
                 onExited: if (typeof quarnMouseCursorController !== "undefined") quarnMouseCursorController.setPointingHand(false)
-                onClicked: if (gameWindow.controller) gameWindow.controller.quarnLogoPressed()
+                onClicked: if (gameWindow.startScreen) gameWindow.startScreen.quarnLogoPressed()
             }
         }
 
@@ -311,7 +313,7 @@ Item {
                     text: qsTrId("recover_account")
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: if (gameWindow.controller) gameWindow.controller.forgotEMailAddressOrPasswordPressed()
+                        onClicked: if (gameWindow.startScreen) gameWindow.startScreen.forgotEMailAddressOrPasswordPressed()
                     }
                 }
                 Text {
@@ -320,7 +322,7 @@ Item {
                     text: qsTrId("create_account")
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: if (gameWindow.controller) gameWindow.controller.createNewAccountPressed()
+                        onClicked: if (gameWindow.startScreen) gameWindow.startScreen.createNewAccountPressed()
                     }
                 }
             }
@@ -352,7 +354,7 @@ Item {
                     objectName: "hintAreaTitle"
                     color: "white"
                     font.bold: true
-                    text: gameWindow.controller ? gameWindow.controller.hintAreaTitle : qsTrId("hint_area_title")
+                    text: gameWindow.startScreen ? gameWindow.startScreen.hintAreaTitle : qsTrId("hint_area_title")
                 }
                 Text {
                     objectName: "hintAreaText"
@@ -360,9 +362,9 @@ Item {
                     color: "white"
                     wrapMode: Text.WordWrap
                     textFormat: Text.RichText
-                    text: gameWindow.controller ? gameWindow.controller.hintAreaRichText : qsTrId("default_hint")
-                    onLinkActivated: if (gameWindow.controller) gameWindow.controller.linkClicked(link)
-                    onLinkHovered: if (gameWindow.controller) gameWindow.controller.linkHoverChanged(link !== "")
+                    text: gameWindow.startScreen ? gameWindow.startScreen.hintAreaRichText : qsTrId("default_hint")
+                    onLinkActivated: if (gameWindow.startScreen) gameWindow.startScreen.linkClicked(link)
+                    onLinkHovered: if (gameWindow.startScreen) gameWindow.startScreen.linkHoverChanged(link !== "")
                 }
             }
 
@@ -376,7 +378,7 @@ Item {
                 width: 220
                 color: "transparent"
                 border.color: "#506070"
-                readonly property bool newEventToday: gameWindow.controller ? gameWindow.controller.newEventToday : false
+                readonly property bool newEventToday: gameWindow.startScreen ? gameWindow.startScreen.newEventToday : false
 
                 // A breathing highlight while an event begins today.
                 Rectangle {
@@ -401,26 +403,26 @@ Item {
                         color: "white"
                         text: qsTrId("calendar_current_events_caption")
                         ToolTip.visible: currentArea.containsMouse && ToolTip.text !== ""
-                        ToolTip.text: gameWindow.controller ? gameWindow.controller.eventsScheduleCurrentTooltip
-                            + gameWindow.controller.eventsScheduleCurrentSeasonalTooltip : ""
+                        ToolTip.text: gameWindow.startScreen ? gameWindow.startScreen.eventsScheduleCurrentTooltip
+                            + gameWindow.startScreen.eventsScheduleCurrentSeasonalTooltip : ""
                         MouseArea { id: currentArea; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
                     }
                     Repeater {
                         objectName: "currentEvents"
-                        model: gameWindow.controller ? gameWindow.controller.eventsScheduleCurrent : []
+                        model: gameWindow.startScreen ? gameWindow.startScreen.eventsScheduleCurrent : []
                         Text { color: modelData.primaryColor; text: modelData.title }
                     }
                     Text {
                         color: "white"
                         text: qsTrId("calendar_upcoming_events_caption")
                         ToolTip.visible: upcomingArea.containsMouse && ToolTip.text !== ""
-                        ToolTip.text: gameWindow.controller ? gameWindow.controller.eventsScheduleUpcomingTooltip
-                            + gameWindow.controller.eventsScheduleUpcomingSeasonalTooltip : ""
+                        ToolTip.text: gameWindow.startScreen ? gameWindow.startScreen.eventsScheduleUpcomingTooltip
+                            + gameWindow.startScreen.eventsScheduleUpcomingSeasonalTooltip : ""
                         MouseArea { id: upcomingArea; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
                     }
                     Repeater {
                         objectName: "upcomingEvents"
-                        model: gameWindow.controller ? gameWindow.controller.eventsScheduleUpcoming : []
+                        model: gameWindow.startScreen ? gameWindow.startScreen.eventsScheduleUpcoming : []
                         Text { color: modelData.primaryColor; text: modelData.title }
                     }
                 }
@@ -430,7 +432,7 @@ Item {
                     hoverEnabled: true
                     onEntered: if (typeof quarnMouseCursorController !== "undefined") quarnMouseCursorController.setPointingHand(true)
                     onExited: if (typeof quarnMouseCursorController !== "undefined") quarnMouseCursorController.setPointingHand(false)
-                    onClicked: if (gameWindow.controller) gameWindow.controller.requestOpenCalendar()
+                    onClicked: if (gameWindow.startScreen) gameWindow.startScreen.requestOpenCalendar()
                 }
             }
 
@@ -445,11 +447,11 @@ Item {
                     spacing: 12
                     Repeater {
                         model: [
-                            { type: QT_TRID_NOOP("info_boosted_creature_type"), race: gameWindow.controller ? gameWindow.controller.boostedCreatureRace : 0,
-                              name: gameWindow.controller ? gameWindow.controller.boostedCreatureName : "",
+                            { type: QT_TRID_NOOP("info_boosted_creature_type"), race: gameWindow.startScreen ? gameWindow.startScreen.boostedCreatureRace : 0,
+                              name: gameWindow.startScreen ? gameWindow.startScreen.boostedCreatureName : "",
                               tooltip: QT_TRID_NOOP("info_boosted_creature_tooltip"), emptyTooltip: QT_TRID_NOOP("info_boosted_creature_tooltip_empty") },
-                            { type: QT_TRID_NOOP("info_boosted_boss_type"), race: gameWindow.controller ? gameWindow.controller.boostedBossRace : 0,
-                              name: gameWindow.controller ? gameWindow.controller.boostedBossName : "",
+                            { type: QT_TRID_NOOP("info_boosted_boss_type"), race: gameWindow.startScreen ? gameWindow.startScreen.boostedBossRace : 0,
+                              name: gameWindow.startScreen ? gameWindow.startScreen.boostedBossName : "",
                               tooltip: QT_TRID_NOOP("info_boosted_boss_tooltip"), emptyTooltip: QT_TRID_NOOP("info_boosted_boss_tooltip_empty") }
                         ]
                         // Today's creature or boss walking on the spot under its kind, a question mark while none is
@@ -503,7 +505,7 @@ Item {
                     hoverEnabled: true
                     onEntered: if (typeof quarnMouseCursorController !== "undefined") quarnMouseCursorController.setPointingHand(true)
                     onExited: if (typeof quarnMouseCursorController !== "undefined") quarnMouseCursorController.setPointingHand(false)
-                    onClicked: if (gameWindow.controller) gameWindow.controller.brakkonLogoPressed()
+                    onClicked: if (gameWindow.startScreen) gameWindow.startScreen.brakkonLogoPressed()
                 }
             }
         }

@@ -6,6 +6,7 @@
 #include "authentication/weblogin/TLoginRequestUploader.h"
 #include "chat/TChatModeManager.h"
 #include "chat/session/TWhiteBlacklist.h"
+#include "client/SidebarRegistries.h"
 #include "client/TGameClient.h"
 #include "client/TOpenWebsiteGameActionHandler.h"
 #include "client/TQuarnConfig.h"
@@ -13,16 +14,12 @@
 #include "config/TClientOptionsModeSwitcher.h"
 #include "game/IGameSession.h"
 #include "game/TGameActionRouter.h"
-#include "gamewindow/actionbars/TActionBarManager.h"
-#include "gamewindow/login/TCharacterSelectionController.h"
-#include "gamewindow/dialogframework/TContextMenuController.h"
 #include "gamewindow/TGameWindowController.h"
-#include "gamewindow/dialogframework/TLenshelpManager.h"
-#include "gamewindow/map/TMapWindowController.h"
-#include "gamewindow/dialogframework/TTextCopyController.h"
+#include "gamewindow/actionbars/TActionBarManager.h"
 #include "gamewindow/blessings/TBlessingsDialogController.h"
 #include "gamewindow/chat/TChatController.h"
 #include "gamewindow/chat/TWhiteBlacklistDialogController.h"
+#include "gamewindow/containers/LayoutContainerWindows.h"
 #include "gamewindow/containers/TConfirmMoveObjectToStashDialogController.h"
 #include "gamewindow/containers/TContainerStorageController.h"
 #include "gamewindow/containers/TManageLootContainerDialogController.h"
@@ -30,13 +27,17 @@
 #include "gamewindow/cyclopedia/TConfigureBossPodiumDialogController.h"
 #include "gamewindow/cyclopedia/TCyclopediaDialogController.h"
 #include "gamewindow/dailyreward/TRewardWallDialogController.h"
+#include "gamewindow/dialogframework/TContextMenuController.h"
+#include "gamewindow/dialogframework/TEditTextController.h"
+#include "gamewindow/dialogframework/TLenshelpManager.h"
+#include "gamewindow/dialogframework/TTextCopyController.h"
 #include "gamewindow/dialogs/TBugReportDialogController.h"
 #include "gamewindow/dialogs/TCrashReportDialogController.h"
 #include "gamewindow/dialogs/TEditMinimapMarkerDialogController.h"
-#include "gamewindow/dialogframework/TEditTextController.h"
 #include "gamewindow/dialogs/THirelingNameChangeController.h"
 #include "gamewindow/dialogs/TReportViolationController.h"
 #include "gamewindow/dialogs/TServerModalDialogController.h"
+#include "gamewindow/draganddrop/TSelectObjectAmountDialogController.h"
 #include "gamewindow/exaltation/TExaltationForgeDialogController.h"
 #include "gamewindow/exivaoptions/TExivaOptionsDialogController.h"
 #include "gamewindow/highscores/THighscoresDialogController.h"
@@ -48,21 +49,24 @@
 #include "gamewindow/imbuing/TImbuingDialogController.h"
 #include "gamewindow/inspection/TInspectObjectDialogController.h"
 #include "gamewindow/inspection/TInspectPlayerDialogController.h"
+#include "gamewindow/login/TCharacterSelectionController.h"
+#include "gamewindow/map/TMapWindowController.h"
 #include "gamewindow/market/TMarketController.h"
 #include "gamewindow/news/TCalendarDialogController.h"
 #include "gamewindow/news/TNewsDialogController.h"
 #include "gamewindow/options/TOptionsMenuDialogController.h"
 #include "gamewindow/outfits/TOutfitMemorialDialogController.h"
 #include "gamewindow/outfits/TSelectOutfitDialogController.h"
-#include "gamewindow/draganddrop/TSelectObjectAmountDialogController.h"
 #include "gamewindow/prey/TPreyDialogController.h"
 #include "gamewindow/questlog/TQuestLogController.h"
 #include "gamewindow/sidebar/TButtonBarController.h"
-#include "gamewindow/sidebarbase/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarPanelsManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
+#include "gamewindow/sidebarbase/TSidebarManager.h"
 #include "gamewindow/skillwheel/TSkillWheelDialogController.h"
+#include "gamewindow/social/TSocialButtonController.h"
 #include "gamewindow/social/TSocialDialogController.h"
+#include "gamewindow/startscreen/TStartScreenController.h"
 #include "gamewindow/store/TStoreAndResourceBalanceHelperController.h"
 #include "gamewindow/store/TStoreDialogController.h"
 #include "gamewindow/tournament/TDailyRemainingTournamentPlaytimeIndicatorController.h"
@@ -217,7 +221,17 @@ void TWindowControllerSet::registerClientServices()
 void TWindowControllerSet::createGameWindowController()
 {
     TGameClient& c = m_client;
-    registerController<quarn::gamewindow::TGameWindowController>(c.getGameActionRouter(), c.getAppearanceInstanceFactory(), c.m_pQmlEngine, c.m_pClientOptions, c.m_pPlaceholderItem.data(), c.m_pEventFilterManager, c.m_pQuarnConfig->getHintsUrl(), c.m_pQuarnConfig->getClientWebService(), c.m_pQuarnFileSystemHelper, c.m_pClock);
+    using namespace quarn::gamewindow;
+    const auto window = registerController<TGameWindowController>(c.getGameActionRouter(), c.getAppearanceInstanceFactory(), c.m_pQmlEngine, c.m_pClientOptions, c.m_pPlaceholderItem.data(), c.m_pEventFilterManager);
+    // The window passes on the actions of its status bar and of its start screen.
+    const auto statusBar = keep(std::make_shared<TStatusBarController>(c.m_pClientOptions));
+    QObject::connect(statusBar.get(), &TStatusBarController::publishGameAction, window.get(),
+        &TGameWindowController::publishGameAction);
+    window->setStatusBarController(statusBar.get());
+    const auto startScreen = keep(std::make_shared<TStartScreenController>(c.m_pClientOptions, c.m_pQuarnConfig->getHintsUrl(), c.m_pQuarnConfig->getClientWebService(), c.m_pQuarnFileSystemHelper, c.m_pClock));
+    QObject::connect(startScreen.get(), &TStartScreenController::publishGameAction, window.get(),
+        &TGameWindowController::publishGameAction);
+    startScreen->followWindow(*window);
 }
 
 void TWindowControllerSet::createStartScreenControllers(QQuickItem* dialogPlaceholder, QQuickItem* contentItem)
@@ -252,7 +266,7 @@ void TWindowControllerSet::createGameScreenControllers(QQuickItem* dialogPlaceho
     TGameClient& c = m_client;
     const auto windowController = controller<TGameWindowController>();
     // The game window controller passes the status bar's actions on.
-    registerController<EBus::Apart>(windowController->getStatusBarController());
+    registerController<EBus::Apart>(shared<TStatusBarController>());
 
     registerController<quarn::gamewindow::TLenshelpManager>(c.m_pQmlEngine, c.findGameWindowItem("mainFrame"));
     const auto mapWindow = registerController<TMapWindowController>(c.findGameWindowItem("mapWindowPane"), c.m_pClientOptions, c.m_pMouseInputToGameActionMapper);
@@ -280,8 +294,8 @@ void TWindowControllerSet::createGameScreenControllers(QQuickItem* dialogPlaceho
     const auto eventsUploader = keep(std::make_shared<quarn::news::TEventsUploader>(clientWebService, std::make_shared<::shared::TJsonDocumentHttpPostSender>(), c.m_pQuarnFileSystemHelper, c.m_pClock));
     QObject::connect(eventsUploader.get(), &quarn::news::TEventsUploader::updated, events.get(),
         &quarn::news::TEventsStorage::onEventsUpdated);
-    QObject::connect(eventsUploader.get(), &quarn::news::TEventsUploader::updated, windowController,
-        &TGameWindowController::onEventScheduleUpdated);
+    QObject::connect(eventsUploader.get(), &quarn::news::TEventsUploader::updated, controller<TStartScreenController>(),
+        &TStartScreenController::onEventScheduleUpdated);
     QObject::connect(windowController, &TGameWindowController::startScreenNowDisplayed, eventsUploader.get(),
         &quarn::news::TEventsUploader::requestUpdate);
     registerController<TNewsDialogController>(clientWebService, c.m_pNewsStorage, c.m_pQmlEngine, dialogPlaceholder, c.m_pQuarnFileSystemHelper, c.m_pClock);
@@ -304,6 +318,7 @@ void TWindowControllerSet::createGameScreenControllers(QQuickItem* dialogPlaceho
     registerController<TLinkCopyWarningDialogController>(c.m_pQmlEngine, dialogPlaceholder);
     registerController<TDeathDialogController>(c.m_pQmlEngine, dialogPlaceholder);
     const auto options = registerController<TOptionsMenuDialogController>(c.m_pClientOptions, c.m_pSlidingFPSCounter, c.m_pQuarnFileSystemHelper, c.m_pEventFilterManager, c.getAppearanceInstanceFactory(), c.getMinimapDiskIO(), c.getMinimapTileStorage(), c.m_pSpellInfoStorage.get(), c.m_pQmlEngine, dialogPlaceholder);
+    options->setActionBarOfShowOption(&TActionBarManager::actionBarIdForOption);
     QObject::connect(options.get(), &TOptionsMenuDialogController::standAloneClientConfigImportRequest, &c,
         &TGameClient::convertStandaloneClientConfig);
     QObject::connect(options.get(), &TOptionsMenuDialogController::standAloneClientMinimapImportRequest, &c,
@@ -347,7 +362,7 @@ void TWindowControllerSet::createGameScreenControllers(QQuickItem* dialogPlaceho
     social->setPremiumTimeStorage(c.m_pPremiumTimeStorage);
     social->setMapStaticDataStorage(c.getCyclopediaMapStaticDataStorage());
     // The social button stays dark while the dialog is shown.
-    controller<TSidebarPanelsManager>()->buttonBar().socialButtonController()->setSocialDialogController(social);
+    qobject_cast<TSocialButtonController*>(controller<TSidebarPanelsManager>()->buttonBar().socialButtonController())->setSocialDialogController(social);
     registerController<TTournamentDialogController>(c.m_pQmlEngine, dialogPlaceholder, c.m_pClientOptions)->setPremiumTimeStorage(c.m_pPremiumTimeStorage);
     registerController<TTournamentTicketConfigurationDialogController>(c.m_pQmlEngine, dialogPlaceholder);
     registerController<TDailyRemainingTournamentPlaytimeIndicatorController>(c.m_pClientOptions)->setWidgetQuickItem(windowController->remainingTournamentPlaytimeIndicatorItem());
@@ -359,10 +374,12 @@ void TWindowControllerSet::createSidebarManagers(QQuickItem* dialogPlaceholder)
     TGameClient& c = m_client;
     const auto sidebars = shared<TSidebarManager>();
     QQuickItem* gameWindowItem = controller<TGameWindowController>()->getGameWindowItem();
-    const auto panels = keep(std::make_shared<TSidebarPanelsManager>(sidebars, c.m_pClientOptions, c.m_pQmlEngine, c.m_pMouseInputToGameActionMapper, dialogPlaceholder));
+    const auto panels = keep(std::make_shared<TSidebarPanelsManager>(sidebars, c.m_pClientOptions, c.m_pQmlEngine, c.m_pMouseInputToGameActionMapper, dialogPlaceholder, sidebarPanelKinds(), buttonBarButtonKinds()));
     // The widgets manager saves and restores the container windows with the rest of the layout.
     const auto containers = registerController<TContainerStorageController>(sidebars, c.m_pMouseInputToGameActionMapper, c.m_pClientOptions, gameWindowItem);
-    const auto widgets = keep(std::make_shared<TSidebarWidgetsManager>(sidebars, containers, c.m_pMouseInputToGameActionMapper, c.m_pEventFilterManager, c.m_pClientOptions, c.m_pQuarnFileSystemHelper, c.m_pSpellInfoStorage.get(), gameWindowItem));
+    const auto widgets = keep(std::make_shared<TSidebarWidgetsManager>(sidebars, layoutContainerWindows(*containers), c.m_pMouseInputToGameActionMapper, c.m_pEventFilterManager, c.m_pClientOptions, c.m_pQuarnFileSystemHelper, c.m_pSpellInfoStorage.get(), gameWindowItem, sidebarWidgetKinds(), serverOpenedWidgetKinds()));
+    QObject::connect(containers.get(), &TContainerStorageController::containerRemovedFromStorage, widgets.get(),
+        &TSidebarWidgetsManager::saveCurrentOpenWidgets);
     widgets->setPremiumTimeStorage(c.m_pPremiumTimeStorage);
     panels->setWidgetsManager(*widgets);
     panels->setPremiumTimeStorage(c.m_pPremiumTimeStorage);

@@ -77,7 +77,9 @@ class TSidebarPanelsManager;
 class TSidebarWidgetsManager;
 class TSkillWheelDialogController;
 class TSocialDialogController;
+class TStartScreenController;
 class TStashDialogController;
+class TStatusBarController;
 class TStoreAndResourceBalanceHelperController;
 class TStoreDialogController;
 class TTournamentDialogController;
@@ -112,7 +114,8 @@ template <typename... TClasses> struct TClassList {
 
 // The classes of the objects that the set keeps, one per row of the window's making and in that order: only these
 // are found by class, each is kept once, and a new row's class joins the list (keep() does not compile without).
-using TKeptClasses = TClassList<quarn::gamewindow::TGameWindowController, quarn::gamewindow::TContextMenuController,
+using TKeptClasses = TClassList<quarn::gamewindow::TGameWindowController, quarn::gamewindow::TStatusBarController,
+    quarn::gamewindow::TStartScreenController, quarn::gamewindow::TContextMenuController,
     quarn::gamewindow::TCharacterSelectionController, quarn::authentication::TLoginRequestUploader,
     quarn::authentication::TAuthenticationProcessController,
     quarn::gamewindow::TGameSessionDisconnectReactionController, quarn::gamewindow::TLenshelpManager,

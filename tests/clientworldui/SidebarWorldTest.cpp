@@ -236,13 +236,15 @@ TEST_F(SidebarWorldTest, TheMenuOfABattleListRowClosesWhenItsCreatureIsNoLongerL
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     const uint32_t orla = creatureNamed(QStringLiteral("Orla Fenwick"));
     ASSERT_NE(orla, 0u);
-    gamewindow::TBattleListControllerStorage& lists = client->controller<gamewindow::TSidebarWidgetsManager>()->battleListStorage();
+    gamewindow::TBattleListControllerStorage& lists
+        = client->controller<gamewindow::TSidebarWidgetsManager>()->battleListStorage();
     ASSERT_TRUE(waitUntil([&] { return lists.primaryBattleList() != nullptr; }, 10000));
     QQuickItem* list = lists.primaryBattleList()->widgetQuickItem();
     QQuickItem* row = nullptr;
     ASSERT_TRUE(waitUntil(
         [&] {
-            return (row = findShownItemWith(list, QStringLiteral("battleListRow"), "creatureID", static_cast<int>(orla)));
+            return (
+                row = findShownItemWith(list, QStringLiteral("battleListRow"), "creatureID", static_cast<int>(orla)));
         },
         10000));
     ASSERT_FALSE(worldLog.join('\n').contains("teleport to")) << "the menu opens before the player is moved";
@@ -264,8 +266,8 @@ TEST_F(SidebarWorldTest, AClickOnABattleListRowActsOnTheCreatureItShowedWhenTheP
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     QJsonObject description = builtInWorldForWindow({ { "Bertram Quillsby", QJsonObject { { "roam", 0 } } } });
     QJsonArray creatures = description.value("creatures").toArray();
-    creatures.append(QJsonObject { { "name", "amber moth" }, { "kind", "monster" }, { "outfit", 21 },
-        { "start", worldPosition(1004, 999, 7) } });
+    creatures.append(QJsonObject {
+        { "name", "amber moth" }, { "kind", "monster" }, { "outfit", 21 }, { "start", worldPosition(1004, 999, 7) } });
     creatures.append(QJsonObject { { "name", "bramble stoat" }, { "kind", "monster" }, { "outfit", 35 },
         { "start", worldPosition(998, 1000, 7) } });
     description.insert("creatures", creatures);
@@ -420,14 +422,15 @@ TEST_F(SidebarWorldTest, TheFightModeButtonsNameTheirModesAlsoTheGreyedPvpButton
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
     QQuickItem* inventory = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (inventory = findShownItem(gameWindow, QStringLiteral("inventoryPanel"))); },
-        10000));
+    ASSERT_TRUE(
+        waitUntil([&] { return (inventory = findShownItem(gameWindow, QStringLiteral("inventoryPanel"))); }, 10000));
     const std::vector<std::pair<const char*, QString>> buttons { { "combatOffensiveButton", "Fight Offensively" },
         { "combatBalancedButton", "Fight Balanced" }, { "combatDefensiveButton", "Fight Defensively" },
         { "chaseButton", "Chase Opponent On/Off" }, { "secureModeButton", "Secure Mode On/Off" },
         { "pvpDoveButton", "Player Combat: Peaceful" }, { "pvpWhiteHandButton", "Player Combat: Defend Yourself" },
         { "pvpYellowHandButton", "Player Combat: Defend Others" },
-        { "pvpRedFistButton", "Player Combat: Attack Anyone" }, { "inventoryExpertButton", "Show or hide the PvP modes" } };
+        { "pvpRedFistButton", "Player Combat: Attack Anyone" },
+        { "inventoryExpertButton", "Show or hide the PvP modes" } };
     for (const auto& [name, tooltip] : buttons) {
         QQuickItem* button = findShownItem(inventory, QLatin1String(name));
         ASSERT_NE(button, nullptr) << name;
@@ -915,8 +918,8 @@ TEST_F(SidebarWorldTest, TheGameScreenShowsTheCharactersStatusAndADeathAsksHowTo
             return statusBar && statusBar->isVisible() && statusBar->width() > 0;
         },
         10000));
-    EXPECT_EQ(client->controller<gamewindow::TGameWindowController>()->getStatusBarController()->dialogAnchor(),
-        gamewindow::TStatusBarController::Top);
+    EXPECT_EQ(
+        client->controller<gamewindow::TStatusBarController>()->dialogAnchor(), gamewindow::TStatusBarController::Top);
     QQuickItem* hitpoints = dialogtest::findItems(statusBar, QStringLiteral("statusBarHitpoints")).value(0);
     ASSERT_NE(hitpoints, nullptr);
     EXPECT_TRUE(waitUntil([&] { return hitpoints->property("percent").toDouble() > 0.99; }, 5000))
@@ -1372,9 +1375,9 @@ TEST_F(SidebarWorldTest, ThePartyHuntAnalyserShowsHowLongThePartyHuntedAndThePro
 
 // The impact and loot analysers' "Target" bars say what they measure and how to set the target they fill towards.
 // Each analyser is opened by its button in the analytics selector, in a session of its own.
-class SidebarAnalyserGaugeTest : public SidebarWorldTest,
-                                 public ::testing::WithParamInterface<std::tuple<const char*, config::EWidgetType,
-                                     const char*, const char*>> { };
+class SidebarAnalyserGaugeTest
+    : public SidebarWorldTest,
+      public ::testing::WithParamInterface<std::tuple<const char*, config::EWidgetType, const char*, const char*>> { };
 
 TEST_P(SidebarAnalyserGaugeTest, TheAnalysersTargetBarSaysWhatItMeasures)
 {
@@ -1391,9 +1394,8 @@ TEST_P(SidebarAnalyserGaugeTest, TheAnalysersTargetBarSaysWhatItMeasures)
     ASSERT_TRUE(waitUntil(
         [&] {
             const auto* selector = widgets->openWidget(config::EWidgetType::ANALYTICS_SELECTOR);
-            shownButton = selector && selector->widgetQuickItem()
-                ? findShownItem(selector->widgetQuickItem(), button)
-                : nullptr;
+            shownButton = selector && selector->widgetQuickItem() ? findShownItem(selector->widgetQuickItem(), button)
+                                                                  : nullptr;
             return shownButton != nullptr;
         },
         10000))
@@ -1404,8 +1406,7 @@ TEST_P(SidebarAnalyserGaugeTest, TheAnalysersTargetBarSaysWhatItMeasures)
     ASSERT_TRUE(waitUntil([&] { return (widget = widgets->openWidget(opened)) != nullptr; }, 5000));
     const QString gaugeObject = QLatin1String(gaugeName);
     QQuickItem* gauge = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] { return (gauge = findShownItem(widget->widgetQuickItem(), gaugeObject)); }, 10000))
+    ASSERT_TRUE(waitUntil([&] { return (gauge = findShownItem(widget->widgetQuickItem(), gaugeObject)); }, 10000))
         << gaugeName;
     QTest::mouseMove(window, mapArea.center().toPoint());
     waitUntil([&] { return shownToolTipText().isEmpty(); }, 3000);

@@ -6,6 +6,8 @@
 #include "config/TClientOptions.h"
 #include "game/TGameActionRouter.h"
 #include "gamewindow/TGameWindowController.h"
+#include "gamewindow/hud/TStatusBarController.h"
+#include "gamewindow/startscreen/TStartScreenController.h"
 #include "qmlcomponents/QmlModule.h"
 #include "support/TFakeClockService.h"
 #include "support/TIdTranslator.h"
@@ -29,8 +31,8 @@ inline void registerGameWindowTypes()
     client::registerQmlComponentTypes();
 }
 
-// A game window controller with its item in a 1280 by 800 window, and every game action it publishes. The item has
-// its game screen made too, unless `withGameScreen` is false.
+// A game window controller with its item in a 1280 by 800 window, its status bar and start screen, and every game
+// action they publish. The item has its game screen made too, unless `withGameScreen` is false.
 class TGameWindowFixture {
     // The engine and window the fixture makes where the test brings none; first, so that they outlive what is made
     // in them.
@@ -90,6 +92,8 @@ public:
     static constexpr int64_t startNanoseconds = 1772442000LL * 1000000000LL;
     std::shared_ptr<testsupport::TFakeClockService> clock
         = std::make_shared<testsupport::TFakeClockService>(startNanoseconds);
+    std::unique_ptr<gamewindow::TStatusBarController> statusBar;
+    std::unique_ptr<gamewindow::TStartScreenController> startScreen;
     std::unique_ptr<gamewindow::TGameWindowController> controller;
     std::vector<std::shared_ptr<input::IGameAction>> published;
 
@@ -103,10 +107,18 @@ private:
         window.resize(1280, 800);
         root = new QQuickItem(window.contentItem());
         root->setSize(QSizeF(1280, 800));
-        controller = std::make_unique<gamewindow::TGameWindowController>(router, nullptr, &engine, options, root,
-            filters.manager, hintsUrl, QUrl(QStringLiteral("http://127.0.0.1:1/service")), files, clock);
-        QObject::connect(controller.get(), &gamewindow::TGameWindowController::publishGameAction,
-            [this](std::shared_ptr<input::IGameAction> action) { published.push_back(std::move(action)); });
+        controller = std::make_unique<gamewindow::TGameWindowController>(
+            router, nullptr, &engine, options, root, filters.manager);
+        const auto record
+            = [this](std::shared_ptr<input::IGameAction> action) { published.push_back(std::move(action)); };
+        QObject::connect(controller.get(), &gamewindow::TGameWindowController::publishGameAction, record);
+        statusBar = std::make_unique<gamewindow::TStatusBarController>(options);
+        QObject::connect(statusBar.get(), &gamewindow::TStatusBarController::publishGameAction, record);
+        controller->setStatusBarController(statusBar.get());
+        startScreen = std::make_unique<gamewindow::TStartScreenController>(
+            options, hintsUrl, QUrl(QStringLiteral("http://127.0.0.1:1/service")), files, clock);
+        QObject::connect(startScreen.get(), &gamewindow::TStartScreenController::publishGameAction, record);
+        startScreen->followWindow(*controller);
         controller->createGameWindowItem();
         if (withGameScreen)
             controller->createGameScreenItem();

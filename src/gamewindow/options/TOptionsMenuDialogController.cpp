@@ -24,10 +24,9 @@
 #include "config/TTournamentQMLOptionsPage.h"
 #include "config/TUISoundsQMLOptionsPage.h"
 #include "game/IGameSession.h"
-#include "gamewindow/actionbars/TActionBarManager.h"
-#include "gamewindow/options/THotkeysQMLOptionsPage.h"
 #include "gamewindow/dialogframework/TMessageDialogController.h"
 #include "gamewindow/options/TAboutDialogController.h"
+#include "gamewindow/options/THotkeysQMLOptionsPage.h"
 #include "input/TGameActionOpenNewsDialog.h"
 #include "input/TGameActionOpenOptionsMenuDialog.h"
 #include "input/TGameActionSimple.h"
@@ -133,6 +132,11 @@ TOptionsMenuDialogController::TOptionsMenuDialogController(std::shared_ptr<confi
 }
 
 TOptionsMenuDialogController::~TOptionsMenuDialogController() = default;
+
+void TOptionsMenuDialogController::setActionBarOfShowOption(std::function<uint8_t(int optionId)> actionBarOfShowOption)
+{
+    m_actionBarOfShowOption = std::move(actionBarOfShowOption);
+}
 
 void TOptionsMenuDialogController::createQmlItem()
 {
@@ -343,8 +347,9 @@ void TOptionsMenuDialogController::applyButtonClicked()
                 qtTrId("graphics_setting_requires_restart_text"), TMessageDialogButton::createOkButtons());
     }
 
-    for (const EOption bar : m_actionBarsOptions->actionBarsToClear())
-        m_hotkeyOptions->clearActionBarOfCurrentPreset(TActionBarManager::actionBarIdForOption(static_cast<int>(bar)));
+    if (m_actionBarOfShowOption)
+        for (const EOption bar : m_actionBarsOptions->actionBarsToClear())
+            m_hotkeyOptions->clearActionBarOfCurrentPreset(m_actionBarOfShowOption(static_cast<int>(bar)));
     m_actionBarsOptions->clearRequestsApplied();
 
     if (m_clientOptions)

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -127,6 +128,10 @@ public:
         QQmlEngine* engine, QQuickItem* parentItem, QObject* parent = nullptr);
     ~TOptionsMenuDialogController() override;
 
+    // The action bar that a bar's show option shows, from the action bars' own table; the apply clears the bars the
+    // player marked through it.
+    void setActionBarOfShowOption(std::function<uint8_t(int optionId)> actionBarOfShowOption);
+
     void createQmlItem() override;
     // Also closes the dialog's own message boxes (the notices of an "ok" stay) and saves the options file.
     void close() override;
@@ -241,6 +246,7 @@ private:
     std::unique_ptr<config::TGraphicsQMLOptionsPage> m_graphicsOptions;
     std::unique_ptr<config::TEffectsQMLOptionsPage> m_effectsOptions;
     std::unique_ptr<config::THotkeysQMLOptionsPage> m_hotkeyOptions;
+    std::function<uint8_t(int optionId)> m_actionBarOfShowOption;
     std::unique_ptr<config::TControlsQMLOptionsPage> m_controlsOptions;
     std::unique_ptr<config::TScreenshotsQMLOptionsPage> m_screenshotsOptions;
     std::unique_ptr<config::TTournamentQMLOptionsPage> m_tournamentOptions;

@@ -87,10 +87,11 @@ private:
     std::vector<int> m_buttons;
 };
 
-TButtonBarController::TButtonBarController(
-    QQmlEngine* engine, QQuickItem* dialogParentItem, std::shared_ptr<config::TClientOptions> clientOptions)
+TButtonBarController::TButtonBarController(QQmlEngine* engine, QQuickItem* dialogParentItem,
+    std::shared_ptr<config::TClientOptions> clientOptions, TButtonBarButtonKinds buttonKinds)
     : m_clientOptions(std::move(clientOptions))
     , m_logoutMessageBox(std::make_unique<TMessageDialogController>(engine, dialogParentItem, nullptr))
+    , m_buttonKinds(std::move(buttonKinds))
     , m_model(std::make_unique<TButtonBarModel>())
 {
     m_logoutMessageBox->closeOnButtonClick = true;
@@ -102,16 +103,16 @@ TButtonBarController::TButtonBarController(
         [this](TMessageDialogButton::EMessageDialogButtonIdentifier identifier, bool) {
             onLogoutRequestConfirmedOrCanceled(identifier);
         });
-    connect(&m_newsButtonController, &TNewsButtonController::publishGameAction, this,
-        &TButtonBarController::publishGameAction);
-    connect(&m_bosstiaryButtonController, &TBosstiaryButtonController::publishGameAction, this,
-        &TButtonBarController::publishGameAction);
-    connect(&m_cyclopediaButtonController, &TCyclopediaButtonController::publishGameAction, this,
-        &TButtonBarController::publishGameAction);
-    connect(&m_storeButtonController, &TStoreButtonController::publishGameAction, this,
-        &TButtonBarController::publishGameAction);
-    connect(&m_socialButtonController, &TSocialButtonController::publishGameAction, this,
-        &TButtonBarController::publishGameAction);
+    const TPublishGameAction publishFromButton
+        = [this](const std::shared_ptr<input::IGameAction>& action) { emit publishGameAction(action); };
+    for (const TButtonBarButtonKind& kind : m_buttonKinds)
+        m_buttons[kind.name] = kind.create(publishFromButton);
+}
+
+QObject* TButtonBarController::button(const char* name) const
+{
+    const auto found = m_buttons.find(name);
+    return found == m_buttons.end() ? nullptr : found->second.get();
 }
 
 TButtonBarController::~TButtonBarController() = default;
@@ -355,11 +356,9 @@ void TButtonBarController::connectToGameSession(std::shared_ptr<game::IGameSessi
         if (m_sidebarOptions)
             setControlButtonsVisible(m_sidebarOptions->sidebarPanelsOptions().controlButtonsVisible);
     }
-    m_newsButtonController.connectToGameSession(m_gameSession);
-    m_bosstiaryButtonController.connectToGameSession(m_gameSession);
-    m_cyclopediaButtonController.connectToGameSession(m_gameSession);
-    m_storeButtonController.connectToGameSession(m_gameSession);
-    m_socialButtonController.setGameSession(m_gameSession);
+    for (const TButtonBarButtonKind& kind : m_buttonKinds)
+        if (kind.setGameSession)
+            kind.setGameSession(*m_buttons.at(kind.name), m_gameSession);
     emit highlightSkillWheelButtonChanged();
 }
 

@@ -1,16 +1,13 @@
 #pragma once
 // The button bar among the fixed sidebar panels: a grid of the buttons the player enabled, which open and close
 // sidebar widgets and open the game's dialogs, and the fixed store, drop-down, options and logout buttons. It
-// only publishes game actions; which widget buttons show pressed follows the widgets manager.
+// only publishes game actions; which widget buttons show pressed follows the widgets manager. The buttons that
+// light up with a feature's news (news, bosstiary, cyclopedia, store, friends) come from their features' rows.
 
 #include "config/OptionFileEnumerations.h"
 #include "game/EWorldTournamentType.h"
 #include "gamewindow/dialogframework/TMessageDialogButton.h"
-#include "gamewindow/cyclopedia/TBosstiaryButtonController.h"
-#include "gamewindow/cyclopedia/TCyclopediaButtonController.h"
-#include "gamewindow/news/TNewsButtonController.h"
-#include "gamewindow/social/TSocialButtonController.h"
-#include "gamewindow/store/TStoreButtonController.h"
+#include "gamewindow/sidebarbase/SidebarPanelKinds.h"
 #include "gamewindow/sidebarbase/TSidebarPanelControllerBase.h"
 #include "input/IGameAction.h"
 #include "shared/TQtConnectionManager.h"
@@ -18,7 +15,9 @@
 #include <QAbstractListModel>
 #include <QObject>
 
+#include <map>
 #include <memory>
+#include <string>
 
 class QQmlEngine;
 class QQuickItem;
@@ -96,8 +95,8 @@ public:
     Q_ENUM(EButtons)
 
     // The logout question is a message box under `dialogParentItem`.
-    TButtonBarController(
-        QQmlEngine* engine, QQuickItem* dialogParentItem, std::shared_ptr<config::TClientOptions> clientOptions);
+    TButtonBarController(QQmlEngine* engine, QQuickItem* dialogParentItem,
+        std::shared_ptr<config::TClientOptions> clientOptions, TButtonBarButtonKinds buttonKinds = {});
     ~TButtonBarController() override;
 
     QObject* buttonsModel() const;
@@ -114,11 +113,12 @@ public:
     bool questTrackerVisible() const { return m_questTrackerVisible; }
     bool bestiaryTrackerVisible() const { return m_bestiaryTrackerVisible; }
     bool imbuementTrackerVisible() const { return m_imbuementTrackerVisible; }
-    QObject* newsButtonController() { return &m_newsButtonController; }
-    TBosstiaryButtonController* bosstiaryButtonController() { return &m_bosstiaryButtonController; }
-    QObject* cyclopediaButtonController() { return &m_cyclopediaButtonController; }
-    TStoreButtonController* storeButtonController() { return &m_storeButtonController; }
-    TSocialButtonController* socialButtonController() { return &m_socialButtonController; }
+    // Null for a button whose feature gave none.
+    QObject* newsButtonController() const { return button("news"); }
+    QObject* bosstiaryButtonController() const { return button("bosstiary"); }
+    QObject* cyclopediaButtonController() const { return button("cyclopedia"); }
+    QObject* storeButtonController() const { return button("store"); }
+    QObject* socialButtonController() const { return button("social"); }
     bool controlButtonsVisible() const { return m_controlButtonsVisible; }
     // Kept per character in the sidebar panels record while a session is bound.
     void setControlButtonsVisible(bool visible);
@@ -181,6 +181,7 @@ private:
     void publish(std::shared_ptr<input::IGameAction> action);
     // The widget-open flag that shows the kind's button pressed; null for kinds without a button.
     bool* widgetOpenFlag(config::EWidgetType kind);
+    QObject* button(const char* name) const;
 
     std::shared_ptr<config::TClientOptions> m_clientOptions;
     ::shared::TQtConnectionManager m_sessionConnections;
@@ -189,11 +190,9 @@ private:
     std::shared_ptr<game::TPremiumTimeStorage> m_premiumTimeStorage;
     QMetaObject::Connection m_premiumConnection;
     std::unique_ptr<TMessageDialogController> m_logoutMessageBox;
-    TNewsButtonController m_newsButtonController;
-    TBosstiaryButtonController m_bosstiaryButtonController;
-    TCyclopediaButtonController m_cyclopediaButtonController;
-    TStoreButtonController m_storeButtonController;
-    TSocialButtonController m_socialButtonController;
+    TButtonBarButtonKinds m_buttonKinds;
+    // By name, one per row of `m_buttonKinds`.
+    std::map<std::string, std::unique_ptr<QObject>> m_buttons;
     class TButtonBarModel;
     std::unique_ptr<TButtonBarModel> m_model;
     bool m_skillWidgetVisible = false;

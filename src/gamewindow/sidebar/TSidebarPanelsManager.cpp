@@ -3,14 +3,11 @@
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TSidebarOptions.h"
 #include "game/IGameSession.h"
-#include "gamewindow/hud/TPlayerInventoryAndStatusController.h"
-#include "gamewindow/hud/THitpointManabarController.h"
-#include "gamewindow/minimap/TMinimapController.h"
-#include "gamewindow/sidebarbase/SessionSidebarOptions.h"
 #include "gamewindow/sidebar/TButtonBarController.h"
 #include "gamewindow/sidebar/TPremiumPanelController.h"
-#include "gamewindow/sidebarbase/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
+#include "gamewindow/sidebarbase/SessionSidebarOptions.h"
+#include "gamewindow/sidebarbase/TSidebarManager.h"
 #include "qmlcomponents/QmlComponentCreation.h"
 
 #include <QQuickItem>
@@ -22,49 +19,6 @@
 
 namespace quarn::gamewindow {
 
-const std::vector<TSidebarPanelKind>& sidebarPanelKinds()
-{
-    // A row gets its maker when its controller lands.
-    static const std::vector<TSidebarPanelKind> kinds {
-        { 0, "TMinimapController", TMinimapController::panelUrl,
-            [](const TSidebarPanelInputs& inputs) {
-                auto minimap = std::make_unique<TMinimapController>(inputs.mouseMapper);
-                QObject::connect(minimap.get(), &TMinimapController::publishGameAction, inputs.manager,
-                    &TSidebarPanelsManager::publishGameAction);
-                return minimap;
-            },
-            [](TSidebarPanelControllerBase& panel, const std::shared_ptr<game::IGameSession>& session) {
-                static_cast<TMinimapController&>(panel).setGameSession(session);
-            },
-            [](TSidebarPanelControllerBase& panel, const std::shared_ptr<input::IGameAction>& action) {
-                static_cast<TMinimapController&>(panel).handleGameAction(action);
-            } },
-        { 1, "TPlayerInventoryAndStatusController", "qrc:/qml/inventory.qml",
-            [](const TSidebarPanelInputs& inputs) {
-                auto inventory
-                    = std::make_unique<TPlayerInventoryAndStatusController>(inputs.clientOptions, inputs.mouseMapper);
-                QObject::connect(inventory.get(), &TPlayerInventoryAndStatusController::publishGameAction,
-                    inputs.manager, &TSidebarPanelsManager::publishGameAction);
-                return inventory;
-            },
-            [](TSidebarPanelControllerBase& panel, const std::shared_ptr<game::IGameSession>& session) {
-                static_cast<TPlayerInventoryAndStatusController&>(panel).setGameSession(session);
-            },
-            [](TSidebarPanelControllerBase& panel, const std::shared_ptr<input::IGameAction>& action) {
-                static_cast<TPlayerInventoryAndStatusController&>(panel).handleGameAction(action);
-            } },
-        { 2, "THitpointManabarController", "qrc:/qml/HitpointsManaPanel.qml",
-            [](const TSidebarPanelInputs& inputs) {
-                return std::make_unique<THitpointManabarController>(inputs.clientOptions);
-            },
-            [](TSidebarPanelControllerBase& panel, const std::shared_ptr<game::IGameSession>& session) {
-                static_cast<THitpointManabarController&>(panel).setGameSession(session);
-            },
-            {} },
-    };
-    return kinds;
-}
-
 namespace {
 
 const QUrl buttonBarQml(QStringLiteral("qrc:/qml/ButtonBarPanel.qml"));
@@ -75,12 +29,13 @@ const QUrl premiumPanelQml(QStringLiteral("qrc:/qml/PremiumPanel.qml"));
 TSidebarPanelsManager::TSidebarPanelsManager(std::shared_ptr<TSidebarManager> sidebarManager,
     std::shared_ptr<config::TClientOptions> clientOptions, QQmlEngine* engine,
     std::shared_ptr<input::TMouseInputToGameActionMapper> mouseMapper, QQuickItem* dialogParentItem,
-    std::vector<TSidebarPanelKind> panelKinds)
+    TSidebarPanelKinds panelKinds, TButtonBarButtonKinds buttonKinds)
     : m_clientOptions(std::move(clientOptions))
     , m_sidebarManager(std::move(sidebarManager))
     , m_panelKinds(std::move(panelKinds))
 {
-    const TSidebarPanelInputs inputs { m_clientOptions, std::move(mouseMapper), this };
+    const TSidebarPanelInputs inputs { m_clientOptions, std::move(mouseMapper), this,
+        [this](const std::shared_ptr<input::IGameAction>& action) { emit publishGameAction(action); } };
     for (const TSidebarPanelKind& kind : m_panelKinds) {
         if (!kind.create)
             continue;
@@ -90,7 +45,8 @@ TSidebarPanelsManager::TSidebarPanelsManager(std::shared_ptr<TSidebarManager> si
         m_otherPanels[kind.orderNumber] = std::move(panel);
     }
 
-    m_buttonBar = std::make_unique<TButtonBarController>(engine, dialogParentItem, m_clientOptions);
+    m_buttonBar
+        = std::make_unique<TButtonBarController>(engine, dialogParentItem, m_clientOptions, std::move(buttonKinds));
     m_buttonBar->attachQuickItem(qmlcomponents::createQmlComponentItem(buttonBarQml, engine, nullptr, nullptr));
     connect(
         m_buttonBar.get(), &TButtonBarController::publishGameAction, this, &TSidebarPanelsManager::publishGameAction);
@@ -169,8 +125,11 @@ void TSidebarPanelsManager::setMinimapStorages(const std::shared_ptr<minimap::TM
     const std::shared_ptr<minimap::TMinimapMarkerStorage>& markerStorage,
     const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>& staticDataStorage)
 {
-    if (auto* minimap = dynamic_cast<TMinimapController*>(panel(0)))
-        minimap->setMinimapStorages(tileStorage, markerStorage, staticDataStorage);
+    const TSidebarMinimapStorages storages { tileStorage, markerStorage, staticDataStorage };
+    for (const TSidebarPanelKind& kind : m_panelKinds)
+        if (kind.takeMinimapStorages)
+            if (TSidebarPanelControllerBase* existing = panel(kind.orderNumber))
+                kind.takeMinimapStorages(*existing, storages);
 }
 
 void TSidebarPanelsManager::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)

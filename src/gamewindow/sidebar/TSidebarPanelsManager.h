@@ -1,8 +1,10 @@
 #pragma once
 // Makes the fixed sidebar panels, puts them at the top of the first right-hand column, keeps their order in the
 // character's sidebar options (restoring it when the options arrive, saving it when the player drags a panel),
-// binds them to the game session and passes game actions and services on to them.
+// binds them to the game session and passes game actions and services on to them. Besides its own button bar and
+// premium panel, each panel and each feature's button of the bar comes from its feature's row.
 
+#include "gamewindow/sidebarbase/SidebarPanelKinds.h"
 #include "gamewindow/sidebarbase/TSidebarPanelControllerBase.h"
 #include "input/IGameAction.h"
 #include "shared/TQtConnectionManager.h"
@@ -43,32 +45,6 @@ class TPremiumPanelController;
 class TSidebarManager;
 class TSidebarWidgetsManager;
 
-class TSidebarPanelsManager;
-
-// What the panel makers choose from; a maker connects the panel's published actions to the manager's.
-struct TSidebarPanelInputs {
-    std::shared_ptr<config::TClientOptions> clientOptions;
-    std::shared_ptr<input::TMouseInputToGameActionMapper> mouseMapper;
-    TSidebarPanelsManager* manager;
-};
-
-// A panel with a place in the stored order, besides the button bar: its order number, its controller and QML
-// document, its maker (empty while the controller is not built) and what it takes of the session and of the
-// game actions (empty where it takes nothing).
-struct TSidebarPanelKind {
-    int orderNumber;
-    const char* controllerClass;
-    const char* qmlFile;
-    std::function<std::unique_ptr<TSidebarPanelControllerBase>(const TSidebarPanelInputs& inputs)> create;
-    std::function<void(TSidebarPanelControllerBase& panel, const std::shared_ptr<game::IGameSession>& session)>
-        setGameSession;
-    std::function<void(TSidebarPanelControllerBase& panel, const std::shared_ptr<input::IGameAction>& action)>
-        handleGameAction;
-};
-
-// Minimap (0), inventory and status (1), hit points and mana (2).
-const std::vector<TSidebarPanelKind>& sidebarPanelKinds();
-
 class TSidebarPanelsManager : public QObject {
     Q_OBJECT
 
@@ -81,7 +57,7 @@ public:
     TSidebarPanelsManager(std::shared_ptr<TSidebarManager> sidebarManager,
         std::shared_ptr<config::TClientOptions> clientOptions, QQmlEngine* engine,
         std::shared_ptr<input::TMouseInputToGameActionMapper> mouseMapper, QQuickItem* dialogParentItem,
-        std::vector<TSidebarPanelKind> panelKinds = sidebarPanelKinds());
+        TSidebarPanelKinds panelKinds, TButtonBarButtonKinds buttonKinds = {});
     ~TSidebarPanelsManager() override;
 
     // Reads the new character's panel order; empty when the session ended.
@@ -119,7 +95,7 @@ private:
     std::shared_ptr<config::TSidebarOptions> m_sidebarOptions;
     // By order number, the panels that are built.
     std::map<int, std::unique_ptr<TSidebarPanelControllerBase>> m_otherPanels;
-    std::vector<TSidebarPanelKind> m_panelKinds;
+    TSidebarPanelKinds m_panelKinds;
     std::unique_ptr<TButtonBarController> m_buttonBar;
     std::unique_ptr<TPremiumPanelController> m_premiumPanel;
 };

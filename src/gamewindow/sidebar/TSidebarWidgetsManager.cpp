@@ -2,29 +2,16 @@
 
 #include "config/TCharacterConfigurationManager.h"
 #include "config/TSidebarOptions.h"
-#include "container/TContainerProtocolMessageHandler.h"
 #include "game/IGameSession.h"
 #include "game/TPremiumTimeStorage.h"
-#include "imbuing/TImbuingProtocolMessageHandler.h"
-#include "gamewindow/analysers/TAnalyticsSelectorWidgetController.h"
-#include "gamewindow/containers/TContainerController.h"
-#include "gamewindow/containers/TContainerStorageController.h"
-#include "gamewindow/analysers/TImbuementTrackerWidgetController.h"
-#include "gamewindow/questlog/TQuestTrackerWidgetController.h"
+#include "gamewindow/sidebar/TBattleListController.h"
 #include "gamewindow/sidebarbase/SessionSidebarOptions.h"
 #include "gamewindow/sidebarbase/SidebarLayout.h"
-#include "gamewindow/sidebar/TBattleListController.h"
-#include "gamewindow/market/TDepotSearchWidgetController.h"
-#include "gamewindow/sidebar/TBossTrackerWidgetController.h"
 #include "gamewindow/sidebarbase/TSidebarController.h"
 #include "gamewindow/sidebarbase/TSidebarManager.h"
 #include "gamewindow/sidebarbase/TSidebarWidgetControllerBase.h"
-#include "gamewindow/trade/TNPCTradeController.h"
-#include "gamewindow/trade/TPlayerTradeController.h"
 #include "input/GameActionFactories.h"
 #include "input/TGameActionToggleWidget.h"
-#include "trade/TNPCTradeProtocolMessageHandler.h"
-#include "trade/TPlayerTradeProtocolMessageHandler.h"
 
 #include <QColor>
 #include <QPointer>
@@ -43,27 +30,24 @@ const QColor premiumOnlyColour(24, 114, 195, 255);
 } // namespace
 
 TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> sidebarManager,
-    std::shared_ptr<TContainerStorageController> containerStorageController,
-    std::shared_ptr<input::TMouseInputToGameActionMapper> mouseMapper,
+    TLayoutContainerWindows containerWindows, std::shared_ptr<input::TMouseInputToGameActionMapper> mouseMapper,
     std::shared_ptr<input::TEventFilterManager> eventFilterManager,
     std::shared_ptr<config::TClientOptions> clientOptions,
     std::shared_ptr<shared::TQuarnFileSystemHelper> fileSystemHelper, const game::TSpellInfoStorage* spellInfoStorage,
-    QQuickItem* gameWindowQuickItem, TSidebarWidgetKinds widgetKinds)
+    QQuickItem* gameWindowQuickItem, TSidebarWidgetKinds widgetKinds, TServerOpenedWidgetKinds serverOpenedKinds)
     : m_sidebarManager(std::move(sidebarManager))
-    , m_containerStorageController(std::move(containerStorageController))
+    , m_containerWindows(std::move(containerWindows))
     , m_inputs { gameWindowQuickItem, m_sidebarManager ? m_sidebarManager->qmlEngine() : nullptr, mouseMapper,
         std::move(eventFilterManager), std::move(clientOptions), std::move(fileSystemHelper), spellInfoStorage }
     , m_kinds(std::move(widgetKinds))
     , m_battleListStorage(m_sidebarManager, std::move(mouseMapper), gameWindowQuickItem)
+    , m_serverOpenedKinds(std::move(serverOpenedKinds))
+    , m_serverOpenedWidgets(m_serverOpenedKinds.size())
 {
     for (const TSidebarWidgetKind& kind : m_kinds)
         m_widgets[kind.kind];
     if (m_sidebarManager)
         m_connections.addConnection(connect(m_sidebarManager.get(), &TSidebarManager::widgetConfigurationChanged, this,
-            &TSidebarWidgetsManager::saveCurrentOpenWidgets));
-    if (m_containerStorageController)
-        m_connections.addConnection(connect(m_containerStorageController.get(),
-            &TContainerStorageController::containerRemovedFromStorage, this,
             &TSidebarWidgetsManager::saveCurrentOpenWidgets));
     m_connections.addConnection(connect(&m_battleListStorage, &TBattleListControllerStorage::publishGameAction, this,
         &TSidebarWidgetsManager::publishGameAction));
@@ -74,6 +58,11 @@ TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> 
     m_connections.addConnection(
         connect(&m_battleListStorage, &TBattleListControllerStorage::battleListRemovedFromStorage, this,
             &TSidebarWidgetsManager::saveCurrentOpenWidgets));
+    // Every kind that opens or closes, also a battle list, reaches the widgets that follow the open ones.
+    m_connections.addConnection(connect(
+        this, &TSidebarWidgetsManager::widgetVisible, this, [this](EWidgetType type) { tellFollowers(type, true); }));
+    m_connections.addConnection(connect(
+        this, &TSidebarWidgetsManager::widgetHidden, this, [this](EWidgetType type) { tellFollowers(type, false); }));
 }
 
 TSidebarWidgetsManager::~TSidebarWidgetsManager()
@@ -84,9 +73,8 @@ TSidebarWidgetsManager::~TSidebarWidgetsManager()
     // Quietly: nobody listens any more, and the layout must stay as the player left it.
     const QSignalBlocker blocker(this);
     m_widgets.clear();
-    m_npcTradeWidget.reset();
-    m_playerTradeWidget.reset();
-    m_depotSearch.reset();
+    for (auto& widget : m_serverOpenedWidgets)
+        widget.reset();
 }
 
 const TSidebarWidgetKind* TSidebarWidgetsManager::findKind(EWidgetType kind) const
@@ -110,7 +98,7 @@ bool TSidebarWidgetsManager::hasPremium() const
 
 void TSidebarWidgetsManager::toggleWidget(const TSidebarWidgetKind& kind, TSidebarID targetSidebarId)
 {
-    if (kind.kind == EWidgetType::TOURNAMENT_LEADERBOARD && m_gameSession
+    if (kind.tournamentWorldsOnly && m_gameSession
         && m_gameSession->getWorldTournamentType() == game::EWorldTournamentType::NoTournamentWorld)
         return;
     if (openWidget(kind.kind)) {
@@ -119,7 +107,7 @@ void TSidebarWidgetsManager::toggleWidget(const TSidebarWidgetKind& kind, TSideb
     }
     if (!kind.create)
         return;
-    if (kind.kind == EWidgetType::HUNTING_SESSION_ANALYSER && !hasPremium()) {
+    if (kind.premiumOnly && !hasPremium()) {
         emit publishGameAction(
             input::makeSharedGameActionSetStatusLine(qtTrId("battlelist_need_premium"), premiumOnlyColour));
         return;
@@ -145,8 +133,10 @@ void TSidebarWidgetsManager::toggleWidget(const TSidebarWidgetKind& kind, TSideb
     if (kind.forwardsGameActions)
         connect(
             widget, &TSidebarWidgetControllerBase::publishGameAction, this, &TSidebarWidgetsManager::publishGameAction);
-    if (auto* selector = qobject_cast<TAnalyticsSelectorWidgetController*>(widget))
-        followOpenWidgets(*selector);
+    if (kind.followOpenWidgets)
+        for (const auto& [other, open] : m_widgets)
+            if (open && other != type)
+                kind.followOpenWidgets(*widget, other, true);
     widget->setGameSession(m_gameSession);
     if (kind.takePremiumTimeStorage)
         kind.takePremiumTimeStorage(*widget, m_premiumTimeStorage);
@@ -155,57 +145,37 @@ void TSidebarWidgetsManager::toggleWidget(const TSidebarWidgetKind& kind, TSideb
         widget->maximize();
     if (m_sidebarManager)
         m_sidebarManager->openWidgetInSidebar(targetSidebarId, widget);
-    if (type == EWidgetType::IMBUEMENT_TRACKER)
-        trackImbuements(true);
+    if (kind.whileShown && m_gameSession)
+        kind.whileShown(*m_gameSession, true);
     emit widgetVisible(type);
 }
 
-void TSidebarWidgetsManager::trackImbuements(bool track)
+void TSidebarWidgetsManager::followServerOpenedWidgets()
 {
-    if (const auto handler = m_gameSession ? m_gameSession->getImbuingProtocolMessageHandler() : nullptr)
-        handler->trackImbuements(track);
+    for (std::size_t kind = 0; kind < m_serverOpenedKinds.size(); ++kind)
+        for (const QMetaObject::Connection& connection : m_serverOpenedKinds[kind].follow(
+                 *m_gameSession, this, [this, kind] { openServerOpenedWidget(kind); },
+                 [this, kind] { closeServerOpenedWidget(kind); }))
+            m_sessionConnections.addConnection(connection);
 }
 
-void TSidebarWidgetsManager::connectTradeHandlers()
+void TSidebarWidgetsManager::openServerOpenedWidget(std::size_t kind)
 {
-    if (const auto npcTrade = m_gameSession->getNPCTradeProtocolMessageHandler()) {
-        m_sessionConnections.addConnection(
-            connect(npcTrade.get(), &trade::TNPCTradeProtocolMessageHandler::requestOpenNPCTradeWidget, this, [this] {
-                // An open widget stays and follows the storage.
-                if (!m_npcTradeWidget)
-                    openTradeWidget(m_npcTradeWidget,
-                        std::make_unique<TNPCTradeController>(
-                            m_inputs.gameWindowQuickItem, m_inputs.engine, m_inputs.eventFilterManager));
-            }));
-        m_sessionConnections.addConnection(
-            connect(npcTrade.get(), &trade::TNPCTradeProtocolMessageHandler::requestCloseNPCTradeWidget, this,
-                [this] { closeTradeWidget(m_npcTradeWidget); }));
-    }
-    if (const auto playerTrade = m_gameSession->getPlayerTradeProtocolMessageHandler()) {
-        using P = trade::TPlayerTradeProtocolMessageHandler;
-        // Every own offer starts a new trade: a widget still open is replaced.
-        m_sessionConnections.addConnection(connect(playerTrade.get(), &P::requestOpenPlayerTradeWidget, this, [this] {
-            openTradeWidget(m_playerTradeWidget,
-                std::make_unique<TPlayerTradeController>(m_inputs.gameWindowQuickItem, m_inputs.engine));
-        }));
-        m_sessionConnections.addConnection(connect(playerTrade.get(), &P::requestClosePlayerTradeWidget, this,
-            [this] { closeTradeWidget(m_playerTradeWidget); }));
-    }
-}
-
-void TSidebarWidgetsManager::openTradeWidget(
-    std::unique_ptr<TSidebarWidgetControllerBase>& slot, std::unique_ptr<TSidebarWidgetControllerBase> created)
-{
-    closeTradeWidget(slot);
-    slot = std::move(created);
+    std::unique_ptr<TSidebarWidgetControllerBase>& slot = m_serverOpenedWidgets[kind];
+    if (slot && !m_serverOpenedKinds[kind].replacesOpenWidget)
+        return;
+    closeServerOpenedWidget(kind);
+    slot = m_serverOpenedKinds[kind].create(m_inputs);
     TSidebarWidgetControllerBase* widget = slot.get();
+    if (!widget)
+        return;
     // Queued, and only for the widget that announced it, as for the other widgets.
     const QPointer<TSidebarWidgetControllerBase> announcing(widget);
     connect(
         widget, &TSidebarWidgetControllerBase::widgetClosed, this,
-        [this, &slot, announcing] {
-            if (announcing && slot.get() == announcing.data())
-                closeTradeWidget(slot);
+        [this, kind, announcing] {
+            if (announcing && m_serverOpenedWidgets[kind].get() == announcing.data())
+                closeServerOpenedWidget(kind);
         },
         Qt::QueuedConnection);
     connect(widget, &TSidebarWidgetControllerBase::publishGameAction, this, &TSidebarWidgetsManager::publishGameAction);
@@ -214,22 +184,19 @@ void TSidebarWidgetsManager::openTradeWidget(
         m_sidebarManager->openWidgetInSidebar(noSidebarId, widget);
 }
 
-void TSidebarWidgetsManager::closeTradeWidget(std::unique_ptr<TSidebarWidgetControllerBase>& slot)
+void TSidebarWidgetsManager::closeServerOpenedWidget(std::size_t kind)
 {
+    std::unique_ptr<TSidebarWidgetControllerBase>& slot = m_serverOpenedWidgets[kind];
     if (slot)
         slot->saveWidgetOptions();
     slot.reset();
 }
 
-void TSidebarWidgetsManager::followOpenWidgets(TAnalyticsSelectorWidgetController& selector)
+void TSidebarWidgetsManager::tellFollowers(EWidgetType WidgetType, bool open)
 {
-    connect(
-        this, &TSidebarWidgetsManager::widgetVisible, &selector, &TAnalyticsSelectorWidgetController::onWidgetVisible);
-    connect(
-        this, &TSidebarWidgetsManager::widgetHidden, &selector, &TAnalyticsSelectorWidgetController::onWidgetHidden);
-    for (const auto& [type, open] : m_widgets)
-        if (open && type != EWidgetType::ANALYTICS_SELECTOR)
-            selector.onWidgetVisible(type);
+    for (const TSidebarWidgetKind& kind : m_kinds)
+        if (TSidebarWidgetControllerBase* follower = openWidget(kind.kind); follower && kind.followOpenWidgets)
+            kind.followOpenWidgets(*follower, WidgetType, open);
 }
 
 void TSidebarWidgetsManager::onWidgetClosed(EWidgetType Type, bool SaveWidgetOptions)
@@ -237,10 +204,12 @@ void TSidebarWidgetsManager::onWidgetClosed(EWidgetType Type, bool SaveWidgetOpt
     std::unique_ptr<TSidebarWidgetControllerBase> closing = std::exchange(m_widgets[Type], nullptr);
     if (closing && SaveWidgetOptions)
         closing->saveWidgetOptions();
-    // The server reports the imbuements' times only while the tracker is shown. The quiet closes of a session
-    // change or a layout restore tell it nothing: the manager already holds the next session, which never asked.
-    if (closing && SaveWidgetOptions && Type == EWidgetType::IMBUEMENT_TRACKER)
-        trackImbuements(false);
+    // What the server reports only while the widget is shown is let go when the player closes it. The quiet closes
+    // of a session change or a layout restore tell it nothing: the manager already holds the next session, which
+    // never asked.
+    if (closing && SaveWidgetOptions && m_gameSession)
+        if (const TSidebarWidgetKind* kind = findKind(Type); kind && kind->whileShown)
+            kind->whileShown(*m_gameSession, false);
     closing.reset();
     saveCurrentOpenWidgets();
     emit widgetHidden(Type);
@@ -251,9 +220,8 @@ void TSidebarWidgetsManager::closeAllWidgets()
     m_battleListStorage.closeAllBattleLists(false);
     for (const TSidebarWidgetKind& kind : m_kinds)
         onWidgetClosed(kind.kind, false);
-    m_npcTradeWidget.reset();
-    m_playerTradeWidget.reset();
-    m_depotSearch.reset();
+    for (auto& widget : m_serverOpenedWidgets)
+        widget.reset();
     if (m_sidebarManager) {
         m_sidebarManager->setNumberOfSidebars(TSidebarManager::rightSide, 1);
         m_sidebarManager->setNumberOfSidebars(TSidebarManager::leftSide, 0);
@@ -280,15 +248,7 @@ void TSidebarWidgetsManager::setGameSession(std::shared_ptr<game::IGameSession> 
             m_sessionConnections.addConnection(
                 connect(m_sidebarOptions.get(), &config::TSidebarOptions::sidebarWidgetsManagerOptionsChanged, this,
                     &TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions));
-        connectTradeHandlers();
-        if (const auto containers = m_gameSession->getContainerProtocolMessageHandler()) {
-            m_sessionConnections.addConnection(
-                connect(containers.get(), &container::TContainerProtocolMessageHandler::requestOpenDepotSearchWidget,
-                    this, &TSidebarWidgetsManager::openDepotSearchWidget));
-            m_sessionConnections.addConnection(
-                connect(containers.get(), &container::TContainerProtocolMessageHandler::requestCloseDepotSearchWidget,
-                    this, &TSidebarWidgetsManager::closeDepotSearchWidget));
-        }
+        followServerOpenedWidgets();
     }
     for (const auto& [kind, widget] : m_widgets)
         if (widget)
@@ -312,38 +272,12 @@ void TSidebarWidgetsManager::setPremiumTimeStorage(std::shared_ptr<game::TPremiu
 
 void TSidebarWidgetsManager::onPremiumTimeChanged()
 {
-    // The hunting session analyser is for premium accounts only; losing premium closes it.
-    if (m_premiumTimeStorage && !m_premiumTimeStorage->isPremium() && openWidget(EWidgetType::HUNTING_SESSION_ANALYSER))
-        onWidgetClosed(EWidgetType::HUNTING_SESSION_ANALYSER, false);
-}
-
-void TSidebarWidgetsManager::openDepotSearchWidget()
-{
-    if (m_depotSearch)
+    // Losing premium closes the widgets for premium accounts.
+    if (!m_premiumTimeStorage || m_premiumTimeStorage->isPremium())
         return;
-    m_depotSearch = std::make_unique<TDepotSearchWidgetController>(m_inputs.mouseMapper, m_inputs.clientOptions,
-        m_inputs.gameWindowQuickItem, m_inputs.engine, m_inputs.eventFilterManager);
-    TDepotSearchWidgetController* widget = m_depotSearch.get();
-    const QPointer<TSidebarWidgetControllerBase> announcing(widget);
-    // Queued, as for the other widgets: the widget is deleted after the call that announced its close returned.
-    connect(
-        widget, &TSidebarWidgetControllerBase::widgetClosed, this,
-        [this, announcing] {
-            if (announcing && m_depotSearch.get() == announcing.data())
-                closeDepotSearchWidget();
-        },
-        Qt::QueuedConnection);
-    connect(widget, &TSidebarWidgetControllerBase::publishGameAction, this, &TSidebarWidgetsManager::publishGameAction);
-    widget->setGameSession(m_gameSession);
-    if (m_sidebarManager)
-        m_sidebarManager->openWidgetInSidebar(noSidebarId, widget);
-}
-
-void TSidebarWidgetsManager::closeDepotSearchWidget()
-{
-    if (m_depotSearch)
-        m_depotSearch->saveWidgetOptions();
-    m_depotSearch.reset();
+    for (const TSidebarWidgetKind& kind : m_kinds)
+        if (kind.premiumOnly && openWidget(kind.kind))
+            onWidgetClosed(kind.kind, false);
 }
 
 void TSidebarWidgetsManager::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
@@ -354,33 +288,25 @@ void TSidebarWidgetsManager::handleGameAction(std::shared_ptr<input::IGameAction
         if (const auto* toggle = dynamic_cast<const input::TGameActionToggleWidget*>(pGameAction.get()))
             if (const TSidebarWidgetKind* kind = findKind(static_cast<EWidgetType>(toggle->getWidgetKind())))
                 toggleWidget(*kind, toggle->getTargetSidebarId());
-    // The VIP list answers to actions of its own (the VIP entries' menus and the VIP handler's results).
-    if (TSidebarWidgetControllerBase* vip = openWidget(EWidgetType::VIP))
-        QMetaObject::invokeMethod(vip, "handleGameAction", Qt::DirectConnection,
-            Q_ARG(std::shared_ptr<quarn::input::IGameAction>, pGameAction));
+    for (const TSidebarWidgetKind& kind : m_kinds)
+        if (TSidebarWidgetControllerBase* widget = openWidget(kind.kind); widget && kind.handleGameAction)
+            kind.handleGameAction(*widget, pGameAction);
     m_battleListStorage.handleGameAction(pGameAction);
 }
 
 void TSidebarWidgetsManager::updateWithTimestamp(::shared::TMilliseconds CurrentTimestamp)
 {
     m_battleListStorage.triggerUpdate();
-    // The boss tracker counts its cooldowns down with the frames.
-    if (auto* bossTracker = qobject_cast<TBossTrackerWidgetController*>(openWidget(EWidgetType::BOSS_COOLDOWNS)))
-        bossTracker->advanceTime(CurrentTimestamp.count());
-    // The quest tracker ends its highlights with the frames.
-    if (auto* questTracker = qobject_cast<TQuestTrackerWidgetController*>(openWidget(EWidgetType::QUEST_TRACKER)))
-        questTracker->triggerUpdate();
-    // The imbuement tracker counts the times down between the server's reports.
-    if (auto* imbuementTracker
-        = qobject_cast<TImbuementTrackerWidgetController*>(openWidget(EWidgetType::IMBUEMENT_TRACKER)))
-        imbuementTracker->imbuedObjects().imbuedObjectsModel().advanceRemainingTimes(CurrentTimestamp.count());
+    for (const TSidebarWidgetKind& kind : m_kinds)
+        if (TSidebarWidgetControllerBase* widget = openWidget(kind.kind); widget && kind.advance)
+            kind.advance(*widget, CurrentTimestamp);
 }
 
 config::TSidebarOpenWidgets TSidebarWidgetsManager::collectOpenWidgetsLayout() const
 {
     config::TSidebarOpenWidgets layout;
     // Without the container windows' controller the layout cannot be told whole: the default stands for it.
-    if (m_restoring || !m_sidebarOptions || !m_sidebarManager || !m_containerStorageController) {
+    if (m_restoring || !m_sidebarOptions || !m_sidebarManager || !m_containerWindows) {
         // What a character without a stored layout starts with: the primary battle list.
         config::appendWidgetToFirstSidebar(
             layout, static_cast<int>(EWidgetType::BATTLE_LIST), config::TSidebarOptions::primaryBattleListInstance);
@@ -396,7 +322,7 @@ config::TSidebarOpenWidgets TSidebarWidgetsManager::collectOpenWidgetsLayout() c
     for (const auto& [kind, widget] : m_widgets)
         if (widget)
             widgets.push_back({ static_cast<int>(kind), 0, widget->identifier(), widget->parentSidebarId() });
-    for (const auto& [containerId, window] : m_containerStorageController->containerWindows())
+    for (const auto& [containerId, window] : m_containerWindows.windows())
         widgets.push_back(
             { static_cast<int>(EWidgetType::CONTAINER), containerId, window->identifier(), window->parentSidebarId() });
     return collectSidebarLayout(sidebarIds, widgets, m_sidebarManager->numberOfSidebars(TSidebarManager::leftSide));
@@ -404,7 +330,7 @@ config::TSidebarOpenWidgets TSidebarWidgetsManager::collectOpenWidgetsLayout() c
 
 void TSidebarWidgetsManager::saveCurrentOpenWidgets()
 {
-    if (m_restoring || !m_sidebarOptions || !m_containerStorageController)
+    if (m_restoring || !m_sidebarOptions || !m_containerWindows)
         return;
     const config::TSidebarOpenWidgets layout = collectOpenWidgetsLayout();
     if (isLayoutToBeSaved(layout, m_collapsedRestoreResult))
@@ -423,13 +349,13 @@ void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
     for (const TSidebarWidgetKind& kind : m_kinds)
         onWidgetClosed(kind.kind, false);
     // The container windows stay open; they leave their columns and come back where the layout puts them.
-    if (m_containerStorageController) {
-        m_containerStorageController->setAutomaticPlacementEnabled(false);
+    if (m_containerWindows) {
+        m_containerWindows.setAutomaticPlacementEnabled(false);
         if (m_sidebarManager)
-            for (const auto& [containerId, window] : m_containerStorageController->containerWindows())
+            for (const auto& [containerId, window] : m_containerWindows.windows())
                 if (const auto column = m_sidebarManager->sidebars().find(window->parentSidebarId());
                     column != m_sidebarManager->sidebars().end())
-                    column->second->removeWidget(window.get());
+                    column->second->removeWidget(window);
     }
 
     const double width = m_inputs.gameWindowQuickItem ? m_inputs.gameWindowQuickItem->width() : 0;
@@ -447,11 +373,11 @@ void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
     for (const auto& action : plan.actions)
         emit publishGameAction(action);
     // The windows the layout did not place go to the first column with room.
-    if (m_containerStorageController) {
-        m_containerStorageController->setAutomaticPlacementEnabled(true);
-        for (const auto& [containerId, window] : m_containerStorageController->containerWindows())
+    if (m_containerWindows) {
+        m_containerWindows.setAutomaticPlacementEnabled(true);
+        for (const auto& [containerId, window] : m_containerWindows.windows())
             if (window->parentSidebarId() == noSidebarId)
-                m_containerStorageController->queueContainerForDisplay(containerId);
+                m_containerWindows.queueForDisplay(containerId);
     }
     setColumnsRestoring(false);
     m_restoring = false;

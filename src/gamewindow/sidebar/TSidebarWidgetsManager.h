@@ -1,13 +1,14 @@
 #pragma once
 // The one place that opens, places and closes the movable sidebar widgets of the game window: it makes a
-// widget's controller when the widget is toggled or a stored layout brings it back, keeps at most one of each
-// single kind, owns the battle lists through their storage, tells listeners which kinds are open, drives the
-// widgets that need the frame, and stores and restores the character's layout of columns and widgets.
+// widget's controller when the widget is toggled, the server opens it or a stored layout brings it back, keeps at
+// most one of each single kind, owns the battle lists through their storage, tells listeners which kinds are open,
+// drives the widgets that need the frame, and stores and restores the character's layout of columns and widgets.
+// Each feature gives the rows of its own widgets; the manager knows none of them.
 
 #include "config/OptionFileEnumerations.h"
 #include "config/SidebarWidgetSettings.h"
-#include "gamewindow/sidebarbase/SidebarWidgetKinds.h"
 #include "gamewindow/sidebar/TBattleListControllerStorage.h"
+#include "gamewindow/sidebarbase/SidebarWidgetKinds.h"
 #include "gamewindow/sidebarbase/TSidebarID.h"
 #include "input/IGameAction.h"
 #include "shared/Durations.h"
@@ -18,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace quarn::config {
 class TClientOptions;
@@ -26,9 +28,6 @@ class TSidebarOptions;
 
 namespace quarn::gamewindow {
 
-class TAnalyticsSelectorWidgetController;
-class TContainerStorageController;
-class TDepotSearchWidgetController;
 class TSidebarManager;
 class TSidebarWidgetControllerBase;
 
@@ -38,16 +37,15 @@ class TSidebarWidgetsManager : public QObject {
 public:
     using EWidgetType = config::EWidgetType;
 
-    // Without the container windows' controller the layout is restored but never saved: a save would drop the
-    // container windows (the game client always gives one).
-    TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> sidebarManager,
-        std::shared_ptr<TContainerStorageController> containerStorageController,
+    // Without container windows the layout is restored but never saved: a save would drop the container windows
+    // (the game client always gives them). Their controller's removal of a window reaches saveCurrentOpenWidgets.
+    TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> sidebarManager, TLayoutContainerWindows containerWindows,
         std::shared_ptr<input::TMouseInputToGameActionMapper> mouseMapper,
         std::shared_ptr<input::TEventFilterManager> eventFilterManager,
         std::shared_ptr<config::TClientOptions> clientOptions,
         std::shared_ptr<shared::TQuarnFileSystemHelper> fileSystemHelper,
         const game::TSpellInfoStorage* spellInfoStorage, QQuickItem* gameWindowQuickItem,
-        TSidebarWidgetKinds widgetKinds = sidebarWidgetKinds());
+        TSidebarWidgetKinds widgetKinds, TServerOpenedWidgetKinds serverOpenedKinds = {});
     // Deletes every widget without saving options or layout and without signals.
     ~TSidebarWidgetsManager() override;
 
@@ -59,8 +57,6 @@ public:
     TBattleListControllerStorage& battleListStorage() { return m_battleListStorage; }
     // Null while the kind is closed (or not one the manager opens itself).
     TSidebarWidgetControllerBase* openWidget(EWidgetType kind) const;
-    // Null while no depot search is open.
-    TDepotSearchWidgetController* depotSearchWidget() const { return m_depotSearch.get(); }
 
 signals:
     void publishGameAction(std::shared_ptr<quarn::input::IGameAction> pGameAction);
@@ -76,30 +72,24 @@ public slots:
 private slots:
     void onWidgetClosed(quarn::config::EWidgetType Type, bool SaveWidgetOptions);
     void onPremiumTimeChanged();
-    // The server's depot search result opens the depot search (once), its close message closes it.
-    void openDepotSearchWidget();
-    void closeDepotSearchWidget();
+    // Tells the open widgets that follow the others of a kind that opened or closed.
+    void tellFollowers(quarn::config::EWidgetType WidgetType, bool open);
 
 private:
     const TSidebarWidgetKind* findKind(EWidgetType kind) const;
     void toggleWidget(const TSidebarWidgetKind& kind, TSidebarID targetSidebarId);
-    // The selector's buttons show which analysers are open: those open now, then each the manager opens or closes.
-    void followOpenWidgets(TAnalyticsSelectorWidgetController& selector);
     void closeAllWidgets();
     bool hasPremium() const;
-    // Switches the server's reports of the imbuements' times on or off.
-    void trackImbuements(bool track);
-    // The trade widgets come and go with the trades the server opens and ends; they are no part of the layout.
-    void openTradeWidget(std::unique_ptr<TSidebarWidgetControllerBase>& slot,
-        std::unique_ptr<TSidebarWidgetControllerBase> created);
-    void closeTradeWidget(std::unique_ptr<TSidebarWidgetControllerBase>& slot);
-    void connectTradeHandlers();
+    // The widgets the server opens come and go with its messages; they are no part of the layout.
+    void openServerOpenedWidget(std::size_t kind);
+    void closeServerOpenedWidget(std::size_t kind);
+    void followServerOpenedWidgets();
     config::TSidebarOpenWidgets collectOpenWidgetsLayout() const;
 
     ::shared::TQtConnectionManager m_connections;
     ::shared::TQtConnectionManager m_sessionConnections;
     std::shared_ptr<TSidebarManager> m_sidebarManager;
-    std::shared_ptr<TContainerStorageController> m_containerStorageController;
+    TLayoutContainerWindows m_containerWindows;
     TSidebarWidgetInputs m_inputs;
     std::shared_ptr<game::IGameSession> m_gameSession;
     std::shared_ptr<config::TSidebarOptions> m_sidebarOptions;
@@ -112,10 +102,9 @@ private:
     // One entry per kind of `m_kinds`, empty while the kind is closed.
     std::map<EWidgetType, std::unique_ptr<TSidebarWidgetControllerBase>> m_widgets;
     TBattleListControllerStorage m_battleListStorage;
-    std::unique_ptr<TSidebarWidgetControllerBase> m_npcTradeWidget;
-    std::unique_ptr<TSidebarWidgetControllerBase> m_playerTradeWidget;
-    // Not a kind of the layout: the server opens it, and it does not come back at the next login.
-    std::unique_ptr<TDepotSearchWidgetController> m_depotSearch;
+    TServerOpenedWidgetKinds m_serverOpenedKinds;
+    // One entry per kind of `m_serverOpenedKinds`, empty while it is closed; none comes back at the next login.
+    std::vector<std::unique_ptr<TSidebarWidgetControllerBase>> m_serverOpenedWidgets;
 };
 
 } // namespace quarn::gamewindow

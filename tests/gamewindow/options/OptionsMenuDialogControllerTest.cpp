@@ -14,8 +14,8 @@
 #include "config/TGraphicsQMLOptionsPage.h"
 #include "gamewindow/actionbars/TActionBarManager.h"
 #include "gamewindow/dialogframework/TDialogStackController.h"
-#include "gamewindow/options/THotkeysQMLOptionsPage.h"
 #include "gamewindow/dialogframework/TMessageDialogController.h"
+#include "gamewindow/options/THotkeysQMLOptionsPage.h"
 #include "input/TGameActionOpenOptionsMenuDialog.h"
 #include "input/TGameActionSimple.h"
 #include "minimap/TMinimapDiskIOAsync.h"
@@ -31,9 +31,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QUrl>
 
@@ -81,6 +81,7 @@ protected:
         diskIO = std::make_shared<minimap::TMinimapDiskIOAsync>(fileSystem);
         auto controller = std::make_unique<TOptionsMenuDialogController>(
             options, nullptr, fileSystem, filters.manager, factory, diskIO, tiles, &spells, &engine, &parent);
+        controller->setActionBarOfShowOption(&gamewindow::TActionBarManager::actionBarIdForOption);
         QObject::connect(controller.get(), &TOptionsMenuDialogController::publishGameAction,
             [this](const std::shared_ptr<input::IGameAction>& action) { published.push_back(action->getType()); });
         return controller;

@@ -3,6 +3,8 @@
 // character, and its QML panel whose cells publish through the controller.
 #include "gamewindow/sidebar/TButtonBarController.h"
 
+#include "client/SidebarRegistries.h"
+
 #include "config/TClientOptions.h"
 #include "config/TSidebarOptions.h"
 #include "game/TPremiumTimeStorage.h"
@@ -72,7 +74,7 @@ protected:
     }
 
     std::shared_ptr<config::TClientOptions> clientOptions = std::make_shared<config::TClientOptions>();
-    TButtonBarController bar { &engine, window.contentItem(), clientOptions };
+    TButtonBarController bar { &engine, window.contentItem(), clientOptions, client::buttonBarButtonKinds() };
     QSignalSpy published { &bar, &TButtonBarController::publishGameAction };
 };
 

@@ -3,6 +3,8 @@
 // the table of panels whose controllers arrive one by one.
 #include "gamewindow/sidebar/TSidebarPanelsManager.h"
 
+#include "client/SidebarRegistries.h"
+
 #include "config/TClientOptions.h"
 #include "config/TSidebarOptions.h"
 #include "game/TPremiumTimeStorage.h"
@@ -10,9 +12,9 @@
 #include "gamewindow/minimap/TMinimapController.h"
 #include "gamewindow/sidebar/TButtonBarController.h"
 #include "gamewindow/sidebar/TPremiumPanelController.h"
+#include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "gamewindow/sidebarbase/TSidebarController.h"
 #include "gamewindow/sidebarbase/TSidebarManager.h"
-#include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "input/TGameActionSimple.h"
 #include "input/TGameActionToggleWidget.h"
 #include "support/SourceClasses.h"
@@ -38,7 +40,7 @@ namespace {
 // The program's panels with plain test panels for those whose controllers are not built.
 std::vector<TSidebarPanelKind> testPanelKinds()
 {
-    std::vector<TSidebarPanelKind> kinds = sidebarPanelKinds();
+    std::vector<TSidebarPanelKind> kinds = client::sidebarPanelKinds();
     for (TSidebarPanelKind& kind : kinds) {
         kind.qmlFile = "qrc:/qmlcomponents/QuarnSidebarPanel.qml";
         kind.create = [](const TSidebarPanelInputs&) { return std::make_unique<TTestSidebarPanel>(); };
@@ -177,8 +179,8 @@ TEST_F(SidebarPanelsManagerTest, ActionsServicesAndWidgetsReachTheButtonBarAndTh
     manager.handleGameAction(std::make_shared<input::TGameActionSimple>(244));
     EXPECT_TRUE(manager.buttonBar().highlightRewardWallButton());
 
-    TSidebarWidgetsManager widgets { sidebarManager, nullptr, mouseMapper, nullptr, nullptr, nullptr, nullptr,
-        window.contentItem() };
+    TSidebarWidgetsManager widgets { sidebarManager, {}, mouseMapper, nullptr, nullptr, nullptr, nullptr,
+        window.contentItem(), client::sidebarWidgetKinds() };
     manager.setWidgetsManager(widgets);
     widgets.setPremiumTimeStorage(premiumStorage);
     widgets.setGameSession(session);
@@ -202,10 +204,10 @@ TEST_F(SidebarPanelsManagerTest, SessionsAndActionsReachThePanelsThatTakeThemInT
     std::vector<TSidebarPanelKind> kinds = testPanelKinds();
     for (TSidebarPanelKind& kind : kinds) {
         const std::string number = std::to_string(kind.orderNumber);
-        kind.setGameSession = [&calls, number](TSidebarPanelControllerBase&,
-                                  const std::shared_ptr<game::IGameSession>& bound) {
-            calls.push_back("session " + number + (bound ? "" : " none"));
-        };
+        kind.setGameSession
+            = [&calls, number](TSidebarPanelControllerBase&, const std::shared_ptr<game::IGameSession>& bound) {
+                  calls.push_back("session " + number + (bound ? "" : " none"));
+              };
         kind.handleGameAction
             = [&calls, number](TSidebarPanelControllerBase&, const std::shared_ptr<input::IGameAction>& action) {
                   calls.push_back("action " + number + " " + std::to_string(action->getType()));
@@ -225,7 +227,7 @@ TEST_F(SidebarPanelsManagerTest, SessionsAndActionsReachThePanelsThatTakeThemInT
 TEST_F(SidebarPanelsManagerTest, TheHitpointPanelIsMadeFromItsRowAndFollowsTheStatusPanelOption)
 {
     std::vector<TSidebarPanelKind> kinds = testPanelKinds();
-    kinds[2] = sidebarPanelKinds()[2];
+    kinds[2] = client::sidebarPanelKinds()[2];
     TSidebarPanelsManager withHitpoints { sidebarManager, clientOptions, &engine, mouseMapper, window.contentItem(),
         kinds };
     auto* hitpoints = dynamic_cast<THitpointManabarController*>(withHitpoints.panel(2));
@@ -239,7 +241,7 @@ TEST_F(SidebarPanelsManagerTest, TheHitpointPanelIsMadeFromItsRowAndFollowsTheSt
 TEST_F(SidebarPanelsManagerTest, TheMinimapPanelIsMadeFromItsRowAndPublishesThroughTheManager)
 {
     std::vector<TSidebarPanelKind> kinds = testPanelKinds();
-    kinds[0] = sidebarPanelKinds()[0];
+    kinds[0] = client::sidebarPanelKinds()[0];
     TSidebarPanelsManager withMinimap { sidebarManager, clientOptions, &engine, mouseMapper, window.contentItem(),
         kinds };
     auto* minimap = dynamic_cast<TMinimapController*>(withMinimap.panel(0));
@@ -263,7 +265,7 @@ const TPendingPanel pendingPanels[] = {
 
 TEST(SidebarPanelKinds, EveryPanelOnceWithAMakerExactlyWhenItsControllerExists)
 {
-    const std::vector<TSidebarPanelKind>& kinds = sidebarPanelKinds();
+    const std::vector<TSidebarPanelKind> kinds = client::sidebarPanelKinds();
     ASSERT_EQ(kinds.size(), std::size(pendingPanels));
     for (size_t row = 0; row < kinds.size(); ++row) {
         SCOPED_TRACE(kinds[row].controllerClass);

@@ -4,16 +4,18 @@
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 
 #include "game/TSpellInfoStorage.h"
-#include "imbuing/TImbuingProtocolMessageHandler.h"
 #include "gamewindow/analysers/TAnalyticsSelectorWidgetController.h"
 #include "gamewindow/analysers/TImbuementTrackerWidgetController.h"
 #include "gamewindow/sidebar/TProgressWidgetController.h"
 #include "gamewindow/sidebar/TSpellListWidgetController.h"
 #include "gamewindow/sidebar/TUnjustifiedPointsWidgetController.h"
 #include "gamewindow/tournament/TTournamentLeaderboardWidgetController.h"
+#include "imbuing/TImbuingProtocolMessageHandler.h"
 
+#include "client/SidebarRegistries.h"
 #include "config/TClientOptions.h"
 #include "config/TSidebarOptions.h"
+#include "gamewindow/containers/LayoutContainerWindows.h"
 #include "gamewindow/containers/TContainerController.h"
 #include "gamewindow/containers/TContainerStorageController.h"
 #include "gamewindow/sidebar/TBattleListController.h"
@@ -72,7 +74,7 @@ public:
 // The program's kinds with test widgets for a few: they open like any widget would.
 TSidebarWidgetKinds testKinds()
 {
-    TSidebarWidgetKinds kinds = sidebarWidgetKinds();
+    TSidebarWidgetKinds kinds = client::sidebarWidgetKinds();
     for (TSidebarWidgetKind& kind : kinds) {
         switch (kind.kind) {
         case EWidgetType::SKILLS:
@@ -88,6 +90,12 @@ TSidebarWidgetKinds testKinds()
                 = [](TSidebarWidgetControllerBase& widget, const std::shared_ptr<game::TPremiumTimeStorage>& storage) {
                       static_cast<TRecordingWidget&>(widget).premiumStorages.push_back(storage);
                   };
+            // A kind that hears every game action keeps hearing them, in the test widget.
+            if (kind.handleGameAction)
+                kind.handleGameAction
+                    = [](TSidebarWidgetControllerBase& widget, const std::shared_ptr<input::IGameAction>& action) {
+                          static_cast<TRecordingWidget&>(widget).handleGameAction(action);
+                      };
             break;
         default:
             break;
@@ -107,6 +115,8 @@ protected:
             &manager, &TSidebarWidgetsManager::publishGameAction, &manager, &TSidebarWidgetsManager::handleGameAction);
         QObject::connect(&manager, &TSidebarWidgetsManager::publishGameAction, containers.get(),
             &TContainerStorageController::handleGameAction);
+        QObject::connect(containers.get(), &TContainerStorageController::containerRemovedFromStorage, &manager,
+            &TSidebarWidgetsManager::saveCurrentOpenWidgets);
         containers->setGameSession(session);
         manager.setPremiumTimeStorage(premiumStorage);
         manager.setGameSession(session);
@@ -153,11 +163,10 @@ protected:
     std::shared_ptr<TSidebarManager> sidebarManager = std::make_shared<TSidebarManager>(
         &engine, placeholder(10000), placeholder(0), placeholder(10000), placeholder(0));
     std::shared_ptr<TTournamentSession> session = std::make_shared<TTournamentSession>();
-    std::shared_ptr<TContainerStorageController> containers
-        = std::make_shared<TContainerStorageController>(
-            sidebarManager, mouseMapper, std::make_shared<config::TClientOptions>(), &gameWindowItem);
-    TSidebarWidgetsManager manager { sidebarManager, containers, mouseMapper, nullptr, nullptr, nullptr, nullptr,
-        &gameWindowItem, testKinds() };
+    std::shared_ptr<TContainerStorageController> containers = std::make_shared<TContainerStorageController>(
+        sidebarManager, mouseMapper, std::make_shared<config::TClientOptions>(), &gameWindowItem);
+    TSidebarWidgetsManager manager { sidebarManager, layoutContainerWindows(*containers), mouseMapper, nullptr, nullptr,
+        nullptr, nullptr, &gameWindowItem, testKinds() };
     QSignalSpy published { &manager, &TSidebarWidgetsManager::publishGameAction };
     QSignalSpy visible { &manager, &TSidebarWidgetsManager::widgetVisible };
     QSignalSpy hidden { &manager, &TSidebarWidgetsManager::widgetHidden };
@@ -234,7 +243,7 @@ TEST_F(SidebarWidgetsManagerTest, ANewSessionClosesEveryKindAndLeavesOneRightCol
     const auto next = std::make_shared<TTournamentSession>();
     manager.setGameSession(next);
     std::vector<int> expected { 1 };
-    for (const TSidebarWidgetKind& kind : sidebarWidgetKinds())
+    for (const TSidebarWidgetKind& kind : client::sidebarWidgetKinds())
         expected.push_back(static_cast<int>(kind.kind));
     EXPECT_EQ(kindsOf(hidden), expected);
     EXPECT_EQ(open(EWidgetType::VIP), nullptr);
@@ -392,8 +401,7 @@ TEST_F(SidebarWidgetsManagerTest, ARestorePutsTheOpenContainerWindowsWhereTheLay
 {
     TContainerController& satchel = openContainer(4, 0);
     TContainerController& quiver = openContainer(5, 0);
-    session->sidebarOptions->setSidebarWidgetsManagerOptions(
-        { { { { 0, 0 } }, { { 8, 5 }, { 8, 9 } } }, 0 });
+    session->sidebarOptions->setSidebarWidgetsManagerOptions({ { { { 0, 0 } }, { { 8, 5 }, { 8, 9 } } }, 0 });
     EXPECT_EQ(sidebarManager->numberOfSidebars(TSidebarManager::rightSide), 2);
     ASSERT_NE(open(EWidgetType::SKILLS), nullptr);
     EXPECT_EQ(&*containers->containerWindows().at(5), &quiver) << "the open window itself, moved";
@@ -441,7 +449,8 @@ TEST_F(SidebarWidgetsManagerTest, TheImbuementTrackerSwitchesTheServersReportsAn
     QObject::connect(session->imbuing.get(), &imbuing::TImbuingProtocolMessageHandler::sendTrackImbuementsMessage,
         [&](const auto& message) { tracked.push_back(message.tracked()); });
     toggle(EWidgetType::IMBUEMENT_TRACKER);
-    auto* tracker = qobject_cast<TImbuementTrackerWidgetController*>(manager.openWidget(EWidgetType::IMBUEMENT_TRACKER));
+    auto* tracker
+        = qobject_cast<TImbuementTrackerWidgetController*>(manager.openWidget(EWidgetType::IMBUEMENT_TRACKER));
     ASSERT_NE(tracker, nullptr);
     imbuing::TImbuedObjectInformation sword;
     sword.imbuementSlots.push_back({ true, QStringLiteral("ember edge"), 4, 5000, true });
@@ -459,8 +468,8 @@ TEST_F(SidebarWidgetsManagerTest, TheImbuementTrackerSwitchesTheServersReportsAn
 TEST_F(SidebarWidgetsManagerTest, TheProgramsKindsOpenWithTheirControllers)
 {
     game::TSpellInfoStorage spells;
-    TSidebarWidgetsManager programs { sidebarManager, nullptr, mouseMapper, nullptr, nullptr, nullptr, &spells,
-        &gameWindowItem };
+    TSidebarWidgetsManager programs { sidebarManager, {}, mouseMapper, nullptr, nullptr, nullptr, &spells,
+        &gameWindowItem, client::sidebarWidgetKinds(), client::serverOpenedWidgetKinds() };
     programs.setGameSession(session);
     const auto toggleKind = [&](EWidgetType kind) {
         programs.handleGameAction(
@@ -499,7 +508,7 @@ TEST_F(SidebarWidgetsManagerTest, TheProgramsKindsOpenWithTheirControllers)
 
 TEST(SidebarWidgetKinds, EveryKindOnceWithAMakerExactlyWhenItsControllerExists)
 {
-    const TSidebarWidgetKinds& kinds = sidebarWidgetKinds();
+    const TSidebarWidgetKinds kinds = client::sidebarWidgetKinds();
     ASSERT_EQ(kinds.size(), std::size(pendingKinds));
     for (size_t row = 0; row < kinds.size(); ++row) {
         const TSidebarWidgetKind& kind = kinds[row];

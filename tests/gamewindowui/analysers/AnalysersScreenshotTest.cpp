@@ -2,10 +2,11 @@
 // the selector, the hunting session and the party hunt analyser (the killed monster and the party's members drawn in
 // lines as high as their font; kept as analysers.png in the test's build directory), and the loot, waste, impact,
 // damage input analysers with the loot and imbuement trackers (kept as analysers-figures.png).
+#include "client/SidebarRegistries.h"
 #include "gamewindow/analysers/TAnalyticsSelectorWidgetController.h"
+#include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "gamewindow/sidebarbase/TSidebarController.h"
 #include "gamewindow/sidebarbase/TSidebarManager.h"
-#include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 
 #include "appearances/TAppearanceInstanceFactory.h"
 #include "appearances/TCumulativeObjectAppearanceInstance.h"
@@ -61,8 +62,9 @@ protected:
             fixture.item("leftSidebarManager"));
         QObject::connect(mapWindow.get(), &TMapWindowController::unusedWidthChanged, sidebars.get(),
             &TSidebarManager::onUnusedWidthChanged);
-        widgets = std::make_unique<TSidebarWidgetsManager>(sidebars, nullptr, mouse, nullptr, fixture.options, nullptr,
-            nullptr, fixture.controller->getGameWindowItem());
+        widgets = std::make_unique<TSidebarWidgetsManager>(sidebars, TLayoutContainerWindows {}, mouse, nullptr,
+            fixture.options, nullptr, nullptr, fixture.controller->getGameWindowItem(), client::sidebarWidgetKinds(),
+            client::serverOpenedWidgetKinds());
         QObject::connect(widgets.get(), &TSidebarWidgetsManager::publishGameAction, widgets.get(),
             &TSidebarWidgetsManager::handleGameAction);
         premium->setPremiumData(true, 0);

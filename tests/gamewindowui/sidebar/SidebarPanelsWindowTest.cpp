@@ -2,12 +2,13 @@
 // premium panel on top of column 0 in the character's order, the primary battle list brought back into a second
 // column, the button pictures drawn, and sizes that follow the grid's cells and the caption's font (the picture is
 // kept as sidebar-panels.png in the test's build directory).
+#include "client/SidebarRegistries.h"
 #include "gamewindow/sidebar/TButtonBarController.h"
 #include "gamewindow/sidebar/TPremiumPanelController.h"
-#include "gamewindow/sidebarbase/TSidebarController.h"
-#include "gamewindow/sidebarbase/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarPanelsManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
+#include "gamewindow/sidebarbase/TSidebarController.h"
+#include "gamewindow/sidebarbase/TSidebarManager.h"
 
 #include "config/TButtonBarQMLOptionsPage.h"
 #include "game/TPremiumTimeStorage.h"
@@ -58,10 +59,11 @@ protected:
             fixture.item("leftSidebarManager"));
         QObject::connect(mapWindow.get(), &TMapWindowController::unusedWidthChanged, sidebars.get(),
             &TSidebarManager::onUnusedWidthChanged);
-        panels = std::make_unique<TSidebarPanelsManager>(
-            sidebars, fixture.options, &engine, mouse, fixture.item("dialogPlaceholder"));
-        widgets = std::make_unique<TSidebarWidgetsManager>(sidebars, nullptr, mouse, nullptr, fixture.options, nullptr,
-            nullptr, fixture.controller->getGameWindowItem());
+        panels = std::make_unique<TSidebarPanelsManager>(sidebars, fixture.options, &engine, mouse,
+            fixture.item("dialogPlaceholder"), client::sidebarPanelKinds(), client::buttonBarButtonKinds());
+        widgets = std::make_unique<TSidebarWidgetsManager>(sidebars, TLayoutContainerWindows {}, mouse, nullptr,
+            fixture.options, nullptr, nullptr, fixture.controller->getGameWindowItem(), client::sidebarWidgetKinds(),
+            client::serverOpenedWidgetKinds());
         // As through the router.
         QObject::connect(widgets.get(), &TSidebarWidgetsManager::publishGameAction, widgets.get(),
             &TSidebarWidgetsManager::handleGameAction);

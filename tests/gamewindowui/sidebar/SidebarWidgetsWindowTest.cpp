@@ -3,12 +3,13 @@
 // the one before, shows its rows, and a VIP's name is laid out with its font (the picture is kept as
 // sidebar-widgets.png in the test's build directory). A full column shows and lets the player resize the widget
 // placed at its end; the skills rows' hover texts are tooltips.
+#include "client/SidebarRegistries.h"
 #include "gamewindow/sidebar/TBattleListControllerStorage.h"
-#include "gamewindow/sidebarbase/TSidebarController.h"
-#include "gamewindow/sidebarbase/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "gamewindow/sidebar/TSkillsWidgetController.h"
 #include "gamewindow/sidebar/TVipWidgetController.h"
+#include "gamewindow/sidebarbase/TSidebarController.h"
+#include "gamewindow/sidebarbase/TSidebarManager.h"
 
 #include "config/TSidebarOptions.h"
 #include "creatures/TUnjustifiedPointsStorage.h"
@@ -18,10 +19,10 @@
 #include "gamewindow/dialogframework/TContextMenuController.h"
 #include "gamewindow/map/TMapWindowController.h"
 #include "input/TGameActionToggleWidget.h"
-#include "worldmap/actions/TBattleListDrawCommand.h"
 #include "input/TGameActionVip.h"
 #include "input/TGameActionVipGroup.h"
 #include "worldmap/actions/IVipGroupPermission.h"
+#include "worldmap/actions/TBattleListDrawCommand.h"
 #include "worldmap/actions/TVipStorage.h"
 #include "worldmap/actions/TVipWidgetGameActionProvider.h"
 
@@ -133,8 +134,9 @@ protected:
             fixture.item("leftSidebarManager"));
         QObject::connect(mapWindow.get(), &TMapWindowController::unusedWidthChanged, sidebars.get(),
             &TSidebarManager::onUnusedWidthChanged);
-        widgets = std::make_unique<TSidebarWidgetsManager>(sidebars, nullptr, mouse, nullptr, fixture.options, nullptr,
-            &spells, fixture.controller->getGameWindowItem());
+        widgets = std::make_unique<TSidebarWidgetsManager>(sidebars, TLayoutContainerWindows {}, mouse, nullptr,
+            fixture.options, nullptr, &spells, fixture.controller->getGameWindowItem(), client::sidebarWidgetKinds(),
+            client::serverOpenedWidgetKinds());
         premium->setPremiumData(true, 0);
         widgets->setPremiumTimeStorage(premium);
         mapWindow->onUnusedWidthChanged();
@@ -173,7 +175,8 @@ protected:
     {
         QList<QQuickItem*> names;
         if (sign)
-            for (QQuickItem* name : dialogtest::findItems(const_cast<QQuickItem*>(sign), QStringLiteral("sidebarSignName")))
+            for (QQuickItem* name :
+                dialogtest::findItems(const_cast<QQuickItem*>(sign), QStringLiteral("sidebarSignName")))
                 if (name->isVisible())
                     names << name;
         std::sort(names.begin(), names.end(), [](const QQuickItem* first, const QQuickItem* second) {
@@ -200,9 +203,11 @@ protected:
             return false;
         QQuickItem* more = find(const_cast<QQuickItem*>(sign), QStringLiteral("sidebarSignMore"));
         const int left = expected.size() - names.size();
-        if (more->isVisible() != (left > 0) || (left > 0 && more->property("text").toString() != QString("+%1").arg(left)))
+        if (more->isVisible() != (left > 0)
+            || (left > 0 && more->property("text").toString() != QString("+%1").arg(left)))
             return false;
-        const QList<QQuickItem*> entries = dialogtest::findItems(const_cast<QQuickItem*>(sign), QStringLiteral("sidebarSignName"));
+        const QList<QQuickItem*> entries
+            = dialogtest::findItems(const_cast<QQuickItem*>(sign), QStringLiteral("sidebarSignName"));
         for (const QQuickItem* entry : entries + QList<QQuickItem*> { more })
             if (entry->isVisible()
                 && (entry->mapToScene(QPointF()).y() != entries.first()->mapToScene(QPointF()).y()
@@ -234,8 +239,8 @@ protected:
     {
         window.resize(1280, height);
         fixture.root->setSize(QSizeF(1280, height));
-        ASSERT_TRUE(waitUntil(
-            [&] { return sidebars->sidebars().at(0)->sidebarQuickItem()->height() == height; }, 5000));
+        ASSERT_TRUE(
+            waitUntil([&] { return sidebars->sidebars().at(0)->sidebarQuickItem()->height() == height; }, 5000));
         QTest::qWait(300);
     }
 
@@ -377,12 +382,14 @@ TEST_F(SidebarWidgetsWindow, AClickOnAVipRowActsOnTheVipItShowedWhenThePressBega
     EXPECT_EQ(vipNamed(published), "125 Ilsabet Crane");
 
     // Rebuilt: a new VIP comes first, and every row is made anew.
-    ASSERT_NO_FATAL_FAILURE(holdOnRowWhile("Moss Tallowby", Qt::RightButton,
-        [&] { session->vips->addOrUpdateVip(5, "Aubrey Fenwick", QString(), 1, false, creatures::EVipState::Online, {}); }));
+    ASSERT_NO_FATAL_FAILURE(holdOnRowWhile("Moss Tallowby", Qt::RightButton, [&] {
+        session->vips->addOrUpdateVip(5, "Aubrey Fenwick", QString(), 1, false, creatures::EVipState::Online, {});
+    }));
     // The menu's first line edits the VIP the menu was opened for.
     QQuickItem* line = nullptr;
     ASSERT_TRUE(waitUntil(
-        [&] { return (line = dialogtest::findItems(window.contentItem(), "contextMenuLine").value(0)) != nullptr; }, 5000))
+        [&] { return (line = dialogtest::findItems(window.contentItem(), "contextMenuLine").value(0)) != nullptr; },
+        5000))
         << "the menu opens";
     ASSERT_TRUE(waitUntilPlaced(line));
     const QPoint lineCentre = sceneRect(line).center();
@@ -394,8 +401,7 @@ TEST_F(SidebarWidgetsWindow, AClickOnAVipRowActsOnTheVipItShowedWhenThePressBega
 
     // Gone: the pressed VIP leaves the list and the one below moves into its row.
     const int before = published.count();
-    ASSERT_NO_FATAL_FAILURE(
-        holdOnRowWhile("Aubrey Fenwick", Qt::LeftButton, [&] { session->vips->removeVip(5); }));
+    ASSERT_NO_FATAL_FAILURE(holdOnRowWhile("Aubrey Fenwick", Qt::LeftButton, [&] { session->vips->removeVip(5); }));
     QTest::qWait(200);
     EXPECT_EQ(published.count(), before) << vipNamed(published);
 
@@ -478,7 +484,8 @@ TEST_F(SidebarWidgetsWindow, AWidgetOpenedInAFullColumnKeepsTheHeightItOpensWith
     EXPECT_GE(spellList->maximizedContentHeight(), 4 * item->property("rowHeight").toInt());
     EXPECT_GT(spellList->maximizedContentHeight(), item->property("leastFittedContentHeight").toInt());
     EXPECT_TRUE(sceneRect(view).contains(sceneRect(item)));
-    EXPECT_TRUE(signNames(columnPart(column, "sidebarWidgetsAboveSign")).contains(skills->property("caption").toString()))
+    EXPECT_TRUE(
+        signNames(columnPart(column, "sidebarWidgetsAboveSign")).contains(skills->property("caption").toString()))
         << signNames(columnPart(column, "sidebarWidgetsAboveSign")).join(", ").toStdString();
 }
 
@@ -857,10 +864,14 @@ TEST_F(SidebarWidgetsWindow, InALowerWindowTheColumnNamesTheWidgetsOutOfViewAtBo
         if (widget->property("caption").toString() == shownName)
             shownWidget = widget;
     ASSERT_NE(shownWidget, nullptr);
-    EXPECT_TRUE(waitUntil([&] { return !captionsOutOfView(true).contains(shownName)
-                                     && exactSceneRect(view).contains(exactSceneRect(captionBar(shownWidget))); },
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return !captionsOutOfView(true).contains(shownName)
+                && exactSceneRect(view).contains(exactSceneRect(captionBar(shownWidget)));
+        },
         5000))
-        << shownName.toStdString() << " is shown; above the view lie " << captionsOutOfView(true).join(", ").toStdString();
+        << shownName.toStdString() << " is shown; above the view lie "
+        << captionsOutOfView(true).join(", ").toStdString();
 }
 
 // The window made lower squeezes the skills widget, and the player closes it by its close button: it stores its own
@@ -994,8 +1005,8 @@ TEST_F(SidebarWidgetsWindow, AFoldedWidgetAtTheColumnsEndShowsItsCaptionBarUncov
 // row in view, down to its last skill, and keeps that height as its own; the column still has room below it.
 TEST_F(SidebarWidgetsWindow, TheSkillsWidgetOpensWithAllItsRowsWhereTheColumnHasRoom)
 {
-    for (const EWidgetType kind : { EWidgetType::SKILLS, EWidgetType::SPELL_LIST, EWidgetType::VIP,
-             EWidgetType::UNJUSTIFIED_POINTS })
+    for (const EWidgetType kind :
+        { EWidgetType::SKILLS, EWidgetType::SPELL_LIST, EWidgetType::VIP, EWidgetType::UNJUSTIFIED_POINTS })
         widgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(static_cast<int>(kind), 0));
     ASSERT_TRUE(waitUntil([&] { return widgets->openWidget(EWidgetType::SKILLS) == nullptr; }, 5000));
     config::TSkillsWidgetSettings fresh = session->sidebarOptions->skillsWidgetOptions();
@@ -1025,9 +1036,8 @@ TEST_F(SidebarWidgetsWindow, TheSkillsWidgetOpensWithAllItsRowsWhereTheColumnHas
         return bottom;
     };
     ASSERT_TRUE(waitUntil([&] { return shownRows() > 12; }, 5000)) << shownRows() << " rows";
-    const auto contentBottom = [&] {
-        return exactSceneRect(skills).bottom() - skills->property("resizeHandleHeight").toReal();
-    };
+    const auto contentBottom
+        = [&] { return exactSceneRect(skills).bottom() - skills->property("resizeHandleHeight").toReal(); };
     EXPECT_TRUE(waitUntil([&] { return lastRowBottom() <= contentBottom() + 0.5; }, 5000))
         << "the last row ends at " << lastRowBottom() << ", the widget's content at " << contentBottom();
     QTest::qWait(1200);
@@ -1049,8 +1059,8 @@ TEST_F(SidebarWidgetsWindow, TheBattleListKeepsItsFirstRowsInViewWhileTheWidgetT
     const auto toggle = [&](EWidgetType kind) {
         widgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(static_cast<int>(kind), 0));
     };
-    for (const EWidgetType kind : { EWidgetType::SKILLS, EWidgetType::SPELL_LIST, EWidgetType::VIP,
-             EWidgetType::UNJUSTIFIED_POINTS })
+    for (const EWidgetType kind :
+        { EWidgetType::SKILLS, EWidgetType::SPELL_LIST, EWidgetType::VIP, EWidgetType::UNJUSTIFIED_POINTS })
         toggle(kind);
     ASSERT_TRUE(waitUntil([&] { return widgets->openWidget(EWidgetType::SKILLS) == nullptr; }, 5000));
     QTest::mouseMove(&window, QPoint(10, 10));
@@ -1087,9 +1097,9 @@ TEST_F(SidebarWidgetsWindow, TheBattleListKeepsItsFirstRowsInViewWhileTheWidgetT
     ASSERT_NE(battleRows, nullptr);
     for (const bool roomForTheFirstRows : { true, false }) {
         SCOPED_TRACE(roomForTheFirstRows ? "room for the battle list's first rows" : "no room for them");
-        const int height = roomForTheFirstRows ? besideView + smallest + listFrame + (listLeast + listOpened) / 2
-                                               : besideView + listFrame + listOpened + 2 * battleList->widgetQuickItem()
-                                                     ->property("headerHeight").toInt();
+        const int height = roomForTheFirstRows
+            ? besideView + smallest + listFrame + (listLeast + listOpened) / 2
+            : besideView + listFrame + listOpened + 2 * battleList->widgetQuickItem()->property("headerHeight").toInt();
         ASSERT_NO_FATAL_FAILURE(setWindowHeight(height));
         QTest::mouseMove(&window, QPoint(10, 10));
         toggle(EWidgetType::SPELL_LIST);

@@ -2,14 +2,15 @@
 // test's X server, on a tournament world's session whose server answered the subscription with five rows around the
 // player's rank: every row is drawn inside the widget with its rank, name and score, and the caption names the range.
 // The picture is kept as tournament-leaderboard-widget.png in the test's build directory.
+#include "client/SidebarRegistries.h"
 #include "gamewindow/tournament/TTournamentLeaderboardWidgetController.h"
 
 #include "game/TSpellInfoStorage.h"
 #include "gamewindow/dialogframework/TContextMenuController.h"
 #include "gamewindow/map/TMapWindowController.h"
+#include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "gamewindow/sidebarbase/TSidebarController.h"
 #include "gamewindow/sidebarbase/TSidebarManager.h"
-#include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "input/TGameActionToggleWidget.h"
 #include "support/TFakeClockService.h"
 #include "tournament/TTournamentInformationStorage.h"
@@ -40,10 +41,7 @@ using quarn::gamewindowuitest::pixelsNear;
 
 class TTournamentWidgetWindowSession : public sidebartest::TBattleListTestSession {
 public:
-    game::EWorldTournamentType getWorldTournamentType() const override
-    {
-        return game::EWorldTournamentType::Regular;
-    }
+    game::EWorldTournamentType getWorldTournamentType() const override { return game::EWorldTournamentType::Regular; }
     std::shared_ptr<tournament::TTournamentLeaderboardWidgetStorage>
     getTournamentLeaderboardWidgetStorage() const override
     {
@@ -80,8 +78,9 @@ protected:
             fixture.item("leftSidebarManager"));
         QObject::connect(mapWindow.get(), &TMapWindowController::unusedWidthChanged, sidebars.get(),
             &TSidebarManager::onUnusedWidthChanged);
-        widgets = std::make_unique<TSidebarWidgetsManager>(sidebars, nullptr, mouse, nullptr, fixture.options, nullptr,
-            &spells, fixture.controller->getGameWindowItem());
+        widgets = std::make_unique<TSidebarWidgetsManager>(sidebars, TLayoutContainerWindows {}, mouse, nullptr,
+            fixture.options, nullptr, &spells, fixture.controller->getGameWindowItem(), client::sidebarWidgetKinds(),
+            client::serverOpenedWidgetKinds());
         QObject::connect(session->handler.get(), &tournament::TTournamentProtocolMessageHandler::sendSubscribeToUpdates,
             [this](const pp::GameclientMessageSubscribeToUpdates& message) {
                 subscriptions << QStringLiteral("%1 %2").arg(message.subscription()).arg(message.subscribe());

@@ -2,9 +2,10 @@
 // filled from the real storages: the widget stands in a column and draws the NPC's goods, the dialog's configuration
 // draws the character and the highlights beside the icons of their categories. The pictures are kept as
 // npc-trade.png, npc-trade-sell.png and character-trade.png in the test's build directory.
+#include "client/SidebarRegistries.h"
+#include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "gamewindow/sidebarbase/TSidebarController.h"
 #include "gamewindow/sidebarbase/TSidebarManager.h"
-#include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "gamewindow/trade/TCharacterTradeDialogController.h"
 
 #include "config/TSidebarOptions.h"
@@ -80,8 +81,9 @@ TEST(TradeWindow, TheNPCTradeWidgetListsTheGoodsInAColumn)
         fixture.item("leftSidebarManager"));
     QObject::connect(
         &mapWindow, &TMapWindowController::unusedWidthChanged, sidebars.get(), &TSidebarManager::onUnusedWidthChanged);
-    TSidebarWidgetsManager widgets(
-        sidebars, nullptr, mouse, nullptr, fixture.options, nullptr, nullptr, fixture.controller->getGameWindowItem());
+    TSidebarWidgetsManager widgets(sidebars, TLayoutContainerWindows {}, mouse, nullptr, fixture.options, nullptr,
+        nullptr, fixture.controller->getGameWindowItem(), client::sidebarWidgetKinds(),
+        client::serverOpenedWidgetKinds());
     fixture.window.show();
     fixture.window.requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&fixture.window, 30000));
@@ -209,7 +211,8 @@ TEST_F(CharacterTradeWindow, TheCharacterTradeDialogShowsTheHighlightsWithTheirC
 
     // Category c's icon is tile c of the category strip: quests are 6, store objects 4.
     const QImage strip(QStringLiteral(":images/icons-charactertrade-highlights.png"));
-    const auto tile = [&](int category) { return strip.copy(category * strip.height(), 0, strip.height(), strip.height()); };
+    const auto tile
+        = [&](int category) { return strip.copy(category * strip.height(), 0, strip.height(), strip.height()); };
     QImage picture;
     const auto drawnIn = [&](const QImage& icon) {
         return std::any_of(icons.begin(), icons.end(),
