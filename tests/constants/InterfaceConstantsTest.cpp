@@ -1,7 +1,5 @@
 #include "chat/text/ChatTextFragments.h"
 #include "creatures/CreatureMarkColors.h"
-#include "gamewindow/dialogframework/InterfaceColors.h"
-#include "gamewindow/dialogframework/InterfaceTexts.h"
 #include "renderer/QmlContextProperties.h"
 #include "sprites/MapIconPaths.h"
 
@@ -70,38 +68,17 @@ TEST(InterfaceConstants, RichTextFragmentsAndFixedTexts)
         { linkEnd, "</a>" },
         { fleetingTextHighlightStart, "{" },
         { fleetingTextHighlightEnd, "}" },
-        { quarn::gamewindow::inGameWindowState, "INGAME" },
-        { quarn::gamewindow::newWhiteBlacklistEntryName, "new entry" },
-        { quarn::gamewindow::screenshotWriteErrorFormat.arg("disk full"), "Error while writing screenshot. disk full" },
-        { quarn::gamewindow::imbuingPlaceholderText, "-" },
-        { quarn::gamewindow::storeHomeCategoryName, "Home" },
-        { quarn::gamewindow::storeSearchCategoryName, "Search" },
     });
 }
 
 TEST(InterfaceConstants, Colors)
 {
-    using namespace quarn::gamewindow;
     using namespace quarn::creatures;
     expectColors({
-        { skillProgressBarStartColor, "#C00000" },
-        { skillProgressBarColor, "#00C000" },
-        { staminaEmptyColor, "#FF0000" },
-        { staminaNormalColor, "#C06000" },
-        { staminaBonusColor, "#00FF00" },
-        { rewardWallRedColor, "#D33C3C" },
-        { rewardWallGreenColor, "#44AD25" },
-        { rewardWallSilverColor, "#C0C0C0" },
-        { rewardWallGreyColor, "#707070" },
-        { skillWheelDarkColor, "#3F3F3F" },
-        { premiumRunningOutColor, "#F86060" },
-        { creatureHudFlaggedNameColor, "#C0C0C0" },
         { attackTargetMarkColor, "#FF0000" },
         { followTargetMarkColor, "#00FF00" },
         { thirdMarkColor, "#FFFFFF" },
         { thirdMarkOnAttackTargetColor, "#FF8080" },
         { thirdMarkOnFollowTargetColor, "#80FF80" },
     });
-    // Texts embed colour names in lower case.
-    EXPECT_EQ(rewardWallRedColor.name(), QString("#d33c3c"));
 }

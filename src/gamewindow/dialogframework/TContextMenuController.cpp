@@ -2,6 +2,7 @@
 
 #include "chat/TGameActionChatChannel.h"
 #include "gamewindow/dialogframework/TContextMenuEntryItem.h"
+#include "gamewindow/dialogframework/TTextCopyController.h"
 #include "input/IGameActionContext.h"
 #include "input/TGameActionChangeContextMenuEnabled.h"
 #include "input/TGameActionCopyTextToClipboard.h"
@@ -376,21 +377,18 @@ void TContextMenuController::showContextMenuForTextInputQmlItem(QObject* pTextIn
     // The field may be gone by the time an entry is clicked.
     const QPointer<QObject> textInput(pTextInput);
 
+    // Cut and copy follow the rules of the fields' own Ctrl+X and Ctrl+C: the text copy controller's.
     if (hasSelection && !isPassword && !readOnly) {
-        connect(addEntry(qtTrId("cut_text"), QString()), &TContextMenuEntryItem::triggered, this, [this, textInput] {
-            if (!textInput)
-                return;
-            const QString text = textInput->property("selectedText").toString();
-            removeSelection(textInput);
-            emit publishGameAction(std::make_shared<input::TGameActionCopyTextToClipboard>(text));
+        connect(addEntry(qtTrId("cut_text"), QString()), &TContextMenuEntryItem::triggered, this, [textInput] {
+            if (const auto& copier = TTextCopyController::instance(); copier && textInput)
+                copier->cutFromTextInputQmlItemIfPossible(textInput);
         });
     }
     const bool copyAdded = hasSelection && !isPassword;
     if (copyAdded) {
-        connect(addEntry(qtTrId("copy_text"), QString()), &TContextMenuEntryItem::triggered, this, [this, textInput] {
-            if (textInput)
-                emit publishGameAction(std::make_shared<input::TGameActionCopyTextToClipboard>(
-                    textInput->property("selectedText").toString()));
+        connect(addEntry(qtTrId("copy_text"), QString()), &TContextMenuEntryItem::triggered, this, [textInput] {
+            if (const auto& copier = TTextCopyController::instance(); copier && textInput)
+                copier->copyFromTextInputQmlItemIfPossible(textInput);
         });
     }
     const bool pasteAdded = pTextInput->property("canPaste").toBool();

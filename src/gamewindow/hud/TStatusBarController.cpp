@@ -7,10 +7,10 @@
 #include "game/IGameSession.h"
 #include "game/TPlayerData.h"
 #include "game/TStatusbarStorage.h"
-#include "gamewindow/records/SessionProgressStorage.h"
 #include "gamewindow/dialogframework/TContextMenuController.h"
 #include "gamewindow/dialogframework/TContextMenuEntryItem.h"
 #include "gamewindow/hud/TPlayerInventoryAndStatusController.h"
+#include "gamewindow/records/SessionProgressStorage.h"
 #include "gamewindow/records/SkillRowTexts.h"
 #include "shared/ImageProviders.h"
 #include "store/TGameActionOpenStore.h"
@@ -215,7 +215,7 @@ QObject* TStatusBarController::remainingSkill() const
 TSkillRowValues TStatusBarController::skillRowValues(game::EPlayerEntryKind kind) const
 {
     TSkillRowValues values;
-    values.progressBarColor = QColor(192, 0, 0);
+    values.progressBarColor = levelProgressRed;
     const auto data = playerData();
     if (!data)
         return values;
@@ -236,7 +236,7 @@ TSkillRowValues TStatusBarController::skillRowValues(game::EPlayerEntryKind kind
     const QString boost = makeSpecialMagicSkillBoostText(*data, kind);
     if (!boost.isEmpty())
         values.tooltip = QStringLiteral("%1\n\n%2").arg(values.tooltip, boost);
-    values.progressBarColor = QColor(0, 192, 0);
+    values.progressBarColor = skillProgressGreen;
     if (skill.value > skill.additionalValue)
         values.valueStringColor = TEntry::MODIFIER_POSITIVE;
     else if (skill.value < skill.additionalValue)
@@ -383,8 +383,9 @@ void TStatusBarController::setGameSession(std::shared_ptr<game::IGameSession> se
     m_sessionConnections.disconnectAll();
     m_session = std::move(session);
     if (m_session) {
-        m_sessionConnections.addConnection(connect(m_statusPanel.get(),
-            &TPlayerInventoryAndStatusController::playerStatesChanged, this, &TStatusBarController::playerStatesChanged));
+        m_sessionConnections.addConnection(
+            connect(m_statusPanel.get(), &TPlayerInventoryAndStatusController::playerStatesChanged, this,
+                &TStatusBarController::playerStatesChanged));
         if (const auto data = playerData()) {
             m_sessionConnections.addConnection(connect(
                 data.get(), &game::TPlayerData::playerDataChanged, this, &TStatusBarController::onPlayerDataChanged));

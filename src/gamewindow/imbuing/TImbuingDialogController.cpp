@@ -4,7 +4,6 @@
 #include "config/TClientOptions.h"
 #include "game/IGameSession.h"
 #include "game/TPremiumTimeStorage.h"
-#include "gamewindow/dialogframework/InterfaceTexts.h"
 #include "imbuing/TImbuingProtocolMessageHandler.h"
 #include "imbuing/TImbuingStorage.h"
 #include "imbuing/TQmlAstralSource.h"
@@ -26,6 +25,9 @@
 namespace quarn::gamewindow {
 
 namespace {
+
+// Stands for a value the dialog cannot show, and fills its otherwise empty lists.
+const QString imbuingPlaceholderText = QStringLiteral("-");
 
 const QUrl imbuingDialogUrl(QStringLiteral("qrc:/qml/ImbuingDialog.qml"));
 const QString emptySlotImage = QStringLiteral("/images/imbuing/imbuing-slot-empty.png");

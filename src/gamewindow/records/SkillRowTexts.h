@@ -18,8 +18,9 @@ class IExperiencePerHourProvider;
 
 namespace quarn::gamewindow {
 
-// The bar of the way to the next level (experience and level rows).
+// The bar of the way to the next level (experience and level rows), and of the way to a skill's next value.
 inline const QColor levelProgressRed(192, 0, 0);
+inline const QColor skillProgressGreen(0, 192, 0);
 
 struct TSkillRowValues {
     QString valueString;

@@ -20,7 +20,6 @@ namespace {
 using game::TSkillsWidgetEntryData;
 using EColor = TSkillsWidgetEntryData::EValueColorType;
 
-const QColor progressGreen(0, 192, 0);
 const QColor staminaRed(255, 0, 0);
 const QColor staminaOrange(192, 96, 0);
 const QColor staminaGreen(0, 255, 0);
@@ -264,7 +263,7 @@ void TSkillsWidgetEntryUpdater::fill(TSkillsWidgetEntryData& entry, bool premium
         entry.setValueString(english(skill.value, 0));
         entry.setValueStringColor(colourAgainst(skill.value, skill.additionalValue));
         entry.setProgressBarValue(skill.progressPercent / 100.0);
-        entry.setProgressBarColor(progressGreen);
+        entry.setProgressBarColor(skillProgressGreen);
         entry.setTooltip(skillTooltip(data, kind, skill));
         entry.setIconSource(getSkillIconSource(kind));
         return;

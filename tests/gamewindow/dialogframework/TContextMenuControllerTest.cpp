@@ -1,4 +1,5 @@
 #include "gamewindow/dialogframework/TContextMenuController.h"
+#include "gamewindow/dialogframework/TTextCopyController.h"
 
 #include "chat/TChannelIDChatChannelIdentifier.h"
 #include "chat/TGameActionOpenMessageToChatChannel.h"
@@ -314,13 +315,20 @@ TEST_F(ContextMenuTest, MouseControlTableGivesTheModifierTypesOfTheLeftButton)
             "context_look | context_keymodifier_shift" }));
 }
 
+// The menu's cut and copy go through the client's one text copy controller.
 class TextFieldMenuTest : public ContextMenuTest {
 protected:
+    TextFieldMenuTest() { gamewindow::TTextCopyController::instance() = copier; }
+    ~TextFieldMenuTest() override { gamewindow::TTextCopyController::instance().reset(); }
+
     std::unique_ptr<QObject> makeField(const QString& extraProperties)
     {
         return textinputtest::makeTextInput(engine, extraProperties);
     }
-    QStringList publishedTexts() const { return textinputtest::publishedTexts(published); }
+    QStringList publishedTexts() const { return textinputtest::publishedTexts(copied); }
+
+    std::shared_ptr<gamewindow::TTextCopyController> copier = std::make_shared<gamewindow::TTextCopyController>();
+    QSignalSpy copied { copier.get(), &gamewindow::TTextCopyController::publishGameAction };
 };
 
 TEST_F(TextFieldMenuTest, EntriesFollowTheFieldsState)
@@ -370,7 +378,8 @@ TEST_F(TextFieldMenuTest, EntriesActOnTheField)
     menu.showContextMenuForTextInputQmlItem(field.get());
     emit entry(3)->triggered(); // delete
     EXPECT_EQ(field->property("text").toString(), " rld");
-    EXPECT_EQ(published.count(), 2);
+    EXPECT_EQ(copied.count(), 2);
+    EXPECT_EQ(published.count(), 0);
 
     menu.showContextMenuForTextInputQmlItem(field.get());
     emit entry(menu.getEntries().size() - 1)->triggered(); // select all
@@ -386,6 +395,7 @@ TEST_F(TextFieldMenuTest, EntriesOfADestroyedFieldDoNothing)
     for (QObject* object : menu.getEntries())
         emit qobject_cast<TContextMenuEntryItem*>(object)->triggered();
     EXPECT_EQ(published.count(), 0);
+    EXPECT_EQ(copied.count(), 0);
 }
 
 // A dialog that comes while the player picks in the menu (the server's, the world's) leaves the menu open for the pick:
