@@ -4,7 +4,7 @@
 #include "config/PlatformCapabilities.h"
 #include "support/TLogMessageCollector.h"
 
-#include "../gamewindow/GameWindowTestSupport.h"
+#include "../../gamewindow/GameWindowTestSupport.h"
 
 #include <QTest>
 

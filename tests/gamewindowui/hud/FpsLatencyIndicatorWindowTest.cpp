@@ -1,9 +1,9 @@
 // The frame-rate and latency overlay in a real window, fed by its controller from counted frames as the game's frame
 // tick feeds it: however many digits the figures take, the frame rate and the latency stand apart with a gap that
 // the window shows empty.
-#include "TDialogWindowTest.h"
+#include "../TDialogWindowTest.h"
 
-#include "../gamewindow/hud/HudTestSupport.h"
+#include "../../gamewindow/hud/HudTestSupport.h"
 
 #include "config/TClientOptions.h"
 #include "gamewindow/hud/TFPSLatencyIndicatorController.h"
