@@ -155,6 +155,8 @@ QuarnSidebarWidget {
                 width: rows.width - rows.scrollBarWidth
                 height: battleList.rowHeight
                 readonly property int creatureID: model.creatureID
+                // What a click on the row acts on (the list's press area reads it).
+                readonly property int rowShows: creatureID
                 readonly property var frames: model.frameColorsOuterToInner
                 readonly property var statusImages: model.statusIcons
 
@@ -232,19 +234,25 @@ QuarnSidebarWidget {
                         }
                     }
                 }
+                // The row only follows the pointer; the list's press area takes its clicks.
                 MouseArea {
                     id: rowMouse
-                    // A re-sorted list gives the row another creature while the button is down: the click goes to
-                    // the one the row showed at the press.
-                    property int pressedCreatureID: 0
                     anchors.fill: parent
                     hoverEnabled: true
-                    acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
+                    acceptedButtons: Qt.NoButton
                     onEntered: battleList.currentlyHoveredCreatureChanged(row.creatureID)
                     onExited: battleList.currentlyHoveredCreatureChanged(0)
-                    onPressed: pressedCreatureID = row.creatureID
-                    onClicked: battleList.creatureClicked(pressedCreatureID, mouse.button, mouse.modifiers)
                 }
+            }
+
+            // A re-sorted list gives a row another creature while the button is down: the click goes to the one the
+            // row showed at the press.
+            QuarnRowPressArea {
+                objectName: "battleListPressArea"
+                list: rows
+                acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
+                onRowClicked: if (shown !== null)
+                    battleList.creatureClicked(shown, mouse.button, mouse.modifiers)
             }
         }
 

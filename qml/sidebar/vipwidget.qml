@@ -86,6 +86,8 @@ QuarnSidebarWidget {
             section.property: vipSidebarWidget.vipModel && vipSidebarWidget.vipModel.showGroups ? "groupName" : ""
             section.delegate: QuarnText {
                 objectName: "vipGroupSection"
+                // A click on a group's heading acts on the group.
+                readonly property var rowShows: ({ name: "", group: text })
                 width: ListView.view.width
                 text: section
                 color: QuarnStyle.vipGroupColor
@@ -96,6 +98,7 @@ QuarnSidebarWidget {
                 objectName: "vipRow"
                 readonly property string name: model.vipName
                 readonly property string group: model.groupName
+                readonly property var rowShows: ({ name: name, group: group })
                 readonly property bool highlighted: model.vipHighlighted
                 width: ListView.view.width
                 height: vipSidebarWidget.rowHeight
@@ -132,35 +135,19 @@ QuarnSidebarWidget {
 
         // The list takes the clicks, not its rows: a login, a logout or a changed VIP re-sorts the rows or makes them
         // anew while the button is down. The click goes to the VIP or group the row showed when the button went down.
-        // A child of the list view, which still takes a drag for scrolling.
-        MouseArea {
+        QuarnRowPressArea {
             objectName: "vipListClickArea"
-            parent: vipList
-            anchors.fill: parent
+            list: vipList
             acceptedButtons: Qt.LeftButton | Qt.RightButton
-            // The pressed row's VIP name (empty for a group's heading) and group, or null for none.
-            property var pressedEntry: null
-
-            function entryAt(x, y) {
-                const at = mapToItem(vipList.contentItem, x, y)
-                const item = vipList.contentItem.childAt(at.x, at.y)
-                if (item && item.objectName === "vipRow")
-                    return { name: item.name, group: item.group }
-                if (item && item.objectName === "vipGroupSection")
-                    return { name: "", group: item.text }
-                return null
-            }
-
-            onPressed: pressedEntry = entryAt(mouse.x, mouse.y)
-            onClicked: {
-                if (pressedEntry)
-                    vipSidebarWidget.click(pressedEntry.name, pressedEntry.group, mouse)
+            onRowClicked: {
+                if (shown !== null)
+                    vipSidebarWidget.click(shown.name, shown.group, mouse)
                 else if (mouse.button === Qt.RightButton && vipSidebarWidget.widgetController)
                     vipSidebarWidget.widgetController.onWidgetClicked(mouse.button, mouse.modifiers)
             }
-            onDoubleClicked: if (mouse.button === Qt.LeftButton && pressedEntry && pressedEntry.name !== ""
-                                 && vipSidebarWidget.widgetController)
-                vipSidebarWidget.widgetController.onVipDoubleClicked(pressedEntry.name)
+            onRowDoubleClicked: if (mouse.button === Qt.LeftButton && shown !== null && shown.name !== ""
+                                    && vipSidebarWidget.widgetController)
+                vipSidebarWidget.widgetController.onVipDoubleClicked(shown.name)
         }
     }
 }

@@ -338,13 +338,14 @@ Item {
                     // The selected member by character id: the list re-sorts while it is open, making its rows
                     // anew, and a row number would then name another member.
                     property var selectedCharacterId: null
+                    QuarnRowPressArea {
+                        list: membersView
+                        onRowClicked: if (shown !== null) membersView.selectedCharacterId = shown
+                    }
                     delegate: Item {
                         width: membersView.width
                         height: 20
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: membersView.selectedCharacterId = model.characterId
-                        }
+                        readonly property var rowShows: model.characterId
                         Row {
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: QuarnStyle.marginRelated

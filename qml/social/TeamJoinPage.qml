@@ -207,6 +207,10 @@ Item {
             // The selected team by its id: the list re-sorts and re-filters while it is open, making its rows anew,
             // and a row number would then name another team.
             property var selectedTeamId: null
+            QuarnRowPressArea {
+                list: teamsView
+                onRowClicked: if (shown !== null) teamsView.selectedTeamId = shown
+            }
             delegate: Item {
                 id: teamRow
                 width: teamsView.width
@@ -214,10 +218,7 @@ Item {
                 // Without map data the rows have no id, and none is selected.
                 readonly property bool selected: model.teamId !== undefined
                     && teamsView.selectedTeamId === model.teamId
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: teamsView.selectedTeamId = model.teamId
-                }
+                readonly property var rowShows: model.teamId
                 Rectangle {
                     anchors.fill: parent
                     color: QuarnStyle.buttonHoveredColor

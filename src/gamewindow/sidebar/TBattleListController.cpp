@@ -89,8 +89,8 @@ store::TStoreOpenParameters premiumStoreParameters()
 
 const std::vector<int32_t>& TBattleListController::creatureContextMenuTemplate()
 {
-    static const std::vector<int32_t> menuTemplate { 70, 33, 34, 35, 36, 9, 10, 1, 44, 61, 123, 161, 162, 110, 111,
-        112, 113, 109, 16, 14, 13, 15, 17, 1, 149, 150, 151, 1, 38 };
+    static const std::vector<int32_t> menuTemplate { 70, 33, 34, 35, 36, 9, 10, 1, 44, 61, 123, 161, 162, 110, 111, 112,
+        113, 109, 16, 14, 13, 15, 17, 1, 149, 150, 151, 1, 38 };
     return menuTemplate;
 }
 
@@ -110,8 +110,8 @@ TBattleListController::TBattleListController(TBattleListID battleListId,
     m_battleListModel.sort(0, Qt::AscendingOrder);
     if (QQuickItem* item = widgetQuickItem()) {
         item->setProperty("widgetController", QVariant::fromValue<QObject*>(this));
-        m_ownConnections.addConnection(connect(item, SIGNAL(currentlyHoveredCreatureChanged(int)), this,
-            SLOT(onCurrentlyHoveredCreatureChanged(int))));
+        m_ownConnections.addConnection(connect(
+            item, SIGNAL(currentlyHoveredCreatureChanged(int)), this, SLOT(onCurrentlyHoveredCreatureChanged(int))));
         m_ownConnections.addConnection(
             connect(item, SIGNAL(creatureClicked(int, int, int)), this, SLOT(onCreatureClicked(int, int, int))));
         m_ownConnections.addConnection(
@@ -141,9 +141,9 @@ void TBattleListController::setGameSession(std::shared_ptr<game::IGameSession> p
     // Without a session the list has no options to load or save: a change stays in its own record.
     adoptGameSession(pGameSession);
     if (sidebarOptions()) {
-        sessionConnections().addConnection(connect(sidebarOptions().get(),
-            &config::TSidebarOptions::battleListWidgetOptionsChanged, this,
-            &TBattleListController::onThisWidgetOptionsChanged));
+        sessionConnections().addConnection(
+            connect(sidebarOptions().get(), &config::TSidebarOptions::battleListWidgetOptionsChanged, this,
+                &TBattleListController::onThisWidgetOptionsChanged));
         onThisWidgetOptionsChanged(m_battleListId);
     }
     m_battleListModel.setGameSession(pGameSession);
@@ -240,8 +240,8 @@ void TBattleListController::toggleFilter(EBattleListWidgetFilterKey FilterKey)
 void TBattleListController::requestOpenSecondaryBattleList()
 {
     if (hasPremiumStatus())
-        emit publishGameAction(std::make_shared<input::TGameActionOpenSecondaryBattleListInSpecificSidebar>(
-            noSidebarId, anyBattleListId));
+        emit publishGameAction(
+            std::make_shared<input::TGameActionOpenSecondaryBattleListInSpecificSidebar>(noSidebarId, anyBattleListId));
     else
         emit publishGameAction(input::makeOpenStoreGameAction(premiumStoreParameters()));
 }
@@ -320,10 +320,10 @@ void TBattleListController::closeContextMenuOfCreatureNoLongerListed()
 
 bool TBattleListController::isListed(uint32_t creatureId) const
 {
-    for (int row = 0; row < m_battleListModel.rowCount(); ++row)
-        if (m_battleListModel.index(row, 0).data(TBattleListDataModel::CreatureIdRole).toUInt() == creatureId)
-            return true;
-    return false;
+    return !m_battleListModel
+                .match(m_battleListModel.index(0, 0), TBattleListDataModel::CreatureIdRole, creatureId, 1,
+                    Qt::MatchExactly)
+                .isEmpty();
 }
 
 void TBattleListController::onCurrentlyHoveredCreatureChanged(int CreatureID)

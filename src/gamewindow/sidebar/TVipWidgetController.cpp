@@ -164,10 +164,7 @@ void TVipWidgetController::onVipOrGroupClicked(
 
 bool TVipWidgetController::isListed(const QString& name) const
 {
-    for (int row = 0; row < m_proxy.rowCount(); ++row)
-        if (m_proxy.index(row, 0).data(TVipWidgetDataModel::VIP_NAME).toString() == name)
-            return true;
-    return false;
+    return !m_proxy.match(m_proxy.index(0, 0), TVipWidgetDataModel::VIP_NAME, name, 1, Qt::MatchExactly).isEmpty();
 }
 
 void TVipWidgetController::onWidgetClicked(int MouseButtonRaw, int KeyboardModifiersRaw)
