@@ -8,7 +8,6 @@
 #include "protobuf/server_dialogs.pb.h"
 #include "protobuf/server_worldmap.pb.h"
 #include "support/peers/PeerServerMessages.h"
-#include <QElapsedTimer>
 #include <functional>
 
 namespace quarn::testworld::test {
@@ -58,17 +57,7 @@ TEST_F(TestWorldDefaultSession, KeepsTheEquipmentAndTheContainersThePlayerOpens)
     client.send(useTorch.u16(2921).u8(0).u8(1));
     // The world's hunt sends its messages meanwhile: the answer is the one with the refusal's text.
     QStringList texts;
-    QElapsedTimer waited;
-    waited.start();
-    for (size_t from = start; !texts.contains("You cannot use this object.") && waited.elapsed() < 5000;) {
-        const auto next
-            = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE, from, static_cast<int>(5000 - waited.elapsed()));
-        if (!next)
-            break;
-        texts << QString::fromStdString(payloadOf<GameserverMessageMessage>(client, *next).text());
-        from = *next + 1;
-    }
-    EXPECT_TRUE(texts.contains("You cannot use this object.")) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(waitForText(client, "You cannot use this object.", start, &texts)) << texts.join(" | ").toStdString();
 
     // Equipping the torch takes it out of the backpack into the right hand.
     start = client.messages.size();
@@ -164,10 +153,8 @@ TEST_F(TestWorldDefaultSession, KeepsTheEquipmentAndTheContainersThePlayerOpens)
     const auto added = client.waitFor(GAMESERVER_MESSAGE_TYPE_CREATEINCONTAINER, start);
     ASSERT_TRUE(added);
     EXPECT_EQ(payloadOf<GameserverMessageCreateInContainer>(client, *added).container_id(), 0u);
-    EXPECT_EQ(payloadOf<GameserverMessageCreateInContainer>(client, *added)
-                  .object()
-                  .GetExtension(cumulative_object)
-                  .count(),
+    EXPECT_EQ(
+        payloadOf<GameserverMessageCreateInContainer>(client, *added).object().GetExtension(cumulative_object).count(),
         10u);
     ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_DELETEINVENTORY, start));
     start = client.messages.size();
@@ -239,6 +226,12 @@ TEST_F(TestWorldDefaultSession, ShowsTheSupplyStashRetrievesIntoTheBackpackAndNa
             coins = item.count();
     EXPECT_EQ(coins, 25u + 465u + 10u);
     EXPECT_TRUE(log.contains("retrieve 10 of 3031 from the stash")) << log.join('\n').toStdString();
+    // The player is told what came out of the stash and where it went.
+    QStringList texts;
+    const auto told
+        = waitForText(client, "Retrieved 10 gold coins from your supply stash, put into your backpack.", start, &texts);
+    ASSERT_TRUE(told) << texts.join(" | ").toStdString();
+    EXPECT_EQ(int(payloadOf<GameserverMessageMessage>(client, *told).mode()), 30) << "a status message";
     // More than a stack comes in stacks of 100, one for each of the backpack's four free slots; then it is full.
     start = client.messages.size();
     client.send(TPeerMessageBytes(0x28).u8(3).u16(3031).u32(390).u8(0));
@@ -282,7 +275,8 @@ TEST_F(TestWorldDefaultSession, MovesThingsBetweenMapFieldsAndSplitsStacks)
     using quarn::testsupport::peers::TPeerMessageBytes;
     const auto move = [this](int fromX, int toX, int toY, int amount) {
         const size_t start = client.messages.size();
-        client.send(TPeerMessageBytes(0x78).u16(fromX).u16(1001).u8(7).u16(3031).u8(0).u16(toX).u16(toY).u8(7).u8(amount));
+        client.send(
+            TPeerMessageBytes(0x78).u16(fromX).u16(1001).u8(7).u16(3031).u8(0).u16(toX).u16(toY).u8(7).u8(amount));
         return start;
     };
     const auto coinsOf = [this](size_t index) {
@@ -317,8 +311,8 @@ TEST_F(TestWorldDefaultSession, MovesThingsBetweenMapFieldsAndSplitsStacks)
         int toY;
         const char* text;
     };
-    for (const TRefusal& c : std::vector<TRefusal> { { 1002, 1004, 1001, "Sorry, not possible." },
-             { 1003, 995, 1000, "There is not enough room." } }) {
+    for (const TRefusal& c : std::vector<TRefusal> {
+             { 1002, 1004, 1001, "Sorry, not possible." }, { 1003, 995, 1000, "There is not enough room." } }) {
         SCOPED_TRACE(c.text);
         start = move(c.fromX, c.toX, c.toY, 1);
         const auto refusal = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE, start);
@@ -493,10 +487,11 @@ TEST_F(TestWorldDefaultSession, InspectsTheObjectOnTopOfAField)
         QStringList lines;
         for (const KeyValuePair& line : object.details())
             lines.append(QString::fromStdString(line.key() + "=" + line.value()));
-        EXPECT_EQ((QString::fromStdString(object.name()) + ": " + lines.join("; ")).toStdString(), c.answer.toStdString());
+        EXPECT_EQ(
+            (QString::fromStdString(object.name()) + ": " + lines.join("; ")).toStdString(), c.answer.toStdString());
         const AppearanceInstance& picture = object.object();
-        EXPECT_EQ(picture.HasExtension(cumulative_object) ? picture.GetExtension(cumulative_object).count() : 0u,
-            c.count);
+        EXPECT_EQ(
+            picture.HasExtension(cumulative_object) ? picture.GetExtension(cumulative_object).count() : 0u, c.count);
     }
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
     EXPECT_TRUE(log.contains("inspect 3031 at (1002,1001,7)")) << log.join('\n').toStdString();

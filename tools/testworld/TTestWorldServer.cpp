@@ -139,6 +139,7 @@ constexpr uint8_t GamemasterPrivateToMode = 16;
 constexpr uint8_t LoginMode = 17;
 constexpr uint8_t FailureMode = 21;
 constexpr uint8_t LookMode = 22;
+constexpr uint8_t StatusMode = 30;
 constexpr uint8_t LootMode = 31;
 constexpr uint8_t ReportMode = 38;
 // The party shield of a party's leader who shares its experience.
@@ -693,8 +694,7 @@ bool TTestWorldServer::handleFeatureMessage(uint8_t opcode, peers::TPeerFieldRea
         && !m_friends.handle(opcode, reader, m_account, answer)
         && !m_tournament.handle(opcode, reader, m_character, answer)
         && !m_teamFinder.handle(opcode, reader, teamFinderPlayer(), answer)
-        && !m_highscores.handle(
-            opcode, reader, m_character ? m_character->name : QString(), m_reachedFigures, answer))
+        && !m_highscores.handle(opcode, reader, m_character ? m_character->name : QString(), m_reachedFigures, answer))
         return false;
     if (!answer.isEmpty())
         send(answer);
@@ -737,8 +737,8 @@ bool TTestWorldServer::handleProgressionMessage(uint8_t opcode, peers::TPeerFiel
     log(QString("exiva options %1; characters +%2 -%3; guilds +%4 -%5")
             .arg(flags.join(""), options.lists[0].join(","), options.lists[1].join(","), options.lists[2].join(","),
                 options.lists[3].join(",")));
-    // The world keeps no options of its own: it confirms what the player set.
-    send(peers::updateExivaOptions(options));
+    // The world keeps no options of its own: it confirms what the player set, and says so.
+    send(peers::updateExivaOptions(options) + peers::textMessage(StatusMode, "Your locate options have been saved."));
     return true;
 }
 
@@ -1308,9 +1308,9 @@ bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldRead
             const QString place = QString("%1 %2").arg(at.toString()).arg(typeId);
             m_textPlaces[textId] = place;
             const auto written = m_writtenTexts.find(place);
-            send(peers::editText(textId, m_map.thingBytes({ typeId }),
-                static_cast<uint16_t>(type->second.maxTextLength),
-                written != m_writtenTexts.end() ? written->second : QString(), {}, {}));
+            send(
+                peers::editText(textId, m_map.thingBytes({ typeId }), static_cast<uint16_t>(type->second.maxTextLength),
+                    written != m_writtenTexts.end() ? written->second : QString(), {}, {}));
             log(QString("edit text %1: %2 at %3").arg(textId).arg(type->second.name, at.toString()));
         } else {
             send(m_inventory.use(at, typeId, index, containerId));
@@ -2188,8 +2188,7 @@ QList<QByteArray> cyclopediaMapParts()
         peers::cyclopediaMapData(3, peers::TPeerMessageBytes().u16(1).u8(2)),
         peers::cyclopediaMapData(4, peers::TPeerMessageBytes().u16(11).u8(1)), peers::cyclopediaMapData(5, viewpoints),
         peers::cyclopediaMapData(6, passage), peers::cyclopediaMapData(7, monsters),
-        peers::cyclopediaMapData(8, peers::TPeerMessageBytes().u16(3).boolean(true)),
-        playerArea() };
+        peers::cyclopediaMapData(8, peers::TPeerMessageBytes().u16(3).boolean(true)), playerArea() };
 }
 
 } // namespace
