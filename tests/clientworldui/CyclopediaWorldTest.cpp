@@ -102,11 +102,11 @@ TEST_F(CyclopediaWorldTest, TheBestiaryKeyOpensTheWorldsClassificationsAndARaceS
     ASSERT_NE(ratName, nullptr);
     EXPECT_EQ(ratName->property("text").toString(), "Mossback Rat");
 
-    // So does one for "cinder" the warden that the hunt brings, beside the toad.
+    // So does one for "cinder" the warden that the hunt brings, beside the toad, as soon as the player stops typing:
+    // the search follows the typed name as the stash's and the depot search's do, without a Return.
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog->getQmlItem(), QStringLiteral("monstersSearch"))));
     QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
     typeText(QStringLiteral("cinder"));
-    QTest::keyClick(window, Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return worldLog.filter("search races ").size() == 2; }, 10000)) << worldLogText();
     EXPECT_EQ(worldLog.filter("search races ").last(), QStringLiteral("search races 23 33"));
     QQuickItem* warden = nullptr;
@@ -529,14 +529,16 @@ TEST_F(CyclopediaWorldTest, TheMapKeyOpensTheMapWhereAClickOnASubAreaFillsTheSel
     EXPECT_TRUE(waitUntil([&] { return bar->property("text").toString() == "25,000 / 100,000 gold"; }, 5000))
         << bar->property("text").toString().toStdString();
     const qlonglong gold = tab->property("totalGoldBalance").toLongLong();
-    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog->getQmlItem(), QStringLiteral("cyclopediaMapDonationAmount"))));
+    ASSERT_NO_FATAL_FAILURE(
+        clickItem(findShownItem(dialog->getQmlItem(), QStringLiteral("cyclopediaMapDonationAmount"))));
     typeText(QStringLiteral("1000"));
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog->getQmlItem(), QStringLiteral("cyclopediaMapDonate"))));
     QQuickItem* question = nullptr;
     ASSERT_TRUE(waitUntil(
         [&] { return (question = findShownItem(window->contentItem(), QStringLiteral("messageDialogMessage"))); },
         5000));
-    EXPECT_EQ(question->property("text").toString(), "Do you want to donate 1,000 gold for improved respawn in Mainland?");
+    EXPECT_EQ(
+        question->property("text").toString(), "Do you want to donate 1,000 gold for improved respawn in Mainland?");
     QQuickItem* yes = nullptr;
     for (QQuickItem* choice : dialogtest::findItems(window->contentItem(), QStringLiteral("messageDialogButton")))
         if (choice->isVisible() && choice->childItems().value(0)
