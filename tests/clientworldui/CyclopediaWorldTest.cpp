@@ -529,16 +529,14 @@ TEST_F(CyclopediaWorldTest, TheMapKeyOpensTheMapWhereAClickOnASubAreaFillsTheSel
     EXPECT_TRUE(waitUntil([&] { return bar->property("text").toString() == "25,000 / 100,000 gold"; }, 5000))
         << bar->property("text").toString().toStdString();
     const qlonglong gold = tab->property("totalGoldBalance").toLongLong();
-    ASSERT_NO_FATAL_FAILURE(
-        clickItem(findShownItem(dialog->getQmlItem(), QStringLiteral("cyclopediaMapDonationAmount"))));
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog->getQmlItem(), QStringLiteral("cyclopediaMapDonationAmount"))));
     typeText(QStringLiteral("1000"));
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog->getQmlItem(), QStringLiteral("cyclopediaMapDonate"))));
     QQuickItem* question = nullptr;
     ASSERT_TRUE(waitUntil(
         [&] { return (question = findShownItem(window->contentItem(), QStringLiteral("messageDialogMessage"))); },
         5000));
-    EXPECT_EQ(
-        question->property("text").toString(), "Do you want to donate 1,000 gold for improved respawn in Mainland?");
+    EXPECT_EQ(question->property("text").toString(), "Do you want to donate 1,000 gold for improved respawn in Mainland?");
     QQuickItem* yes = nullptr;
     for (QQuickItem* choice : dialogtest::findItems(window->contentItem(), QStringLiteral("messageDialogButton")))
         if (choice->isVisible() && choice->childItems().value(0)

@@ -354,8 +354,7 @@ TEST_F(StoreWorldTest, TheCartUnderAnUnchargedBlessingOpensTheStoreOnThatBlessin
     EXPECT_EQ(findShownItem(window->contentItem(), "blessingsDialog"), nullptr) << "the blessings closed";
     const auto controller = client->controller<gamewindow::TStoreDialogController>();
     ASSERT_TRUE(waitUntil([&] { return controller->selectedCategoryName() == "Blessings"; }, 10000))
-        << controller->selectedCategoryName().toStdString() << "\n"
-        << worldLogText();
+        << controller->selectedCategoryName().toStdString() << "\n" << worldLogText();
     QQuickItem* picture = nullptr;
     EXPECT_TRUE(waitUntil(
         [&] {
@@ -744,9 +743,9 @@ TEST_F(StoreWorldTest, OnATournamentWorldThePickedRewardItemsAreClaimedAndTheDia
     // The grid now offers the sword alone to claim; the torches, the coin and the backpack show as claimed and say
     // so. The sword picked and claimed: the world counts it claimed, and nothing else is asked for.
     const auto slotsNow = [&] {
-        QList<QQuickItem*> found
-            = dialogtest::findItems(findShownItem(window->contentItem(), "tournamentRegularCharacterPanel"),
-                QStringLiteral("tournamentCharacterRewardSlot"));
+        QList<QQuickItem*> found = dialogtest::findItems(
+            findShownItem(window->contentItem(), "tournamentRegularCharacterPanel"),
+            QStringLiteral("tournamentCharacterRewardSlot"));
         std::sort(found.begin(), found.end(), [](QQuickItem* a, QQuickItem* b) {
             return std::make_pair(a->mapToScene(QPointF()).y(), a->mapToScene(QPointF()).x())
                 < std::make_pair(b->mapToScene(QPointF()).y(), b->mapToScene(QPointF()).x());
@@ -785,9 +784,9 @@ TEST_F(StoreWorldTest, OnATournamentWorldThePickedRewardItemsAreClaimedAndTheDia
         },
         10000));
     ASSERT_NO_FATAL_FAILURE(clickItem(yesAgain));
-    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("tournament reward 255 claimed"); }, 10000)) << worldLogText();
-    EXPECT_EQ(worldLog.filter(QStringLiteral("tournament reward ")),
-        before + QStringList({ "tournament reward 255 claimed" }));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("tournament reward 255 claimed"); }, 10000))
+        << worldLogText();
+    EXPECT_EQ(worldLog.filter(QStringLiteral("tournament reward ")), before + QStringList({ "tournament reward 255 claimed" }));
     ASSERT_TRUE(waitUntil(
         [&] { return (word = findShownItem(window->contentItem(), QStringLiteral("messageDialogButton"))); }, 10000));
     ASSERT_NO_FATAL_FAILURE(clickItem(word));

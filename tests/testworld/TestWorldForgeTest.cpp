@@ -130,8 +130,8 @@ TEST_F(TestWorldDefaultSession, ImbuesAtItsStationEchoesTheLocateOptionsAndShows
             imbuementSlots.append(slot.occupied() ? slot.imbuement().imbuement_id() : 0);
         return imbuementSlots;
     };
-    const auto opened = ask(TPeerMessageBytes(0x82).u16(1004).u16(1003).u8(7).u16(106).u8(1).u8(0),
-        GAMESERVER_MESSAGE_TYPE_IMBUINGDIALOGREFRESH);
+    const auto opened
+        = ask(TPeerMessageBytes(0x82).u16(1004).u16(1003).u8(7).u16(106).u8(1).u8(0), GAMESERVER_MESSAGE_TYPE_IMBUINGDIALOGREFRESH);
     ASSERT_TRUE(opened) << log.join('\n').toStdString();
     const auto& dialog = payloadOf<GameserverMessageImbuingDialogRefresh>(client, *opened);
     EXPECT_EQ(dialog.object_type_id(), 3300u);

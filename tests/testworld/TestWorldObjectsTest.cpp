@@ -153,8 +153,10 @@ TEST_F(TestWorldDefaultSession, KeepsTheEquipmentAndTheContainersThePlayerOpens)
     const auto added = client.waitFor(GAMESERVER_MESSAGE_TYPE_CREATEINCONTAINER, start);
     ASSERT_TRUE(added);
     EXPECT_EQ(payloadOf<GameserverMessageCreateInContainer>(client, *added).container_id(), 0u);
-    EXPECT_EQ(
-        payloadOf<GameserverMessageCreateInContainer>(client, *added).object().GetExtension(cumulative_object).count(),
+    EXPECT_EQ(payloadOf<GameserverMessageCreateInContainer>(client, *added)
+                  .object()
+                  .GetExtension(cumulative_object)
+                  .count(),
         10u);
     ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_DELETEINVENTORY, start));
     start = client.messages.size();
@@ -275,8 +277,7 @@ TEST_F(TestWorldDefaultSession, MovesThingsBetweenMapFieldsAndSplitsStacks)
     using quarn::testsupport::peers::TPeerMessageBytes;
     const auto move = [this](int fromX, int toX, int toY, int amount) {
         const size_t start = client.messages.size();
-        client.send(
-            TPeerMessageBytes(0x78).u16(fromX).u16(1001).u8(7).u16(3031).u8(0).u16(toX).u16(toY).u8(7).u8(amount));
+        client.send(TPeerMessageBytes(0x78).u16(fromX).u16(1001).u8(7).u16(3031).u8(0).u16(toX).u16(toY).u8(7).u8(amount));
         return start;
     };
     const auto coinsOf = [this](size_t index) {
@@ -311,8 +312,8 @@ TEST_F(TestWorldDefaultSession, MovesThingsBetweenMapFieldsAndSplitsStacks)
         int toY;
         const char* text;
     };
-    for (const TRefusal& c : std::vector<TRefusal> {
-             { 1002, 1004, 1001, "Sorry, not possible." }, { 1003, 995, 1000, "There is not enough room." } }) {
+    for (const TRefusal& c : std::vector<TRefusal> { { 1002, 1004, 1001, "Sorry, not possible." },
+             { 1003, 995, 1000, "There is not enough room." } }) {
         SCOPED_TRACE(c.text);
         start = move(c.fromX, c.toX, c.toY, 1);
         const auto refusal = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE, start);
@@ -487,11 +488,10 @@ TEST_F(TestWorldDefaultSession, InspectsTheObjectOnTopOfAField)
         QStringList lines;
         for (const KeyValuePair& line : object.details())
             lines.append(QString::fromStdString(line.key() + "=" + line.value()));
-        EXPECT_EQ(
-            (QString::fromStdString(object.name()) + ": " + lines.join("; ")).toStdString(), c.answer.toStdString());
+        EXPECT_EQ((QString::fromStdString(object.name()) + ": " + lines.join("; ")).toStdString(), c.answer.toStdString());
         const AppearanceInstance& picture = object.object();
-        EXPECT_EQ(
-            picture.HasExtension(cumulative_object) ? picture.GetExtension(cumulative_object).count() : 0u, c.count);
+        EXPECT_EQ(picture.HasExtension(cumulative_object) ? picture.GetExtension(cumulative_object).count() : 0u,
+            c.count);
     }
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
     EXPECT_TRUE(log.contains("inspect 3031 at (1002,1001,7)")) << log.join('\n').toStdString();

@@ -212,7 +212,7 @@ QString TTestWorldInventory::nameOf(uint16_t typeId) const
 {
     const auto type = m_description.types.find(typeId);
     return type == m_description.types.end() || type->second.name.isEmpty() ? QString::number(typeId)
-                                                                            : type->second.name;
+                                                                             : type->second.name;
 }
 
 QString TTestWorldInventory::withArticle(const QString& name)

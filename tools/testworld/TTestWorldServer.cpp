@@ -694,7 +694,8 @@ bool TTestWorldServer::handleFeatureMessage(uint8_t opcode, peers::TPeerFieldRea
         && !m_friends.handle(opcode, reader, m_account, answer)
         && !m_tournament.handle(opcode, reader, m_character, answer)
         && !m_teamFinder.handle(opcode, reader, teamFinderPlayer(), answer)
-        && !m_highscores.handle(opcode, reader, m_character ? m_character->name : QString(), m_reachedFigures, answer))
+        && !m_highscores.handle(
+            opcode, reader, m_character ? m_character->name : QString(), m_reachedFigures, answer))
         return false;
     if (!answer.isEmpty())
         send(answer);
@@ -1308,9 +1309,9 @@ bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldRead
             const QString place = QString("%1 %2").arg(at.toString()).arg(typeId);
             m_textPlaces[textId] = place;
             const auto written = m_writtenTexts.find(place);
-            send(
-                peers::editText(textId, m_map.thingBytes({ typeId }), static_cast<uint16_t>(type->second.maxTextLength),
-                    written != m_writtenTexts.end() ? written->second : QString(), {}, {}));
+            send(peers::editText(textId, m_map.thingBytes({ typeId }),
+                static_cast<uint16_t>(type->second.maxTextLength),
+                written != m_writtenTexts.end() ? written->second : QString(), {}, {}));
             log(QString("edit text %1: %2 at %3").arg(textId).arg(type->second.name, at.toString()));
         } else {
             send(m_inventory.use(at, typeId, index, containerId));
@@ -2188,7 +2189,8 @@ QList<QByteArray> cyclopediaMapParts()
         peers::cyclopediaMapData(3, peers::TPeerMessageBytes().u16(1).u8(2)),
         peers::cyclopediaMapData(4, peers::TPeerMessageBytes().u16(11).u8(1)), peers::cyclopediaMapData(5, viewpoints),
         peers::cyclopediaMapData(6, passage), peers::cyclopediaMapData(7, monsters),
-        peers::cyclopediaMapData(8, peers::TPeerMessageBytes().u16(3).boolean(true)), playerArea() };
+        peers::cyclopediaMapData(8, peers::TPeerMessageBytes().u16(3).boolean(true)),
+        playerArea() };
 }
 
 } // namespace

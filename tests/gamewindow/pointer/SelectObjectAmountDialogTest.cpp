@@ -62,9 +62,8 @@ public:
         return handler;
     }
     std::shared_ptr<container::TContainerProtocolMessageHandler> handler
-        = std::make_shared<container::TContainerProtocolMessageHandler>(
-            std::make_shared<container::TContainerStorage>(), std::make_shared<container::TStashStorage>(),
-            std::make_shared<container::TObjectCountStorage>(),
+        = std::make_shared<container::TContainerProtocolMessageHandler>(std::make_shared<container::TContainerStorage>(),
+            std::make_shared<container::TStashStorage>(), std::make_shared<container::TObjectCountStorage>(),
             std::make_shared<container::TDepotSearchDetailListStorage>(),
             std::make_shared<container::TObjectAppearanceInstanceInfoStorage>(), nullptr,
             std::make_shared<testsupport::TFakeClockService>(0));
