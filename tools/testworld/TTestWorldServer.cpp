@@ -1778,17 +1778,29 @@ const TSpellDescription* TTestWorldServer::spellSaidIn(const QString& text) cons
 
 const TCreatureDescription* TTestWorldServer::npcInHearing(uint32_t* creatureId) const
 {
+    return npcWhere([this](const TTestWorldPosition& at) { return hearsThePlayer(at); }, creatureId);
+}
+
+const TCreatureDescription* TTestWorldServer::npcWhere(
+    const std::function<bool(const TTestWorldPosition&)>& reaches, uint32_t* creatureId) const
+{
     for (const TCreatureDescription& creature : m_description.creatures) {
         if (creature.greeting.isEmpty())
             continue;
         const std::optional<uint32_t> id = m_map.creatureNamed(creature.name);
         const std::optional<TTestWorldPosition> at = id ? m_map.positionOf(*id) : std::nullopt;
-        if (at && hearsThePlayer(*at)) {
+        if (at && reaches(*at)) {
             *creatureId = *id;
             return &creature;
         }
     }
     return nullptr;
+}
+
+bool TTestWorldServer::answersTo(const TCreatureDescription& npc, const QString& word) const
+{
+    return word == "hi" || word == "hello" || npc.answers.count(word) != 0
+        || (word == "trade" && !npc.tradeOffers.isEmpty());
 }
 
 bool TTestWorldServer::hearsThePlayer(const TTestWorldPosition& at) const
@@ -1861,9 +1873,18 @@ void TTestWorldServer::answerAsNpc(const QString& text)
 {
     uint32_t nearby = 0;
     const TCreatureDescription* npc = npcInHearing(&nearby);
-    if (!npc)
-        return;
     const QString word = text.trimmed().toLower();
+    if (!npc) {
+        // An NPC in view that would answer the word stands beyond hearing: the player learns why nobody answers.
+        const TCreatureDescription* far = npcWhere(
+            [this](const TTestWorldPosition& at) { return TTestWorldMap::isInWindow(m_playerPosition, at); }, &nearby);
+        if (far && answersTo(*far, word)) {
+            const QString hint = far->name + " is too far away to hear you.";
+            log(word + ": " + hint);
+            send(peers::textMessage(StatusMode, hint));
+        }
+        return;
+    }
     if (word == "hi" || word == "hello") {
         greet(nearby);
         return;
