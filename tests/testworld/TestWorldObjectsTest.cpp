@@ -233,7 +233,7 @@ TEST_F(TestWorldDefaultSession, ShowsTheSupplyStashRetrievesIntoTheBackpackAndNa
     const auto told
         = waitForText(client, "Retrieved 10 gold coins from your supply stash, put into your backpack.", start, &texts);
     ASSERT_TRUE(told) << texts.join(" | ").toStdString();
-    EXPECT_EQ(int(payloadOf<GameserverMessageMessage>(client, *told).mode()), 30) << "a status message";
+    EXPECT_EQ(int(payloadOf<GameserverMessageMessage>(client, *told).mode()), 22) << "shown amid the map, over the stash";
     // More than a stack comes in stacks of 100, one for each of the backpack's four free slots; then it is full.
     start = client.messages.size();
     client.send(TPeerMessageBytes(0x28).u8(3).u16(3031).u32(390).u8(0));

@@ -739,7 +739,7 @@ bool TTestWorldServer::handleProgressionMessage(uint8_t opcode, peers::TPeerFiel
             .arg(flags.join(""), options.lists[0].join(","), options.lists[1].join(","), options.lists[2].join(","),
                 options.lists[3].join(",")));
     // The world keeps no options of its own: it confirms what the player set, and says so.
-    send(peers::updateExivaOptions(options) + peers::textMessage(StatusMode, "Your locate options have been saved."));
+    send(peers::updateExivaOptions(options) + peers::textMessage(LookMode, "Your locate options have been saved."));
     return true;
 }
 
