@@ -6,4 +6,6 @@ import "qrc:/qmlcomponents"
 ToolTip {
     text: qsTrId("inspect_copied_to_clipboard")
     timeout: 2000
+    // It only tells: Escape and clicks stay with the dialog.
+    closePolicy: Popup.NoAutoClose
 }

@@ -44,6 +44,11 @@ QuarnDialog {
                 // is taken.
                 ToolTip {
                     objectName: "storeSearchLimit"
+                    // Below the field, over the category list, inside the store.
+                    x: 0
+                    y: searchField.height + 4
+                    // It only tells: Escape stays with the store.
+                    closePolicy: Popup.NoAutoClose
                     visible: searchField.activeFocus && searchField.length >= searchField.maximumLength
                     text: qsTrId("store_search_text_limit").arg(searchField.maximumLength)
                 }

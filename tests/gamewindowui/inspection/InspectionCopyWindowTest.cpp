@@ -15,6 +15,7 @@
 #include "../TDialogWindowTest.h"
 
 #include <QQuickItem>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,7 @@ TEST_F(InspectionCopyWindow, ACopyIsOnTheClipboardAndTheDialogSaysSo)
     const struct {
         const char* name;
         std::function<QQuickItem*()> open;
+        std::function<bool()> shown;
         const char* copyButton;
         const char* sign;
         QString copied;
@@ -77,7 +79,8 @@ TEST_F(InspectionCopyWindow, ACopyIsOnTheClipboardAndTheDialogSaysSo)
                 objectDialog.showDialog({ entry("Ember Lantern", 6, { { "Weight", "3.10 oz" } }) });
                 return objectDialog.getQmlItem();
             },
-            "inspectObjectCopy", "inspectObjectCopied", "Inspecting Ember Lantern\nWeight: 3.10 oz\n" },
+            [&] { return objectDialog.isShown(); }, "inspectObjectCopy", "inspectObjectCopied",
+            "Inspecting Ember Lantern\nWeight: 3.10 oz\n" },
         { "player",
             [&] {
                 playerDialog.showDialog(
@@ -88,7 +91,8 @@ TEST_F(InspectionCopyWindow, ACopyIsOnTheClipboardAndTheDialogSaysSo)
                     9);
                 return playerDialog.getQmlItem();
             },
-            "inspectPlayerCopy", "inspectPlayerCopied", "Inspecting Odalric Fenn\nLevel: 12\n" },
+            [&] { return playerDialog.isShown(); }, "inspectPlayerCopy", "inspectPlayerCopied",
+            "Inspecting Odalric Fenn\nLevel: 12\n" },
     };
     for (const auto& testCase : cases) {
         QQuickItem* dialog = testCase.open();
@@ -104,8 +108,13 @@ TEST_F(InspectionCopyWindow, ACopyIsOnTheClipboardAndTheDialogSaysSo)
         ASSERT_TRUE(testsupport::waitUntil(signShown, 2000)) << testCase.name;
         EXPECT_EQ(sign->property("text").toString(), "Copied to the clipboard.") << testCase.name;
         grab(QStringLiteral("inspection-copied-%1.png").arg(QLatin1String(testCase.name)));
-        // The sign goes again by itself.
+        // The sign goes again by itself; Escape meanwhile closes the dialog, not only the sign.
         EXPECT_TRUE(testsupport::waitUntil([&] { return !signShown(); }, 5000)) << testCase.name;
+        ASSERT_NO_FATAL_FAILURE(click(copy));
+        ASSERT_TRUE(testsupport::waitUntil(signShown, 2000)) << testCase.name;
+        QTest::keyClick(&window, Qt::Key_Escape);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return !testCase.shown(); }, 2000))
+            << testCase.name << ": Escape closes the dialog";
         clipboard->setTextInClipboard(QStringLiteral("before"));
     }
 }
