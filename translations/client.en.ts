@@ -5637,6 +5637,9 @@ Value: %2 each, %3 in all</translation>
     <message id="inspect_copy_information">
         <translation>Copy information</translation>
     </message>
+    <message id="inspect_copied_to_clipboard">
+        <translation>Copied to the clipboard.</translation>
+    </message>
     <message id="inspect_equipment_details_tooltip">
         <translation>Show the equipment</translation>
     </message>
@@ -9882,6 +9885,9 @@ Bonus: %2 %3
     </message>
     <message id="store_recently_added">
         <translation>Recently Added</translation>
+    </message>
+    <message id="store_search_text_limit">
+        <translation>A search text is at most %1 characters long.</translation>
     </message>
     <message id="store_search_result_catergory_name">
         <translation>Search Results</translation>
