@@ -6358,6 +6358,9 @@ Value: %2 each, %3 in all</translation>
     <message id="managelootcontainer_blacklist_empty">
         <translation>No object type is skipped yet: Add to Skipped Loot finds one in the cyclopedia.</translation>
     </message>
+    <message id="managelootcontainer_blacklist_no_match">
+        <translation>No skipped object type matches the search: Add to Skipped Loot finds others in the cyclopedia.</translation>
+    </message>
     <message id="managelootcontainer_blacklist_whitelist_caption">
         <translation>Loot Filter</translation>
     </message>
@@ -6403,9 +6406,6 @@ Value: %2 each, %3 in all</translation>
     <message id="managelootcontainer_loot_container_for_premium">
         <translation>You can assign a container to every loot category.</translation>
     </message>
-    <message id="managelootcontainer_no_listed_type_matches">
-        <translation>None of the listed object types matches the search.</translation>
-    </message>
     <message id="managelootcontainer_only_premium_category_tooltip">
         <translation>Only premium characters can assign a container to this category.</translation>
     </message>
@@ -6429,6 +6429,9 @@ Value: %2 each, %3 in all</translation>
     </message>
     <message id="managelootcontainer_whitelist_empty">
         <translation>No object type is accepted yet: Add to Accepted Loot finds one in the cyclopedia.</translation>
+    </message>
+    <message id="managelootcontainer_whitelist_no_match">
+        <translation>No accepted object type matches the search: Add to Accepted Loot finds others in the cyclopedia.</translation>
     </message>
     <message id="map_chat_splitter_tooltip">
         <translation>Drag to give the map or the chat more room</translation>

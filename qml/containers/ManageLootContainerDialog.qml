@@ -154,17 +154,20 @@ QuarnDialog {
                     text: dialog.controller ? dialog.controller.filterString : ""
                     onTextEdited: if (dialog.controller) dialog.controller.filterString = text
                 }
-                // An empty list says why it shows nothing: no listed type matches the search, or none is listed.
+                // A list without rows says why, and which button adds to it: no listed type matches the search, or
+                // none is listed.
                 QuarnText {
                     id: listNote
                     objectName: "lootListNote"
                     width: parent.width
                     visible: typeList.count === 0
                     wrapMode: Text.Wrap
-                    text: dialog.controller && dialog.controller.filterString !== ""
-                        ? qsTrId("managelootcontainer_no_listed_type_matches")
-                        : dialog.whitelist ? qsTrId("managelootcontainer_whitelist_empty")
-                                           : qsTrId("managelootcontainer_blacklist_empty")
+                    readonly property bool searched: dialog.controller ? dialog.controller.filterString !== "" : false
+                    text: dialog.whitelist
+                        ? (searched ? qsTrId("managelootcontainer_whitelist_no_match")
+                                    : qsTrId("managelootcontainer_whitelist_empty"))
+                        : (searched ? qsTrId("managelootcontainer_blacklist_no_match")
+                                    : qsTrId("managelootcontainer_blacklist_empty"))
                 }
                 ListView {
                     id: typeList

@@ -479,7 +479,7 @@ TEST_F(LootContainerDialogTest, ARemovalLaysTheListOutAsOftenAsTheListsAnnouncem
 }
 
 // Where the list shows no row, the dialog says why: nothing listed matches the search, or nothing is on the list
-// of the mode in force yet.
+// of the mode in force yet; each time with the button that adds to that list.
 TEST_F(LootContainerDialogTest, AListWithoutRowsSaysWhy)
 {
     dialog.showDialog();
@@ -489,13 +489,16 @@ TEST_F(LootContainerDialogTest, AListWithoutRowsSaysWhy)
     const auto shownNote = [note] { return note->isVisible() ? note->property("text").toString() : QString(); };
     EXPECT_EQ(shownNote(), QString()) << "two types are listed";
     dialog.setFilterString("torch");
-    EXPECT_EQ(shownNote(), qtTrId("managelootcontainer_no_listed_type_matches"));
+    EXPECT_EQ(shownNote(), qtTrId("managelootcontainer_blacklist_no_match"));
     dialog.setFilterString("");
     EXPECT_EQ(shownNote(), QString());
     dialog.onClearItemBlackWhitelistConfirmed();
     EXPECT_EQ(shownNote(), qtTrId("managelootcontainer_blacklist_empty"));
     dialog.requestLootBlackWhitelistSwitch(quickloot::TQuickLootBlackWhitelistStorage::whitelistType);
     EXPECT_EQ(shownNote(), QString()) << "the accepted loot lists one type";
+    dialog.setFilterString("torch");
+    EXPECT_EQ(shownNote(), qtTrId("managelootcontainer_whitelist_no_match"));
+    dialog.setFilterString("");
     dialog.onClearItemBlackWhitelistConfirmed();
     EXPECT_EQ(shownNote(), qtTrId("managelootcontainer_whitelist_empty"));
 }
