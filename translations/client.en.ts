@@ -6358,6 +6358,12 @@ Value: %2 each, %3 in all</translation>
     <message id="managelootcontainer_blacklist">
         <translation>Skipped Loot</translation>
     </message>
+    <message id="managelootcontainer_blacklist_empty">
+        <translation>No object type is skipped yet: Add to Skipped Loot finds one in the cyclopedia.</translation>
+    </message>
+    <message id="managelootcontainer_blacklist_no_match">
+        <translation>No skipped object type matches the search: Add to Skipped Loot finds others in the cyclopedia.</translation>
+    </message>
     <message id="managelootcontainer_blacklist_whitelist_caption">
         <translation>Loot Filter</translation>
     </message>
@@ -6423,6 +6429,12 @@ Value: %2 each, %3 in all</translation>
     </message>
     <message id="managelootcontainer_whitelist">
         <translation>Accepted Loot</translation>
+    </message>
+    <message id="managelootcontainer_whitelist_empty">
+        <translation>No object type is accepted yet: Add to Accepted Loot finds one in the cyclopedia.</translation>
+    </message>
+    <message id="managelootcontainer_whitelist_no_match">
+        <translation>No accepted object type matches the search: Add to Accepted Loot finds others in the cyclopedia.</translation>
     </message>
     <message id="map_chat_splitter_tooltip">
         <translation>Drag to give the map or the chat more room</translation>
