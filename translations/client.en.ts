@@ -4445,6 +4445,9 @@ Supplies: %2</translation>
     <message id="damageinput_total">
         <translation>Total:</translation>
     </message>
+    <message id="damageinput_recent_total">
+        <translation>Last 5 Minutes:</translation>
+    </message>
     <message id="damageinput_maximum">
         <translation>Max. per Second:</translation>
     </message>
