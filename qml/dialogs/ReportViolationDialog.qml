@@ -92,7 +92,14 @@ QuarnDialog {
                         // The chosen rule; the view's own current row would start on the first one.
                         property int selectedRow: -1
                         model: dialog.controller ? dialog.controller.ruleViolationReasons : []
-                        onSelectedRowChanged: if (dialog.controller) dialog.controller.selectReportReason(selectedRow)
+                        onSelectedRowChanged: {
+                            if (dialog.controller)
+                                dialog.controller.selectReportReason(selectedRow);
+                            positionViewAtIndex(selectedRow, ListView.Contain);
+                        }
+                        // The arrow keys choose a rule as a click does; the first Down or Up chooses the first rule.
+                        Keys.onDownPressed: selectedRow = Math.min(selectedRow + 1, count - 1)
+                        Keys.onUpPressed: selectedRow = Math.max(selectedRow - 1, 0)
                         ScrollBar.vertical: ScrollBar {}
 
                         delegate: Rectangle {

@@ -172,8 +172,8 @@ TEST_F(ChatWorldTest, ThePlayerTalksReceivesAPrivateMessageAndWritesInAChannel)
     EXPECT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), "reportViolationDialog"); }, 5000));
 
     // Her name reported from the line's menu once the world has confirmed the first report: the rules for names carry
-    // the protocol's reasons for names ("Religious or political" is reason 3 there), and the details ask about no
-    // statement, which a name report does not have.
+    // the protocol's reasons for names ("Religious or political", the tenth, is reason 3 there), and the details ask
+    // about no statement, which a name report does not have.
     const auto anEntrySays = [&](const QString& text) {
         for (const auto& identifier : storage->getAllChatChannelIdentifiers()) {
             const auto channel = storage->findChatChannel(identifier);
@@ -194,13 +194,20 @@ TEST_F(ChatWorldTest, ThePlayerTalksReceivesAPrivateMessageAndWritesInAChannel)
         waitUntil([&] { return (report = findShownItem(window->contentItem(), "reportViolationDialog")); }, 10000));
     next = findShownItem(report, QStringLiteral("reportViolationNextButton"));
     ASSERT_NE(next, nullptr);
+    // This time by the keys: the list of rules holds the keys from the start, Down goes to the first rule and on to
+    // the tenth, Up back to the ninth and Down again; Return goes on with the rule chosen.
+    const QQuickItem* rules = findShownItem(report, QStringLiteral("reportViolationReasons"));
+    ASSERT_NE(rules, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return rules->hasActiveFocus(); }, 5000));
+    for (const Qt::Key key : { Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
+             Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Down })
+        QTest::keyClick(window, key);
+    ASSERT_TRUE(waitUntil([&] { return next->isEnabled(); }, 5000)) << "a rule is chosen";
     reasons.clear();
-    collectShownTexts(findShownItem(report, QStringLiteral("reportViolationReasons")), reasons);
-    ASSERT_EQ(reasons.count(qtTrId("religious_political_reason_caption")), 1u)
-        << textsOf(reasons).join('|').toStdString();
-    ASSERT_NO_FATAL_FAILURE(clickItem(reasons.at(qtTrId("religious_political_reason_caption"))));
-    ASSERT_TRUE(waitUntil([&] { return next->isEnabled(); }, 5000));
-    ASSERT_NO_FATAL_FAILURE(clickItem(next));
+    collectShownTexts(report, reasons);
+    EXPECT_EQ(reasons.count(qtTrId("religious_political_name_example")), 1u)
+        << "the chosen rule's example: " << textsOf(reasons).join('|').toStdString();
+    QTest::keyClick(window, Qt::Key_Return);
     ASSERT_TRUE(
         waitUntil([&] { return findShownItem(report, QStringLiteral("reportViolationComment")) != nullptr; }, 5000));
     std::map<QString, QQuickItem*> details;
