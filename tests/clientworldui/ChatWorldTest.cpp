@@ -194,8 +194,8 @@ TEST_F(ChatWorldTest, ThePlayerTalksReceivesAPrivateMessageAndWritesInAChannel)
         waitUntil([&] { return (report = findShownItem(window->contentItem(), "reportViolationDialog")); }, 10000));
     next = findShownItem(report, QStringLiteral("reportViolationNextButton"));
     ASSERT_NE(next, nullptr);
-    // This time by the keys: the list of rules holds the keys from the start, Down goes to the first rule and on to
-    // the tenth, Up back to the ninth and Down again; Return goes on with the rule chosen.
+    // This time by the keys alone: the list of rules holds the keys from the start, Down goes to the first rule and on
+    // to the tenth, Up back to the ninth and Down again; Return goes on with the rule chosen.
     const QQuickItem* rules = findShownItem(report, QStringLiteral("reportViolationReasons"));
     ASSERT_NE(rules, nullptr);
     ASSERT_TRUE(waitUntil([&] { return rules->hasActiveFocus(); }, 5000));
@@ -215,13 +215,18 @@ TEST_F(ChatWorldTest, ThePlayerTalksReceivesAPrivateMessageAndWritesInAChannel)
     for (const QString& text : textsOf(details))
         EXPECT_FALSE(text.contains(QStringLiteral("statement"), Qt::CaseInsensitive)) << text.toStdString();
     window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("report-name.png"));
-    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(report, QStringLiteral("reportViolationComment"))));
+    // The translation holds the keys, Tab goes on to the comment and from there to Next; Return goes on, and on the
+    // last step sends the report.
+    const QQuickItem* translation = findShownItem(report, QStringLiteral("reportViolationTranslation"));
+    ASSERT_NE(translation, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return translation->hasActiveFocus(); }, 5000)) << "the translation holds the keys";
+    QTest::keyClick(window, Qt::Key_Tab);
     typeText(QStringLiteral("a banner of a name"));
-    ASSERT_TRUE(waitUntil([&] { return next->isEnabled(); }, 5000));
-    ASSERT_NO_FATAL_FAILURE(clickItem(next));
-    ASSERT_TRUE(waitUntil(
-        [&] { return (send = findShownItem(report, QStringLiteral("reportViolationSendButton"))) != nullptr; }, 5000));
-    ASSERT_NO_FATAL_FAILURE(clickItem(send));
+    ASSERT_TRUE(waitUntil([&] { return next->isEnabled(); }, 5000)) << "the comment is typed";
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return report->property("dialogStep").toInt() == 3; }, 5000));
+    QTest::keyClick(window, Qt::Key_Return);
     ASSERT_TRUE(waitUntil(
         [&] {
             const QStringList reports = worldLog.filter("rule violation report 0 for reason 3 on Wendeline Marsh");
