@@ -3248,7 +3248,7 @@ At %2 experience points per hour you reach it in %3.</translation>
         <translation>Get Premium</translation>
     </message>
     <message id="give_translation_caption">
-        <translation>Translation (if the statement is not in English):</translation>
+        <translation>Translation (if not in English):</translation>
     </message>
     <message id="gloabl_blacklisting_settings">
         <translation>Global Ignore Settings</translation>
@@ -4444,6 +4444,9 @@ Supplies: %2</translation>
     </message>
     <message id="damageinput_total">
         <translation>Total:</translation>
+    </message>
+    <message id="damageinput_recent_total">
+        <translation>Last 5 Minutes:</translation>
     </message>
     <message id="damageinput_maximum">
         <translation>Max. per Second:</translation>
