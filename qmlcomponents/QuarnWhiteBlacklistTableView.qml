@@ -79,9 +79,16 @@ QuarnFrame1PixelDown {
                 // A new row's delegate is placed in the list only after it is completed.
                 Component.onCompleted: if (visible) Qt.callLater(startEditing)
                 onTextEdited: rowItem.entry.name = text
-                // Return ends editing the name; it does not confirm the whole dialog.
-                Keys.onReturnPressed: rowItem.entry.editmodeEnabled = false
-                Keys.onEnterPressed: rowItem.entry.editmodeEnabled = false
+                // Return ends editing the name; it does not confirm the whole dialog. The keys stay with the list, as
+                // the hidden field can hold them no longer: the next Return reaches the dialog and confirms it.
+                function endEditing() {
+                    rowItem.entry.editmodeEnabled = false;
+                    // Given up within the list first: the list would hand its keys straight back to the field.
+                    focus = false;
+                    list.forceActiveFocus();
+                }
+                Keys.onReturnPressed: endEditing()
+                Keys.onEnterPressed: endEditing()
             }
 
             QuarnMenuOptionCheckBox {

@@ -3248,7 +3248,7 @@ At %2 experience points per hour you reach it in %3.</translation>
         <translation>Get Premium</translation>
     </message>
     <message id="give_translation_caption">
-        <translation>Translation (if the statement is not in English):</translation>
+        <translation>Translation (if not in English):</translation>
     </message>
     <message id="gloabl_blacklisting_settings">
         <translation>Global Ignore Settings</translation>
@@ -4445,6 +4445,9 @@ Supplies: %2</translation>
     <message id="damageinput_total">
         <translation>Total:</translation>
     </message>
+    <message id="damageinput_recent_total">
+        <translation>Last 5 Minutes:</translation>
+    </message>
     <message id="damageinput_maximum">
         <translation>Max. per Second:</translation>
     </message>
@@ -5637,6 +5640,9 @@ Value: %2 each, %3 in all</translation>
     <message id="inspect_copy_information">
         <translation>Copy information</translation>
     </message>
+    <message id="inspect_copied_to_clipboard">
+        <translation>Copied to the clipboard.</translation>
+    </message>
     <message id="inspect_equipment_details_tooltip">
         <translation>Show the equipment</translation>
     </message>
@@ -6355,6 +6361,12 @@ Value: %2 each, %3 in all</translation>
     <message id="managelootcontainer_blacklist">
         <translation>Skipped Loot</translation>
     </message>
+    <message id="managelootcontainer_blacklist_empty">
+        <translation>No object type is skipped yet: Add to Skipped Loot finds one in the cyclopedia.</translation>
+    </message>
+    <message id="managelootcontainer_blacklist_no_match">
+        <translation>No skipped object type matches the search: Add to Skipped Loot finds others in the cyclopedia.</translation>
+    </message>
     <message id="managelootcontainer_blacklist_whitelist_caption">
         <translation>Loot Filter</translation>
     </message>
@@ -6420,6 +6432,12 @@ Value: %2 each, %3 in all</translation>
     </message>
     <message id="managelootcontainer_whitelist">
         <translation>Accepted Loot</translation>
+    </message>
+    <message id="managelootcontainer_whitelist_empty">
+        <translation>No object type is accepted yet: Add to Accepted Loot finds one in the cyclopedia.</translation>
+    </message>
+    <message id="managelootcontainer_whitelist_no_match">
+        <translation>No accepted object type matches the search: Add to Accepted Loot finds others in the cyclopedia.</translation>
     </message>
     <message id="map_chat_splitter_tooltip">
         <translation>Drag to give the map or the chat more room</translation>
@@ -9882,6 +9900,9 @@ Bonus: %2 %3
     </message>
     <message id="store_recently_added">
         <translation>Recently Added</translation>
+    </message>
+    <message id="store_search_text_limit">
+        <translation>A search text is at most %1 characters long.</translation>
     </message>
     <message id="store_search_result_catergory_name">
         <translation>Search Results</translation>

@@ -98,7 +98,7 @@ QuarnSidebarWidget {
 
                 QuarnText { text: qsTrId("damageinput_summary_caption") }
                 FigureRow {
-                    label: qsTrId("damageinput_total")
+                    label: rows.c ? rows.c.totalDamageCaption : qsTrId("damageinput_total")
                     value: rows.c ? rows.c.totalDamageString : ""
                 }
                 FigureRow {

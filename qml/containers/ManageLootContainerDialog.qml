@@ -154,11 +154,27 @@ QuarnDialog {
                     text: dialog.controller ? dialog.controller.filterString : ""
                     onTextEdited: if (dialog.controller) dialog.controller.filterString = text
                 }
+                // A list without rows says why, and which button adds to it: no listed type matches the search, or
+                // none is listed.
+                QuarnText {
+                    id: listNote
+                    objectName: "lootListNote"
+                    width: parent.width
+                    visible: typeList.count === 0
+                    wrapMode: Text.Wrap
+                    readonly property bool searched: dialog.controller ? dialog.controller.filterString !== "" : false
+                    text: dialog.whitelist
+                        ? (searched ? qsTrId("managelootcontainer_whitelist_no_match")
+                                    : qsTrId("managelootcontainer_whitelist_empty"))
+                        : (searched ? qsTrId("managelootcontainer_blacklist_no_match")
+                                    : qsTrId("managelootcontainer_blacklist_empty"))
+                }
                 ListView {
                     id: typeList
                     objectName: "lootListTypes"
                     width: parent.width
-                    height: 180
+                    // The note takes its room from the list's, so that the column keeps its height.
+                    height: 180 - (listNote.visible ? listNote.height + parent.spacing : 0)
                     clip: true
                     model: dialog.controller ? dialog.controller.listItems : null
                     // Keeps the place in the list while rows come and go.

@@ -35,11 +35,29 @@ Item {
             }
         }
         TextField {
+            id: searchField
             objectName: "monstersSearch"
             width: 240
             selectByMouse: true
             placeholderText: qsTrId("type_to_search_placeholder")
-            onAccepted: if (page.controller) page.controller.requestMonsterSearch(text)
+            // The races follow the typed name once the player pauses, as the stash's and the depot search's lists
+            // do; Return searches at once (an empty name too, which lists every race).
+            onTextEdited: {
+                if (text.length > 0)
+                    searchDelay.restart();
+                else
+                    searchDelay.stop();
+            }
+            onAccepted: {
+                searchDelay.stop();
+                if (page.controller)
+                    page.controller.requestMonsterSearch(text);
+            }
+            Timer {
+                id: searchDelay
+                interval: 300
+                onTriggered: if (page.controller) page.controller.requestMonsterSearch(searchField.text)
+            }
         }
     }
 

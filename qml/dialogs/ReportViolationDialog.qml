@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import "qrc:/qmlcomponents"
 
 // A rule violation report in three steps: the violated rule, the details, and the report to verify.
@@ -45,7 +46,22 @@ QuarnDialog {
     }
 
     caption: qsTrId("report_violation_caption").arg(kindName)
-    initialFocusItem: reasons
+    // What holds the keys at each step: the rules, then the first text of the details; on the last step the dialog
+    // itself, where Return sends.
+    initialFocusItem: dialogStep === 1 ? reasons : dialogStep === 2 ? (hasTranslation ? translation.editor : comment.editor)
+        : null
+    function takeKeysForStep() {
+        if (initialFocusItem) {
+            initialFocusItem.forceActiveFocus();
+        } else if (activeFocus) {
+            // A field of the step left behind would keep the keys, and Return would break its line.
+            if (Window.activeFocusItem && Window.activeFocusItem !== dialog)
+                Window.activeFocusItem.focus = false;
+            forceActiveFocus();
+        }
+    }
+    // Once the step is shown: a hidden item cannot take the keys.
+    onDialogStepChanged: Qt.callLater(takeKeysForStep)
     state: "STEP" + dialogStep
     states: [State { name: "STEP1" }, State { name: "STEP2" }, State { name: "STEP3" }]
     onReturnPressedFunction: controller ? function() {
@@ -92,7 +108,14 @@ QuarnDialog {
                         // The chosen rule; the view's own current row would start on the first one.
                         property int selectedRow: -1
                         model: dialog.controller ? dialog.controller.ruleViolationReasons : []
-                        onSelectedRowChanged: if (dialog.controller) dialog.controller.selectReportReason(selectedRow)
+                        onSelectedRowChanged: {
+                            if (dialog.controller)
+                                dialog.controller.selectReportReason(selectedRow);
+                            positionViewAtIndex(selectedRow, ListView.Contain);
+                        }
+                        // The arrow keys choose a rule as a click does; the first Down or Up chooses the first rule.
+                        Keys.onDownPressed: selectedRow = Math.min(selectedRow + 1, count - 1)
+                        Keys.onUpPressed: selectedRow = Math.max(selectedRow - 1, 0)
                         ScrollBar.vertical: ScrollBar {}
 
                         delegate: Rectangle {
@@ -161,6 +184,7 @@ QuarnDialog {
                     visible: dialog.hasTranslation
                     width: parent.width
                     height: 60
+                    tabItem: comment.editor
                     editor.objectName: "reportViolationTranslation"
                     editor.onTextChanged: dialog.limit(translation.editor)
                 }
@@ -175,6 +199,7 @@ QuarnDialog {
                     id: comment
                     width: parent.width
                     height: 60
+                    tabItem: nextButton
                     editor.objectName: "reportViolationComment"
                     editor.onTextChanged: dialog.limit(comment.editor)
                 }
@@ -237,6 +262,7 @@ QuarnDialog {
                 onClicked: dialog.dialogStep -= 1
             }
             QuarnButton {
+                id: nextButton
                 objectName: "reportViolationNextButton"
                 visible: dialog.dialogStep < 3
                 enabled: dialog.canGoOn

@@ -3,7 +3,8 @@ import QtQuick.Controls 2.15
 import com.brakkon.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
-// How many objects of a stack to take: the object, a slider from one to the whole stack, "ok" and "cancel".
+// How many objects of a stack to take: the object, a slider from one to the whole stack with the chosen figure beside
+// it, "ok" and "cancel".
 // Arrow keys step by 1 (10 with Shift, 100 with Control, 1000 with both), page keys by 10, and digits typed in
 // quick succession form a number. Nothing is called while "controller" is null.
 QuarnDialog {
@@ -91,18 +92,42 @@ QuarnDialog {
             }
         }
 
-        Slider {
-            id: slider
-            objectName: "selectAmountSlider"
+        // The slider with the chosen amount written beside it, where the player reads it while dragging or typing.
+        Row {
             width: parent.width
-            from: 1
-            to: dialog.controller ? Math.max(1, dialog.controller.maxAmount) : 1
-            stepSize: 1
-            snapMode: Slider.SnapAlways
-            focusPolicy: Qt.NoFocus
-            // The amount starts at the whole stack, also when the controller arrives after the slider.
-            onToChanged: value = to
-            onValueChanged: if (dialog.controller) dialog.controller.setCurrentAmount(Math.round(value))
+            spacing: QuarnStyle.marginRelated
+
+            TextMetrics {
+                id: widestAmount
+                font: amountFigure.font
+                text: String(slider.to)
+            }
+
+            Slider {
+                id: slider
+                objectName: "selectAmountSlider"
+                width: parent.width - amountFigure.width - parent.spacing
+                anchors.verticalCenter: parent.verticalCenter
+                from: 1
+                to: dialog.controller ? Math.max(1, dialog.controller.maxAmount) : 1
+                stepSize: 1
+                snapMode: Slider.SnapAlways
+                focusPolicy: Qt.NoFocus
+                // The amount starts at the whole stack, also when the controller arrives after the slider.
+                onToChanged: value = to
+                onValueChanged: if (dialog.controller) dialog.controller.setCurrentAmount(Math.round(value))
+            }
+
+            QuarnText {
+                id: amountFigure
+                objectName: "selectAmountFigure"
+                // As wide as the whole stack's figure, so that the slider keeps its length while the figure changes.
+                width: Math.ceil(widestAmount.advanceWidth)
+                anchors.verticalCenter: parent.verticalCenter
+                horizontalAlignment: Text.AlignRight
+                // The slider's own value: the picture's count stops at what one stack can show.
+                text: dialog.controller ? String(Math.round(slider.value)) : ""
+            }
         }
 
         Row {

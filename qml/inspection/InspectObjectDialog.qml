@@ -99,7 +99,16 @@ QuarnDialog {
             QuarnButton {
                 objectName: "inspectObjectCopy"
                 text: qsTrId("inspect_copy_information")
-                onClicked: if (dialog.controller) dialog.controller.copyToClipboarClicked()
+                onClicked: {
+                    if (dialog.controller) {
+                        dialog.controller.copyToClipboarClicked();
+                        objectCopied.open();
+                    }
+                }
+                CopiedSign {
+                    id: objectCopied
+                    objectName: "inspectObjectCopied"
+                }
             }
             QuarnButton {
                 id: closeButton

@@ -161,11 +161,20 @@ QuarnDialog {
                 objectName: "inspectPlayerCopy"
                 text: "C"
                 implicitWidth: QuarnStyle.controlHeight
-                ToolTip.visible: hovered
+                // The button's name gives way to the sign of the copy while that shows.
+                ToolTip.visible: hovered && !playerCopied.visible
                 ToolTip.delay: QuarnStyle.tooltipDelay
                 ToolTip.text: qsTrId("inspect_copy_information")
-                onClicked: if (dialog.controller && dialog.entries.length === 11)
-                    dialog.controller.copyToClipboarClicked(dialog.entries[dialog.selectedEntry].clipboardReadyText)
+                onClicked: {
+                    if (dialog.controller && dialog.entries.length === 11) {
+                        dialog.controller.copyToClipboarClicked(dialog.entries[dialog.selectedEntry].clipboardReadyText);
+                        playerCopied.open();
+                    }
+                }
+                CopiedSign {
+                    id: playerCopied
+                    objectName: "inspectPlayerCopied"
+                }
             }
             QuarnButton {
                 objectName: "inspectPlayerSkillWheel"

@@ -40,6 +40,18 @@ QuarnDialog {
                 }
                 Keys.onReturnPressed: search()
                 Keys.onEnterPressed: search()
+                // The field takes no more than its limit: while the text is at it, the player reads why nothing more
+                // is taken.
+                ToolTip {
+                    objectName: "storeSearchLimit"
+                    // Below the field, over the category list, inside the store.
+                    x: 0
+                    y: searchField.height + 4
+                    // It only tells: Escape stays with the store.
+                    closePolicy: Popup.NoAutoClose
+                    visible: searchField.activeFocus && searchField.length >= searchField.maximumLength
+                    text: qsTrId("store_search_text_limit").arg(searchField.maximumLength)
+                }
             }
             // The coins held; only the market deals in their transferable part. The balance has the room of the
             // largest one, right-aligned, so that the buttons beside it stay where they are when it changes.

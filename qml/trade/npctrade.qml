@@ -204,6 +204,9 @@ QuarnSidebarWidget {
                     typeID: model.appearanceID
                     liquideType: model.liquidType
                     hookDirection: model.hookDirection
+                    // Selling, the picture tells how many of the good the player has to sell.
+                    alternativeSlotString: npcTrade.widgetController && !npcTrade.widgetController.npcIsBuying
+                        && model.maximumTradeAmount > 0 ? String(model.maximumTradeAmount) : ""
                 }
                 Column {
                     anchors.left: goodSlot.right
@@ -289,10 +292,12 @@ QuarnSidebarWidget {
                             border.width: 1
                         }
                     }
+                    // A "-" or "+" that can take the amount no further is greyed.
                     down.indicator: Rectangle {
                         x: 0
                         width: 16
                         height: amountField.height
+                        opacity: enabled ? 1.0 : 0.4
                         color: amountField.down.pressed ? QuarnStyle.buttonPressedColor : QuarnStyle.buttonColor
                         border.color: QuarnStyle.frameDarkColor
                         QuarnText {
@@ -306,6 +311,7 @@ QuarnSidebarWidget {
                         x: amountField.width - width
                         width: 16
                         height: amountField.height
+                        opacity: enabled ? 1.0 : 0.4
                         color: amountField.up.pressed ? QuarnStyle.buttonPressedColor : QuarnStyle.buttonColor
                         border.color: QuarnStyle.frameDarkColor
                         QuarnText {

@@ -35,10 +35,12 @@ protected:
 
 // The chat window in the world: a typed line comes back from the world into the local chat, talking to Orla Fenwick
 // opens the NPC tab with her greeting and a keyword brings her answer, the world's private message arrives and is
-// reported from its line's menu, and the channel list opens the world's Trade channel, where a typed line comes back
-// too.
+// reported from its line's menu, and so is her name, and the channel list opens the world's Trade channel, where a
+// typed line comes back too.
 TEST_F(ChatWorldTest, ThePlayerTalksReceivesAPrivateMessageAndWritesInAChannel)
 {
+    // The report's texts as the player reads them.
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     // Orla stands within hearing of the player's start.
     const QJsonObject description = builtInWorldForWindow(
         { { "Orla Fenwick", QJsonObject { { "start", worldPosition(1001, 999, 7) }, { "roam", 0 } } } });
@@ -169,6 +171,70 @@ TEST_F(ChatWorldTest, ThePlayerTalksReceivesAPrivateMessageAndWritesInAChannel)
         << worldLogText();
     EXPECT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), "reportViolationDialog"); }, 5000));
 
+    // Her name reported from the line's menu once the world has confirmed the first report: the rules for names carry
+    // the protocol's reasons for names ("Religious or political", the tenth, is reason 3 there), and the details ask
+    // about no statement, which a name report does not have.
+    const auto anEntrySays = [&](const QString& text) {
+        for (const auto& identifier : storage->getAllChatChannelIdentifiers()) {
+            const auto channel = storage->findChatChannel(identifier);
+            for (auto id = channel->getFirstEntryID(); id < channel->getAfterLastEntryID(); ++id)
+                if (channel->getEntry(id).text.contains(text))
+                    return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(waitUntil([&] { return anEntrySays(QStringLiteral("has reached the lamplighters")); }, 10000))
+        << "the world confirms the report";
+    ASSERT_TRUE(
+        waitUntil([&] { return (herLine = shownChatLineWith(QStringLiteral("Anyone selling lamp oil"))); }, 10000));
+    ASSERT_NO_FATAL_FAILURE(
+        clickAt(herLine->mapToScene(QPointF(herLine->width() / 4, herLine->height() / 2)).toPoint(), Qt::RightButton));
+    ASSERT_NO_FATAL_FAILURE(clickContextMenuEntry(qtTrId("context_report_name")));
+    ASSERT_TRUE(
+        waitUntil([&] { return (report = findShownItem(window->contentItem(), "reportViolationDialog")); }, 10000));
+    next = findShownItem(report, QStringLiteral("reportViolationNextButton"));
+    ASSERT_NE(next, nullptr);
+    // This time by the keys alone: the list of rules holds the keys from the start, Down goes to the first rule and on
+    // to the tenth, Up back to the ninth and Down again; Return goes on with the rule chosen.
+    const QQuickItem* rules = findShownItem(report, QStringLiteral("reportViolationReasons"));
+    ASSERT_NE(rules, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return rules->hasActiveFocus(); }, 5000));
+    for (const Qt::Key key : { Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
+             Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Down })
+        QTest::keyClick(window, key);
+    ASSERT_TRUE(waitUntil([&] { return next->isEnabled(); }, 5000)) << "a rule is chosen";
+    reasons.clear();
+    collectShownTexts(report, reasons);
+    EXPECT_EQ(reasons.count(qtTrId("religious_political_name_example")), 1u)
+        << "the chosen rule's example: " << textsOf(reasons).join('|').toStdString();
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(
+        waitUntil([&] { return findShownItem(report, QStringLiteral("reportViolationComment")) != nullptr; }, 5000));
+    std::map<QString, QQuickItem*> details;
+    collectShownTexts(report, details);
+    for (const QString& text : textsOf(details))
+        EXPECT_FALSE(text.contains(QStringLiteral("statement"), Qt::CaseInsensitive)) << text.toStdString();
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("report-name.png"));
+    // The translation holds the keys, Tab goes on to the comment and from there to Next; Return goes on, and on the
+    // last step sends the report.
+    const QQuickItem* translation = findShownItem(report, QStringLiteral("reportViolationTranslation"));
+    ASSERT_NE(translation, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return translation->hasActiveFocus(); }, 5000)) << "the translation holds the keys";
+    QTest::keyClick(window, Qt::Key_Tab);
+    typeText(QStringLiteral("a banner of a name"));
+    ASSERT_TRUE(waitUntil([&] { return next->isEnabled(); }, 5000)) << "the comment is typed";
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return report->property("dialogStep").toInt() == 3; }, 5000));
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QStringList reports = worldLog.filter("rule violation report 0 for reason 3 on Wendeline Marsh");
+            return reports.size() == 1 && reports.first().endsWith(": a banner of a name");
+        },
+        10000))
+        << worldLogText();
+
     // The channel list offers the world's channels; Trade opens as the current tab.
     ASSERT_NO_FATAL_FAILURE(clickItem(gameWindow->findChild<QQuickItem*>(QStringLiteral("chatOpenChannelListButton"))));
     auto& dialog = chat->getOpenChannelDialog();
@@ -232,10 +298,8 @@ TEST_F(ChatWorldTest, TheArrowKeysWalkFromTheChatLineAndPageUpBringsBackTheSentL
         return waitUntil([&] { return input->property("text").toString() == line; }, 5000);
     };
     EXPECT_TRUE(recalled(Qt::Key_PageUp, QStringLiteral("hi"))) << input->property("text").toString().toStdString();
-    EXPECT_TRUE(recalled(Qt::Key_PageUp, QStringLiteral("hello")))
-        << input->property("text").toString().toStdString();
-    EXPECT_TRUE(recalled(Qt::Key_PageDown, QStringLiteral("hi")))
-        << input->property("text").toString().toStdString();
+    EXPECT_TRUE(recalled(Qt::Key_PageUp, QStringLiteral("hello"))) << input->property("text").toString().toStdString();
+    EXPECT_TRUE(recalled(Qt::Key_PageDown, QStringLiteral("hi"))) << input->property("text").toString().toStdString();
     EXPECT_TRUE(recalled(Qt::Key_PageDown, QString())) << input->property("text").toString().toStdString();
     EXPECT_EQ(worldLog.count("step north"), north + 1) << "no step while the lines were browsed";
     EXPECT_EQ(worldLog.count("step south"), south + 1);

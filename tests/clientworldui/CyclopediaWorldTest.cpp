@@ -102,11 +102,11 @@ TEST_F(CyclopediaWorldTest, TheBestiaryKeyOpensTheWorldsClassificationsAndARaceS
     ASSERT_NE(ratName, nullptr);
     EXPECT_EQ(ratName->property("text").toString(), "Mossback Rat");
 
-    // So does one for "cinder" the warden that the hunt brings, beside the toad.
+    // So does one for "cinder" the warden that the hunt brings, beside the toad, as soon as the player stops typing:
+    // the search follows the typed name as the stash's and the depot search's do, without a Return.
     ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog->getQmlItem(), QStringLiteral("monstersSearch"))));
     QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
     typeText(QStringLiteral("cinder"));
-    QTest::keyClick(window, Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return worldLog.filter("search races ").size() == 2; }, 10000)) << worldLogText();
     EXPECT_EQ(worldLog.filter("search races ").last(), QStringLiteral("search races 23 33"));
     QQuickItem* warden = nullptr;

@@ -522,6 +522,27 @@ TEST_F(StoreWorldTest, AStoreSearchKeepsItsWordAndAGiftShowsInTheOpenHistoryWith
     QTest::qWait(100);
     EXPECT_EQ(history->mapToScene(QPointF(0, 0)), historyPlace) << "the buttons beside the balance stay in place";
     window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("store-gift.png")));
+
+    // A search text is at most 30 characters long; the field says so when the player types past it, and Escape still
+    // closes the store.
+    ASSERT_NO_FATAL_FAILURE(clickItem(search));
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    const QString tooLong = QStringLiteral("emberwoven cloak of the old gate");
+    typeText(tooLong);
+    EXPECT_EQ(search->property("text").toString(), tooLong.left(30));
+    QObject* limit = dialog->findChild<QObject*>(QStringLiteral("storeSearchLimit"));
+    ASSERT_NE(limit, nullptr) << "a sign of the limit";
+    EXPECT_TRUE(waitUntil([&] { return limit->property("visible").toBool(); }, 5000));
+    EXPECT_EQ(limit->property("text").toString(), "A search text is at most 30 characters long.");
+    window->grabWindow().save(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("store-search-limit.png")));
+    QTest::keyClick(window, Qt::Key_Backspace);
+    EXPECT_TRUE(waitUntil([&] { return !limit->property("visible").toBool(); }, 5000)) << "gone below the limit";
+    typeText(QStringLiteral("e"));
+    EXPECT_TRUE(waitUntil([&] { return limit->property("visible").toBool(); }, 5000)) << "back at the limit";
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !findShownItem(window->contentItem(), QStringLiteral("storeDialog")); }, 5000))
+        << "Escape closes the store, not only the sign";
 }
 
 TEST_F(StoreWorldTest, OnATournamentWorldTheIndicatorShowsAndAVoucherIsRedeemedThroughTheTicketDialog)

@@ -37,6 +37,8 @@ protected:
 
 // The market's filters through its own controls: the name "sword" lists the sword; "No class" in the class box hides
 // it, "Class 1" shows it again, and "Depot only" hides it (the depot holds no sword) until it is clicked off again.
+// The sword is chosen at the tier the tier box names: another tier lists that tier's sword and leaves the choice to
+// the player, whose click on it asks for its offers; its details page reads what the world tells of that tier.
 TEST_F(TradeWorldTest, TheMarketsClassBoxAndDepotOnlyBoxFilterTheSearchedName)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
@@ -76,6 +78,34 @@ TEST_F(TradeWorldTest, TheMarketsClassBoxAndDepotOnlyBoxFilterTheSearchedName)
     EXPECT_TRUE(waitUntil([&] { return listed().empty(); }, 5000)) << shownTypes();
     ASSERT_NO_FATAL_FAILURE(clickItem(depotOnly));
     EXPECT_TRUE(waitUntil([&] { return listed() == sword; }, 5000)) << shownTypes();
+
+    QQuickItem* items = findShownItem(dialog, QStringLiteral("marketItemList"));
+    ASSERT_NE(items, nullptr);
+    const auto clickSword = [&] {
+        QQuickItem* row = findShownItemWith(dialog, QStringLiteral("marketItem"), "typeId", 3300);
+        ASSERT_NE(row, nullptr);
+        ASSERT_NO_FATAL_FAILURE(clickItem(row->childItems().at(1)));
+    };
+    ASSERT_NO_FATAL_FAILURE(clickSword());
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("market browse 3300 tier 0"); }, 10000)) << worldLogText();
+    QQuickItem* tiers = findShownItem(dialog, QStringLiteral("marketTier"));
+    ASSERT_NE(tiers, nullptr);
+    ASSERT_NO_FATAL_FAILURE(chooseInComboBox(tiers, qtTrId("market_filter_tier").arg(2)));
+    EXPECT_TRUE(waitUntil([&] { return items->property("currentIndex").toInt() == -1; }, 5000));
+    EXPECT_TRUE(listed() == sword) << shownTypes();
+    ASSERT_NO_FATAL_FAILURE(clickSword());
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("market browse 3300 tier 2"); }, 10000)) << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(dialog, QStringLiteral("marketOffersButton"))));
+    QQuickItem* details = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (details = findShownItem(dialog, QStringLiteral("marketDetailsText"))); }));
+    const auto detailLines = [&] { return details->property("text").toString().split('\n'); };
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return detailLines().contains(qtTrId("market_stats_tier").arg(2))
+                && detailLines().contains(qtTrId("market_stats_classification").arg(1));
+        },
+        5000))
+        << details->property("text").toString().toStdString();
 }
 
 // The wall hook north of the start opens the market as its menu's use: the player picks the containers and the

@@ -2,6 +2,7 @@
 // fake clock, with the 50 ms network step called by the test; and the replay of what it recorded.
 
 #include "TGameSessionTestEnvironment.h"
+#include "UndeclaredValueRows.h"
 
 #include "authentication/TLoginProtocolMessageHandler.h"
 #include "chat/TFixedChatChannelIdentifier.h"
@@ -11,6 +12,8 @@
 #include "creatures/TCreature.h"
 #include "creatures/TCreaturePlaceholderAppearanceInstance.h"
 #include "creatures/TCreatureStorage.h"
+#include "cyclopedia/TCharacterInfoStorage.h"
+#include "cyclopedia/TImpactStorage.h"
 #include "game/TBlessingsProtocolMessageHandler.h"
 #include "game/TEditTextProtocolMessageHandler.h"
 #include "game/TGameActionRouter.h"
@@ -20,28 +23,28 @@
 #include "gamesession/TGameserverGameSessionMetaInfo.h"
 #include "gamesession/TPlayerProtocolMessageHandler.h"
 #include "gamesession/TSessiondumpGameSession.h"
+#include "input/TGameActionActionButtonTriggered.h"
 #include "input/TGameActionChangeCharacter.h"
 #include "input/TGameActionGatherAll.h"
 #include "input/TGameActionLook.h"
-#include "input/TGameActionActionButtonTriggered.h"
 #include "input/TGameActionMoveObject.h"
 #include "input/TGameActionPlayerMovementIntent.h"
+#include "input/TGameActionSessiondumpSkipTo.h"
 #include "input/TGameActionSetCurrentChatChannelInputText.h"
 #include "input/TGameActionSimple.h"
-#include "input/TMovementIntentDirection.h"
-#include "input/gameplay/TPlayerMovementIntentHandler.h"
 #include "input/TLocationWorldMapCoordinateContext.h"
 #include "input/TLocationWorldMapCoordinateWithStackPositionContext.h"
+#include "input/TMovementIntentDirection.h"
 #include "input/TObjectApperanceTypeGameActionContext.h"
+#include "input/gameplay/TPlayerMovementIntentHandler.h"
 #include "minimap/TMinimapTileStorage.h"
 #include "protobuf/client_envelope.pb.h"
 #include "protocol/TProtocolMessageQueue.h"
 #include "sessiondump/TClientPartialSessiondump.h"
 #include "sessiondump/TSessiondumpFactory.h"
 #include "sessiondump/TSessiondumpPlayer.h"
-#include "sessiondump/TSessiondumpProgressClockService.h"
-#include "input/TGameActionSessiondumpSkipTo.h"
 #include "sessiondump/TSessiondumpProcessor.h"
+#include "sessiondump/TSessiondumpProgressClockService.h"
 #include "sessiondump/TSessiondumpReader.h"
 #include "shared/TCrashHandler.h"
 #include "shared/TIODeviceReader.h"
@@ -54,18 +57,18 @@
 #include "worldmap/TWorldMapField.h"
 #include "worldmap/TWorldMapStorage.h"
 
-#include <QCoreApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
-#include <gtest/gtest.h>
 #include <algorithm>
-#include <functional>
-#include <map>
 #include <csignal>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -230,8 +233,8 @@ TEST_F(LiveSessionFixture, LogsInEntersTheWorldFinishesTheRampUpAndShutsDown)
         }
     }
 
-    world.send(peers::playerDataBasic(true, 1893456000, 3, { 11, 23 })
-        + peers::playerDataCurrent(185, 190, 40000, 4200, 8));
+    world.send(
+        peers::playerDataBasic(true, 1893456000, 3, { 11, 23 }) + peers::playerDataCurrent(185, 190, 40000, 4200, 8));
     world.send(peers::playerDataCurrent(180, 190, 40000, 4300, 8));
     ASSERT_TRUE(tickUntil([&] { return events.contains("rampUpFinished"); }));
     settle();
@@ -546,7 +549,8 @@ TEST_F(LiveSessionFixture, ASecondLoginSuccessRestartsOnlyThePingState)
     odile.name = "Odile Fenwright";
     odile.lookType = 131;
     odile.speed = 220;
-    world.send(peers::fullMapWithPlayer(1204, 877, 7, 4521, odile) + peers::playerDataCurrent(185, 190, 40000, 4200, 8));
+    world.send(
+        peers::fullMapWithPlayer(1204, 877, 7, 4521, odile) + peers::playerDataCurrent(185, 190, 40000, 4200, 8));
     ASSERT_TRUE(tickUntil([&] { return events.contains("rampUpFinished"); }));
     EXPECT_EQ(events.count("configurationLoaded"), 1) << "the entering character's configuration is loaded";
     tickFor(20000);
@@ -569,7 +573,8 @@ TEST_F(LiveSessionFixture, ASecondConnectionThatDropsComesBackWithinTheSession)
     odile.id = liveSessionPlayerId;
     odile.name = "Odile Fenwright";
     odile.lookType = 131;
-    world.send(peers::fullMapWithPlayer(1204, 877, 7, 4521, odile) + peers::playerDataCurrent(185, 190, 40000, 4200, 8));
+    world.send(
+        peers::fullMapWithPlayer(1204, 877, 7, 4521, odile) + peers::playerDataCurrent(185, 190, 40000, 4200, 8));
     ASSERT_TRUE(tickUntil([&] { return events.contains("rampUpFinished"); }));
 
     world.send(peers::readyForSecondaryConnection("tide-lantern-3"));
@@ -695,7 +700,6 @@ TEST(LiveSession, RefusesStartParametersOfAnotherKind)
     EXPECT_NO_THROW(session->onTick());
 }
 
-
 // The header of a recorded dump, after every packet of it was walked through.
 sessiondump::TSessiondumpMetadata walkedSessionRecording(const QByteArray& bytes, int& packetCount)
 {
@@ -778,7 +782,6 @@ TEST(LiveSession, WithoutASharedOwnerIsNotStarted)
     EXPECT_THROW(unowned->initialize(std::make_shared<TGameserverGameSessionMetaInfo>()), std::bad_weak_ptr);
 }
 
-
 // The live session's own recording of a stay in the world, played back by a replay session on
 // the same fake clock: the world is rebuilt by the same handlers, on playback time.
 class ReplayOfALiveRecording : public LiveSessionFixture {
@@ -839,7 +842,8 @@ protected:
         QObject::connect(replay.get(), &IGameSession::connectionError,
             [this](const QString& text) { replayEvents.append("connectionError:" + text); });
         QObject::connect(replay->getGameActionRouter()->getInternalRouter(),
-            &TInternalGameActionRouter::publishGameActionInternal, [this](const std::shared_ptr<input::IGameAction>& action) {
+            &TInternalGameActionRouter::publishGameActionInternal,
+            [this](const std::shared_ptr<input::IGameAction>& action) {
                 replayEvents.append(QString("action:%1").arg(action->getType()));
             });
     }
@@ -1035,11 +1039,12 @@ protected:
             ASSERT_NE(field, nullptr);
             const auto& stack = field->getAppearanceInstances();
             const auto placeholder = std::find_if(stack.begin(), stack.end(), [](const auto& instance) {
-                return dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance*>(instance.get()) != nullptr;
+                return dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance*>(instance.get())
+                    != nullptr;
             });
             ASSERT_NE(placeholder, stack.end());
-            world.send(peers::moveCreature(
-                1203 + step, 877, 7, uint8_t(placeholder - stack.begin()), 1204 + step, 877, 7));
+            world.send(
+                peers::moveCreature(1203 + step, 877, 7, uint8_t(placeholder - stack.begin()), 1204 + step, 877, 7));
             ASSERT_TRUE(tickUntil([&] {
                 const auto player = session->getPlayerCreature().lock();
                 return player && player->getPosition() == worldmap::TWorldMapCoordinate(1204 + step, 877, 7);
@@ -1143,6 +1148,95 @@ TEST_F(ReplayOfALiveWalk, ASkipBackRestartsFromTheStartAndASkipForwardEndsAsPlay
     EXPECT_EQ(replayedMap(), straightThrough);
     EXPECT_EQ(replay->getCreatureStorage()->getCreatures().size(), 1u);
     EXPECT_FALSE(replayEvents.join(",").contains("connectionError"));
+}
+
+// What a message queue hands its handlers, one line per message: its type and its bytes without the metadata, which
+// the live link and the playback stamp each in their own way.
+std::shared_ptr<QStringList> handedOnMessages(protocol::TProtocolMessageQueue& queue)
+{
+    auto messages = std::make_shared<QStringList>();
+    QObject::connect(&queue, &protocol::TProtocolMessageQueue::receivedMessage,
+        [messages](const std::shared_ptr<GameserverMessage>& message) {
+            GameserverMessage copy(*message);
+            copy.clear_metadata();
+            *messages << QString("%1: %2")
+                             .arg(copy.message_type())
+                             .arg(QString::fromLatin1(QByteArray::fromStdString(copy.SerializeAsString()).toHex(' ')));
+        });
+    return messages;
+}
+
+// The player's hit points that close the recording: the last message the live session and its replay handle.
+constexpr uint32_t lastHitPoints = 321;
+
+// A live session that the server sends every message of the undeclared-value table, each in a packet of its own, after
+// the character's base information; its recording played back by a replay session.
+class ReplayOfUndeclaredValues : public ReplayOfALiveRecording {
+protected:
+    void SetUp() override
+    {
+        LiveSessionFixture::SetUp();
+        live = handedOnMessages(*session->getProtocolMessageQueue());
+        ASSERT_NO_FATAL_FAILURE(logIn());
+        world.send(peers::TPeerMessageBytes(0xDA)
+                       .u8(0)
+                       .u8(0)
+                       .string("Odile Fenwright")
+                       .string("Knight")
+                       .u16(8)
+                       .u16(131)
+                       .u8(1)
+                       .u8(2)
+                       .u8(3)
+                       .u8(4)
+                       .u8(0)
+                       .boolean(false)
+                       .boolean(true)
+                       .string("Marsh Warden")
+                       .bytes());
+        for (const TUndeclaredValueRow& row : undeclaredValueRows())
+            if (!row.endsTheSession)
+                world.send(QByteArray::fromHex(QByteArray(row.hex).replace(' ', "")));
+        world.send(peers::playerDataCurrent(lastHitPoints, 400, 1000, 5000, 12));
+        ASSERT_TRUE(tickUntil([&] { return session->getPlayerData()->getHitPoints() == lastHitPoints; }));
+        ASSERT_EQ(session->getCharacterInfoStorage()->getCharacterBaseInfo().name, "Odile Fenwright");
+        recording = session->getSessiondumpRecorder()->getPartialSessiondump()->toByteArray();
+        session->shutdown();
+        session.reset();
+    }
+
+    std::shared_ptr<QStringList> live;
+};
+
+// The replay hands its handlers the messages the live session's handlers had, undeclared values and all, so it shows
+// what the live session showed: an impact of a kind the client does not know is neither healing nor damage, character
+// information of an unknown kind leaves the base information, and a market browse of an unknown kind adds nothing to
+// the one offer of the history that the table keeps.
+TEST_F(ReplayOfUndeclaredValues, ShowsWhatTheLiveSessionShowed)
+{
+    ASSERT_NO_FATAL_FAILURE(makeReplay(recording));
+    const std::shared_ptr<QStringList> replayed = handedOnMessages(*replay->getProtocolMessageQueue());
+    ASSERT_TRUE(startAndLoadMetadata());
+    ASSERT_TRUE(playUntil([&] { return replay->getPlayerData()->getHitPoints() == lastHitPoints; }));
+
+    ASSERT_EQ(replayed->size(), live->size());
+    QStringList differing;
+    for (int message = 0; message < live->size(); ++message)
+        if (replayed->at(message) != live->at(message))
+            differing << QString("live     %1\nreplayed %2").arg(live->at(message), replayed->at(message));
+    EXPECT_TRUE(differing.isEmpty()) << differing.size() << " of " << live->size() << " messages differ; the first:\n"
+                                     << differing.value(0).toStdString();
+    for (const TUndeclaredValueRow& row : undeclaredValueRows())
+        if (row.expect) {
+            SCOPED_TRACE(row.name);
+            row.expect(*replay);
+        }
+    const auto impact = std::dynamic_pointer_cast<cyclopedia::TImpactStorage>(
+        replay->getCharacterConfigurationManager()->getImpactStorage());
+    ASSERT_NE(impact, nullptr);
+    EXPECT_EQ(impact->getHealingRecord().session.total, 0);
+    EXPECT_EQ(impact->getDamageRecord().session.total, 0);
+    EXPECT_EQ(replay->getCharacterInfoStorage()->getCharacterBaseInfo().name, "Odile Fenwright");
 }
 
 TEST(ReplaySession, RefusesStartParametersOfAnotherKindBeforeMakingAnything)

@@ -1,4 +1,5 @@
 #include "protobuf/ProtocolMetaTypes.h"
+#include "protobuf/appearances.pb.h"
 #include "protobuf/records_character.pb.h"
 #include "protobuf/records_common.pb.h"
 #include "protobuf/records_cyclopedia.pb.h"
@@ -14,7 +15,7 @@
 #include <vector>
 
 // The encoding rules of the protocol classes that recorded sessions depend on:
-// starting values, closed enumerations, packed input, oneofs, the extensions of
+// starting values, undeclared enum values, packed input, oneofs, the extensions of
 // the records, and the exact bytes of representative messages.
 
 namespace quarn::protobuf::tests {
@@ -125,60 +126,63 @@ TEST(ProtocolEncodingTest, fieldsWithNonZeroStartingValuesReadThemWhileUnsetAndA
     }
 }
 
-TEST(ProtocolEncodingTest, undeclaredEnumValuesStayUnsetAndAreWrittenBack)
+// A recorded session reads back as it was recorded: an undeclared value, which the readers store as they read it, is
+// kept in its field and written back in its place.
+TEST(ProtocolEncodingTest, undeclaredEnumValuesAreKeptInTheirFieldsAndWrittenBack)
 {
     runParseCases({
         // Values 0 to 54 without gaps.
-        parseCase<GameclientMessageTalk>(
-            "talk mode 55", "08 37", "08 37", [](const auto& m) { EXPECT_FALSE(m.has_mode()); }),
-        // Values from 1: 0 is invalid and the field keeps reading its first value.
+        parseCase<GameclientMessageTalk>("talk mode 55", "08 37", "08 37",
+            [](const auto& m) {
+                EXPECT_TRUE(m.has_mode());
+                EXPECT_EQ(int { m.mode() }, 55);
+            }),
+        // Values from 1.
         parseCase<GameclientMessageDepotSearchRetrieve>("retrieve source 0", "10 00", "10 00",
             [](const auto& m) {
-                EXPECT_FALSE(m.has_source());
-                EXPECT_EQ(m.source(), DEPOT_SEARCH_RETRIEVE_SOURCE_DEPOT);
+                EXPECT_TRUE(m.has_source());
+                EXPECT_EQ(int { m.source() }, 0);
             }),
         // 1 to 31 with a gap at 26.
-        parseCase<GameclientMessageLootContainer>("loot category 26", "10 1A", "10 1A",
-            [](const auto& m) {
-                EXPECT_FALSE(m.has_category());
-                EXPECT_EQ(m.category(), CATEGORY_ARMORS);
-            }),
+        parseCase<GameclientMessageLootContainer>(
+            "loot category 26", "10 1A", "10 1A", [](const auto& m) { EXPECT_EQ(int { m.category() }, 26); }),
         // A single value, 99.
-        parseCase<GameclientMessageTournamentInformation>("tournament data 98", "08 62", "08 62",
-            [](const auto& m) {
-                EXPECT_FALSE(m.has_data());
-                EXPECT_EQ(m.data(), TOURNAMENT_INFORMATION_DATA_EVERYTHING);
-            }),
+        parseCase<GameclientMessageTournamentInformation>(
+            "tournament data 98", "08 62", "08 62", [](const auto& m) { EXPECT_EQ(int { m.data() }, 98); }),
         // From -1 to 4.
-        parseCase<GameclientMessageHighscores>("vocation filter 5", "18 05", "18 05",
-            [](const auto& m) {
-                EXPECT_FALSE(m.has_vocation_filter());
-                EXPECT_EQ(m.vocation_filter(), VOCATION_FILTER_ANY);
-            }),
+        parseCase<GameclientMessageHighscores>(
+            "vocation filter 5", "18 05", "18 05", [](const auto& m) { EXPECT_EQ(int { m.vocation_filter() }, 5); }),
         // Single bits: 3 lies between declared values.
-        parseCase<BlessingCount>("blessing 3", "08 03", "08 03", [](const auto& m) { EXPECT_FALSE(m.has_blessing()); }),
-        // Known fields are written first, the rejected value after them.
-        parseCase<GameclientMessageInspectObject>("inspect location 4", "08 04 1A 02 08 05", "1A 02 08 05 08 04",
+        parseCase<BlessingCount>(
+            "blessing 3", "08 03", "08 03", [](const auto& m) { EXPECT_EQ(int { m.blessing() }, 3); }),
+        // Fields are written in their order, the undeclared one among them.
+        parseCase<GameclientMessageInspectObject>("inspect location 4", "1A 02 08 05 08 04", "08 04 1A 02 08 05",
             [](const auto& m) {
-                EXPECT_FALSE(m.has_location());
+                EXPECT_EQ(int { m.location() }, 4);
                 EXPECT_EQ(m.object().type_id(), 5u);
             }),
         parseCase<GameclientMessage>("client type 234", "08 EA 01", "08 EA 01",
             [](const auto& m) {
-                EXPECT_FALSE(m.has_message_type());
-                EXPECT_FALSE(m.IsInitialized());
+                EXPECT_EQ(int { m.message_type() }, 234);
+                EXPECT_TRUE(m.IsInitialized());
             }),
-        parseCase<GameclientMessage>("client type 10, then 999", "08 0A 08 E7 07", "08 0A 08 E7 07",
-            [](const auto& m) { EXPECT_EQ(m.message_type(), GAMECLIENT_MESSAGE_TYPE_LOGIN); }),
-        parseCase<GameserverMessage>("server type 5", "08 05 C2 3E 02 10 07", "C2 3E 02 10 07 08 05",
+        // The last value read wins, declared or not.
+        parseCase<GameclientMessage>("client type 10, then 999", "08 0A 08 E7 07", "08 E7 07",
+            [](const auto& m) { EXPECT_EQ(int { m.message_type() }, 999); }),
+        parseCase<GameserverMessage>("server type 5", "08 05 C2 3E 02 10 07", "08 05 C2 3E 02 10 07",
             [](const auto& m) {
-                EXPECT_FALSE(m.has_message_type());
-                EXPECT_FALSE(m.IsInitialized());
+                EXPECT_EQ(int { m.message_type() }, 5);
                 EXPECT_EQ(m.metadata().packet_sequence_number(), 7u);
             }),
         // Extension number 5 is no payload: its bytes are kept as they are.
         parseCase<GameclientMessage>("unregistered extension", "08 0A 2A 01 08", "08 0A 2A 01 08",
             [](const auto& m) { EXPECT_TRUE(m.IsInitialized()); }),
+        // The asset files' schemas keep protoc's closed enumerations: the value stays among the unknown fields.
+        parseCase<appearances::FrameGroup>("an asset's frame group 7", "08 07 10 02", "10 02 08 07",
+            [](const auto& m) {
+                EXPECT_FALSE(m.has_fixed_frame_group());
+                EXPECT_EQ(m.id(), 2u);
+            }),
     });
 }
 
@@ -187,20 +191,28 @@ TEST(ProtocolEncodingTest, repeatedFieldsAcceptPackedInputAndAreWrittenUnpacked)
     runParseCases({
         parseCase<GameclientMessageGoPath>("steps 1, 2, 3", "0A 03 01 02 03", "08 01 08 02 08 03",
             [](const auto& m) { EXPECT_EQ(m.steps_size(), 3); }),
-        parseCase<GameclientMessageGoPath>("steps 0, 3, 9", "0A 03 00 03 09", "08 03 08 00 08 09",
+        // Undeclared values among them keep their places.
+        parseCase<GameclientMessageGoPath>("steps 0, 3, 9", "0A 03 00 03 09", "08 00 08 03 08 09",
             [](const auto& m) {
-                ASSERT_EQ(m.steps_size(), 1);
-                EXPECT_EQ(m.steps(0), STEP_DIRECTION_NORTH);
+                ASSERT_EQ(m.steps_size(), 3);
+                EXPECT_EQ(m.steps(1), STEP_DIRECTION_NORTH);
             }),
         parseCase<GameclientMessageHighscores>("world types 0, 5", "2A 02 00 05", "28 00 28 05",
             [](const auto& m) {
-                ASSERT_EQ(m.world_types_size(), 1);
+                ASSERT_EQ(m.world_types_size(), 2);
                 EXPECT_EQ(m.world_types(0), OPEN_PVP);
+                EXPECT_EQ(int { m.world_types(1) }, 5);
             }),
-        parseCase<GameserverMessagePlayerState>("player states 3, 99, 5", "0A 03 03 63 05", "08 03 08 05 08 63",
-            [](const auto& m) { EXPECT_EQ(m.states_size(), 2); }),
-        parseCase<GameserverMessageBlessings>("blessings 1, 3, 2", "0A 03 01 03 02", "08 01 08 02 08 03",
-            [](const auto& m) { EXPECT_EQ(m.blessings_size(), 2); }),
+        parseCase<GameserverMessagePlayerState>("player states 3, 99, 5", "0A 03 03 63 05", "08 03 08 63 08 05",
+            [](const auto& m) { EXPECT_EQ(m.states_size(), 3); }),
+        parseCase<GameserverMessageBlessings>("blessings 1, 3, 2", "0A 03 01 03 02", "08 01 08 03 08 02",
+            [](const auto& m) { EXPECT_EQ(m.blessings_size(), 3); }),
+        // Repeated one at a time, undeclared or not.
+        parseCase<GameclientMessageGoPath>("steps 9, 3", "08 09 08 03", "08 09 08 03",
+            [](const auto& m) {
+                ASSERT_EQ(m.steps_size(), 2);
+                EXPECT_EQ(int { m.steps(0) }, 9);
+            }),
         parseCase<GameclientMessageQuickLootBlackWhitelist>("object types", "12 04 D7 17 DB 17", "10 D7 17 10 DB 17",
             [](const auto& m) {
                 ASSERT_EQ(m.object_types_size(), 2);

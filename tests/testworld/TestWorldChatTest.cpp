@@ -291,6 +291,7 @@ TEST(TestWorldDescription, AnNpcWelcomesThePlayerOnceWhenHeComesWithinItsHearing
     QJsonObject baker = creatures[2].toObject();
     ASSERT_EQ(baker.value("name").toString(), "Wenna Loamfield");
     baker["welcome"] = "Bread for the road, stranger?";
+    baker["greeting"] = "Good day, {stranger}.";
     creatures[2] = baker;
     world["creatures"] = creatures;
     world.remove("events");
@@ -311,6 +312,13 @@ TEST(TestWorldDescription, AnNpcWelcomesThePlayerOnceWhenHeComesWithinItsHearing
     };
     // Four fields east of the player she does not hear him; one step east brings him within three.
     EXPECT_TRUE(welcomes().empty());
+    // A word she would answer, said from there, gets a hint instead of nothing.
+    client.send(quarn::testsupport::peers::TPeerMessageBytes(0x96).u8(1).string("hi"));
+    QStringList texts;
+    const auto hint = waitForText(client, "Wenna Loamfield is too far away to hear you.", 0, &texts);
+    ASSERT_TRUE(hint) << texts.join(" | ").toStdString();
+    EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *hint).mode(), CHATMESSAGE_MODE_STATUS);
+    EXPECT_TRUE(log.contains("hi: Wenna Loamfield is too far away to hear you.")) << log.join('\n').toStdString();
     const QByteArray east(1, '\x66');
     const QByteArray west(1, '\x68');
     client.send(east);

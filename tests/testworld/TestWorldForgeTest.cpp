@@ -217,6 +217,10 @@ TEST_F(TestWorldDefaultSession, ImbuesAtItsStationEchoesTheLocateOptionsAndShows
     EXPECT_EQ(options.added_characters(1), "Rook");
     ASSERT_EQ(options.removed_characters_size(), 1);
     EXPECT_EQ(options.added_guilds_size(), 0);
+    // The player reads that the options were taken.
+    QStringList texts;
+    EXPECT_TRUE(waitForText(client, "Your locate options have been saved.", *echoed, &texts))
+        << texts.join(" | ").toStdString();
 
     const auto blessings = ask(TPeerMessageBytes(0xCF), GAMESERVER_MESSAGE_TYPE_BLESSINGSDIALOG);
     ASSERT_TRUE(blessings);

@@ -8,7 +8,6 @@
 #include "protobuf/server_dialogs.pb.h"
 #include "protobuf/server_worldmap.pb.h"
 #include "support/peers/PeerServerMessages.h"
-#include <QElapsedTimer>
 #include <functional>
 
 namespace quarn::testworld::test {
@@ -58,17 +57,7 @@ TEST_F(TestWorldDefaultSession, KeepsTheEquipmentAndTheContainersThePlayerOpens)
     client.send(useTorch.u16(2921).u8(0).u8(1));
     // The world's hunt sends its messages meanwhile: the answer is the one with the refusal's text.
     QStringList texts;
-    QElapsedTimer waited;
-    waited.start();
-    for (size_t from = start; !texts.contains("You cannot use this object.") && waited.elapsed() < 5000;) {
-        const auto next
-            = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE, from, static_cast<int>(5000 - waited.elapsed()));
-        if (!next)
-            break;
-        texts << QString::fromStdString(payloadOf<GameserverMessageMessage>(client, *next).text());
-        from = *next + 1;
-    }
-    EXPECT_TRUE(texts.contains("You cannot use this object.")) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(waitForText(client, "You cannot use this object.", start, &texts)) << texts.join(" | ").toStdString();
 
     // Equipping the torch takes it out of the backpack into the right hand.
     start = client.messages.size();
@@ -239,6 +228,12 @@ TEST_F(TestWorldDefaultSession, ShowsTheSupplyStashRetrievesIntoTheBackpackAndNa
             coins = item.count();
     EXPECT_EQ(coins, 25u + 465u + 10u);
     EXPECT_TRUE(log.contains("retrieve 10 of 3031 from the stash")) << log.join('\n').toStdString();
+    // The player is told what came out of the stash and where it went.
+    QStringList texts;
+    const auto told
+        = waitForText(client, "Retrieved 10 gold coins from your supply stash, put into your backpack.", start, &texts);
+    ASSERT_TRUE(told) << texts.join(" | ").toStdString();
+    EXPECT_EQ(int(payloadOf<GameserverMessageMessage>(client, *told).mode()), 22) << "shown amid the map, over the stash";
     // More than a stack comes in stacks of 100, one for each of the backpack's four free slots; then it is full.
     start = client.messages.size();
     client.send(TPeerMessageBytes(0x28).u8(3).u16(3031).u32(390).u8(0));

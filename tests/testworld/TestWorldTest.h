@@ -7,8 +7,10 @@
 #include "TTestWorldDescription.h"
 #include "TTestWorldServer.h"
 #include "protobuf/records_common.pb.h"
+#include "protobuf/server_chat.pb.h"
 #include "support/EventLoopWait.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 
@@ -119,6 +122,28 @@ const Payload* answerTo(TTestWorldClient& client, const QByteArray& request, EGa
     client.send(request);
     const auto answer = client.waitFor(type, start);
     return answer ? &payloadOf<Payload>(client, *answer) : nullptr;
+}
+
+// Waits for the world's text message `text` from message `from` on, past the texts that arrive meanwhile (the world's
+// hunt sends its own all the time): its index, or none within five seconds; `seen` collects every text that came.
+inline std::optional<size_t> waitForText(
+    TTestWorldClient& client, const std::string& text, size_t from, QStringList* seen = nullptr)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 5000) {
+        const auto next
+            = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE, from, static_cast<int>(5000 - waited.elapsed()));
+        if (!next)
+            break;
+        const std::string& arrived = payloadOf<GameserverMessageMessage>(client, *next).text();
+        if (seen)
+            seen->append(QString::fromStdString(arrived));
+        if (arrived == text)
+            return next;
+        from = *next + 1;
+    }
+    return std::nullopt;
 }
 
 class TestWorldSession : public ::testing::Test {

@@ -179,7 +179,8 @@ TEST_F(TestWorldDefaultSession, OpensTheMarketAtItsObjectAndAnswersBrowseCreateA
 }
 
 // The sword is upgradeable: its tier follows its type id on the wire. Browsed at tier 2, the world names that tier in
-// the details and the offers, which the client's reader then reads whole; a buy offer for it keeps its tier in the
+// the details and the offers, which the client's reader then reads whole, and the details' texts describe the sword
+// of that tier (its class, its tier, and what every tier of it shares); a buy offer for it keeps its tier in the
 // player's own offers, and the depot the market tells anew names its types as the reader expects.
 TEST_F(TestWorldDefaultSession, NamesTheTierOfAnUpgradeableTypeInTheMarketsDetailsAndOffers)
 {
@@ -197,6 +198,9 @@ TEST_F(TestWorldDefaultSession, NamesTheTierOfAnUpgradeableTypeInTheMarketsDetai
     const auto& detail = payloadOf<GameserverMessageMarketDetail>(client, *detailAt);
     EXPECT_EQ(detail.object_type().type_id(), 3300u);
     EXPECT_EQ(detail.object_type().tier(), 2u);
+    EXPECT_EQ(detail.asset_info().tier(), "2");
+    EXPECT_EQ(detail.asset_info().classification(), "1");
+    EXPECT_EQ(detail.asset_info().weight(), "35.00 oz");
     EXPECT_EQ(payloadOf<GameserverMessageMarketBrowse>(client, *browseAt).object_type().tier(), 2u);
 
     start = client.messages.size();

@@ -14,6 +14,8 @@ namespace {
 // A place off the map: x is 0xFFFF, y an inventory slot or 64 plus a container id, z a container's slot.
 constexpr int ContainerBaseY = 64;
 constexpr uint8_t FailureMode = 21;
+// Shown amid the map, where it is read over an open dialog.
+constexpr uint8_t InfoMode = 22;
 // The message dialog kind of a retrieval the supply stash cannot grant.
 constexpr uint8_t RetrieveErrorDialog = 30;
 constexpr uint32_t MaximumStack = 100;
@@ -499,7 +501,11 @@ QByteArray TTestWorldInventory::retrieve(uint16_t typeId, uint32_t amount, bool 
     m_log(asked);
     if ((stowed->second -= amount) == 0)
         m_stash.erase(stowed);
-    return putIntoBackpack(typeId, amount) + (showStash ? stash() : QByteArray());
+    // Told as a server tells it, so that the player learns where the retrieved objects went.
+    const QString told = QString("Retrieved %1 from your supply stash, put into your backpack.")
+                             .arg(countedName(nameOf(typeId), static_cast<int>(amount)));
+    return putIntoBackpack(typeId, amount) + (showStash ? stash() : QByteArray())
+        + peers::textMessage(InfoMode, told);
 }
 
 int TTestWorldInventory::objectsOf(uint16_t typeId, uint32_t amount) const

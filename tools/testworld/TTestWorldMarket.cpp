@@ -21,6 +21,9 @@ constexpr uint8_t OfferCancelled = 1;
 constexpr uint8_t OfferExecuted = 3;
 constexpr uint8_t MarketTextMode = 42;
 constexpr uint8_t FailureMode = 21;
+// The details' texts, in their wire order; the tier's is the last.
+constexpr int MarketDetailTexts = 22;
+constexpr int TierDetail = MarketDetailTexts - 1;
 // How long a created offer stays: thirty days.
 constexpr uint32_t OfferDuration = 30 * 24 * 60 * 60;
 
@@ -152,8 +155,16 @@ TMarketItemDescription& TTestWorldMarket::item(uint16_t typeId, std::optional<ui
     TMarketItemDescription added;
     added.typeId = typeId;
     added.tier = tier;
-    for (int index = 0; index < 22; ++index)
+    for (int index = 0; index < MarketDetailTexts; ++index)
         added.details.append(QString());
+    if (tier) {
+        // Every tier of a type reads as the type is described, and names its own tier, as a server's details do.
+        const auto described = std::find_if(m_description.items.begin(), m_description.items.end(),
+            [typeId](const TMarketItemDescription& each) { return each.typeId == typeId && !each.tier; });
+        if (described != m_description.items.end())
+            added.details = described->details;
+        added.details[TierDetail] = QString::number(*tier);
+    }
     m_description.items.append(added);
     return m_description.items.back();
 }

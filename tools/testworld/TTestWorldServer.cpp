@@ -139,6 +139,7 @@ constexpr uint8_t GamemasterPrivateToMode = 16;
 constexpr uint8_t LoginMode = 17;
 constexpr uint8_t FailureMode = 21;
 constexpr uint8_t LookMode = 22;
+constexpr uint8_t StatusMode = 30;
 constexpr uint8_t LootMode = 31;
 constexpr uint8_t ReportMode = 38;
 // The party shield of a party's leader who shares its experience.
@@ -737,8 +738,8 @@ bool TTestWorldServer::handleProgressionMessage(uint8_t opcode, peers::TPeerFiel
     log(QString("exiva options %1; characters +%2 -%3; guilds +%4 -%5")
             .arg(flags.join(""), options.lists[0].join(","), options.lists[1].join(","), options.lists[2].join(","),
                 options.lists[3].join(",")));
-    // The world keeps no options of its own: it confirms what the player set.
-    send(peers::updateExivaOptions(options));
+    // The world keeps no options of its own: it confirms what the player set, and says so.
+    send(peers::updateExivaOptions(options) + peers::textMessage(LookMode, "Your locate options have been saved."));
     return true;
 }
 
@@ -1777,17 +1778,29 @@ const TSpellDescription* TTestWorldServer::spellSaidIn(const QString& text) cons
 
 const TCreatureDescription* TTestWorldServer::npcInHearing(uint32_t* creatureId) const
 {
+    return npcWhere([this](const TTestWorldPosition& at) { return hearsThePlayer(at); }, creatureId);
+}
+
+const TCreatureDescription* TTestWorldServer::npcWhere(
+    const std::function<bool(const TTestWorldPosition&)>& reaches, uint32_t* creatureId) const
+{
     for (const TCreatureDescription& creature : m_description.creatures) {
         if (creature.greeting.isEmpty())
             continue;
         const std::optional<uint32_t> id = m_map.creatureNamed(creature.name);
         const std::optional<TTestWorldPosition> at = id ? m_map.positionOf(*id) : std::nullopt;
-        if (at && hearsThePlayer(*at)) {
+        if (at && reaches(*at)) {
             *creatureId = *id;
             return &creature;
         }
     }
     return nullptr;
+}
+
+bool TTestWorldServer::answersTo(const TCreatureDescription& npc, const QString& word) const
+{
+    return word == "hi" || word == "hello" || npc.answers.count(word) != 0
+        || (word == "trade" && !npc.tradeOffers.isEmpty());
 }
 
 bool TTestWorldServer::hearsThePlayer(const TTestWorldPosition& at) const
@@ -1860,9 +1873,18 @@ void TTestWorldServer::answerAsNpc(const QString& text)
 {
     uint32_t nearby = 0;
     const TCreatureDescription* npc = npcInHearing(&nearby);
-    if (!npc)
-        return;
     const QString word = text.trimmed().toLower();
+    if (!npc) {
+        // An NPC in view that would answer the word stands beyond hearing: the player learns why nobody answers.
+        const TCreatureDescription* far = npcWhere(
+            [this](const TTestWorldPosition& at) { return TTestWorldMap::isInWindow(m_playerPosition, at); }, &nearby);
+        if (far && answersTo(*far, word)) {
+            const QString hint = far->name + " is too far away to hear you.";
+            log(word + ": " + hint);
+            send(peers::textMessage(StatusMode, hint));
+        }
+        return;
+    }
     if (word == "hi" || word == "hello") {
         greet(nearby);
         return;

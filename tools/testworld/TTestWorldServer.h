@@ -39,6 +39,7 @@
 #include <QUrl>
 #include <array>
 #include <map>
+#include <functional>
 #include <memory>
 #include <random>
 #include <set>
@@ -141,6 +142,11 @@ private:
     void talk(uint8_t mode, uint16_t channelId, const QString& receiver, const QString& text);
     // The first NPC with words of its own within hearing of the player, and its creature id.
     const TCreatureDescription* npcInHearing(uint32_t* creatureId) const;
+    // The first NPC with words of its own standing where `reaches` holds, and its creature id.
+    const TCreatureDescription* npcWhere(
+        const std::function<bool(const TTestWorldPosition&)>& reaches, uint32_t* creatureId) const;
+    // Whether the NPC has an answer to the word said to it.
+    bool answersTo(const TCreatureDescription& npc, const QString& word) const;
     bool hearsThePlayer(const TTestWorldPosition& at) const;
     void greet(uint32_t creatureId);
     // Each NPC with a welcome says it once a session, when the player first comes within its hearing.

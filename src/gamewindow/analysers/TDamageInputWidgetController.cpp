@@ -114,6 +114,13 @@ bool TDamageInputWidgetController::showSessionValues() const
     return m_storage && m_storage->getShowSessionValues();
 }
 
+QString TDamageInputWidgetController::totalDamageCaption() const
+{
+    // The recent total leaves out every hit older than five minutes: a plain "total" beside the session's figures
+    // of the other analysers would read as the whole hunt.
+    return qtTrId(showSessionValues() ? "damageinput_total" : "damageinput_recent_total");
+}
+
 QString TDamageInputWidgetController::totalDamageString() const
 {
     if (!m_storage)
@@ -232,7 +239,7 @@ QString TDamageInputWidgetController::buildSummaryText()
     if (!m_storage)
         return QString();
     QStringList lines { qtTrId("damageinput_summary_caption"),
-        QStringLiteral("%1 %2").arg(qtTrId("damageinput_total"), totalDamageString()),
+        QStringLiteral("%1 %2").arg(totalDamageCaption(), totalDamageString()),
         QStringLiteral("%1 %2").arg(qtTrId("damageinput_maximum"), maxDpsTakenString()),
         qtTrId("damageinput_damagetype_caption") };
     appendRowLines(lines, m_typesModel, TTypedDamageModel::TypeNameRole, TTypedDamageModel::ValueStringRole,

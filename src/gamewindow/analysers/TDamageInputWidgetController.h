@@ -27,6 +27,7 @@ class TDamageInputWidgetController : public TSidebarWidgetControllerBase {
     Q_PROPERTY(bool showDamageTypeList READ showDamageTypeList NOTIFY widgetConfigurationChanged FINAL)
     Q_PROPERTY(bool showDamageSourceList READ showDamageSourceList NOTIFY widgetConfigurationChanged FINAL)
     Q_PROPERTY(bool showSessionValues READ showSessionValues NOTIFY widgetConfigurationChanged FINAL)
+    Q_PROPERTY(QString totalDamageCaption READ totalDamageCaption NOTIFY widgetConfigurationChanged FINAL)
     Q_PROPERTY(QString totalDamageString READ totalDamageString NOTIFY damageTakenValuesChanged FINAL)
     Q_PROPERTY(QString maxDpsTakenString READ maxDpsTakenString NOTIFY damageTakenValuesChanged FINAL)
     Q_PROPERTY(QObject* damageSourcesModel READ damageSourcesModel CONSTANT FINAL)
@@ -49,6 +50,8 @@ public:
     bool showDamageTypeList() const;
     bool showDamageSourceList() const;
     bool showSessionValues() const;
+    // What the total covers, the session or the last five minutes, as its label.
+    QString totalDamageCaption() const;
     QString totalDamageString() const;
     QString maxDpsTakenString() const;
     QObject* damageSourcesModel() { return &m_sourcesModel; }

@@ -171,6 +171,19 @@ TEST_F(DamageInputWidgetTest, RecentValuesForgetHitsOlderThanFiveMinutes)
     EXPECT_FLOAT_EQ(widget.damageGraphModel().first().value<QVector2D>().x(), -4.0f);
 }
 
+// The copied total is named for the hits it counts, as the widget names it: the last five minutes' unless the session's
+// values are shown.
+TEST_F(DamageInputWidgetTest, TheCopiedTotalNamesWhatItCounts)
+{
+    hit(300, fire, "cinder hound");
+    hit(200, fire, "cinder hound", startMs + 400'000);
+    session->damageInput->setShowSessionValues(false);
+    refresh(startMs + 401'000);
+    EXPECT_EQ(widget.buildSummaryText().split('\n').value(1).toStdString(), "damageinput_recent_total %1 %2 %3 200");
+    session->damageInput->setShowSessionValues(true);
+    EXPECT_EQ(widget.buildSummaryText().split('\n').value(1).toStdString(), "damageinput_total %1 %2 %3 500");
+}
+
 TEST_F(DamageInputWidgetTest, TheCopyEntryPublishesTheSummary)
 {
     hit(300, fire, "cinder hound");

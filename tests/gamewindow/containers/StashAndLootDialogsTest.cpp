@@ -1,6 +1,7 @@
 // The supply stash and the loot containers dialogs with their real QML: the stash's category and trader filters,
 // what it shows and in which order, unknown types, closing, filter indices past their lists; the loot categories
-// and their premium locks, picking a container, the two lists and removing a type from one.
+// and their premium locks, picking a container, the two lists, removing a type from one and what a list without rows
+// says.
 #include "gamewindow/containers/TManageLootContainerDialogController.h"
 #include "gamewindow/containers/TStashDialogController.h"
 
@@ -475,6 +476,31 @@ TEST_F(LootContainerDialogTest, ARemovalLaysTheListOutAsOftenAsTheListsAnnouncem
     EXPECT_EQ(listedTypes(), std::set<int> { duskPearlId });
     EXPECT_EQ(laidOut.count(), perRefresh);
     EXPECT_EQ(removed.count(), 1);
+}
+
+// Where the list shows no row, the dialog says why: nothing listed matches the search, or nothing is on the list
+// of the mode in force yet; each time with the button that adds to that list.
+TEST_F(LootContainerDialogTest, AListWithoutRowsSaysWhy)
+{
+    dialog.showDialog();
+    ASSERT_NE(dialog.getQmlItem(), nullptr);
+    QQuickItem* note = dialogtest::findItems(dialog.getQmlItem(), QStringLiteral("lootListNote")).value(0);
+    ASSERT_NE(note, nullptr);
+    const auto shownNote = [note] { return note->isVisible() ? note->property("text").toString() : QString(); };
+    EXPECT_EQ(shownNote(), QString()) << "two types are listed";
+    dialog.setFilterString("torch");
+    EXPECT_EQ(shownNote(), qtTrId("managelootcontainer_blacklist_no_match"));
+    dialog.setFilterString("");
+    EXPECT_EQ(shownNote(), QString());
+    dialog.onClearItemBlackWhitelistConfirmed();
+    EXPECT_EQ(shownNote(), qtTrId("managelootcontainer_blacklist_empty"));
+    dialog.requestLootBlackWhitelistSwitch(quickloot::TQuickLootBlackWhitelistStorage::whitelistType);
+    EXPECT_EQ(shownNote(), QString()) << "the accepted loot lists one type";
+    dialog.setFilterString("torch");
+    EXPECT_EQ(shownNote(), qtTrId("managelootcontainer_whitelist_no_match"));
+    dialog.setFilterString("");
+    dialog.onClearItemBlackWhitelistConfirmed();
+    EXPECT_EQ(shownNote(), qtTrId("managelootcontainer_whitelist_empty"));
 }
 
 TEST_F(LootContainerDialogTest, TrackedTypesAreHighlighted)

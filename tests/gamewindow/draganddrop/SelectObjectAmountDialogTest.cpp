@@ -24,6 +24,8 @@
 #include "support/TFakeClockService.h"
 #include "support/TIdTranslator.h"
 
+#include "../DialogTestSupport.h"
+
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -248,13 +250,43 @@ TEST_F(SelectObjectAmountDialog, KeysStepAndTypeTheAmount)
         { Qt::Key_PageDown, Qt::NoModifier, 399 },
         { Qt::Key_PageUp, Qt::ShiftModifier, 409 },
     };
+    // The chosen figure is written beside the slider, not only in the picture's corner.
+    QQuickItem* figure = dialogtest::findItems(dialog.getQmlItem(), "selectAmountFigure").value(0);
+    ASSERT_NE(figure, nullptr);
+    const auto shownFigure = [figure] { return figure->property("text").toString().toStdString(); };
+    EXPECT_EQ(shownFigure(), "500");
     for (const auto& step : steps) {
         QTest::keyClick(&window, step.key, step.modifiers);
-        EXPECT_EQ(chosen(), step.expected) << QKeySequence(step.key | int(step.modifiers)).toString().toStdString();
+        const std::string keys = QKeySequence(step.key | int(step.modifiers)).toString().toStdString();
+        EXPECT_EQ(chosen(), step.expected) << keys;
+        EXPECT_EQ(shownFigure(), std::to_string(step.expected)) << keys;
     }
     QTest::qWait(600);
     QTest::keyClick(&window, Qt::Key_3);
     EXPECT_EQ(chosen(), 3u) << "a digit after a pause starts a new number";
+    EXPECT_EQ(shownFigure(), "3");
+
+    // A drag of the handle to the slider's middle: the figure follows what the drag chose.
+    QQuickItem* slider = dialogtest::findItems(dialog.getQmlItem(), "selectAmountSlider").value(0);
+    ASSERT_NE(slider, nullptr);
+    auto* handle = slider->property("handle").value<QQuickItem*>();
+    ASSERT_NE(handle, nullptr);
+    const QPoint grip = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+    const QPoint middle = slider->mapToScene(QPointF(slider->width() / 2, slider->height() / 2)).toPoint();
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, grip);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(&window, grip + (middle - grip) * step / 10, 10);
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, middle);
+    EXPECT_GT(chosen(), 150u);
+    EXPECT_LT(chosen(), 350u);
+    EXPECT_EQ(shownFigure(), std::to_string(chosen()));
+    // The figure stays inside the dialog, beside the slider.
+    const QRectF figureArea = figure->mapRectToScene(QRectF(0, 0, figure->width(), figure->height()));
+    const QRectF sliderArea = slider->mapRectToScene(QRectF(0, 0, slider->width(), slider->height()));
+    const QRectF dialogArea = dialog.getQmlItem()->mapRectToScene(
+        QRectF(0, 0, dialog.getQmlItem()->width(), dialog.getQmlItem()->height()));
+    EXPECT_GE(figureArea.left(), sliderArea.right());
+    EXPECT_TRUE(dialogArea.contains(figureArea));
     QTest::keyClick(&window, Qt::Key_Return);
     EXPECT_FALSE(dialog.isShown());
 }

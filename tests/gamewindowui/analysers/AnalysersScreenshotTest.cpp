@@ -1,7 +1,8 @@
 // The analysers in the sidebars of the game window under the test's X server, filled from the real storages of a hunt:
 // the selector, the hunting session and the party hunt analyser (the killed monster and the party's members drawn in
 // lines as high as their font; kept as analysers.png in the test's build directory), and the loot, waste, impact,
-// damage input analysers with the loot and imbuement trackers (kept as analysers-figures.png).
+// damage input analysers with the loot and imbuement trackers (kept as analysers-figures.png); the damage input's
+// total under both of its ranges.
 #include "client/SidebarRegistries.h"
 #include "gamewindow/analysers/TAnalyticsSelectorWidgetController.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
@@ -25,6 +26,7 @@
 #include "QuarnBuildPaths.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QTest>
@@ -294,6 +296,88 @@ TEST_F(AnalysersWindow, TheLootWasteImpactDamageAndTrackerWidgetsShowTheHuntsFig
         for (const auto& figure : round.figures)
             ASSERT_NO_FATAL_FAILURE(clickToClose(figure.first));
     }
+}
+
+// An hour of a hunt's hits, 261 of 45: the damage input's first figure says which of them it counts, the last five
+// minutes' by default; its options menu switches it to the whole session, which the label then names.
+TEST_F(AnalysersWindow, TheDamageInputsTotalNamesWhatItCounts)
+{
+    ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
+    QCoreApplication::installTranslator(&english);
+    engine.retranslate();
+    for (const EWidgetType kind : { EWidgetType::PARTY_HUNT_ANALYSER, EWidgetType::HUNTING_SESSION_ANALYSER })
+        ASSERT_NO_FATAL_FAILURE(clickToClose(kind));
+    const int64_t firstHit = analysertest::startMs;
+    constexpr int hits = 261;
+    for (int hit = 0; hit < hits; ++hit) {
+        // The frames' refreshes in between keep each hit in a second of its own.
+        session->damageInput->update(firstHit + hit * 10'000);
+        session->damageInput->addDamageTaken({ 45, 0, QStringLiteral("mossback rat"), firstHit + hit * 10'000 });
+    }
+    const int64_t now = firstHit + (hits - 1) * 10'000 + 1'000;
+    session->damageInput->update(now);
+    ASSERT_NO_FATAL_FAILURE(clickToOpen("damageInputAnalyserButtonClicked", EWidgetType::DAMAGE_INPUT_ANALYSER));
+    QQuickItem* widget = widgets->openWidget(EWidgetType::DAMAGE_INPUT_ANALYSER)->widgetQuickItem();
+    ASSERT_NE(widget, nullptr);
+
+    // The visible text on the row of the visible text `figure`, left of it: what the player reads as its label.
+    std::function<void(QQuickItem*, std::vector<QQuickItem*>&)> shownTexts
+        = [&](QQuickItem* root, std::vector<QQuickItem*>& texts) {
+              if (!root->isVisible())
+                  return;
+              if (root->metaObject()->indexOfProperty("text") >= 0 && !root->property("text").toString().isEmpty())
+                  texts.push_back(root);
+              for (QQuickItem* child : root->childItems())
+                  shownTexts(child, texts);
+          };
+    const auto labelOf = [&](const QString& figure) -> QString {
+        std::vector<QQuickItem*> texts;
+        shownTexts(widget, texts);
+        const auto value = std::find_if(
+            texts.begin(), texts.end(), [&](QQuickItem* text) { return text->property("text").toString() == figure; });
+        if (value == texts.end())
+            return QStringLiteral("(no %1 shown)").arg(figure);
+        const QRect at = sceneRect(*value);
+        for (QQuickItem* text : texts)
+            if (text != *value && sceneRect(text).right() < at.left()
+                && qAbs(sceneRect(text).center().y() - at.center().y()) < 3)
+                return text->property("text").toString();
+        return QStringLiteral("(no label beside %1)").arg(figure);
+    };
+    // 30 hits lie within the last five minutes: 1,350 of the 11,745.
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !labelOf("1,350").startsWith('('); }, 5000))
+        << labelOf("1,350").toStdString();
+    const QString recentLabel = labelOf("1,350");
+    EXPECT_TRUE(recentLabel.contains(QStringLiteral("5 min"), Qt::CaseInsensitive)) << recentLabel.toStdString();
+    grab(QStringLiteral("damage-input-recent.png"));
+
+    QQuickItem* options = find(widget, QStringLiteral("damageInputOptionsButton"));
+    ASSERT_TRUE(waitUntilPlaced(options));
+    const QPoint optionsAt = sceneRect(options).center();
+    QCursor::setPos(window.mapToGlobal(optionsAt));
+    QTest::mouseMove(&window, optionsAt);
+    click(options);
+    QQuickItem* sessionValues = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] {
+            for (QQuickItem* line : dialogtest::findItems(window.contentItem(), "contextMenuLine")) {
+                std::vector<QQuickItem*> texts;
+                shownTexts(line, texts);
+                for (QQuickItem* text : texts)
+                    if (text->property("text").toString() == qtTrId("damageinput_show_session_values"))
+                        sessionValues = line;
+            }
+            return sessionValues != nullptr;
+        },
+        5000))
+        << "the options menu offers the session's values";
+    ASSERT_TRUE(waitUntilPlaced(sessionValues));
+    QTest::mouseMove(&window, sceneRect(sessionValues).center());
+    click(sessionValues);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !labelOf("11,745").startsWith('('); }, 5000))
+        << labelOf("11,745").toStdString();
+    EXPECT_EQ(labelOf("11,745").toStdString(), qtTrId("damageinput_total").toStdString());
+    grab(QStringLiteral("damage-input-session.png"));
 }
 
 // The player opens the analysers and trackers one after the other by clicks on the selector's buttons while the column

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace quarn;
 using gamewindow::TOpenChatChannelDialogController;
 using gamewindow::TWhiteBlacklistDialogController;
@@ -186,6 +188,42 @@ TEST_F(WhiteBlacklistDialogWindow, ARenamedAllowRowIsSaved)
         "whiteBlacklistPermanently"));
     click(find(dialog.getQmlItem(), "whiteBlacklistOkButton"));
     EXPECT_EQ(names(lists->getWhitelist()), std::vector<QString> { "Pim Odder+" });
+}
+
+// Return confirms the dialog as "ok" does, whatever the player did last in it: nothing, ticked a box, or typed a name
+// (the first Return ends the name, the next one confirms).
+TEST_F(WhiteBlacklistDialogWindow, ReturnConfirmsAsOkDoes)
+{
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        std::vector<QString> saved;
+    } cases[] = {
+        { "untouched", [] {}, { "Dask+" } },
+        { "a box ticked", [this] { click(find(blacklistRow(0), "whiteBlacklistPermanently")); }, { "Dask" } },
+        { "a name typed",
+            [this] {
+                click(find(dialog.getQmlItem(), "blacklistAddButton"));
+                QQuickItem* field = find(blacklistRow(1), "whiteBlacklistNameField");
+                ASSERT_TRUE(field);
+                ASSERT_TRUE(testsupport::waitUntil([field] { return field->hasActiveFocus(); }, 2000));
+                type("Mira");
+                QTest::keyClick(&window, Qt::Key_Return);
+                ASSERT_TRUE(dialog.getQmlItem()) << "the first Return ends the name";
+            },
+            { "Dask+", "Mira" } },
+    };
+    for (const auto& testCase : cases) {
+        lists->setEntries({}, { { "Dask", true } });
+        dialog.showDialog();
+        ASSERT_TRUE(dialog.getQmlItem()) << testCase.name;
+        ASSERT_NO_FATAL_FAILURE(testCase.act()) << testCase.name;
+        QTest::keyClick(&window, Qt::Key_Return);
+        EXPECT_TRUE(testsupport::waitUntil([this] { return !dialog.getQmlItem(); }, 2000)) << testCase.name;
+        EXPECT_EQ(names(lists->getBlacklist()), testCase.saved) << testCase.name;
+        if (dialog.getQmlItem())
+            dialog.onCancelClicked();
+    }
 }
 
 class OpenChatChannelDialogWindow : public ChatDialogWindow {

@@ -104,9 +104,16 @@ TEST(TradeWindow, TheNPCTradeWidgetListsTheGoodsInAColumn)
         good->mutable_object()->set_type_id(id);
         good->set_name(name);
         good->set_buy_price(12);
+        good->set_sell_price(5);
         good->set_weight(350);
     }
     session->handler->handleNPCOfferMessage(offer);
+    // The player carries four tin helms and no reed arrow.
+    quarn::protobuf::protocol::GameserverMessagePlayerGoods carried;
+    auto* helms = carried.add_goods();
+    helms->set_type_id(tradetest::tinHelmId);
+    helms->set_count(4);
+    session->handler->handlePlayerGoodsMessage(carried);
 
     QList<QQuickItem*> names;
     ASSERT_TRUE(testsupport::waitUntil([&] {
@@ -162,6 +169,43 @@ TEST(TradeWindow, TheNPCTradeWidgetListsTheGoodsInAColumn)
     const QImage selling = keptPicture(fixture.window, "npc-trade-sell.png");
     EXPECT_EQ(fillOf(selling, sell), fillOf(buying, buy));
     EXPECT_EQ(fillOf(selling, buy), fillOf(buying, sell));
+
+    // Selling, each good's picture tells how many of it the player carries to sell: four helms, no arrow.
+    const auto goodRow = [&](const char* name) -> QQuickItem* {
+        for (QQuickItem* row : shownItems(fixture.window.contentItem(), QStringLiteral("npcTradeGood")))
+            if (dialogtest::findItems(row, QStringLiteral("npcTradeGoodName")).value(0)->property("text") == name)
+                return row;
+        return nullptr;
+    };
+    const auto carriedText = [&](const char* name) {
+        QQuickItem* row = goodRow(name);
+        return row
+            ? dialogtest::findItems(row, QStringLiteral("containerSlotText")).value(0)->property("text").toString()
+            : QStringLiteral("no row");
+    };
+    EXPECT_TRUE(testsupport::waitUntil([&] { return carriedText("tin helm") == QLatin1String("4"); }))
+        << carriedText("tin helm").toStdString();
+    EXPECT_EQ(carriedText("reed arrow"), QString());
+
+    // Chosen to sell, the helms are all offered, and the "+" beside the amount is greyed: there is no fifth one. The
+    // "-" takes one back, and the "+" may add it again.
+    QQuickItem* helmRow = goodRow("tin helm");
+    ASSERT_NE(helmRow, nullptr);
+    QTest::mouseClick(&fixture.window, Qt::LeftButton, Qt::NoModifier, sceneRect(helmRow).center());
+    QQuickItem* amount = shownItems(fixture.window.contentItem(), QStringLiteral("npcTradeAmount")).value(0);
+    ASSERT_NE(amount, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return amount->property("value").toInt() == 4; }))
+        << amount->property("value").toInt();
+    const auto indicator = [amount](const char* button) {
+        return amount->property(button).value<QObject*>()->property("indicator").value<QQuickItem*>();
+    };
+    ASSERT_TRUE(indicator("up") && indicator("down"));
+    EXPECT_LT(indicator("up")->opacity(), 1.0) << "the most is offered";
+    EXPECT_EQ(indicator("down")->opacity(), 1.0);
+    QTest::mouseClick(&fixture.window, Qt::LeftButton, Qt::NoModifier, sceneRect(indicator("down")).center());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return amount->property("value").toInt() == 3; }))
+        << amount->property("value").toInt();
+    EXPECT_EQ(indicator("up")->opacity(), 1.0);
     TContextMenuController::instance().reset();
     QCoreApplication::removeTranslator(&english);
 }
