@@ -144,7 +144,8 @@ FocusScope {
     }
 
     // Tab and Shift+Tab lead the keys from one control of the dialog to the next, round within the dialog: the first
-    // one from the dialog itself, which holds the keys until the player gives them to a control.
+    // (or last) one from the dialog itself, which holds the keys until the player gives them to a control, and from
+    // anything outside the dialog that Tab led them to.
     function passKeysOn(forward) {
         const controls = [];
         for (let item = dialog.nextItemInFocusChain(true); item && item !== dialog && holds(item)

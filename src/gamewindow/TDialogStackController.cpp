@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QVariant>
 
 #include <algorithm>
 
@@ -78,17 +79,17 @@ bool TDialogStackController::typesCharacter(const QKeyEvent& key)
 
 void TDialogStackController::keepKeysWithShownDialog(QQuickItem* item, Qt::FocusReason reason)
 {
-    // Tab, a click, and the focus coming back to what had it before a popup or another window took it, are the
-    // player's doing; the focus that making, showing and filling items hands round is not.
-    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason
-        || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+    // Tab and a click are the player's, and so is the focus coming back to what had it before a popup or another
+    // window took it; the focus that making, showing and filling items hands round is not.
+    const bool tab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    if (reason == Qt::MouseFocusReason || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
         return;
     const bool shown = std::find(m_dialogs.begin(), m_dialogs.end(), m_shownDialog) != m_dialogs.end();
     QPointer<QQuickItem> dialog = shown ? m_shownDialog->getQmlItem() : nullptr;
     if (!dialog || !dialog->isVisible())
         return;
     if (item == dialog || dialog->isAncestorOf(item)) {
-        if (!item->inherits("QQuickAbstractButton") && !item->inherits("QQuickComboBox"))
+        if (tab || (!item->inherits("QQuickAbstractButton") && !item->inherits("QQuickComboBox")))
             return;
         // Taken away once the focus has been handed round, since its events are still being sent; the dialog
         // around the button keeps the keys.
@@ -106,12 +107,18 @@ void TDialogStackController::keepKeysWithShownDialog(QQuickItem* item, Qt::Focus
     for (const QQuickItem* ancestor = item; ancestor; ancestor = ancestor->parentItem())
         if (ancestor->inherits("QQuickOverlay"))
             return;
-    // A hidden dialog's control, or one behind the dialogs, that takes the keys hands them back to the dialog on
-    // top, where the player looks.
+    // Tab from the dialog's last control goes round to its first one (Shift+Tab from the first to the last), never
+    // to what lies behind the dialog; a hidden dialog's control, or one behind the dialogs, that takes the keys
+    // hands them back to the dialog on top, where the player looks.
+    const bool forward = reason == Qt::TabFocusReason;
     QMetaObject::invokeMethod(
         this,
-        [dialog] {
-            if (dialog && dialog->isVisible() && !dialog->hasActiveFocus())
+        [dialog, tab, forward] {
+            if (!dialog || !dialog->isVisible() || dialog->hasActiveFocus())
+                return;
+            if (tab)
+                QMetaObject::invokeMethod(dialog, "passKeysOn", Q_ARG(QVariant, forward));
+            else
                 QMetaObject::invokeMethod(dialog, "takeKeysBack");
         },
         Qt::QueuedConnection);

@@ -62,7 +62,7 @@ private:
     // The keys belong to the dialog on top. An item that gets them other than from the player (by Tab or a click)
     // gives them back to it: a button of the dialog (or a choice box, which Space opens), so that Space and letters
     // typed at the dialog press nothing; an item of a hidden dialog or behind the dialogs, so that nothing the player
-    // types at the dialog goes there.
+    // types at the dialog goes there. Tab goes round the dialog's controls and never leaves it.
     void keepKeysWithShownDialog(QQuickItem* item, Qt::FocusReason reason);
 
     std::vector<TDialogControllerBase*> m_dialogs;

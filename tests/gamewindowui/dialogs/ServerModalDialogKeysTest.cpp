@@ -176,7 +176,7 @@ TEST_F(ServerDialogKeysWindow, ReturnAndEscapeAnswerWithTheIdsOfTheButtonsAtTheP
     }
 }
 
-// The player gives a button of the dialog the keys by Tab and types a line there: Space presses the button, which
+// The player gives a button of the dialog the keys by Tab, which leads round its buttons, and types a line there: Space presses the button, which
 // answers the dialog, and the rest of the line, meant for the dialog, reaches no other place. Once he pauses, the line
 // that has the keys again takes what he types.
 TEST_F(ServerDialogKeysWindow, TheRestOfALineTypedAtADialogThatWentAwayReachesNothingUntilThePlayerPauses)
@@ -204,6 +204,14 @@ TEST_F(ServerDialogKeysWindow, TheRestOfALineTypedAtADialogThatWentAwayReachesNo
     ASSERT_TRUE(focused && focused->objectName() == QLatin1String("serverModalDialogButton"))
         << "Tab leads to a button";
     ASSERT_EQ(focused->property("text").toString(), QStringLiteral("Gladly"));
+    // Tab goes round the dialog's buttons and never out of the dialog, to what lies behind it.
+    for (const char* next : { "Not now", "Gladly" }) {
+        QTest::keyClick(&window, Qt::Key_Tab);
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return window.activeFocusItem() && window.activeFocusItem()->property("text").toString() == next;
+        })) << "Tab left the dialog for " << window.activeFocusItem()->metaObject()->className();
+    }
+    focused = window.activeFocusItem();
     for (const char key : std::string("hello there"))
         QTest::keyClick(&window, key);
     EXPECT_EQ(answered, std::vector<uint32_t> { 2 }) << "Space pressed the button that had the keys";
