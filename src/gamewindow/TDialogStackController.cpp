@@ -84,8 +84,7 @@ void TDialogStackController::keepKeysWithShownDialog(QQuickItem* item, Qt::Focus
     const bool tab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
     if (reason == Qt::MouseFocusReason || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
         return;
-    const bool shown = std::find(m_dialogs.begin(), m_dialogs.end(), m_shownDialog) != m_dialogs.end();
-    QPointer<QQuickItem> dialog = shown ? m_shownDialog->getQmlItem() : nullptr;
+    QPointer<QQuickItem> dialog = shownDialogItem();
     if (!dialog || !dialog->isVisible())
         return;
     if (item == dialog || dialog->isAncestorOf(item)) {
@@ -151,8 +150,7 @@ void TDialogStackController::refresh()
 {
     // The dialog the player was typing at is gone, by a key he typed (Space on a button) or by itself: the rest of
     // the line he types was meant for it and goes nowhere until he pauses or clicks.
-    if (m_typingAtDialog && m_sinceKeyPress.elapsed() < typingPauseMs && m_shownDialog
-        && std::find(m_dialogs.begin(), m_dialogs.end(), m_shownDialog) == m_dialogs.end())
+    if (m_typingAtDialog && m_sinceKeyPress.elapsed() < typingPauseMs && m_shownDialog && !shownDialogItem())
         m_holdingTypedKeys = true;
     if (m_eventFilterManager) {
         m_eventFilterManager->dialogHasFocus = !m_dialogs.empty();
@@ -201,11 +199,15 @@ bool TDialogStackController::isTypingInShownDialog() const
         && !field->property("readOnly").toBool();
 }
 
+QQuickItem* TDialogStackController::shownDialogItem() const
+{
+    return std::find(m_dialogs.begin(), m_dialogs.end(), m_shownDialog) != m_dialogs.end() ? m_shownDialog->getQmlItem()
+                                                                                           : nullptr;
+}
+
 bool TDialogStackController::isFocusInShownDialog() const
 {
-    if (std::find(m_dialogs.begin(), m_dialogs.end(), m_shownDialog) == m_dialogs.end())
-        return false;
-    const QQuickItem* item = m_shownDialog->getQmlItem();
+    const QQuickItem* item = shownDialogItem();
     const auto* focused = qobject_cast<const QQuickItem*>(QGuiApplication::focusObject());
     return item && focused && (focused == item || item->isAncestorOf(focused));
 }

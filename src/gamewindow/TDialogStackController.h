@@ -53,6 +53,8 @@ private:
     // he types into a field of the shown dialog while a dialog comes that he did not open.
     bool isPlayerBusy(const TDialogControllerBase* top) const;
     bool isPressHeldOnShownDialog() const;
+    // The item of the dialog that the walk made visible last, while that dialog is on the stack; none otherwise.
+    QQuickItem* shownDialogItem() const;
     // Whether the keys go to the shown dialog or to one of its controls.
     bool isFocusInShownDialog() const;
     bool isTypingInShownDialog() const;
