@@ -130,8 +130,41 @@ FocusScope {
         onTriggered: dialog.keyUnused = false
     }
 
+    // The rim blinks once: a key, or a click beside the dialog, did nothing.
+    function blinkRim() {
+        keyUnused = true;
+        unusedKeyBlink.restart();
+    }
+
+    function holds(item) {
+        for (let ancestor = item; ancestor; ancestor = ancestor.parent)
+            if (ancestor === dialog)
+                return true;
+        return false;
+    }
+
+    // Tab and Shift+Tab lead the keys from one control of the dialog to the next, round within the dialog: the first
+    // (or last) one from the dialog itself, which holds the keys until the player gives them to a control, and from
+    // anything outside the dialog that Tab led them to.
+    function passKeysOn(forward) {
+        const controls = [];
+        for (let item = dialog.nextItemInFocusChain(true); item && item !== dialog && holds(item)
+                 && controls.indexOf(item) < 0; item = item.nextItemInFocusChain(true))
+            controls.push(item);
+        if (controls.length === 0)
+            return;
+        const at = controls.indexOf(Window.activeFocusItem);
+        const next = at < 0 ? (forward ? 0 : controls.length - 1)
+                            : (at + (forward ? 1 : controls.length - 1)) % controls.length;
+        controls[next].forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason);
+    }
+
     Keys.onPressed: {
-        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+        const tab = event.key === Qt.Key_Backtab || event.key === Qt.Key_Tab;
+        if (tab && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier))) {
+            passKeysOn(event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier));
+            event.accepted = true;
+        } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
             if (onReturnPressedFunction) {
                 onReturnPressedFunction();
                 event.accepted = true;
@@ -147,10 +180,8 @@ FocusScope {
         }
         const modifierOnly = [Qt.Key_Shift, Qt.Key_Control, Qt.Key_Alt, Qt.Key_AltGr, Qt.Key_Meta, Qt.Key_CapsLock,
                               Qt.Key_NumLock].indexOf(event.key) >= 0;
-        if (!event.accepted && !modifierOnly && activeFocus) {
-            keyUnused = true;
-            unusedKeyBlink.restart();
-        }
+        if (!event.accepted && !modifierOnly && activeFocus)
+            blinkRim();
     }
 
     // Clicks on the dialog stay on the dialog, and give it the keys. Everything the dialog shows lies inside this

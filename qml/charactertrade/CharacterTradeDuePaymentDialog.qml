@@ -11,7 +11,6 @@ QuarnDialog {
     property QtObject controller: null
 
     caption: qsTrId("chartrade_duepayment_caption")
-    initialFocusItem: closeButton
     onReturnPressedFunction: controller ? function() { dialog.controller.onClosePressed(doNotRemind.checked); } : null
     onCancelPressedFunction: controller ? function() { dialog.controller.onClosePressed(doNotRemind.checked); } : null
 
@@ -49,7 +48,6 @@ QuarnDialog {
         }
 
         Button {
-            id: closeButton
             objectName: "characterTradeDuePaymentCloseButton"
             anchors.right: parent.right
             text: qsTrId("close")

@@ -10,7 +10,6 @@ QuarnDialog {
     property QtObject controller: null
 
     caption: qsTrId("confirm_move_to_stash_caption")
-    initialFocusItem: yesButton
     onReturnPressedFunction: controller ? function() { dialog.controller.onYesClicked(!dontAskAgainCheckbox.checked); } : null
     onCancelPressedFunction: controller ? function() { dialog.controller.onNoClicked(); } : null
 
@@ -37,7 +36,6 @@ QuarnDialog {
             spacing: 8
 
             Button {
-                id: yesButton
                 objectName: "confirmMoveToStashYesButton"
                 text: qsTrId("yes")
                 highlighted: true

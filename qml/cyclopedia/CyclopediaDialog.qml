@@ -33,7 +33,6 @@ QuarnDialog {
     }
 
     caption: qsTrId("cyclopedia_dialog_caption")
-    initialFocusItem: closeButton
     onCancelPressedFunction: controller ? function() { dialog.controller.requestClose(); } : null
     // A click on a tab replaces the bar's binding; the shown tab still decides.
     onShownIndexChanged: tabBar.currentIndex = shownIndex

@@ -4,7 +4,8 @@ import com.brakkon.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // The outcome of a fusion or a transfer: the objects before and after with their animation, success or failure,
-// and, after "next", the bonus a fusion triggered. Only the dialog's button closes it.
+// and, after "next", the bonus a fusion triggered. Return presses the dialog's button once it shows its text; Escape
+// closes the dialog at any time, as it closes every other one.
 QuarnDialog {
     id: dialog
     objectName: "exaltationResultDialog"
@@ -49,8 +50,8 @@ QuarnDialog {
     width: 400
     dragonHeader: true
     caption: isFusion ? qsTrId("exaltation_result_fusion_caption") : qsTrId("exaltation_result_transfer_caption")
-    onReturnPressedFunction: function() {}
-    onCancelPressedFunction: function() {}
+    onReturnPressedFunction: function() { dialog.onButtonClicked(); }
+    onCancelPressedFunction: function() { if (dialog.controller) dialog.controller.requestClose(); }
 
     function start() {
         animation.stop();

@@ -12,7 +12,6 @@ QuarnDialog {
     property QtObject controller: null
 
     caption: qsTrId("inspect_object_caption")
-    initialFocusItem: closeButton
     onReturnPressedFunction: controller ? function() { dialog.controller.okButtonClicked(); } : null
     onCancelPressedFunction: controller ? function() { dialog.controller.okButtonClicked(); } : null
 
@@ -111,7 +110,6 @@ QuarnDialog {
                 }
             }
             QuarnButton {
-                id: closeButton
                 objectName: "inspectObjectClose"
                 text: qsTrId("close")
                 onClicked: if (dialog.controller) dialog.controller.okButtonClicked()

@@ -30,7 +30,6 @@ QuarnDialog {
     }
 
     caption: qsTrId("inspect_player_caption") + " " + (entries.length === 11 ? entries[playerEntry].objectName : "")
-    initialFocusItem: closeButton
     onReturnPressedFunction: controller ? function() { dialog.controller.okButtonClicked(); } : null
     onCancelPressedFunction: controller ? function() { dialog.controller.okButtonClicked(); } : null
 
@@ -195,7 +194,6 @@ QuarnDialog {
                 onClicked: if (dialog.controller) dialog.controller.openCharacterInfoClicked()
             }
             QuarnButton {
-                id: closeButton
                 objectName: "inspectPlayerClose"
                 text: qsTrId("close")
                 onClicked: if (dialog.controller) dialog.controller.okButtonClicked()

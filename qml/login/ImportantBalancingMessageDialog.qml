@@ -12,7 +12,6 @@ QuarnDialog {
     readonly property var messageData: controller ? controller.dialogData : ({})
 
     caption: messageData.caption !== undefined ? messageData.caption : ""
-    initialFocusItem: okButton
     onReturnPressedFunction: controller ? function() { dialog.controller.onOKClicked(); } : null
     onCancelPressedFunction: controller ? function() { dialog.controller.onOKClicked(); } : null
 
@@ -37,7 +36,6 @@ QuarnDialog {
         }
 
         Button {
-            id: okButton
             objectName: "importantBalancingMessageOkButton"
             anchors.right: parent.right
             text: qsTrId("ok")

@@ -10,8 +10,9 @@ QuarnDialog {
     property QtObject controller: null
 
     caption: qsTrId("returner_reward_notification_caption")
-    initialFocusItem: continueButton
     onReturnPressedFunction: controller ? function() { dialog.controller.onContinueClicked(); } : null
+    // A notice with one way on: Escape takes it too.
+    onCancelPressedFunction: controller ? function() { dialog.controller.onContinueClicked(); } : null
 
     Column {
         spacing: 10
@@ -27,7 +28,6 @@ QuarnDialog {
         }
 
         Button {
-            id: continueButton
             objectName: "returnerRewardContinueButton"
             anchors.right: parent.right
             text: qsTrId("continue")

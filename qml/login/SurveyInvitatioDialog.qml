@@ -11,7 +11,6 @@ QuarnDialog {
     property QtObject controller: null
 
     caption: qsTrId("survey_invitation_caption")
-    initialFocusItem: yesButton
     onReturnPressedFunction: controller ? function() { dialog.controller.onYesClicked(); } : null
     onCancelPressedFunction: controller ? function() { dialog.controller.onNoClicked(); } : null
 
@@ -39,7 +38,6 @@ QuarnDialog {
             spacing: 8
 
             Button {
-                id: yesButton
                 objectName: "surveyInvitationYesButton"
                 text: qsTrId("yes")
                 highlighted: true

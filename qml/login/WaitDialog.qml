@@ -12,7 +12,6 @@ QuarnDialog {
     property QtObject controller: null
 
     caption: controller ? controller.dialogCaption : qsTrId("dummy_unknown")
-    initialFocusItem: abortButton
     onReturnPressedFunction: function() {}
     onCancelPressedFunction: controller ? function() { dialog.controller.abortWait(); } : null
 
@@ -53,7 +52,6 @@ QuarnDialog {
         }
 
         Button {
-            id: abortButton
             objectName: "waitDialogAbortButton"
             anchors.right: parent.right
             text: qsTrId("abort")

@@ -11,7 +11,6 @@ QuarnDialog {
     property QtObject controller: null
 
     caption: qsTrId("aboutdialog_caption")
-    initialFocusItem: closeButton
     onReturnPressedFunction: controller ? function() { dialog.controller.requestClose(); } : null
     onCancelPressedFunction: controller ? function() { dialog.controller.requestClose(); } : null
 
@@ -46,7 +45,6 @@ QuarnDialog {
                 onClicked: if (dialog.controller) dialog.controller.requestShowLicensesDialog()
             }
             QuarnButton {
-                id: closeButton
                 text: qsTrId("close")
                 highlighted: true
                 onClicked: if (dialog.controller) dialog.controller.requestClose()

@@ -44,7 +44,6 @@ QuarnDialog {
     ].join("\n\n")
 
     caption: qsTrId("outfitmemorial_caption")
-    initialFocusItem: closeButton
     onReturnPressedFunction: controller ? function() { dialog.controller.requestClose(); } : null
     onCancelPressedFunction: controller ? function() { dialog.controller.requestClose(); } : null
 
@@ -76,7 +75,6 @@ QuarnDialog {
         }
 
         QuarnButton {
-            id: closeButton
             objectName: "outfitMemorialClose"
             anchors.right: parent.right
             text: qsTrId("close")

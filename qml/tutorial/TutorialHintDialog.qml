@@ -9,7 +9,6 @@ QuarnDialog {
     property QtObject controller: null
 
     caption: controller ? controller.caption : ""
-    initialFocusItem: okButton
     onReturnPressedFunction: controller ? function() { dialog.controller.requestClose(); } : null
     onCancelPressedFunction: controller ? function() { dialog.controller.requestClose(); } : null
 
@@ -23,7 +22,6 @@ QuarnDialog {
         }
 
         QuarnButton {
-            id: okButton
             objectName: "tutorialHintOk"
             anchors.right: parent.right
             text: qsTrId("ok")

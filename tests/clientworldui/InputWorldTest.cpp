@@ -39,13 +39,22 @@ protected:
         QTest::qWait(300);
     }
 
-    // The first bell finds the player doing nothing and takes the keys: Escape sends it away.
-    void answerTheFirstBell()
+    // The first bell finds the player doing nothing and takes the keys: Escape sends it away. With `typed`, the
+    // player first leads the keys round the bell's two buttons by Tab, past the last one, and types letters at it.
+    void answerTheFirstBell(const QString& typed = QString())
     {
         ASSERT_NO_FATAL_FAILURE(waitForTheBellAfter(0));
         const int answered = bellAnswers().size();
+        if (!typed.isEmpty()) {
+            for (int tab = 0; tab < 3; ++tab) {
+                QTest::keyClick(window, Qt::Key_Tab);
+                QTest::qWait(100);
+            }
+            typeText(typed);
+        }
         QTest::keyClick(window, Qt::Key_Escape);
         ASSERT_TRUE(waitUntil([&] { return bellAnswers().size() == answered + 1; }, 10000)) << worldLogText();
+        EXPECT_EQ(bellAnswers().last(), QStringLiteral("modal dialog 4071 answered: button 9, choice 5"));
         ASSERT_TRUE(waitUntil([&] { return !shownBell(); }, 5000));
     }
 
@@ -68,15 +77,16 @@ protected:
     }
 };
 
-// The player records the key of "Change Character" (Ctrl+G) when the world's mill bell comes over the recorder. The
-// bell holds the keys: Down picks its second choice and Return answers with its Enter button. The recorder comes back
-// as it was, still showing Ctrl+G without a warning, and records the next key again, Escape too.
+// The first bell: Tab leads round its buttons and stays in it, the letters typed at it press nothing, and Escape
+// answers it. The player records the key of "Change Character" (Ctrl+G) when the world's mill bell comes over the
+// recorder. The bell holds the keys: Down picks its second choice and Return answers with its Enter button. The
+// recorder comes back as it was, still showing Ctrl+G without a warning, and records the next key again, Escape too.
 TEST_F(InputWorldTest, TheWorldsDialogOverTheHotkeyRecorderTakesTheKeysAndTheRecorderComesBackAsItWas)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     ASSERT_NO_FATAL_FAILURE(startClient(worldWithBell(3000, 12000)));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
-    ASSERT_NO_FATAL_FAILURE(answerTheFirstBell());
+    ASSERT_NO_FATAL_FAILURE(answerTheFirstBell(QStringLiteral("hello")));
 
     QQuickItem* options = openHotkeyOptions();
     ASSERT_NE(options, nullptr);
@@ -94,8 +104,9 @@ TEST_F(InputWorldTest, TheWorldsDialogOverTheHotkeyRecorderTakesTheKeysAndTheRec
     ASSERT_EQ(shownText(recorder, "recordKeyboardShortcutKeySequence"), QStringLiteral("Ctrl+G"));
     // Every key is recorded, Escape and Return among them: the dialog says how to leave it.
     ASSERT_EQ(shownText(recorder, "recordKeyboardShortcutAction"),
-        QStringLiteral("Press the keys for: Change Character\nEvery key is recorded, Escape and Return too: OK, Clear or "
-                       "Cancel closes this dialog."));
+        QStringLiteral(
+            "Press the keys for: Change Character\nEvery key is recorded, Escape and Return too: OK, Clear or "
+            "Cancel closes this dialog."));
 
     const int rung = bellsRung();
     ASSERT_NO_FATAL_FAILURE(waitForTheBellAfter(rung));

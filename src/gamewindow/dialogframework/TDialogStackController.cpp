@@ -6,8 +6,11 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QVariant>
 
 #include <algorithm>
 
@@ -42,11 +45,82 @@ TDialogStackController::TDialogStackController(std::shared_ptr<input::TEventFilt
         application->installEventFilter(this);
 }
 
-bool TDialogStackController::eventFilter(QObject* /*watched*/, QEvent* event)
+bool TDialogStackController::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress)
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const bool paused = !m_sinceKeyPress.isValid() || m_sinceKeyPress.elapsed() >= typingPauseMs;
         m_sinceKeyPress.start();
+        const bool typed = typesCharacter(*static_cast<const QKeyEvent*>(event));
+        if (m_holdingTypedKeys && (paused || !typed))
+            m_holdingTypedKeys = false;
+        m_typingAtDialog = typed && isFocusInShownDialog();
+        return m_holdingTypedKeys;
+    }
+    case QEvent::MouseButtonPress:
+        m_typingAtDialog = false;
+        m_holdingTypedKeys = false;
+        break;
+    case QEvent::FocusIn:
+        if (auto* item = qobject_cast<QQuickItem*>(watched))
+            keepKeysWithShownDialog(item, static_cast<const QFocusEvent*>(event)->reason());
+        break;
+    default:
+        break;
+    }
     return false;
+}
+
+bool TDialogStackController::typesCharacter(const QKeyEvent& key)
+{
+    return !key.text().isEmpty() && key.text().at(0).isPrint()
+        && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+void TDialogStackController::keepKeysWithShownDialog(QQuickItem* item, Qt::FocusReason reason)
+{
+    // Tab and a click are the player's, and so is the focus coming back to what had it before a popup or another
+    // window took it; the focus that making, showing and filling items hands round is not.
+    const bool tab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    if (reason == Qt::MouseFocusReason || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+        return;
+    QPointer<QQuickItem> dialog = shownDialogItem();
+    if (!dialog || !dialog->isVisible())
+        return;
+    if (item == dialog || dialog->isAncestorOf(item)) {
+        if (tab || (!item->inherits("QQuickAbstractButton") && !item->inherits("QQuickComboBox")))
+            return;
+        // Taken away once the focus has been handed round, since its events are still being sent; the dialog
+        // around the button keeps the keys.
+        QPointer<QQuickItem> button(item);
+        QMetaObject::invokeMethod(
+            this,
+            [button] {
+                if (button && button->hasActiveFocus())
+                    button->setFocus(false);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    // A popup lies in the window's overlay, outside the dialog that opened it.
+    for (const QQuickItem* ancestor = item; ancestor; ancestor = ancestor->parentItem())
+        if (ancestor->inherits("QQuickOverlay"))
+            return;
+    // Tab from the dialog's last control goes round to its first one (Shift+Tab from the first to the last), never
+    // to what lies behind the dialog; a hidden dialog's control, or one behind the dialogs, that takes the keys
+    // hands them back to the dialog on top, where the player looks.
+    const bool forward = reason == Qt::TabFocusReason;
+    QMetaObject::invokeMethod(
+        this,
+        [dialog, tab, forward] {
+            if (!dialog || !dialog->isVisible() || dialog->hasActiveFocus())
+                return;
+            if (tab)
+                QMetaObject::invokeMethod(dialog, "passKeysOn", Q_ARG(QVariant, forward));
+            else
+                QMetaObject::invokeMethod(dialog, "takeKeysBack");
+        },
+        Qt::QueuedConnection);
 }
 
 bool TDialogStackController::isEmpty() const
@@ -74,6 +148,10 @@ void TDialogStackController::remove(TDialogControllerBase* dialog)
 
 void TDialogStackController::refresh()
 {
+    // The dialog the player was typing at is gone, by a key he typed (Space on a button) or by itself: the rest of
+    // the line he types was meant for it and goes nowhere until he pauses or clicks.
+    if (m_typingAtDialog && m_sinceKeyPress.elapsed() < typingPauseMs && m_shownDialog && !shownDialogItem())
+        m_holdingTypedKeys = true;
     if (m_eventFilterManager) {
         m_eventFilterManager->dialogHasFocus = !m_dialogs.empty();
         m_eventFilterManager->leavingGameAllowedInDialog
@@ -119,6 +197,19 @@ bool TDialogStackController::isTypingInShownDialog() const
     return item && item->isVisible() && field && item->isAncestorOf(field)
         && (field->inherits("QQuickTextInput") || field->inherits("QQuickTextEdit"))
         && !field->property("readOnly").toBool();
+}
+
+QQuickItem* TDialogStackController::shownDialogItem() const
+{
+    return std::find(m_dialogs.begin(), m_dialogs.end(), m_shownDialog) != m_dialogs.end() ? m_shownDialog->getQmlItem()
+                                                                                           : nullptr;
+}
+
+bool TDialogStackController::isFocusInShownDialog() const
+{
+    const QQuickItem* item = shownDialogItem();
+    const auto* focused = qobject_cast<const QQuickItem*>(QGuiApplication::focusObject());
+    return item && focused && (focused == item || item->isAncestorOf(focused));
 }
 
 bool TDialogStackController::isPressHeldOnShownDialog() const

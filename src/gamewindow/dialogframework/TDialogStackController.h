@@ -9,6 +9,9 @@
 #include <memory>
 #include <vector>
 
+class QKeyEvent;
+class QQuickItem;
+
 namespace quarn::input {
 class TEventFilterManager;
 }
@@ -40,7 +43,8 @@ signals:
     void dialogVisible(bool Visible);
 
 protected:
-    // Notes when the player last pressed a key.
+    // Notes when the player last pressed a key and whether he typed at a dialog, holds back what he types on at a
+    // dialog that went away, and keeps the keys with the dialog on top.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -49,8 +53,19 @@ private:
     // he types into a field of the shown dialog while a dialog comes that he did not open.
     bool isPlayerBusy(const TDialogControllerBase* top) const;
     bool isPressHeldOnShownDialog() const;
+    // The item of the dialog that the walk made visible last, while that dialog is on the stack; none otherwise.
+    QQuickItem* shownDialogItem() const;
+    // Whether the keys go to the shown dialog or to one of its controls.
+    bool isFocusInShownDialog() const;
     bool isTypingInShownDialog() const;
     void applyVisibility();
+    // A key that types a character: a letter, a digit, a sign or Space, without Ctrl, Alt or Meta.
+    static bool typesCharacter(const QKeyEvent& key);
+    // The keys belong to the dialog on top. An item that gets them other than from the player (by Tab or a click)
+    // gives them back to it: a button of the dialog (or a choice box, which Space opens), so that Space and letters
+    // typed at the dialog press nothing; an item of a hidden dialog or behind the dialogs, so that nothing the player
+    // types at the dialog goes there. Tab goes round the dialog's controls and never leaves it.
+    void keepKeysWithShownDialog(QQuickItem* item, Qt::FocusReason reason);
 
     std::vector<TDialogControllerBase*> m_dialogs;
     std::shared_ptr<input::TEventFilterManager> m_eventFilterManager;
@@ -59,6 +74,10 @@ private:
     // Looks again for the end of what keeps the shown dialog in place.
     QTimer m_pressWait;
     QElapsedTimer m_sinceKeyPress;
+    // The last key pressed typed a character at the shown dialog, and no click came since.
+    bool m_typingAtDialog = false;
+    // Typed characters are dropped until the player pauses, clicks or presses another key.
+    bool m_holdingTypedKeys = false;
 };
 
 } // namespace quarn::gamewindow

@@ -1,5 +1,6 @@
 #include "gamewindow/sidebarbase/TSidebarWidgetControllerWithFocusHandling.h"
 
+#include "gamewindow/dialogframework/TDialogStackController.h"
 #include "gamewindow/sidebarbase/TClickedOutsideEventFilter.h"
 #include "input/keyboard/TEventFilterManager.h"
 
@@ -37,7 +38,10 @@ void TSidebarWidgetControllerWithFocusHandling::show()
     TSidebarWidgetControllerBase::show();
     takeFocus();
     // The item becomes visible in this turn; its text field can take the keyboard in the next.
-    QTimer::singleShot(0, this, &TSidebarWidgetControllerWithFocusHandling::requestWidgetControlToTakeFocus);
+    QTimer::singleShot(0, this, [this] {
+        if (m_hasFocus)
+            emit requestWidgetControlToTakeFocus();
+    });
 }
 
 void TSidebarWidgetControllerWithFocusHandling::hide()
@@ -49,6 +53,11 @@ void TSidebarWidgetControllerWithFocusHandling::hide()
 void TSidebarWidgetControllerWithFocusHandling::takeFocus()
 {
     if (m_hasFocus)
+        return;
+    // An open dialog holds the keys: a widget that the server opens under it leaves them there, and a later click
+    // beside the widget does not end a hold of the dialog's.
+    if (const std::shared_ptr<TDialogStackController>& dialogs = TDialogStackController::instance();
+        dialogs && !dialogs->isEmpty())
         return;
     m_hasFocus = true;
     emit focusChanged();

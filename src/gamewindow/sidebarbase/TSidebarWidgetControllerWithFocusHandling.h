@@ -25,8 +25,8 @@ public:
     // Gives the focus back to the game when the widget holds it.
     ~TSidebarWidgetControllerWithFocusHandling() override;
 
-    // Shows the item and takes the focus; the QML side moves the keyboard focus into the widget
-    // on the next turn of the event loop (requestWidgetControlToTakeFocus).
+    // Shows the item and takes the focus, unless a dialog is open; the QML side moves the keyboard focus into the
+    // widget on the next turn of the event loop (requestWidgetControlToTakeFocus).
     void show() override;
     // Gives the focus back first, when the widget holds it.
     void hide() override;

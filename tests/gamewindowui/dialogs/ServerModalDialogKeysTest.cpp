@@ -4,6 +4,8 @@
 
 #include "game/IGameSession.h"
 #include "game/TServerModalDialogProtocolMessageHandler.h"
+#include "gamewindow/dialogframework/TDialogStackController.h"
+#include "input/keyboard/TEventFilterManager.h"
 #include "support/EventLoopWait.h"
 
 #include "../../gamewindow/DialogTestSupport.h"
@@ -22,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace quarn;
@@ -171,6 +174,54 @@ TEST_F(ServerDialogKeysWindow, ReturnAndEscapeAnswerWithTheIdsOfTheButtonsAtTheP
         EXPECT_EQ(dialog.getQmlItem(), nullptr) << "key " << testCase.key;
         dialog.setGameSession(nullptr);
     }
+}
+
+// The player gives a button of the dialog the keys by Tab, which leads round its buttons, and types a line there: Space presses the button, which
+// answers the dialog, and the rest of the line, meant for the dialog, reaches no other place. Once he pauses, the line
+// that has the keys again takes what he types.
+TEST_F(ServerDialogKeysWindow, TheRestOfALineTypedAtADialogThatWentAwayReachesNothingUntilThePlayerPauses)
+{
+    dialogtest::TEventFilterManagerFixture filters;
+    gamewindow::TDialogStackController::instance()
+        = std::make_shared<gamewindow::TDialogStackController>(filters.manager);
+    // As the game window does, the line takes the keys once no dialog is open.
+    QObject::connect(filters.manager.get(), &input::TEventFilterManager::releaseDialogFocus, line.get(),
+        [this] { line->forceActiveFocus(); });
+    const auto session = std::make_shared<TAnsweringSession>();
+    std::vector<uint32_t> answered;
+    QObject::connect(session->handler.get(), &game::TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog,
+        [&](const protobuf::protocol::GameclientMessageAnswerModalDialog& answer) {
+            answered.push_back(answer.button_id());
+        });
+    gamewindow::TServerModalDialogController dialog(&engine, window.contentItem());
+    dialog.setGameSession(session);
+    emit session->handler->openModalDialog(gamewindowtest::millBellDialog());
+    QQuickItem* item = dialog.getQmlItem();
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return item->isVisible() && item->hasActiveFocus(); }));
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QQuickItem* focused = window.activeFocusItem();
+    ASSERT_TRUE(focused && focused->objectName() == QLatin1String("serverModalDialogButton"))
+        << "Tab leads to a button";
+    ASSERT_EQ(focused->property("text").toString(), QStringLiteral("Gladly"));
+    // Tab goes round the dialog's buttons and never out of the dialog, to what lies behind it.
+    for (const char* next : { "Not now", "Gladly" }) {
+        QTest::keyClick(&window, Qt::Key_Tab);
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            return window.activeFocusItem() && window.activeFocusItem()->property("text").toString() == next;
+        })) << "Tab left the dialog for " << window.activeFocusItem()->metaObject()->className();
+    }
+    focused = window.activeFocusItem();
+    for (const char key : std::string("hello there"))
+        QTest::keyClick(&window, key);
+    EXPECT_EQ(answered, std::vector<uint32_t> { 2 }) << "Space pressed the button that had the keys";
+    EXPECT_EQ(dialog.getQmlItem(), nullptr);
+    EXPECT_TRUE(line->hasActiveFocus());
+    EXPECT_EQ(line->property("text").toString(), QString()) << "the rest of the line went on past the dialog";
+    QTest::qWait(1100);
+    QTest::keyClick(&window, 'x');
+    EXPECT_EQ(line->property("text").toString(), QStringLiteral("x")) << "the player paused";
+    dialog.setGameSession(nullptr);
 }
 
 } // namespace

@@ -177,6 +177,23 @@ TEST_F(SidebarWidgetFocus, ADialogTakesTheFocusOverAndKeepsItUntilItCloses)
     EXPECT_TRUE(dialogHasFocus());
 }
 
+// The server opens the widget while a dialog is open: the dialog keeps the keys, and a click beside the widget leaves
+// them with the dialog.
+TEST_F(SidebarWidgetFocus, AWidgetShownUnderAnOpenDialogLeavesTheKeysWithTheDialog)
+{
+    TPlainDialog dialog;
+    dialog.show();
+    auto widget = makeWidget(20);
+    QSignalSpy keyboard(widget.get(), &TSidebarWidgetControllerWithFocusHandling::requestWidgetControlToTakeFocus);
+    widget->show();
+    EXPECT_FALSE(widget->hasFocus());
+    clickAt(QPointF(500, 300));
+    EXPECT_TRUE(dialogHasFocus()) << "the dialog's hold ended";
+    EXPECT_EQ(keyboard.count(), 0) << "the widget's field took the keys";
+    dialog.hide();
+    EXPECT_FALSE(dialogHasFocus());
+}
+
 TEST_F(SidebarWidgetFocus, AnotherFocusWidgetTakesTheFocusOver)
 {
     auto first = makeWidget(20);
