@@ -82,7 +82,8 @@ FocusScope {
 
     // The field the player went on typing in when the dialog showed; every change in it is more typing.
     property Item typedInField: null
-    readonly property int typingPauseMs: 1000
+    // The pause in the player's typing that ends it, which the dialog stack hands to the dialog it shows.
+    property int typingPauseMs: 0
 
     Timer {
         id: typingPause

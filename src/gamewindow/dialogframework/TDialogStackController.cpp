@@ -21,8 +21,6 @@ namespace {
 // Made during static initialisation, so it is released after main returns.
 std::shared_ptr<TDialogStackController> dialogStackController;
 
-// A pause this long between two keys ends the typing that keeps a dialog coming unasked from showing.
-constexpr qint64 typingPauseMs = 1000;
 
 } // namespace
 
@@ -244,6 +242,8 @@ void TDialogStackController::applyVisibility()
                 if (m_dialogs != dialogs)
                     return;
                 m_shownDialog = top;
+                // The dialog waits for the same pause in the player's typing before it takes the keys.
+                item->setProperty("typingPauseMs", static_cast<int>(typingPauseMs));
             }
             item->setVisible(dialog == top);
         }

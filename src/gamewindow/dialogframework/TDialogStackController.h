@@ -23,6 +23,11 @@ class TDialogControllerBase;
 class TDialogStackController : public QObject {
     Q_OBJECT
 public:
+    // A pause this long between two keys ends the player's typing: a dialog that came unasked while he typed into a
+    // field waits for it before it shows (and its document before it takes the keys), and what he types on at a
+    // dialog that went away reaches nothing until it. The stack hands it to each dialog's document it shows.
+    static constexpr qint64 typingPauseMs = 1000;
+
     // The one stack of the client: empty until the game client creates it, released after the
     // program's main returns.
     static std::shared_ptr<TDialogStackController>& instance();
