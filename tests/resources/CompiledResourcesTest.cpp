@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRegularExpression>
@@ -13,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -175,5 +178,37 @@ TEST(CompiledResources, EveryPictureADocumentNamesIsCompiledIn)
             const QString picture = match.next().captured(1);
             EXPECT_TRUE(QFile::exists(':' + picture)) << document.toStdString() << " names " << picture.toStdString();
         }
+    }
+}
+
+// Two buttons that sit side by side and do opposite things are told apart at a glance: most of what either picture
+// draws is not drawn by the other at that place.
+TEST(CompiledResources, OppositeButtonsBesideEachOtherLookApart)
+{
+    const std::pair<const char*, const char*> pairs[] = {
+        { ":/images/automap-button-zoomin-up.png", ":/images/automap-button-zoomout-up.png" },
+        { ":/images/automap-button-zoomin-down.png", ":/images/automap-button-zoomout-down.png" },
+    };
+    for (const auto& [first, second] : pairs) {
+        SCOPED_TRACE(first);
+        const QImage a = QImage(first).convertToFormat(QImage::Format_ARGB32);
+        const QImage b = QImage(second).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(a.isNull());
+        ASSERT_EQ(a.size(), b.size());
+        // The button's plate is drawn alike under both; what stands on it is what differs from the plate's corner.
+        const QRgb plateA = a.pixel(a.width() / 2, 1);
+        const QRgb plateB = b.pixel(b.width() / 2, 1);
+        const auto drawn = [](QRgb pixel, QRgb plate) { return std::abs(qGray(pixel) - qGray(plate)) > 40; };
+        int drawnByEither = 0;
+        int drawnByOne = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const bool inA = drawn(a.pixel(x, y), plateA);
+                const bool inB = drawn(b.pixel(x, y), plateB);
+                drawnByEither += inA || inB;
+                drawnByOne += inA != inB;
+            }
+        ASSERT_GT(drawnByEither, 0);
+        EXPECT_GT(drawnByOne * 3, drawnByEither) << drawnByOne << " of " << drawnByEither << " pixels tell them apart";
     }
 }

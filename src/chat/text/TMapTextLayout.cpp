@@ -12,6 +12,9 @@ namespace {
 
 // About a field at the smallest scale: a name covers three to five columns.
 constexpr double columnWidth = 32;
+// Two names on one line closer than about a word's space read as one name: each name keeps this much room free at
+// its sides for the names placed after it.
+constexpr double nameSpacing = 6;
 
 bool sameBox(const TSpeechBubbleBox& a, const TSpeechBubbleBox& b)
 {
@@ -56,6 +59,11 @@ bool TMapTextLayout::placeTexts(double width, double height, std::vector<TSpeech
     m_height = height;
     m_askedTexts = texts;
     layoutSpeechBubbles(width, height, texts);
+    // The bubble layout moves a text at most half its size, which parts two texts but not a pile of them: what still
+    // lies on a text before it moves above that one, or below it, as a name does.
+    prepareColumns(width, height, texts.size());
+    for (auto& text : texts)
+        stack(text, 0);
     m_placedTexts = texts;
     ++m_textLayouts;
     return true;
@@ -72,36 +80,45 @@ bool TMapTextLayout::placeNames(double width, double height, std::vector<TSpeech
     m_namesWidth = width;
     m_namesHeight = height;
     m_askedNames = names;
-    // Columns keep their room from call to call; the count follows the area. The names placed in a column stand clear
-    // of each other, so that it holds the texts and no more names than its height has room for: that room is taken
-    // at once, and a crowd that walks on does not make a column grow.
+    // The names placed in a column stand clear of each other, so that it holds the texts and no more names than its
+    // height has room for: that room is taken at once, and a crowd that walks on does not make a column grow.
     double lowest = height;
     for (const auto& name : names)
         if (!isEmpty(name))
             lowest = std::min(lowest, name.height);
-    const size_t room = m_placedTexts.size() + static_cast<size_t>(height / std::max(lowest, 1.0)) + 2;
+    prepareColumns(width, height, m_placedTexts.size() + static_cast<size_t>(height / std::max(lowest, 1.0)) + 2);
+    for (const auto& text : m_placedTexts)
+        if (!isEmpty(text))
+            addObstacle(text);
+    for (auto& name : names)
+        stack(name, nameSpacing);
+    m_placedNames = names;
+    return true;
+}
+
+void TMapTextLayout::prepareColumns(double width, double height, size_t room)
+{
+    // Columns keep their room from call to call; the count follows the area.
+    m_areaHeight = height;
     m_columns.resize(static_cast<size_t>(std::max(1.0, std::ceil(width / columnWidth))));
     for (auto& column : m_columns) {
         column.clear();
         column.reserve(room);
     }
-    for (const auto& text : m_placedTexts)
-        if (!isEmpty(text))
-            addObstacle(text);
-    for (auto& name : names) {
-        if (isEmpty(name))
-            continue;
-        TSpeechBubbleBox placed = name;
-        if (!climb(placed)) {
-            placed = name;
-            if (!descend(placed))
-                continue;
-        }
-        name.y = placed.y;
-        addObstacle(name);
+}
+
+void TMapTextLayout::stack(TSpeechBubbleBox& box, double sideSpacing)
+{
+    if (isEmpty(box))
+        return;
+    TSpeechBubbleBox placed = box;
+    if (!climb(placed)) {
+        placed = box;
+        if (!descend(placed))
+            return;
     }
-    m_placedNames = names;
-    return true;
+    box.y = placed.y;
+    addObstacle({ box.identifier, box.x - sideSpacing, box.y, box.width + 2 * sideSpacing, box.height });
 }
 
 std::pair<size_t, size_t> TMapTextLayout::columnsOf(const TSpeechBubbleBox& box) const
@@ -160,7 +177,7 @@ bool TMapTextLayout::descend(TSpeechBubbleBox& name) const
                 if (!overlap(*obstacle, name))
                     continue;
                 name.y = bottom(*obstacle) + 1;
-                if (bottom(name) > m_namesHeight)
+                if (bottom(name) > m_areaHeight)
                     return false;
                 moved = true;
             }

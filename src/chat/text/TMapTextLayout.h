@@ -1,10 +1,11 @@
 #pragma once
 // The one layout of what is drawn over the map. The texts (the fixed areas, NPC bubbles and texts over fields) are
-// pushed apart by the bubble layout; then each creature's name stands where it asks to be, over its creature, unless
-// it would overlap a text or a name placed before it: then it goes above that one (below it, where above would leave
-// the map), and on until it is clear. A name that finds no room inside the map either way stays where it asks to be
-// and is in nobody's way. Names are placed in the order given; the creatures' overlay gives them from the north-west,
-// so that of two neighbours the western one keeps its name over its head.
+// pushed apart by the bubble layout, and a text still lying on one before it goes above (or below) it; then each
+// creature's name stands where it asks to be, over its creature, unless it would overlap a text or a name placed
+// before it: then it goes above that one (below it, where above would leave the map), and on until it is clear. A name
+// that finds no room inside the map either way stays where it asks to be and is in nobody's way. A name keeps a word's
+// space free beside it. Names are placed in the order given; the creatures' overlay gives them from the north-west, so
+// that of two neighbours the western one keeps its name over its head.
 // What is placed is kept in columns of the map, so that a name looks only at what stands in its own columns: its cost
 // follows the names that can meet it, and those are as many as the map has room for, however large the crowd.
 // Each part is laid out again only when what it is given differs from the last time, and every list keeps its room
@@ -30,6 +31,11 @@ public:
     bool placeNames(double width, double height, std::vector<TSpeechBubbleBox>& names);
 
 private:
+    // Empties the columns of an area of `width` by `height`, each with room for `room` boxes.
+    void prepareColumns(double width, double height, size_t room);
+    // Moves the box up (else down) past what is placed, inside the area, and places it there with `sideSpacing` kept
+    // free at its left and right; a box that finds no room either way stays where it is and is in nobody's way.
+    void stack(TSpeechBubbleBox& box, double sideSpacing);
     // The first and the last of the columns that the box covers.
     std::pair<size_t, size_t> columnsOf(const TSpeechBubbleBox& box) const;
     void addObstacle(const TSpeechBubbleBox& box);
@@ -48,6 +54,8 @@ private:
     double m_namesHeight = -1;
     std::vector<TSpeechBubbleBox> m_askedNames;
     std::vector<TSpeechBubbleBox> m_placedNames;
+    // The height of the area that the columns are prepared for.
+    double m_areaHeight = -1;
     // Working room of one name layout: what is placed so far (texts, then names) in each column of the map that it
     // covers, from the lowest bottom edge up.
     std::vector<std::vector<TSpeechBubbleBox>> m_columns;

@@ -68,6 +68,44 @@ TEST(MapTextLayoutTest, NamesKeepOffTheTexts)
     expectApart(names, texts);
 }
 
+// Two names on one line with a pixel between them read as one name ("Orla Fenwick Tamsin Oakhollow"): a name that
+// would stand that close beside another goes to a line of its own; one a word's space away or more keeps its place.
+TEST(MapTextLayoutTest, NamesSideBySideKeepAWordsSpaceApartOrStandOnAnotherLine)
+{
+    const struct {
+        double secondX;
+        bool ownLine;
+    } cases[] = { { 181, true }, { 184, true }, { 190, false } };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.secondX);
+        TMapTextLayout layout;
+        std::vector<TSpeechBubbleBox> names { { 0, 100, 200, 80, 15 }, { 1, test.secondX, 200, 110, 15 } };
+        ASSERT_TRUE(layout.placeNames(480, 352, names));
+        EXPECT_EQ(names[0].y, 200) << "the western name keeps its place";
+        if (test.ownLine)
+            EXPECT_LE(names[1].y + names[1].height, names[0].y) << "above the western one";
+        else
+            EXPECT_EQ(names[1].y, 200);
+    }
+}
+
+// Near the player the loot line, a private message, an NPC's answer and the player's own line all ask for the middle
+// of the map, more of them than the bubble layout's half-size pushes can part: every one stands clear of the others,
+// inside the map, the fixed areas first where their layout put them.
+TEST(MapTextLayoutTest, TextsPiledOnTheMiddleStandApart)
+{
+    TMapTextLayout layout;
+    std::vector<TSpeechBubbleBox> texts { { 0, 140, 146, 200, 30 }, { 1, 120, 176, 240, 16 }, { 2, 170, 120, 180, 45 },
+        { 3, 214, 150, 52, 15 }, { 4, 190, 140, 100, 30 } };
+    ASSERT_TRUE(layout.placeTexts(480, 352, texts));
+    for (size_t a = 0; a < texts.size(); ++a) {
+        EXPECT_GE(texts[a].y, 0) << a;
+        EXPECT_LE(texts[a].y + texts[a].height, 352) << a;
+        for (size_t b = a + 1; b < texts.size(); ++b)
+            EXPECT_FALSE(overlap(texts[a], texts[b])) << "texts " << a << " and " << b;
+    }
+}
+
 // Eight creatures on each field of the view, under a loot line: a name that finds room above (or below) the ones
 // before it stands there, inside the map and clear of the others; one that finds none stays where it asks to be,
 // over its creature, and is in nobody's way.

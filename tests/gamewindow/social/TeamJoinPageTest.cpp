@@ -199,13 +199,29 @@ TEST_F(TeamJoinPage, RowsShowTheirTextsAndAreEmptyWithoutMapData)
     EXPECT_EQ(row.data(TTeamsListModel::TeamIdRole).toUInt(), 70000u);
     EXPECT_EQ(row.data(TTeamsListModel::NameRole).toString(), "Gravelmoor Pits");
     EXPECT_EQ(row.data(TTeamsListModel::AliasRole).toString(), "lower mines");
-    EXPECT_EQ(row.data(TTeamsListModel::LevelRangeRole).toString(), "> 20");
+    // The lowest and the highest level both admit a character of that level.
+    EXPECT_EQ(row.data(TTeamsListModel::LevelRangeRole).toString(), "20+");
     EXPECT_EQ(row.data(TTeamsListModel::TeamSizeStringRole).toString(), "2/5");
     EXPECT_EQ(row.data(TTeamsListModel::VocationStringRole).toString(),
         ::shared::getVocationDisplayName(false, 4) + ", " + ::shared::getVocationDisplayName(false, 3));
     EXPECT_TRUE(row.data(TTeamsListModel::IsLeaderRole).toBool());
     EXPECT_EQ(page.teamsProxy()->roleNames().value(266), "takenSlots");
     EXPECT_EQ(page.teamsProxy()->roleNames().value(274), "isLeader");
+
+    const struct {
+        uint16_t lowest;
+        uint16_t highest;
+        const char* shown;
+    } ranges[] = { { 20, 60, "20-60" }, { 0, 60, "1-60" }, { 0, 0, "any" } };
+    for (const auto& range : ranges) {
+        session->storage->setTeams({ listedTeam(70000, "Ryn Holloway", [&](P& p) {
+            p.minLevel = range.lowest;
+            p.maxLevel = range.highest;
+        }) });
+        page.showDialogTab();
+        EXPECT_EQ(page.teamsProxy()->index(0, 0).data(TTeamsListModel::LevelRangeRole).toString(), range.shown)
+            << range.lowest << " to " << range.highest;
+    }
 }
 
 TEST_F(TeamJoinPage, TheFirstShowingWithThePlayerTakesItsLevelAndVocationOnce)
