@@ -5,6 +5,8 @@
 #include "ShownToolTip.h"
 #include "TDialogWindowTest.h"
 
+#include "shared/ImageProviders.h"
+
 #include <QCursor>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -30,6 +32,7 @@ protected:
     {
         TDialogWindowTest::SetUp();
         installEnglishTexts();
+        quarn::shared::registerImageProviders(&engine);
     }
 
     // The QML made in the window's content item, with the shared tooltip's policy set as the game window sets it.
@@ -192,7 +195,7 @@ constexpr char statusBar[] = "StatusBarContent { x: 20; y: 20; statusController:
                              " property real hitpointsPercent: 0.8; property int currentHitpoints: 150;"
                              " property int maxHitpoints: 185; property real manaPercent: 0.44;"
                              " property int currentMana: 40; property int maxMana: 90;"
-                             " property var playerStates: [ { imageSource: \"image://playerstates/29\","
+                             " property var playerStates: [ { imageSource: \"image://playerstate-flags/29\","
                              " tooltip: \"You are hungry.\" } ];"
                              " property QtObject xpSkill: QtObject { property string iconSource: \"\";"
                              " property string iconTooltip: \"Experience\"; property real progressBarValue: 0.3;"

@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -195,16 +194,14 @@ TEST(CompiledResources, OppositeButtonsBesideEachOtherLookApart)
         const QImage b = QImage(second).convertToFormat(QImage::Format_ARGB32);
         ASSERT_FALSE(a.isNull());
         ASSERT_EQ(a.size(), b.size());
-        // The button's plate is drawn alike under both; what stands on it is what differs from the plate's corner.
-        const QRgb plateA = a.pixel(a.width() / 2, 1);
-        const QRgb plateB = b.pixel(b.width() / 2, 1);
-        const auto drawn = [](QRgb pixel, QRgb plate) { return std::abs(qGray(pixel) - qGray(plate)) > 40; };
+        // The light sign stands on the button's dark plate; the plate's frame, two pixels wide, is left out.
+        const auto drawn = [](const QImage& picture, int x, int y) { return qGray(picture.pixel(x, y)) > 130; };
         int drawnByEither = 0;
         int drawnByOne = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) {
-                const bool inA = drawn(a.pixel(x, y), plateA);
-                const bool inB = drawn(b.pixel(x, y), plateB);
+        for (int y = 2; y < a.height() - 2; ++y)
+            for (int x = 2; x < a.width() - 2; ++x) {
+                const bool inA = drawn(a, x, y);
+                const bool inB = drawn(b, x, y);
                 drawnByEither += inA || inB;
                 drawnByOne += inA != inB;
             }
