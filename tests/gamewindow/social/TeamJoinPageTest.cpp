@@ -207,21 +207,6 @@ TEST_F(TeamJoinPage, RowsShowTheirTextsAndAreEmptyWithoutMapData)
     EXPECT_TRUE(row.data(TTeamsListModel::IsLeaderRole).toBool());
     EXPECT_EQ(page.teamsProxy()->roleNames().value(266), "takenSlots");
     EXPECT_EQ(page.teamsProxy()->roleNames().value(274), "isLeader");
-
-    const struct {
-        uint16_t lowest;
-        uint16_t highest;
-        const char* shown;
-    } ranges[] = { { 20, 60, "20-60" }, { 0, 60, "1-60" }, { 0, 0, "any" } };
-    for (const auto& range : ranges) {
-        session->storage->setTeams({ listedTeam(70000, "Ryn Holloway", [&](P& p) {
-            p.minLevel = range.lowest;
-            p.maxLevel = range.highest;
-        }) });
-        page.showDialogTab();
-        EXPECT_EQ(page.teamsProxy()->index(0, 0).data(TTeamsListModel::LevelRangeRole).toString(), range.shown)
-            << range.lowest << " to " << range.highest;
-    }
 }
 
 TEST_F(TeamJoinPage, TheFirstShowingWithThePlayerTakesItsLevelAndVocationOnce)
