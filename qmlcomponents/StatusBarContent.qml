@@ -71,6 +71,7 @@ Item {
             visible: entry !== null
             Image {
                 id: icon
+                objectName: "statusBarSkillIcon"
                 anchors.verticalCenter: parent.verticalCenter
                 source: entry ? entry.iconSource : ""
                 Tooltip {
@@ -103,9 +104,12 @@ Item {
                     : entry.valueStringColor === SkillsWidgetEntryData.MODIFIER_NEGATIVE ? "#ff6060" : "#ff2020"
             }
             // The experience row's figures are the level and the experience points: the tooltip says so before what
-            // the row tells of the next level.
+            // the row tells of the next level. The icon beside them keeps its own tooltip.
             Tooltip {
-                anchors.fill: parent
+                anchors.left: icon.right
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
                 text: !entry ? "" : entry.additionalValueString === "" ? entry.tooltip
                     : qsTrId("statusbar_level_tooltip").arg(entry.additionalValueString).arg(entry.valueString)
                         + (entry.tooltip !== "" ? "\n" + entry.tooltip : "")

@@ -189,20 +189,22 @@ TEST_F(TooltipWindow, ASidebarWidgetsCloseButtonIsNamed)
     EXPECT_EQ(hoverForToolTip(close).toStdString(), "Close");
 }
 
-// What a status bar reads of its controller: a player of 150 of 185 hit points and 40 of 90 mana, hungry, at level 8.
-constexpr char statusBar[] = "StatusBarContent { x: 20; y: 20; statusController: QtObject {"
-                             " property int dialogStyle: 0; property bool showManaShield: false;"
-                             " property real hitpointsPercent: 0.8; property int currentHitpoints: 150;"
-                             " property int maxHitpoints: 185; property real manaPercent: 0.44;"
-                             " property int currentMana: 40; property int maxMana: 90;"
-                             " property var playerStates: [ { imageSource: \"image://playerstate-flags/29\","
-                             " tooltip: \"You are hungry.\" } ];"
-                             " property QtObject xpSkill: QtObject { property string iconSource: \"\";"
-                             " property string iconTooltip: \"Experience\"; property real progressBarValue: 0.3;"
-                             " property color progressBarColor: \"red\"; property string additionalValueString: \"8\";"
-                             " property string valueString: \"4,200\"; property int valueStringColor: 0;"
-                             " property string tooltip: \"1,300 experience points to the next level.\" }"
-                             " property var skillList: []; property QtObject remainingSkill: null } }";
+// What a status bar reads of its controller: a player of 150 of 185 hit points and 40 of 90 mana, hungry, at level 8,
+// the experience row with its star.
+constexpr char statusBar[]
+    = "StatusBarContent { x: 20; y: 20; statusController: QtObject {"
+      " property int dialogStyle: 0; property bool showManaShield: false;"
+      " property real hitpointsPercent: 0.8; property int currentHitpoints: 150;"
+      " property int maxHitpoints: 185; property real manaPercent: 0.44;"
+      " property int currentMana: 40; property int maxMana: 90;"
+      " property var playerStates: [ { imageSource: \"image://playerstate-flags/29\","
+      " tooltip: \"You are hungry.\" } ];"
+      " property QtObject xpSkill: QtObject { property string iconSource: \"image://skills-icons/1\";"
+      " property string iconTooltip: \"Experience\"; property real progressBarValue: 0.3;"
+      " property color progressBarColor: \"red\"; property string additionalValueString: \"8\";"
+      " property string valueString: \"4,200\"; property int valueStringColor: 0;"
+      " property string tooltip: \"1,300 experience points to the next level.\" }"
+      " property var skillList: []; property QtObject remainingSkill: null } }";
 
 // A battle list whose filter buttons are hidden.
 constexpr char battleList[]
@@ -227,6 +229,7 @@ TEST_F(TooltipWindow, TheSignsAndPicturesOfTheBarsAndListsAreNamed)
         { statusBar, "statusBarStateIcon", "You are hungry." },
         { statusBar, "statusBarSkillValue",
             "Level 8, 4,200 experience points\n1,300 experience points to the next level." },
+        { statusBar, "statusBarSkillIcon", "Experience" },
         { battleList, "battleListConfigure", "Configure the battle list" },
         { battleList, "battleListFilterToggle", "Show the filter buttons" },
         { "QuarnSidebarWidget { x: 20; y: 20; width: 200; height: 120; caption: \"Depot Search\";"
@@ -238,8 +241,12 @@ TEST_F(TooltipWindow, TheSignsAndPicturesOfTheBarsAndListsAreNamed)
         QQuickItem* root = make(test.qml);
         ASSERT_NE(root, nullptr);
         QQuickItem* control = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (control = find(root, test.control)) != nullptr; }, 3000));
-        ASSERT_TRUE(waitUntilPlaced(control));
+        // A control that is missing or never placed fails its own case; the others still run.
+        if (!QTest::qWaitFor([&] { return (control = find(root, test.control)) != nullptr; }, 3000)
+            || !waitUntilPlaced(control)) {
+            ADD_FAILURE() << "no placed " << test.control;
+            continue;
+        }
         EXPECT_EQ(hoverForToolTip(control).toStdString(), test.tip);
     }
 }
