@@ -51,17 +51,21 @@ bool lowerFirst(const TSpeechBubbleBox& a, const TSpeechBubbleBox& b)
 
 bool TMapTextLayout::placeTexts(double width, double height, std::vector<TSpeechBubbleBox>& texts)
 {
-    if (width == m_width && height == m_height && sameBoxes(texts, m_askedTexts)) {
+    if (m_barChangesOfTexts == m_barChanges && width == m_width && height == m_height
+        && sameBoxes(texts, m_askedTexts)) {
         texts = m_placedTexts;
         return false;
     }
+    m_barChangesOfTexts = m_barChanges;
     m_width = width;
     m_height = height;
     m_askedTexts = texts;
     layoutSpeechBubbles(width, height, texts);
     // The bubble layout moves a text at most half its size, which parts two texts but not a pile of them: what still
-    // lies on a text before it moves above that one, or below it, as a name does.
-    prepareColumns(width, height, texts.size());
+    // lies on a text before it moves above that one, or below it, as a name does. A creature's words ask to stand on
+    // its field, where its bars are drawn across their letters: they move off the bars the same way.
+    prepareColumns(width, height, m_bars.size() + texts.size());
+    addBars();
     for (auto& text : texts)
         stack(text, 0);
     m_placedTexts = texts;
@@ -71,22 +75,26 @@ bool TMapTextLayout::placeTexts(double width, double height, std::vector<TSpeech
 
 bool TMapTextLayout::placeNames(double width, double height, std::vector<TSpeechBubbleBox>& names)
 {
-    if (m_textLayoutOfNames == m_textLayouts && width == m_namesWidth && height == m_namesHeight
-        && sameBoxes(names, m_askedNames)) {
+    if (m_textLayoutOfNames == m_textLayouts && m_barChangesOfNames == m_barChanges && width == m_namesWidth
+        && height == m_namesHeight && sameBoxes(names, m_askedNames)) {
         names = m_placedNames;
         return false;
     }
     m_textLayoutOfNames = m_textLayouts;
+    m_barChangesOfNames = m_barChanges;
     m_namesWidth = width;
     m_namesHeight = height;
     m_askedNames = names;
-    // The names placed in a column stand clear of each other, so that it holds the texts and no more names than its
-    // height has room for: that room is taken at once, and a crowd that walks on does not make a column grow.
+    // The names placed in a column stand clear of each other, so that it holds the bars, the texts and no more names
+    // than its height has room for: that room is taken at once, and a crowd that walks on does not make a column grow.
     double lowest = height;
     for (const auto& name : names)
         if (!isEmpty(name))
             lowest = std::min(lowest, name.height);
-    prepareColumns(width, height, m_placedTexts.size() + static_cast<size_t>(height / std::max(lowest, 1.0)) + 2);
+    prepareColumns(
+        width, height, m_bars.size() + m_placedTexts.size() + static_cast<size_t>(height / std::max(lowest, 1.0)) + 2);
+    // A name without bars of its own (an NPC's) stands as low as a neighbour's bars.
+    addBars();
     for (const auto& text : m_placedTexts)
         if (!isEmpty(text))
             addObstacle(text);
@@ -94,6 +102,21 @@ bool TMapTextLayout::placeNames(double width, double height, std::vector<TSpeech
         stack(name, nameSpacing);
     m_placedNames = names;
     return true;
+}
+
+void TMapTextLayout::setBars(const std::vector<TSpeechBubbleBox>& bars)
+{
+    if (sameBoxes(bars, m_bars))
+        return;
+    m_bars = bars;
+    ++m_barChanges;
+}
+
+void TMapTextLayout::addBars()
+{
+    for (const auto& bar : m_bars)
+        if (!isEmpty(bar))
+            addObstacle(bar);
 }
 
 void TMapTextLayout::prepareColumns(double width, double height, size_t room)
