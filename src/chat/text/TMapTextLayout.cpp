@@ -152,12 +152,23 @@ std::pair<size_t, size_t> TMapTextLayout::columnsOf(const TSpeechBubbleBox& box)
     return { column(box.x), column(box.x + box.width) };
 }
 
+// A box where another already stands adds nothing to the way around them: the bars of the creatures on one field are
+// one obstacle, however many stand there, and a crowd eight to a field does not lengthen every name's climb eightfold.
 void TMapTextLayout::addObstacle(const TSpeechBubbleBox& box)
 {
+    const auto samePlace = [&box](const TSpeechBubbleBox& other) {
+        return other.x == box.x && other.y == box.y && other.width == box.width && other.height == box.height;
+    };
     const auto [first, last] = columnsOf(box);
     for (size_t index = first; index <= last; ++index) {
         auto& column = m_columns[index];
-        column.insert(std::upper_bound(column.begin(), column.end(), box, lowerFirst), box);
+        const auto at = std::upper_bound(column.begin(), column.end(), box, lowerFirst);
+        // The boxes with the same bottom edge lie just before it.
+        auto other = std::make_reverse_iterator(at);
+        while (other != column.rend() && bottom(*other) == bottom(box) && !samePlace(*other))
+            ++other;
+        if (other == column.rend() || bottom(*other) != bottom(box))
+            column.insert(at, box);
     }
 }
 
