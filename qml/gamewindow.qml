@@ -20,6 +20,31 @@ Item {
     // The one tooltip that every item's attached tooltip shows.
     Component.onCompleted: ToolTip.toolTip.closePolicy = QuarnStyle.tooltipClosePolicy
 
+    // A caption of the start screen's event calendar with the titles of its events; the pointer resting on either
+    // shows the events' tooltip: the listed events' lines, then the seasonal ones'.
+    component CalendarEventGroup: Item {
+        id: group
+        property string captionId: ""
+        property string listName: ""
+        property var events: []
+        property var tooltips: []
+        width: parent ? parent.width : 0
+        height: groupColumn.height
+        ToolTip.visible: groupHover.containsMouse && ToolTip.text !== ""
+        ToolTip.text: group.tooltips.filter(text => text !== "").join("<br><br>\n")
+        Column {
+            id: groupColumn
+            spacing: 2
+            Text { color: "white"; text: qsTrId(group.captionId) }
+            Repeater {
+                objectName: group.listName
+                model: group.events
+                Text { color: modelData.primaryColor; text: modelData.title }
+            }
+        }
+        MouseArea { id: groupHover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
+    }
+
     // Whether the status bar is switched on and its controller places it at `anchor`.
     function statusBarShownAt(anchor) {
         return controller !== null && controller.statusBarVisible && statusBarController !== null
@@ -391,46 +416,38 @@ Item {
                     }
                 }
 
-                Column {
-                    anchors.fill: parent
-                    anchors.margins: 4
-                    spacing: 2
-
-                    Text { color: "white"; font.bold: true; text: qsTrId("calendar_caption") }
-                    Text {
-                        color: "white"
-                        text: qsTrId("calendar_current_events_caption")
-                        ToolTip.visible: currentArea.containsMouse && ToolTip.text !== ""
-                        ToolTip.text: gameWindow.controller ? gameWindow.controller.eventsScheduleCurrentTooltip
-                            + gameWindow.controller.eventsScheduleCurrentSeasonalTooltip : ""
-                        MouseArea { id: currentArea; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
-                    }
-                    Repeater {
-                        objectName: "currentEvents"
-                        model: gameWindow.controller ? gameWindow.controller.eventsScheduleCurrent : []
-                        Text { color: modelData.primaryColor; text: modelData.title }
-                    }
-                    Text {
-                        color: "white"
-                        text: qsTrId("calendar_upcoming_events_caption")
-                        ToolTip.visible: upcomingArea.containsMouse && ToolTip.text !== ""
-                        ToolTip.text: gameWindow.controller ? gameWindow.controller.eventsScheduleUpcomingTooltip
-                            + gameWindow.controller.eventsScheduleUpcomingSeasonalTooltip : ""
-                        MouseArea { id: upcomingArea; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
-                    }
-                    Repeater {
-                        objectName: "upcomingEvents"
-                        model: gameWindow.controller ? gameWindow.controller.eventsScheduleUpcoming : []
-                        Text { color: modelData.primaryColor; text: modelData.title }
-                    }
-                }
-
+                // The click anywhere on the box opens the calendar; the captions' hover areas lie inside it, so that
+                // the pointer resting on one shows its tooltip while the box still takes the click.
                 MouseArea {
                     anchors.fill: parent
                     hoverEnabled: true
                     onEntered: if (typeof quarnMouseCursorController !== "undefined") quarnMouseCursorController.setPointingHand(true)
                     onExited: if (typeof quarnMouseCursorController !== "undefined") quarnMouseCursorController.setPointingHand(false)
                     onClicked: if (gameWindow.controller) gameWindow.controller.requestOpenCalendar()
+
+                    Column {
+                        anchors.fill: parent
+                        anchors.margins: 4
+                        spacing: 2
+
+                        Text { color: "white"; font.bold: true; text: qsTrId("calendar_caption") }
+                        CalendarEventGroup {
+                            objectName: "calendarCurrentGroup"
+                            captionId: QT_TRID_NOOP("calendar_current_events_caption")
+                            listName: "currentEvents"
+                            events: gameWindow.controller ? gameWindow.controller.eventsScheduleCurrent : []
+                            tooltips: gameWindow.controller ? [ gameWindow.controller.eventsScheduleCurrentTooltip,
+                                gameWindow.controller.eventsScheduleCurrentSeasonalTooltip ] : []
+                        }
+                        CalendarEventGroup {
+                            objectName: "calendarUpcomingGroup"
+                            captionId: QT_TRID_NOOP("calendar_upcoming_events_caption")
+                            listName: "upcomingEvents"
+                            events: gameWindow.controller ? gameWindow.controller.eventsScheduleUpcoming : []
+                            tooltips: gameWindow.controller ? [ gameWindow.controller.eventsScheduleUpcomingTooltip,
+                                gameWindow.controller.eventsScheduleUpcomingSeasonalTooltip ] : []
+                        }
+                    }
                 }
             }
 
