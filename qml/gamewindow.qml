@@ -22,6 +22,31 @@ Item {
     // The one tooltip that every item's attached tooltip shows.
     Component.onCompleted: ToolTip.toolTip.closePolicy = QuarnStyle.tooltipClosePolicy
 
+    // A caption of the start screen's event calendar with the titles of its events; the pointer resting on either
+    // shows the events' tooltip: the listed events' lines, then the seasonal ones'.
+    component CalendarEventGroup: Item {
+        id: group
+        property string captionId: ""
+        property string listName: ""
+        property var events: []
+        property var tooltips: []
+        width: parent ? parent.width : 0
+        height: groupColumn.height
+        ToolTip.visible: groupHover.containsMouse && ToolTip.text !== ""
+        ToolTip.text: group.tooltips.filter(text => text !== "").join("<br><br>\n")
+        Column {
+            id: groupColumn
+            spacing: 2
+            Text { color: "white"; text: qsTrId(group.captionId) }
+            Repeater {
+                objectName: group.listName
+                model: group.events
+                Text { color: modelData.primaryColor; text: modelData.title }
+            }
+        }
+        MouseArea { id: groupHover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
+    }
+
     // Whether the status bar is switched on and its controller places it at `anchor`.
     function statusBarShownAt(anchor) {
         return controller !== null && controller.statusBarVisible && statusBarController !== null
@@ -393,46 +418,38 @@ Item {
                     }
                 }
 
-                Column {
-                    anchors.fill: parent
-                    anchors.margins: 4
-                    spacing: 2
-
-                    Text { color: "white"; font.bold: true; text: qsTrId("calendar_caption") }
-                    Text {
-                        color: "white"
-                        text: qsTrId("calendar_current_events_caption")
-                        ToolTip.visible: currentArea.containsMouse && ToolTip.text !== ""
-                        ToolTip.text: gameWindow.startScreen ? gameWindow.startScreen.eventsScheduleCurrentTooltip
-                            + gameWindow.startScreen.eventsScheduleCurrentSeasonalTooltip : ""
-                        MouseArea { id: currentArea; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
-                    }
-                    Repeater {
-                        objectName: "currentEvents"
-                        model: gameWindow.startScreen ? gameWindow.startScreen.eventsScheduleCurrent : []
-                        Text { color: modelData.primaryColor; text: modelData.title }
-                    }
-                    Text {
-                        color: "white"
-                        text: qsTrId("calendar_upcoming_events_caption")
-                        ToolTip.visible: upcomingArea.containsMouse && ToolTip.text !== ""
-                        ToolTip.text: gameWindow.startScreen ? gameWindow.startScreen.eventsScheduleUpcomingTooltip
-                            + gameWindow.startScreen.eventsScheduleUpcomingSeasonalTooltip : ""
-                        MouseArea { id: upcomingArea; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
-                    }
-                    Repeater {
-                        objectName: "upcomingEvents"
-                        model: gameWindow.startScreen ? gameWindow.startScreen.eventsScheduleUpcoming : []
-                        Text { color: modelData.primaryColor; text: modelData.title }
-                    }
-                }
-
+                // The click anywhere on the box opens the calendar; the captions' hover areas lie inside it, so that
+                // the pointer resting on one shows its tooltip while the box still takes the click.
                 MouseArea {
                     anchors.fill: parent
                     hoverEnabled: true
                     onEntered: if (typeof quarnMouseCursorController !== "undefined") quarnMouseCursorController.setPointingHand(true)
                     onExited: if (typeof quarnMouseCursorController !== "undefined") quarnMouseCursorController.setPointingHand(false)
                     onClicked: if (gameWindow.startScreen) gameWindow.startScreen.requestOpenCalendar()
+
+                    Column {
+                        anchors.fill: parent
+                        anchors.margins: 4
+                        spacing: 2
+
+                        Text { color: "white"; font.bold: true; text: qsTrId("calendar_caption") }
+                        CalendarEventGroup {
+                            objectName: "calendarCurrentGroup"
+                            captionId: QT_TRID_NOOP("calendar_current_events_caption")
+                            listName: "currentEvents"
+                            events: gameWindow.startScreen ? gameWindow.startScreen.eventsScheduleCurrent : []
+                            tooltips: gameWindow.startScreen ? [ gameWindow.startScreen.eventsScheduleCurrentTooltip,
+                                gameWindow.startScreen.eventsScheduleCurrentSeasonalTooltip ] : []
+                        }
+                        CalendarEventGroup {
+                            objectName: "calendarUpcomingGroup"
+                            captionId: QT_TRID_NOOP("calendar_upcoming_events_caption")
+                            listName: "upcomingEvents"
+                            events: gameWindow.startScreen ? gameWindow.startScreen.eventsScheduleUpcoming : []
+                            tooltips: gameWindow.startScreen ? [ gameWindow.startScreen.eventsScheduleUpcomingTooltip,
+                                gameWindow.startScreen.eventsScheduleUpcomingSeasonalTooltip ] : []
+                        }
+                    }
                 }
             }
 

@@ -164,6 +164,7 @@ Item {
                 implicitWidth: 14
                 implicitHeight: 14
                 text: "\u2191"
+                ToolTip.text: qsTrId("back")
                 onClicked: if (widget.widgetController) widget.widgetController.onLevelUpClicked()
             }
             QuarnButton {

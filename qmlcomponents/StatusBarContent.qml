@@ -40,6 +40,7 @@ Item {
             property real percent
             property color barColor
             property string valueText
+            property string tooltipText
             width: content.barLength
             height: content.barThickness + 2
             objectName: name
@@ -52,6 +53,10 @@ Item {
                 anchors.centerIn: parent
                 font.pixelSize: content.barThickness - 1
                 text: parent.valueText
+            }
+            Tooltip {
+                anchors.fill: parent
+                text: parent.tooltipText
             }
         }
     }
@@ -66,6 +71,7 @@ Item {
             visible: entry !== null
             Image {
                 id: icon
+                objectName: "statusBarSkillIcon"
                 anchors.verticalCenter: parent.verticalCenter
                 source: entry ? entry.iconSource : ""
                 Tooltip {
@@ -97,9 +103,16 @@ Item {
                     : entry.valueStringColor === SkillsWidgetEntryData.MODIFIER_POSITIVE ? "#44ff44"
                     : entry.valueStringColor === SkillsWidgetEntryData.MODIFIER_NEGATIVE ? "#ff6060" : "#ff2020"
             }
+            // The experience row's figures are the level and the experience points: the tooltip says so before what
+            // the row tells of the next level. The icon beside them keeps its own tooltip.
             Tooltip {
-                anchors.fill: parent
-                text: entry ? entry.tooltip : ""
+                anchors.left: icon.right
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                text: !entry ? "" : entry.additionalValueString === "" ? entry.tooltip
+                    : qsTrId("statusbar_level_tooltip").arg(entry.additionalValueString).arg(entry.valueString)
+                        + (entry.tooltip !== "" ? "\n" + entry.tooltip : "")
             }
         }
     }
@@ -121,6 +134,8 @@ Item {
                 item.percent = Qt.binding(() => content.statusController ? content.statusController.hitpointsPercent : 0);
                 item.valueText = Qt.binding(() => content.statusController
                     ? content.statusController.currentHitpoints + " / " + content.statusController.maxHitpoints : "");
+                item.tooltipText = Qt.binding(() => content.statusController
+                    ? qsTrId("statusbar_hitpoints_tooltip").arg(content.statusController.currentHitpoints).arg(content.statusController.maxHitpoints) : "");
             }
         }
         Loader {
@@ -131,6 +146,8 @@ Item {
                 item.percent = Qt.binding(() => content.statusController ? content.statusController.manaPercent : 0);
                 item.valueText = Qt.binding(() => content.statusController
                     ? content.statusController.currentMana + " / " + content.statusController.maxMana : "");
+                item.tooltipText = Qt.binding(() => content.statusController
+                    ? qsTrId("statusbar_mana_tooltip").arg(content.statusController.currentMana).arg(content.statusController.maxMana) : "");
             }
         }
         Loader {
@@ -142,6 +159,8 @@ Item {
                 item.percent = Qt.binding(() => content.statusController ? content.statusController.manaShieldPercent : 0);
                 item.valueText = Qt.binding(() => content.statusController
                     ? content.statusController.manaShield + " / " + content.statusController.maxManaShield : "");
+                item.tooltipText = Qt.binding(() => content.statusController
+                    ? qsTrId("statusbar_manashield_tooltip").arg(content.statusController.manaShield).arg(content.statusController.maxManaShield) : "");
             }
         }
         Row {

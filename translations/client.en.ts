@@ -390,6 +390,12 @@
     <message id="battlelist_configure_menuentry_sortby_name_descending">
         <translation>Sort by Name Descending</translation>
     </message>
+    <message id="battlelist_configure_tooltip">
+        <translation>Configure the battle list</translation>
+    </message>
+    <message id="battlelist_hide_filters_tooltip">
+        <translation>Hide the filter buttons</translation>
+    </message>
     <message id="battlelist_lenshelp">
         <translation>Lists the creatures around you. Click a creature to attack it, right-click it for more actions; the buttons below the caption filter the list.</translation>
     </message>
@@ -416,6 +422,9 @@
     </message>
     <message id="battlelist_rename_text">
         <translation>Enter a new name for this battle list:</translation>
+    </message>
+    <message id="battlelist_show_filters_tooltip">
+        <translation>Show the filter buttons</translation>
     </message>
     <message id="bestiary_tracker_add_creature_tooltip">
         <translation>Open the bestiary to track more creatures</translation>
@@ -1196,7 +1205,7 @@ Bought: %2</translation>
         <translation>Free Account</translation>
     </message>
     <message id="characterselection_status_free_premium">
-        <translation>Free Premium Account</translation>
+        <translation>Premium Account (no end date)</translation>
     </message>
     <message id="characterselection_status_frozen">
         <translation>Frozen</translation>
@@ -4099,6 +4108,9 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="huntinganalyser_xpgain">
         <translation>XP Gain</translation>
     </message>
+    <message id="imbuing_apply_imbuement">
+        <translation>Imbue</translation>
+    </message>
     <message id="imbuing_clear_button_tooltip">
         <translation>Remove the imbuement from this slot with a clearing charm.</translation>
     </message>
@@ -4161,6 +4173,9 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="mitigation_multiplier_short">
         <translation>Mitigation</translation>
+    </message>
+    <message id="monsters_sensitivity_unknown">
+        <translation>%1 damage: not known yet</translation>
     </message>
     <message id="noresults">
         <translation>No results found.</translation>
@@ -4985,6 +5000,18 @@ Value: %2 each, %3 in all</translation>
     </message>
     <message id="skill_wheel_tile_tooltip">
         <translation>%1 / %2 points&lt;br&gt;%3&lt;br&gt;%4</translation>
+    </message>
+    <message id="statusbar_hitpoints_tooltip">
+        <translation>Hit points: %1 of %2</translation>
+    </message>
+    <message id="statusbar_level_tooltip">
+        <translation>Level %1, %2 experience points</translation>
+    </message>
+    <message id="statusbar_mana_tooltip">
+        <translation>Mana: %1 of %2</translation>
+    </message>
+    <message id="statusbar_manashield_tooltip">
+        <translation>Mana shield: %1 of %2</translation>
     </message>
     <message id="store_gift_amount">
         <translation>Amount:</translation>
@@ -7541,7 +7568,7 @@ Value: %2 each, %3 in all</translation>
         <translation>Automatic (now: %1)</translation>
     </message>
     <message id="optionsmenu_engine_tooltip_disabled">
-        <translation>This renderer is not available on this computer:</translation>
+        <translation>Not available on this computer:</translation>
     </message>
     <message id="optionsmenu_engine_tooltip_help">
         <translation>Choose how the client draws the game.</translation>

@@ -1,10 +1,10 @@
 // The layout of what is drawn over the map on its own, for a crowd: 145 creatures on the fields of the view, each
-// name wider than a field, under the four fixed texts and ten speeches. Per frame: the overlays hand it the boxes where
-// everything asks to be, and it places the texts and then the names. In a frame where nothing moved it lays out nothing
-// and allocates nothing (the goal); beside it a frame in which every creature walked a pixel, laid out anew.
-// And a server's crowd: eight creatures on each of the view's 165 fields, 1,320 names, against one on each field, 165
-// names, every creature walking, measured in turns: eight times the names may take at most ten times as long (the
-// layout follows the crowd, not its square).
+// name wider than a field above its health bar, under the four fixed texts and ten speeches. Per frame: the overlays
+// hand it the bars and the boxes where everything asks to be, and it places the texts and then the names. In a frame
+// where nothing moved it lays out nothing and allocates nothing (the goal); beside it a frame in which every creature
+// walked a pixel, laid out anew. And a server's crowd: eight creatures on each of the view's 165 fields, 1,320 names,
+// against one on each field, 165 names, every creature walking, measured in turns: eight times the names may take at
+// most ten times as long (the layout follows the crowd, not its square).
 
 #include "chat/text/TMapTextLayout.h"
 #include "support/CountedHeapAllocations.h"
@@ -40,6 +40,18 @@ std::vector<TSpeechBubbleBox> crowdNames(int count = crowd, int perField = 1)
     return names;
 }
 
+// Each creature's health bar, under its name.
+std::vector<TSpeechBubbleBox> crowdBars(int count = crowd, int perField = 1)
+{
+    std::vector<TSpeechBubbleBox> bars;
+    for (int index = 0; index < count; ++index) {
+        const int column = index / perField % 15;
+        const int row = index / perField / 15;
+        bars.push_back({ static_cast<uint32_t>(index), 32.0 * column + 3, std::max(16.0, 32.0 * row - 1), 27, 4 });
+    }
+    return bars;
+}
+
 std::vector<TSpeechBubbleBox> crowdTexts()
 {
     std::vector<TSpeechBubbleBox> texts { { 0, 140, 320, 200, 16 }, { 1, 100, 160, 280, 32 }, { 2, 150, 176, 180, 16 },
@@ -55,6 +67,7 @@ struct TCrowdFrame {
     {
         texts = askedTexts;
         names = askedNames;
+        layout.setBars(askedBars);
         layout.placeTexts(mapWidth, mapHeight, texts);
         layout.placeNames(mapWidth, mapHeight, names);
         benchmark::DoNotOptimize(names.data());
@@ -66,12 +79,15 @@ struct TCrowdFrame {
         const double shift = ++step % 32 == 0 ? -31 : 1;
         for (auto& name : askedNames)
             name.x += shift;
+        for (auto& bar : askedBars)
+            bar.x += shift;
         (*this)();
     }
 
     TMapTextLayout layout;
     std::vector<TSpeechBubbleBox> askedTexts = crowdTexts();
     std::vector<TSpeechBubbleBox> askedNames = crowdNames();
+    std::vector<TSpeechBubbleBox> askedBars = crowdBars();
     std::vector<TSpeechBubbleBox> texts;
     std::vector<TSpeechBubbleBox> names;
     int step = 0;
@@ -107,8 +123,10 @@ void MapTextLayoutEightToAField(benchmark::State& state)
 {
     TCrowdFrame eight;
     eight.askedNames = crowdNames(8 * 165, 8);
+    eight.askedBars = crowdBars(8 * 165, 8);
     TCrowdFrame one;
     one.askedNames = crowdNames(165, 1);
+    one.askedBars = crowdBars(165, 1);
     for (auto _ : state)
         eight.walk();
     const int runs = quarn::bench::smokeOr(50, 1);

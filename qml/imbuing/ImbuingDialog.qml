@@ -212,6 +212,11 @@ QuarnDialog {
                         onHoveredChanged: if (hovered) imbueDialog.hoverText = qsTrId("imbuing_imbue_button_tooltip")
                         onClicked: controller.requestImbue(useProtectionCharm)
                     }
+                    // Named in words beside its picture, as the clear button is.
+                    QuarnText {
+                        visible: !editingExistingImbuement
+                        text: qsTrId("imbuing_apply_imbuement")
+                    }
                     QuarnCurrencyView {
                         visible: !editingExistingImbuement
                         iconKey: "GoldCoin"

@@ -518,9 +518,25 @@ QuarnDialog {
                         model: dialog.controller ? dialog.controller.hsvColors : []
                         Rectangle {
                             objectName: "outfitDialogColour" + index
+                            readonly property var colour: dialog.editedColour
+                            // The colour the chosen part wears is framed, white round black, which shows on every
+                            // colour of the palette.
+                            readonly property bool chosen: colour !== null && index === (dialog.colourPart === 0
+                                ? colour.headColorIndex : dialog.colourPart === 1 ? colour.torsoColorIndex
+                                : dialog.colourPart === 2 ? colour.legsColorIndex : colour.detailColorIndex)
                             width: 14
                             height: 14
                             color: modelData
+                            border.width: chosen ? 2 : 0
+                            border.color: "white"
+                            Rectangle {
+                                anchors.fill: parent
+                                anchors.margins: 2
+                                visible: parent.chosen
+                                color: "transparent"
+                                border.width: 1
+                                border.color: "black"
+                            }
                             MouseArea {
                                 anchors.fill: parent
                                 onClicked: {

@@ -78,6 +78,9 @@ QuarnSidebarWidget {
                 implicitWidth: 16
                 implicitHeight: 16
                 text: battleList.widgetController && battleList.widgetController.filterButtonsVisible ? "\u25b4" : "\u25be"
+                // The small signs alone do not say what they do.
+                ToolTip.text: qsTrId(battleList.widgetController && battleList.widgetController.filterButtonsVisible
+                    ? "battlelist_hide_filters_tooltip" : "battlelist_show_filters_tooltip")
                 onClicked: battleList.widgetController.onFilterButtonsVisibleClicked()
             }
             QuarnButton {
@@ -97,6 +100,7 @@ QuarnSidebarWidget {
                 implicitWidth: 16
                 implicitHeight: 16
                 text: "\u2261"
+                ToolTip.text: qsTrId("battlelist_configure_tooltip")
                 onClicked: battleList.widgetController.onShowConfigurationMenu()
             }
         }

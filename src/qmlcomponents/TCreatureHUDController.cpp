@@ -78,6 +78,13 @@ QRectF TCreatureHUDController::getAskedNameArea() const
         std::max(0.0, m_item->y() + m_bars->y() - height - m_upperMargins), width, height);
 }
 
+QRectF TCreatureHUDController::getBarsArea() const
+{
+    if (!m_item || !m_bars || !m_item->isVisible() || !m_bars->isVisible())
+        return {};
+    return QRectF(m_item->position() + m_bars->position(), m_bars->size());
+}
+
 // Done by the overlay rather than by bindings on the item's place: those would run for every display that moves, and
 // most move every frame. A name moves with its item and is touched only when its place over the item changes.
 void TCreatureHUDController::placeNameAt(const QPointF& place)

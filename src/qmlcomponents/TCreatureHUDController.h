@@ -32,6 +32,8 @@ public:
     // Where the shown name asks to be on the overlay: centred over the creature above its bars, but inside the map,
     // so that a creature at the map's edge still shows its whole name. Empty while no name shows.
     QRectF getAskedNameArea() const;
+    // Where the health and mana bars are drawn on the overlay; empty while none shows.
+    QRectF getBarsArea() const;
     // Puts the name's top-left at `place` on the overlay, where the overlay's layout placed it.
     void placeNameAt(const QPointF& place);
 

@@ -44,10 +44,27 @@ void TCreatureHUDOverlayController::setGameSession(const std::shared_ptr<game::I
 
 void TCreatureHUDOverlayController::refreshCreatureHUDs()
 {
-    if (!m_renderProvider || !m_viewport || !m_camera || !m_component) {
+    refreshDisplays();
+    placeNames();
+}
+
+void TCreatureHUDOverlayController::refreshDisplays()
+{
+    if (m_renderProvider && m_viewport && m_camera && m_component)
+        feedDisplays();
+    else
         m_controllers.clear();
-        return;
+    m_barBoxes.clear();
+    for (const auto& entry : m_controllers) {
+        const QRectF bars = entry.second->getBarsArea();
+        if (!bars.isEmpty())
+            m_barBoxes.push_back({ entry.first, bars.x(), bars.y(), bars.width(), bars.height() });
     }
+    m_textLayout->setBars(m_barBoxes);
+}
+
+void TCreatureHUDOverlayController::feedDisplays()
+{
     const auto& infos = m_renderProvider->getCreatureHUDInfos();
     m_listedIds.clear();
     const float scale = m_camera->getScaleFactor();
@@ -72,7 +89,6 @@ void TCreatureHUDOverlayController::refreshCreatureHUDs()
         else
             entry = m_controllers.erase(entry);
     }
-    placeNames();
 }
 
 void TCreatureHUDOverlayController::placeNames()

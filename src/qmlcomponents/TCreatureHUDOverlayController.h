@@ -49,15 +49,22 @@ public:
         return m_controllers;
     }
 
-public slots:
-    void refreshCreatureHUDs();
-    void update() { refreshCreatureHUDs(); }
-
-private:
+    // The frame's displays fed and placed, and their bars handed to the layout, which keeps the texts off them. The
+    // map window lays out the texts after this and then the names: the names keep off the texts.
+    void refreshDisplays();
     // Names of creatures side by side run into each other and read as one, and a text over the map hides a name:
     // the layout moves each name off the texts and off the names placed before it. The names go to it from the
     // north-west, so that of two creatures side by side the western one keeps its name over its head.
     void placeNames();
+
+public slots:
+    // The displays, then their names.
+    void refreshCreatureHUDs();
+    void update() { refreshCreatureHUDs(); }
+
+private:
+    // A frame with a session: a display for each listed creature, fed and placed; the others dropped.
+    void feedDisplays();
 
     std::shared_ptr<renderer::TCreatureHUDRenderProvider> m_renderProvider;
     std::shared_ptr<worldmap::TWorldMapViewport> m_viewport;
@@ -73,6 +80,8 @@ private:
     // identified by its display's place in that list.
     std::vector<TCreatureHUDController*> m_namedDisplays;
     std::vector<chat::TSpeechBubbleBox> m_nameBoxes;
+    // Kept for its room: the bars' boxes, each identified by its creature's id.
+    std::vector<chat::TSpeechBubbleBox> m_barBoxes;
 };
 
 } // namespace quarn::worldmap

@@ -519,9 +519,8 @@ TEST_F(ChatWorldTest, HiInTheLocalChatGreetsTheNpcWhoseBubbleShows)
 }
 
 // Orla stands beside the player, so that their names would run into each other; "hi" brings her answer over her and the
-// player's own words over him. In the drawn frame the two names stand clear of each other and of both texts, and each
-// of them is drawn. (The texts themselves are pushed apart only as far as half their size, so two of them over
-// neighbouring fields may still share pixels.)
+// player's own words over him. In the drawn frame the two names and the two texts stand clear of each other and of his
+// health and mana bars, and each of them is drawn.
 TEST_F(ChatWorldTest, NeighboursNamesAndTheNpcsAnswerStandApartOverTheMap)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
@@ -576,10 +575,21 @@ TEST_F(ChatWorldTest, NeighboursNamesAndTheNpcsAnswerStandApartOverTheMap)
     for (size_t a = 0; a < areas.size(); ++a) {
         EXPECT_TRUE(mapArea.contains(areas[a])) << wanted[a].first << " inside the map";
         EXPECT_GT(pixelsOffBackground(shown, found[a]), 30) << wanted[a].first << " drawn";
-        // The first two are the names.
-        for (size_t b = a + 1; b < areas.size() && a < 2; ++b)
+        for (size_t b = a + 1; b < areas.size(); ++b)
             EXPECT_FALSE(areas[a].intersects(areas[b])) << wanted[a].first << " and " << wanted[b].first << " overlap";
     }
+    // His health and mana bars, over his head, cross none of it: his own words stand above them.
+    QQuickItem* ownDisplay = nullptr;
+    for (QQuickItem* display :
+        gameWindow->findChild<QQuickItem*>(QStringLiteral("worldmapCreatureHUDOverlay"))->childItems())
+        if (display->z() == 9999)
+            ownDisplay = display;
+    ASSERT_NE(ownDisplay, nullptr);
+    QQuickItem* bars = dialogtest::findItems(ownDisplay, QStringLiteral("creatureHUDBars")).value(0);
+    ASSERT_TRUE(bars && bars->isVisible() && bars->height() > 0);
+    const QRectF barsArea = bars->mapRectToScene(QRectF(0, 0, bars->width(), bars->height()));
+    for (size_t a = 0; a < areas.size(); ++a)
+        EXPECT_FALSE(areas[a].intersects(barsArea)) << wanted[a].first << " over his bars";
 }
 
 // The loot of each creature the world's hunt kills reaches the chat as a player sees it: a click on the Server Log

@@ -319,10 +319,13 @@ inline int pixelsOffBackground(const QImage& picture, QQuickItem* item)
 // One client in a shown window and one test world, as a player meets them: the world is up before the client starts.
 class ClientWorldTest : public ::testing::Test {
 protected:
+    // Exact sprite colours on screen: no smoothing of the scene graph's own. The scene graph's backend is the
+    // process's from its first window on, so it is chosen before the first step's bench makes the client's window;
+    // chosen in the fixture's constructor, it came too late and every step drew with OpenGL on Mesa's rasteriser.
+    static void SetUpTestSuite() { QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software); }
+
     ClientWorldTest()
     {
-        // Exact sprite colours on screen: no smoothing of the scene graph's own.
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         // As the program keeps its choice: the software scene graph draws no light map over the world.
         config::setActiveRenderer(static_cast<int>(config::EQtRenderer::Software));
     }
@@ -385,6 +388,8 @@ protected:
         window->show();
         // A loaded machine's X server can take far longer than Qt's default five seconds to map a window.
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 30000));
+        ASSERT_EQ(window->rendererInterface()->graphicsApi(), QSGRendererInterface::Software)
+            << "the steps draw with the software scene graph";
         // Keys count for the game only while the client is the active application.
         window->requestActivate();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window, 30000));

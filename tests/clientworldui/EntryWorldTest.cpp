@@ -308,6 +308,20 @@ TEST_F(EntryWorldTest, TheStartScreenListsTheWorldsEventAndAClickOpensTheCalenda
     window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("boosted.png")));
     EXPECT_EQ(hoverForToolTip(pictures[0]), QStringLiteral("Today's boosted creature: Cinder Toad"));
     EXPECT_EQ(hoverForToolTip(pictures[1]), QStringLiteral("Today's boosted boss: Hollow King Aldren"));
+
+    // Resting on the calendar's "Now" or on the festival listed under it tells what runs today: the festival, then the
+    // seasonal fog, which the list holds apart. The box takes the click all the same (below).
+    const QString runningToday
+        = QStringLiteral("<u>Festival of Lanterns:</u><br>\nEvery window in Lanternfall holds a lantern "
+                         "for three nights.<br><br>\n<u>Marsh Fog Season:</u><br>\nThe marsh road "
+                         "lies under thick fog.");
+    for (const QString& text : { QStringLiteral("Now"), QStringLiteral("Festival of Lanterns") }) {
+        SCOPED_TRACE(text.toStdString());
+        QQuickItem* line = findShownItemWith(calendarBox, QString(), "text", text);
+        ASSERT_NE(line, nullptr);
+        movePointerTo(QPoint(5, 5));
+        EXPECT_EQ(hoverForToolTip(line).toStdString(), runningToday.toStdString());
+    }
     QTest::mouseMove(window, QPoint(5, 5));
 
     ASSERT_NO_FATAL_FAILURE(clickItem(calendarBox));

@@ -3,6 +3,9 @@
 #include "ClientWorldTest.h"
 #include "appearances/TCustomizableOutfitAppearanceInstance.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace quarn::client::tests {
 namespace {
 
@@ -148,9 +151,9 @@ TEST_F(LookWorldTest, TheOutfitDialogOpensFromTheWorldAndThePlayerWearsTheChosen
     const auto wornHead = [&] {
         const auto session = client->getCurrentGameSession();
         const auto player = session ? session->getPlayerCreature().lock() : nullptr;
-        const auto outfit = player ? std::dynamic_pointer_cast<appearances::TCustomizableOutfitAppearanceInstance>(
-                                player->getOutfitInstance())
-                                   : nullptr;
+        const auto outfit = player
+            ? std::dynamic_pointer_cast<appearances::TCustomizableOutfitAppearanceInstance>(player->getOutfitInstance())
+            : nullptr;
         return outfit ? int(outfit->getOutfitConfiguration().headColor) : -1;
     };
     EXPECT_TRUE(waitUntil([&] { return wearsWarden() && wornHead() == 5; }, 10000))
@@ -161,7 +164,8 @@ TEST_F(LookWorldTest, TheOutfitDialogOpensFromTheWorldAndThePlayerWearsTheChosen
 }
 
 // With the pictures a player sees, the outfit dialog's preview shows the colours the player picks: each of the four
-// parts, picked by its button and a click on the colour table, turns its part of the worn figure that colour.
+// parts, picked by its button and a click on the colour table, turns its part of the worn figure that colour; the table
+// frames the colour the chosen part wears, and only that one.
 TEST_F(LookWorldTest, TheOutfitDialogsPreviewShowsEachChosenColour)
 {
     picturedAssets = true;
@@ -179,6 +183,42 @@ TEST_F(LookWorldTest, TheOutfitDialogsPreviewShowsEachChosenColour)
         const QImage shown = window->grabWindow();
         return pixelsIn(shown, previewArea, { appearances::getOutfitColor(colourIndex).rgb() });
     };
+
+    // The palette's colours whose square is framed, white round black (which a white or a black colour alone does not
+    // show): the chosen part's colour.
+    QQuickItem* palette = dialogtest::findItems(dialog->getQmlItem(), QStringLiteral("outfitDialogColours")).value(0);
+    ASSERT_NE(palette, nullptr);
+    const auto framedColours = [&] {
+        const QImage shown = window->grabWindow();
+        const auto about = [&shown](int x, int y, int level) {
+            const QRgb pixel = shown.pixel(x, y);
+            return std::abs(qRed(pixel) - level) < 30 && std::abs(qGreen(pixel) - level) < 30
+                && std::abs(qBlue(pixel) - level) < 30;
+        };
+        std::vector<int> framed;
+        const QString prefix = QStringLiteral("outfitDialogColour");
+        for (QQuickItem* square : palette->childItems()) {
+            const QString name = square->objectName();
+            if (!name.startsWith(prefix) || !square->isVisible())
+                continue;
+            const QRect area = square->mapRectToScene(QRectF(0, 0, square->width(), square->height())).toRect();
+            int white = 0;
+            int black = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    // Two pixels of white at the edge, then one of black.
+                    const int depth
+                        = std::min({ x - area.left(), area.right() - x, y - area.top(), area.bottom() - y });
+                    white += depth < 2 && about(x, y, 255) ? 1 : 0;
+                    black += depth == 2 && about(x, y, 0) ? 1 : 0;
+                }
+            if (white > 40 && black > 20)
+                framed.push_back(name.mid(prefix.size()).toInt());
+        }
+        return framed;
+    };
+    ASSERT_TRUE(waitUntil([&] { return framedColours() == std::vector<int> { 10 }; }, 5000))
+        << "the head's colour, " << testing::PrintToString(framedColours());
 
     // Vivid colours that the worn outfit (the world's 10, 20, 30, 40) does not show: orange, green, blue, violet.
     struct TPick {
@@ -198,6 +238,8 @@ TEST_F(LookWorldTest, TheOutfitDialogsPreviewShowsEachChosenColour)
                                               .value(0)));
         EXPECT_TRUE(waitUntil([&] { return previewPixelsIn(pick.colourIndex) >= pick.pixels; }, 10000))
             << previewPixelsIn(pick.colourIndex) << " pixels";
+        EXPECT_TRUE(waitUntil([&] { return framedColours() == std::vector<int> { pick.colourIndex }; }, 5000))
+            << "only the chosen colour is framed: " << testing::PrintToString(framedColours());
     }
     window->grabWindow()
         .copy(previewArea)

@@ -1,5 +1,7 @@
 #include "TDialogWindowTest.h"
 
+#include "ShownToolTip.h"
+
 #include "client/QmlModuleRegistration.h"
 #include "gamewindow/dialogframework/TDialogStackController.h"
 #include "support/EventLoopWait.h"
@@ -8,6 +10,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -124,6 +127,29 @@ QQuickItem* TDialogWindowTest::laidOutTab(QQuickItem* tabBar, int index)
         || !tab)
         return nullptr;
     return waitUntilPlaced(tab) ? tab : nullptr;
+}
+
+QString TDialogWindowTest::shownTooltip() const
+{
+    const QString shared = shownToolTipText(window);
+    if (!shared.isEmpty())
+        return shared;
+    for (QQuickItem* child : window.contentItem()->childItems())
+        if (child->z() >= 9999 && child->isVisible())
+            return child->property("text").toString();
+    return QString();
+}
+
+QString TDialogWindowTest::hoverForToolTip(const QQuickItem* item)
+{
+    QCursor::setPos(window.mapToGlobal(QPoint(window.width() - 10, window.height() - 10)));
+    QTest::qWait(100);
+    const QPoint centre = sceneRect(item).center();
+    QCursor::setPos(window.mapToGlobal(centre + QPoint(1, 1)));
+    QTest::qWait(50);
+    QCursor::setPos(window.mapToGlobal(centre));
+    QString text;
+    return QTest::qWaitFor([&] { return !(text = shownTooltip()).isEmpty(); }, 3000) ? text : QString();
 }
 
 } // namespace quarn::gamewindowuitest

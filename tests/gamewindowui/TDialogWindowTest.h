@@ -63,6 +63,12 @@ protected:
 
     // The tab at `index` of a dialog's tab bar once it has come to rest, for a click on it; none without one.
     QQuickItem* laidOutTab(QQuickItem* tabBar, int index);
+
+    // The text of the tooltip shown over the window, of the shared one or of a Tooltip item; empty when none shows.
+    QString shownTooltip() const;
+    // Moves the pointer into the window's lower right corner, then onto the item's centre and rests it there: the
+    // tooltip that shows, empty when none does within three seconds.
+    QString hoverForToolTip(const QQuickItem* item);
 };
 
 } // namespace quarn::gamewindowuitest

@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRegularExpression>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -175,5 +177,35 @@ TEST(CompiledResources, EveryPictureADocumentNamesIsCompiledIn)
             const QString picture = match.next().captured(1);
             EXPECT_TRUE(QFile::exists(':' + picture)) << document.toStdString() << " names " << picture.toStdString();
         }
+    }
+}
+
+// Two buttons that sit side by side and do opposite things are told apart at a glance: most of what either picture
+// draws is not drawn by the other at that place.
+TEST(CompiledResources, OppositeButtonsBesideEachOtherLookApart)
+{
+    const std::pair<const char*, const char*> pairs[] = {
+        { ":/images/automap-button-zoomin-up.png", ":/images/automap-button-zoomout-up.png" },
+        { ":/images/automap-button-zoomin-down.png", ":/images/automap-button-zoomout-down.png" },
+    };
+    for (const auto& [first, second] : pairs) {
+        SCOPED_TRACE(first);
+        const QImage a = QImage(first).convertToFormat(QImage::Format_ARGB32);
+        const QImage b = QImage(second).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(a.isNull());
+        ASSERT_EQ(a.size(), b.size());
+        // The light sign stands on the button's dark plate; the plate's frame, two pixels wide, is left out.
+        const auto drawn = [](const QImage& picture, int x, int y) { return qGray(picture.pixel(x, y)) > 130; };
+        int drawnByEither = 0;
+        int drawnByOne = 0;
+        for (int y = 2; y < a.height() - 2; ++y)
+            for (int x = 2; x < a.width() - 2; ++x) {
+                const bool inA = drawn(a, x, y);
+                const bool inB = drawn(b, x, y);
+                drawnByEither += inA || inB;
+                drawnByOne += inA != inB;
+            }
+        ASSERT_GT(drawnByEither, 0);
+        EXPECT_GT(drawnByOne * 3, drawnByEither) << drawnByOne << " of " << drawnByEither << " pixels tell them apart";
     }
 }

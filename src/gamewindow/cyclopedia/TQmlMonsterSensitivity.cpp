@@ -46,8 +46,9 @@ double TQmlMonsterSensitivity::fillPercentage() const
 
 QString TQmlMonsterSensitivity::readableSensitivity() const
 {
+    // The figures' "?" alone would not say which element is not known yet.
     if (!m_known)
-        return qtTrId("monsters_unknown_data");
+        return qtTrId("monsters_sensitivity_unknown").arg(elementName().toLower());
     const char* category = QT_TRID_NOOP("monsters_sensitivity_healing");
     if (m_value > 100)
         category = QT_TRID_NOOP("monsters_sensitivity_weak");
@@ -57,8 +58,7 @@ QString TQmlMonsterSensitivity::readableSensitivity() const
         category = QT_TRID_NOOP("monsters_sensitivity_strong");
     else if (m_value == 0)
         category = QT_TRID_NOOP("monsters_sensitivity_immune");
-    return qtTrId("monsters_sensitivity")
-        .arg(elementName().toLower(), QString::number(m_value), qtTrId(category));
+    return qtTrId("monsters_sensitivity").arg(elementName().toLower(), QString::number(m_value), qtTrId(category));
 }
 
 } // namespace quarn::gamewindow

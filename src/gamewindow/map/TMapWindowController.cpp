@@ -173,11 +173,14 @@ void TMapWindowController::updateAndRender()
         placeLightMap();
     if (m_worldMapItem)
         m_worldMapItem->update();
-    // The texts first: the creatures' names keep off them.
+    // The creatures' displays first, whose bars the texts keep off; then the texts; then the names, which keep off
+    // the texts.
+    if (m_creatureHUDOverlay)
+        m_creatureHUDOverlay->refreshDisplays();
     if (m_speechBubbleOverlay)
         m_speechBubbleOverlay->triggerUpdate();
     if (m_creatureHUDOverlay)
-        m_creatureHUDOverlay->update();
+        m_creatureHUDOverlay->placeNames();
     if (m_tutorialMarkerOverlay)
         m_tutorialMarkerOverlay->update();
     if (m_showNumericalEffects && m_numericalEffectOverlay)

@@ -17,10 +17,11 @@ QString teamLevelRange(const TTeamParameters& parameters)
 {
     if (parameters.minLevel == 0 && parameters.maxLevel == 0)
         return qtTrId("any");
+    // Both ends admit a character of that level, and none is below level 1.
     if (parameters.maxLevel == 0)
-        return QStringLiteral("> %1").arg(parameters.minLevel);
+        return QStringLiteral("%1+").arg(parameters.minLevel);
     if (parameters.minLevel == 0)
-        return QStringLiteral("< %1").arg(parameters.maxLevel);
+        return QStringLiteral("1-%1").arg(parameters.maxLevel);
     return QStringLiteral("%1-%2").arg(parameters.minLevel).arg(parameters.maxLevel);
 }
 

@@ -68,6 +68,95 @@ TEST(MapTextLayoutTest, NamesKeepOffTheTexts)
     expectApart(names, texts);
 }
 
+// Two names on one line with a pixel between them read as one name ("Orla Fenwick Tamsin Oakhollow"): a name that
+// would stand that close beside another goes to a line of its own; one a word's space away or more keeps its place.
+TEST(MapTextLayoutTest, NamesSideBySideKeepAWordsSpaceApartOrStandOnAnotherLine)
+{
+    const struct {
+        double secondX;
+        bool ownLine;
+    } cases[] = { { 181, true }, { 184, true }, { 190, false } };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.secondX);
+        TMapTextLayout layout;
+        std::vector<TSpeechBubbleBox> names { { 0, 100, 200, 80, 15 }, { 1, test.secondX, 200, 110, 15 } };
+        ASSERT_TRUE(layout.placeNames(480, 352, names));
+        EXPECT_EQ(names[0].y, 200) << "the western name keeps its place";
+        if (test.ownLine)
+            EXPECT_LE(names[1].y + names[1].height, names[0].y) << "above the western one";
+        else
+            EXPECT_EQ(names[1].y, 200);
+    }
+}
+
+// Near the player the loot line, a private message, an NPC's answer and the player's own line all ask for the middle
+// of the map, more of them than the bubble layout's half-size pushes can part: every one stands clear of the others,
+// inside the map, the fixed areas first where their layout put them.
+TEST(MapTextLayoutTest, TextsPiledOnTheMiddleStandApart)
+{
+    TMapTextLayout layout;
+    std::vector<TSpeechBubbleBox> texts { { 0, 140, 146, 200, 30 }, { 1, 120, 176, 240, 16 }, { 2, 170, 120, 180, 45 },
+        { 3, 214, 150, 52, 15 }, { 4, 190, 140, 100, 30 } };
+    ASSERT_TRUE(layout.placeTexts(480, 352, texts));
+    for (size_t a = 0; a < texts.size(); ++a) {
+        EXPECT_GE(texts[a].y, 0) << a;
+        EXPECT_LE(texts[a].y + texts[a].height, 352) << a;
+        for (size_t b = a + 1; b < texts.size(); ++b)
+            EXPECT_FALSE(overlap(texts[a], texts[b])) << "texts " << a << " and " << b;
+    }
+}
+
+// A creature's words ask to stand on its field, where its health and mana bars are drawn across their letters: words
+// that would cross the bars go above them, words beside them keep their place. An NPC has no bars, and its name asks to
+// stand as low as its neighbour's: it goes above them too, while the bars' own creature's name, just above them, stays.
+// Bars that come under a placed text or name move it at the next layout; the same bars again leave the layout as it
+// was.
+TEST(MapTextLayoutTest, TextsAndNamesStandClearOfTheCreaturesBars)
+{
+    const TSpeechBubbleBox bars { 7, 226, 151, 27, 9 };
+    const struct {
+        bool name;
+        double x;
+        double y;
+        bool moves;
+    } cases[] = { { false, 180, 130, true }, { false, 240, 130, true }, { false, 260, 130, false },
+        { true, 200, 145, true }, { true, 200, 135, false } };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << (test.name ? "name at " : "text at ") << test.x << ", " << test.y);
+        TMapTextLayout layout;
+        layout.setBars({ bars });
+        std::vector<TSpeechBubbleBox> boxes { { 0, test.x, test.y, test.name ? 82.0 : 120.0,
+            test.name ? 15.0 : 30.0 } };
+        std::vector<TSpeechBubbleBox> noTexts;
+        ASSERT_TRUE(test.name ? layout.placeTexts(480, 352, noTexts) && layout.placeNames(480, 352, boxes)
+                              : layout.placeTexts(480, 352, boxes));
+        if (test.moves)
+            EXPECT_LE(boxes[0].y + boxes[0].height, bars.y) << "above the bars";
+        else
+            EXPECT_EQ(boxes[0].y, test.y);
+        EXPECT_EQ(boxes[0].x, test.x);
+    }
+
+    TMapTextLayout layout;
+    const std::vector<TSpeechBubbleBox> askedTexts { { 0, 180, 130, 120, 30 } };
+    const std::vector<TSpeechBubbleBox> askedNames { { 0, 300, 145, 82, 15 } };
+    auto texts = askedTexts;
+    auto names = askedNames;
+    ASSERT_TRUE(layout.placeTexts(480, 352, texts));
+    ASSERT_TRUE(layout.placeNames(480, 352, names));
+    EXPECT_EQ(texts[0].y, 130);
+    EXPECT_EQ(names[0].y, 145);
+    const TSpeechBubbleBox neighbours { 8, 316, 151, 27, 9 };
+    layout.setBars({ bars, neighbours });
+    EXPECT_TRUE(layout.placeNames(480, 352, names = askedNames)) << "new bars, the texts as before";
+    EXPECT_LE(names[0].y + names[0].height, neighbours.y);
+    EXPECT_TRUE(layout.placeTexts(480, 352, texts = askedTexts));
+    EXPECT_LE(texts[0].y + texts[0].height, bars.y);
+    layout.setBars({ bars, neighbours });
+    EXPECT_FALSE(layout.placeTexts(480, 352, texts = askedTexts));
+    EXPECT_LE(texts[0].y + texts[0].height, bars.y) << "placed as before";
+}
+
 // Eight creatures on each field of the view, under a loot line: a name that finds room above (or below) the ones
 // before it stands there, inside the map and clear of the others; one that finds none stays where it asks to be,
 // over its creature, and is in nobody's way.

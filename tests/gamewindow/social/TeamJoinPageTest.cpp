@@ -30,6 +30,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <map>
 
 namespace quarn::gamewindow::tests {
 namespace {
@@ -199,13 +201,41 @@ TEST_F(TeamJoinPage, RowsShowTheirTextsAndAreEmptyWithoutMapData)
     EXPECT_EQ(row.data(TTeamsListModel::TeamIdRole).toUInt(), 70000u);
     EXPECT_EQ(row.data(TTeamsListModel::NameRole).toString(), "Gravelmoor Pits");
     EXPECT_EQ(row.data(TTeamsListModel::AliasRole).toString(), "lower mines");
-    EXPECT_EQ(row.data(TTeamsListModel::LevelRangeRole).toString(), "> 20");
+    // The lowest and the highest level both admit a character of that level.
+    EXPECT_EQ(row.data(TTeamsListModel::LevelRangeRole).toString(), "20+");
     EXPECT_EQ(row.data(TTeamsListModel::TeamSizeStringRole).toString(), "2/5");
     EXPECT_EQ(row.data(TTeamsListModel::VocationStringRole).toString(),
         ::shared::getVocationDisplayName(false, 4) + ", " + ::shared::getVocationDisplayName(false, 3));
     EXPECT_TRUE(row.data(TTeamsListModel::IsLeaderRole).toBool());
     EXPECT_EQ(page.teamsProxy()->roleNames().value(266), "takenSlots");
     EXPECT_EQ(page.teamsProxy()->roleNames().value(274), "isLeader");
+}
+
+// A team's level range reads as the levels it admits: each end admits a character of its own level, and none is below
+// level 1.
+TEST_F(TeamJoinPage, ALevelRangeReadsAsTheLevelsItAdmits)
+{
+    const struct {
+        uint16_t minLevel;
+        uint16_t maxLevel;
+        const char* shown;
+    } cases[] = { { 0, 0, "any %1 %2 %3" }, { 20, 0, "20+" }, { 0, 50, "1-50" }, { 20, 50, "20-50" } };
+    std::vector<TTeamData> teams;
+    for (const auto& test : cases)
+        teams.push_back(listedTeam(uint32_t(teams.size() + 1), "Ryn Holloway", [&test](teamfinder::TTeamParameters& p) {
+            p.minLevel = test.minLevel;
+            p.maxLevel = test.maxLevel;
+        }));
+    session->storage->setTeams(teams);
+    page.showDialogTab();
+    std::map<uint32_t, std::string> shown;
+    const QAbstractItemModel* model = page.teamsProxy();
+    for (int row = 0; row < model->rowCount(); ++row)
+        shown[model->index(row, 0).data(TTeamsListModel::TeamIdRole).toUInt()]
+            = model->index(row, 0).data(TTeamsListModel::LevelRangeRole).toString().toStdString();
+    for (size_t index = 0; index < std::size(cases); ++index)
+        EXPECT_EQ(shown[uint32_t(index + 1)], cases[index].shown)
+            << "lowest " << cases[index].minLevel << ", highest " << cases[index].maxLevel;
 }
 
 TEST_F(TeamJoinPage, TheFirstShowingWithThePlayerTakesItsLevelAndVocationOnce)

@@ -142,6 +142,7 @@ TEST_F(CyclopediaWindow, TheBosstiaryTabShowsAPageOfBossesWithTheirNamesAndGrade
 
 TEST_F(CyclopediaWindow, TheBestiaryTabShowsOneRaceWithItsSensitivitiesAndLoot)
 {
+    installEnglishTexts();
     const auto session = std::make_shared<cyclopediatest::TCyclopediaTestSession>();
     gamewindow::TCyclopediaDialogController dialog(
         &engine, window.contentItem(), session->appearances, std::make_shared<config::TClientOptions>());
@@ -159,7 +160,8 @@ TEST_F(CyclopediaWindow, TheBestiaryTabShowsOneRaceWithItsSensitivitiesAndLoot)
     secret.rarity = 4;
     race.lootInformation = cyclopedia::TMonsterLootInformation { 2, 0, { secret } };
     race.characteristics = cyclopedia::TMonsterCharacteristics { 15, 0, false, 90, 60, 180, 6, 2.0 };
-    race.resistancesAndLocations = cyclopedia::TMonsterResistancesAndLocations { { { 0, 200 } }, { "the Fenmoor pits" } };
+    race.resistancesAndLocations
+        = cyclopedia::TMonsterResistancesAndLocations { { { 0, 200 } }, { "the Fenmoor pits" } };
     session->races->updateMonsterRaceDetails(race);
 
     QQuickItem* item = dialog.getQmlItem();
@@ -203,7 +205,7 @@ TEST_F(CyclopediaWindow, TheBestiaryTabShowsOneRaceWithItsSensitivitiesAndLoot)
     const QString physical = restOn(sensitivities.at(0));
     EXPECT_FALSE(physical.isEmpty());
     EXPECT_NE(physical, qtTrId("monsters_unknown_data"));
-    EXPECT_EQ(restOn(sensitivities.at(1)), qtTrId("monsters_unknown_data")) << "earth";
+    EXPECT_EQ(restOn(sensitivities.at(1)).toStdString(), "earth damage: not known yet");
     dialog.requestClose();
 }
 

@@ -1,8 +1,11 @@
 // Tooltips in a real window: one that shows goes with a click on its control and stays away while the pointer rests
 // there, until the pointer leaves and comes back; a control that the layout moves under a resting pointer says nothing
-// until the pointer moves; a greyed button still says why it is greyed; a sidebar widget's close button is named.
+// until the pointer moves; a greyed button still says why it is greyed; a sidebar widget's close button is named, and
+// so is every small sign or picture of the status bar, the battle list and a widget's header.
 #include "../ShownToolTip.h"
 #include "../TDialogWindowTest.h"
+
+#include "shared/ImageProviders.h"
 
 #include <QCursor>
 #include <QQmlComponent>
@@ -29,6 +32,7 @@ protected:
     {
         TDialogWindowTest::SetUp();
         installEnglishTexts();
+        quarn::shared::registerImageProviders(&engine);
     }
 
     // The QML made in the window's content item, with the shared tooltip's policy set as the game window sets it.
@@ -48,32 +52,6 @@ protected:
             item->setParentItem(window.contentItem());
         QTest::qWait(50);
         return item;
-    }
-
-    // Moves the pointer away, then onto the item's centre and rests it there: the tooltip that shows, empty when
-    // none does within three seconds.
-    QString hoverForToolTip(const QQuickItem* item)
-    {
-        QCursor::setPos(window.mapToGlobal(QPoint(590, 390)));
-        QTest::qWait(100);
-        const QPoint centre = sceneRect(item).center();
-        QCursor::setPos(window.mapToGlobal(centre + QPoint(1, 1)));
-        QTest::qWait(50);
-        QCursor::setPos(window.mapToGlobal(centre));
-        QString text;
-        return QTest::qWaitFor([&] { return !(text = shownToolTipText(window)).isEmpty(); }, 3000) ? text : QString();
-    }
-
-    // The text of the tooltip shown over the window, of the shared one or of a Tooltip item; empty when none shows.
-    QString shownText() const
-    {
-        const QString shared = shownToolTipText(window);
-        if (!shared.isEmpty())
-            return shared;
-        for (QQuickItem* child : window.contentItem()->childItems())
-            if (child->z() >= 9999 && child->isVisible())
-                return child->property("text").toString();
-        return QString();
     }
 
     std::unique_ptr<QObject> made;
@@ -167,12 +145,12 @@ TEST_F(TooltipWindow, AControlTheLayoutMovesUnderTheRestingPointerSaysNothingUnt
 
         // Resting, past the tooltip's delay three times over.
         QTest::qWait(1500);
-        EXPECT_EQ(shownText().toStdString(), "");
+        EXPECT_EQ(shownTooltip().toStdString(), "");
 
         // A move onto the control, within it.
         QCursor::setPos(window.mapToGlobal(centre + QPoint(2, 1)));
         QString text;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !(text = shownText()).isEmpty(); }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !(text = shownTooltip()).isEmpty(); }, 3000));
         EXPECT_EQ(text.toStdString(), test.tip);
         QCursor::setPos(window.mapToGlobal(QPoint(590, 390)));
         QTest::qWait(100);
@@ -209,6 +187,68 @@ TEST_F(TooltipWindow, ASidebarWidgetsCloseButtonIsNamed)
     ASSERT_NE(close, nullptr);
     ASSERT_TRUE(waitUntilPlaced(close));
     EXPECT_EQ(hoverForToolTip(close).toStdString(), "Close");
+}
+
+// What a status bar reads of its controller: a player of 150 of 185 hit points and 40 of 90 mana, hungry, at level 8,
+// the experience row with its star.
+constexpr char statusBar[]
+    = "StatusBarContent { x: 20; y: 20; statusController: QtObject {"
+      " property int dialogStyle: 0; property bool showManaShield: false;"
+      " property real hitpointsPercent: 0.8; property int currentHitpoints: 150;"
+      " property int maxHitpoints: 185; property real manaPercent: 0.44;"
+      " property int currentMana: 40; property int maxMana: 90;"
+      " property var playerStates: [ { imageSource: \"image://playerstate-flags/29\","
+      " tooltip: \"You are hungry.\" } ];"
+      " property QtObject xpSkill: QtObject { property string iconSource: \"image://skills-icons/1\";"
+      " property string iconTooltip: \"Experience\"; property real progressBarValue: 0.3;"
+      " property color progressBarColor: \"red\"; property string additionalValueString: \"8\";"
+      " property string valueString: \"4,200\"; property int valueStringColor: 0;"
+      " property string tooltip: \"1,300 experience points to the next level.\" }"
+      " property var skillList: []; property QtObject remainingSkill: null } }";
+
+// A battle list whose filter buttons are hidden.
+constexpr char battleList[]
+    = "Loader { x: 20; y: 20; width: 180; height: 200; source: \"qrc:/qml/battlelist.qml\";"
+      " onLoaded: item.widgetController = controller;"
+      " QtObject { id: controller; property bool filterButtonsVisible: false;"
+      " property bool isPartyView: false; property bool isPrimary: true; property string name: \"\";"
+      " property bool hasPremiumStatus: true; property var battleListModel: null;"
+      " function isFilterActive(index) { return false } } }";
+
+// Each sign and picture of the bars and lists is named in words while the pointer rests on it.
+TEST_F(TooltipWindow, TheSignsAndPicturesOfTheBarsAndListsAreNamed)
+{
+    struct Case {
+        const char* qml;
+        const char* control;
+        const char* tip;
+    };
+    const Case cases[] = {
+        { statusBar, "statusBarHitpoints", "Hit points: 150 of 185" },
+        { statusBar, "statusBarMana", "Mana: 40 of 90" },
+        { statusBar, "statusBarStateIcon", "You are hungry." },
+        { statusBar, "statusBarSkillValue",
+            "Level 8, 4,200 experience points\n1,300 experience points to the next level." },
+        { statusBar, "statusBarSkillIcon", "Experience" },
+        { battleList, "battleListConfigure", "Configure the battle list" },
+        { battleList, "battleListFilterToggle", "Show the filter buttons" },
+        { "QuarnSidebarWidget { x: 20; y: 20; width: 200; height: 120; caption: \"Depot Search\";"
+          " showLevelUpButton: true }",
+            "sidebarWidgetLevelUpButton", "Back" },
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.control);
+        QQuickItem* root = make(test.qml);
+        ASSERT_NE(root, nullptr);
+        QQuickItem* control = nullptr;
+        // A control that is missing or never placed fails its own case; the others still run.
+        if (!QTest::qWaitFor([&] { return (control = find(root, test.control)) != nullptr; }, 3000)
+            || !waitUntilPlaced(control)) {
+            ADD_FAILURE() << "no placed " << test.control;
+            continue;
+        }
+        EXPECT_EQ(hoverForToolTip(control).toStdString(), test.tip);
+    }
 }
 
 } // namespace

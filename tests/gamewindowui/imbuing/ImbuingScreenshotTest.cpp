@@ -1,5 +1,6 @@
 // The imbuing dialog in a real window for an item with two slots, the second imbued and chosen: its three slot buttons
-// show their pictures, the chosen one sunken, and the filled slot its remaining time. The picture is kept as
+// show their pictures, the chosen one sunken, and the filled slot its remaining time; the imbue and clear buttons are
+// named beside their pictures. The picture is kept as
 // imbuing-dialog.png in the test's build directory.
 #include "gamewindow/imbuing/TImbuingDialogController.h"
 
@@ -43,6 +44,7 @@ protected:
 TEST_F(ImbuingWindow, AnItemWithTwoSlotsShowsItsSlotButtonsAndTheImbuedSlotsTime)
 {
     quarn::shared::registerImageProviders(&engine);
+    installEnglishTexts();
 
     const auto session = std::make_shared<gamewindow::imbuingtest::TImbuingSession>();
     gamewindow::TImbuingDialogController dialog(
@@ -105,6 +107,29 @@ TEST_F(ImbuingWindow, AnItemWithTwoSlotsShowsItsSlotButtonsAndTheImbuedSlotsTime
     EXPECT_LT(
         pixelsNear(picture, progressArea, qRgb(0x1c, 0x28, 0x38), 2), progressArea.width() * progressArea.height())
         << "the bar is drawn";
+
+    // Each of the two picture buttons is named by the words beside it: the imbued slot's, and the empty one's once
+    // the player chooses it.
+    const auto wordsBeside = [&](const QQuickItem* button) {
+        const QRect area = sceneRect(button);
+        for (QQuickItem* text : item->findChildren<QQuickItem*>())
+            if (text->inherits("QQuickText") && text->isVisible() && text->width() > 0) {
+                const QRect place = sceneRect(text);
+                if (place.left() >= area.right() && place.left() <= area.right() + 12
+                    && area.contains(QPoint(area.center().x(), place.center().y())))
+                    return text->property("text").toString();
+            }
+        return QString();
+    };
+    EXPECT_EQ(wordsBeside(find(item, QStringLiteral("clearButton"))).toStdString(), "Clear imbuement");
+    QQuickItem* empty = find(item, QStringLiteral("slotButton0"));
+    ASSERT_TRUE(waitUntilPlaced(empty));
+    click(empty);
+    QQuickItem* imbue = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (imbue = find(item, QStringLiteral("imbueButton"))) && imbue->isVisible(); }));
+    ASSERT_TRUE(waitUntilPlaced(imbue));
+    EXPECT_EQ(wordsBeside(imbue).toStdString(), "Imbue");
     EXPECT_TRUE(closeBy(item, QStringLiteral("closeButton")));
 }
 

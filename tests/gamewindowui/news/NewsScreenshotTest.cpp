@@ -1,6 +1,6 @@
 // The news dialog and the event calendar in a real window: a news page with the entry the server
-// pointed to open, and a month with a three-day event. The pictures are kept as news-dialog.png and
-// calendar-dialog.png in the test's build directory.
+// pointed to open, and a month with a three-day event and a seasonal one, whose mark names it. The pictures are kept as
+// news-dialog.png and calendar-dialog.png in the test's build directory.
 #include "gamewindow/news/TCalendarDialogController.h"
 #include "gamewindow/news/TNewsDialogController.h"
 
@@ -112,7 +112,13 @@ TEST_F(NewsWindow, TheCalendarShowsAThreeDayEventOnItsDays)
     fair.primaryColor = QColor(0x40, 0xc0, 0x40);
     fair.secondaryColor = QColor(0x10, 0x40, 0x10);
     fair.displayPriority = 1;
-    events->onEventsUpdated({ fair });
+    news::TEventInformation lanterns;
+    lanterns.name = "Lantern Season";
+    lanterns.description = "Lanterns along the quay.";
+    lanterns.startDate = QDate(2026, 3, 20);
+    lanterns.endDate = QDate(2026, 3, 21);
+    lanterns.isSeasonal = true;
+    events->onEventsUpdated({ fair, lanterns });
     gamewindow::TCalendarDialogController calendar(clock, events, &engine, window.contentItem());
     calendar.showDialog();
     QQuickItem* item = calendar.getQmlItem();
@@ -136,6 +142,10 @@ TEST_F(NewsWindow, TheCalendarShowsAThreeDayEventOnItsDays)
     EXPECT_EQ(frames, (std::vector<int> { 1, 0, 1 }));
     // Today is marked.
     EXPECT_EQ(find(item, "calendarDay2026-03-15")->property("border").value<QObject*>()->property("width").toInt(), 2);
+    // A seasonal event's small mark names the event while the pointer rests on it.
+    QQuickItem* mark = find(find(item, "calendarDay2026-03-20"), "calendarSeasonalIcon");
+    ASSERT_TRUE(waitUntilPlaced(mark));
+    EXPECT_EQ(hoverForToolTip(mark).toStdString(), "<u>Lantern Season:</u><br>\nLanterns along the quay.");
 
     EXPECT_TRUE(closeBy(item, QStringLiteral("calendarCloseButton")));
     EXPECT_EQ(calendar.getQmlItem(), nullptr) << "Close closes the calendar";
