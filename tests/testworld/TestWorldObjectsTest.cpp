@@ -558,6 +558,57 @@ TEST_F(TestWorldDefaultSession, AnswersALookWithWhatThePlayerSees)
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
+// A look at a field names what it looks at by its stack position: where a creature stands there, the type is the
+// creature marker 99 and the answer is the creature's, as for a look at the creature by its id.
+TEST_F(TestWorldSession, AnswersALookAtAFieldsCreatureWithWhatThePlayerSeesOfIt)
+{
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Sablemoor", "sablemoor-key", "Ives Thornbury"));
+    client.send(QByteArray(1, '\x0F'));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP));
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    constexpr uint16_t creatureMarker = 99;
+    // Wenna stands still on her field; the player stands where he entered.
+    const std::optional<uint32_t> wenna = server.map().creatureNamed("Wenna Loamfield");
+    ASSERT_TRUE(wenna);
+    const auto lookAtTheFieldOf = [&](uint32_t creatureId, int stackOffset) {
+        const TTestWorldPosition at = *server.map().positionOf(creatureId);
+        return QByteArray(TPeerMessageBytes(0x8C)
+                              .u16(at.x)
+                              .u16(at.y)
+                              .u8(at.z)
+                              .u16(creatureMarker)
+                              .u8(server.map().stackPosition(creatureId) + stackOffset));
+    };
+    const struct {
+        const char* description;
+        QByteArray request;
+        EChatmessageMode mode;
+        std::string text;
+    } cases[] = {
+        { "an NPC", lookAtTheFieldOf(*wenna, 0), CHATMESSAGE_MODE_LOOK, "You see Wenna Loamfield." },
+        { "the player", lookAtTheFieldOf(server.playerId(), 0), CHATMESSAGE_MODE_LOOK, "You see yourself." },
+        { "the ground under the NPC", lookAtTheFieldOf(*wenna, -1), CHATMESSAGE_MODE_FAILURE, "Sorry, not possible." },
+        { "above the NPC", lookAtTheFieldOf(*wenna, 1), CHATMESSAGE_MODE_FAILURE, "Sorry, not possible." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.description);
+        const size_t start = client.messages.size();
+        client.send(c.request);
+        std::optional<size_t> answer;
+        ASSERT_TRUE(waitUntil([&] {
+            for (size_t i = start; i < client.messages.size() && !answer; ++i)
+                if (client.messages[i]->message_type() == GAMESERVER_MESSAGE_TYPE_MESSAGE
+                    && (payloadOf<GameserverMessageMessage>(client, i).mode() == CHATMESSAGE_MODE_LOOK
+                        || payloadOf<GameserverMessageMessage>(client, i).mode() == CHATMESSAGE_MODE_FAILURE))
+                    answer = i;
+            return answer.has_value();
+        })) << log.join('\n').toStdString();
+        EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *answer).text(), c.text);
+        EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *answer).mode(), c.mode);
+    }
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
 // What a character moved and wore stays so for the world's life: it enters again with the torch in its hand and its
 // backpack open without it, while the account's other character enters with the world's own inventory.
 TEST(TestWorldDefault, ACharacterEntersAgainWithWhatItMovedAndWore)

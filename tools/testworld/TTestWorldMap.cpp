@@ -85,6 +85,20 @@ uint8_t TTestWorldMap::stackPosition(uint32_t creatureId) const
     return static_cast<uint8_t>(below + field.creatures.indexOf(creatureId));
 }
 
+std::optional<uint32_t> TTestWorldMap::creatureAt(const TTestWorldPosition& at, uint8_t stackPosition) const
+{
+    const auto found = m_fields.find(at);
+    if (found == m_fields.end())
+        return std::nullopt;
+    const TField& field = found->second;
+    const auto below = std::count_if(
+        field.things.begin(), field.things.end(), [this](const TThing& thing) { return isBelowCreatures(thing); });
+    const auto index = static_cast<int>(stackPosition - below);
+    if (index < 0 || index >= field.creatures.size())
+        return std::nullopt;
+    return field.creatures[index];
+}
+
 bool TTestWorldMap::isWalkable(const TTestWorldPosition& at) const
 {
     const auto found = m_fields.find(at);

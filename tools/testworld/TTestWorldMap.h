@@ -35,6 +35,8 @@ public:
     const testsupport::peers::TPeerPlayerCreature* creature(uint32_t creatureId) const;
     std::optional<uint32_t> creatureNamed(const QString& name) const;
     uint8_t stackPosition(uint32_t creatureId) const;
+    // The creature that stands on the field at the client's stack position `stackPosition`, if one does.
+    std::optional<uint32_t> creatureAt(const TTestWorldPosition& at, uint8_t stackPosition) const;
     // Ground, nothing blocking, no creature.
     bool isWalkable(const TTestWorldPosition& at) const;
     // Ground, nothing blocking; creatures may stand there.

@@ -60,6 +60,8 @@ constexpr uint8_t BankGoldResource = 0;
 constexpr uint8_t CarriedGoldResource = 1;
 constexpr uint8_t ClientLook = 0x8C;
 constexpr uint8_t ClientLookAtCreature = 0x8D;
+// The type a look names for a creature on a field, at the creature's stack position.
+constexpr uint16_t CreatureMarker = 99;
 constexpr uint8_t ClientTalk = 0x96;
 constexpr uint8_t ClientGetChannels = 0x97;
 constexpr uint8_t ClientJoinChannel = 0x98;
@@ -648,9 +650,9 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
             const TTestWorldPosition at { static_cast<int>(reader.unsignedValue(2)),
                 static_cast<int>(reader.unsignedValue(2)), static_cast<int>(reader.unsignedValue(1)) };
             const auto typeId = static_cast<uint16_t>(reader.unsignedValue(2));
-            reader.unsignedValue(1);
+            const auto stackPosition = static_cast<uint8_t>(reader.unsignedValue(1));
             if (reader.ok())
-                look(at, typeId);
+                look(at, typeId, stackPosition);
             break;
         }
         case ClientLookAtCreature: {
@@ -1813,33 +1815,39 @@ void TTestWorldServer::welcomeFromNpcsInHearing()
     }
 }
 
-void TTestWorldServer::look(const TTestWorldPosition& at, uint16_t typeId)
+void TTestWorldServer::look(const TTestWorldPosition& at, uint16_t typeId, uint8_t stackPosition)
 {
     log(QString("look at %1: %2").arg(at.toString()).arg(typeId));
-    const QString seen
-        = TTestWorldDepotSearch::isPlace(at) ? m_depotSearch.look(at, typeId) : m_inventory.look(at, typeId);
+    QString seen;
+    if (typeId == CreatureMarker && at.x != TTestWorldMap::OffMapX) {
+        if (const std::optional<uint32_t> creatureId = m_map.creatureAt(at, stackPosition))
+            seen = creatureSeen(*creatureId);
+    } else {
+        seen = TTestWorldDepotSearch::isPlace(at) ? m_depotSearch.look(at, typeId) : m_inventory.look(at, typeId);
+    }
     send(seen.isEmpty() ? peers::textMessage(FailureMode, "Sorry, not possible.") : peers::textMessage(LookMode, seen));
 }
 
 void TTestWorldServer::lookAtCreature(uint32_t creatureId)
 {
     log(QString("look at creature 0x%1").arg(creatureId, 8, 16, QChar('0')));
+    const QString seen = creatureSeen(creatureId);
+    send(seen.isEmpty() ? peers::textMessage(FailureMode, "Sorry, not possible.") : peers::textMessage(LookMode, seen));
+}
+
+QString TTestWorldServer::creatureSeen(uint32_t creatureId) const
+{
     const peers::TPeerPlayerCreature* creature = m_map.creature(creatureId);
     const std::optional<TTestWorldPosition> at = m_map.positionOf(creatureId);
-    if (!creature || !at || !TTestWorldMap::isInWindow(m_playerPosition, *at)) {
-        send(peers::textMessage(FailureMode, "Sorry, not possible."));
-        return;
-    }
-    QString seen;
+    if (!creature || !at || !TTestWorldMap::isInWindow(m_playerPosition, *at))
+        return QString();
     if (creatureId == m_playerId)
-        seen = m_character->vocation.isEmpty()
+        return m_character->vocationNumber() == 0
             ? QStringLiteral("You see yourself.")
             : QString("You see yourself. You are a %1.").arg(m_character->vocationName().toLower());
-    else if (creature->type == MonsterCreature)
-        seen = QString("You see %1.").arg(TTestWorldInventory::withArticle(creature->name));
-    else
-        seen = QString("You see %1.").arg(creature->name);
-    send(peers::textMessage(LookMode, seen));
+    if (creature->type == MonsterCreature)
+        return QString("You see %1.").arg(TTestWorldInventory::withArticle(creature->name));
+    return QString("You see %1.").arg(creature->name);
 }
 
 void TTestWorldServer::greet(uint32_t creatureId)

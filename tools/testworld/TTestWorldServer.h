@@ -145,9 +145,12 @@ private:
     void greet(uint32_t creatureId);
     // Each NPC with a welcome says it once a session, when the player first comes within its hearing.
     void welcomeFromNpcsInHearing();
-    // Answers a look at an object with what the player sees, as the world names it.
-    void look(const TTestWorldPosition& at, uint16_t typeId);
+    // Answers a look at an object with what the player sees, as the world names it; a look at a creature on a field
+    // names the creature marker and the creature's stack position.
+    void look(const TTestWorldPosition& at, uint16_t typeId, uint8_t stackPosition);
     void lookAtCreature(uint32_t creatureId);
+    // What the player sees of the creature, empty for one the player cannot see.
+    QString creatureSeen(uint32_t creatureId) const;
     // Keeps a creature in view as the attack target; anything else is refused with a clear-target.
     void attack(uint32_t creatureId);
     // Ends the attack when its target is no longer in the player's view.
