@@ -186,7 +186,7 @@ TEST_F(TestWorldSession, ACreatureLeavingTheViewIsDeletedAndOneComingIntoItCreat
     client.send(QByteArray(1, '\x0F'));
     const auto fullMap = client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP);
     ASSERT_TRUE(fullMap);
-    // The hound roams x 209 to 211; the player's view ends at x 209.
+    // The hound roams x 209 to 211; the map window the client is sent ends at x 209.
     const auto deleted = client.waitFor(GAMESERVER_MESSAGE_TYPE_DELETEONMAP, *fullMap);
     ASSERT_TRUE(deleted);
     const auto& position = payloadOf<GameserverMessageDeleteOnMap>(client, *deleted).object_position();
@@ -211,6 +211,22 @@ TEST_F(TestWorldSession, KeepsTheAttackTargetUntilItLeavesTheView)
             return std::nullopt;
         return payloadOf<GameserverMessageClearTarget>(client, *cleared).creature_id();
     };
+    // Attacks the creature until the world keeps it (a try while it is out of view is refused); the requests that
+    // `alsoSend` adds go in the same packet, before the creature can step.
+    const auto attackWhileInView = [&](uint32_t creatureId, const QString& kept, const QByteArray& alsoSend = {}) {
+        const QString refused = QStringLiteral("attack refused: 0x%1").arg(creatureId, 8, 16, QChar('0'));
+        for (int tries = 0; tries < 50; ++tries) {
+            log.removeAll(refused);
+            client.send(attack(creatureId) + alsoSend);
+            if (!waitUntil([&] { return !log.filter(kept).isEmpty() || log.contains(refused); }))
+                return false;
+            if (!log.filter(kept).isEmpty())
+                return true;
+            // The creatures step every 20 ms.
+            testsupport::settleTimers(20);
+        }
+        return false;
+    };
     ASSERT_TRUE(client.logIn(server.gameUrl(true), "Sablemoor", "sablemoor-key", "Ives Thornbury"));
     client.send(QByteArray(1, '\x0F'));
     ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP));
@@ -220,29 +236,29 @@ TEST_F(TestWorldSession, KeepsTheAttackTargetUntilItLeavesTheView)
     EXPECT_EQ(clearedTarget(start), 0x40000099u) << "a creature the world does not have";
     EXPECT_TRUE(log.contains("attack refused: 0x40000099")) << log.join('\n').toStdString();
 
-    // The rat roams x 194 to 198, always in view; it stays the target until the player stops.
-    client.send(attack(0x40000001));
-    ASSERT_TRUE(waitUntil([&] { return !log.filter("attack bog rat at").isEmpty(); })) << log.join('\n').toStdString();
-    client.send(attack(0));
+    // The player sees x 193 to 207 and y 195 to 205. The hound roams x 209 to 211: at 209 it stands in the map window
+    // the client is sent, beside the fields it shows, and cannot be attacked there.
+    constexpr uint32_t hound = 0x40000002;
+    ASSERT_TRUE(waitUntil([&] { return server.map().positionOf(hound)->x == 209; }, 10000));
+    start = client.messages.size();
+    client.send(attack(hound));
+    EXPECT_EQ(clearedTarget(start), hound);
+    EXPECT_TRUE(log.contains("attack refused: 0x40000002")) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.filter("attack marsh hound at").isEmpty()) << log.join('\n').toStdString();
+
+    // The rat roams x 194 to 198 and y 202 to 206, across the south edge of the view: attacked while in view, it
+    // stays the target until the player stops.
+    constexpr uint32_t rat = 0x40000001;
+    ASSERT_TRUE(attackWhileInView(rat, "attack bog rat at", attack(0))) << log.join('\n').toStdString();
     ASSERT_TRUE(waitUntil([&] { return log.contains("attack stopped"); })) << log.join('\n').toStdString();
 
-    // The hound roams x 209 to 211 across the view's east edge: attacked while in view, it is cleared
-    // once it steps out.
-    bool attacked = false;
-    for (int tries = 0; tries < 20 && !attacked; ++tries) {
-        const auto created = client.waitFor(GAMESERVER_MESSAGE_TYPE_CREATEONMAP, client.messages.size());
-        ASSERT_TRUE(created);
-        start = client.messages.size();
-        client.send(attack(0x40000002));
-        ASSERT_TRUE(waitUntil([&] {
-            return !log.filter("attack marsh hound at").isEmpty() || log.contains("attack refused: 0x40000002");
-        }));
-        attacked = !log.filter("attack marsh hound at").isEmpty();
-        log.removeAll("attack refused: 0x40000002");
-    }
-    ASSERT_TRUE(attacked) << log.join('\n').toStdString();
-    EXPECT_EQ(clearedTarget(start), 0x40000002u);
-    EXPECT_TRUE(log.contains("attack target left the view: marsh hound")) << log.join('\n').toStdString();
+    // Attacked again, it is cleared once it steps out.
+    log.clear();
+    start = client.messages.size();
+    ASSERT_TRUE(attackWhileInView(rat, "attack bog rat at")) << log.join('\n').toStdString();
+    ASSERT_TRUE(waitUntil([&] { return log.contains("attack target left the view: bog rat"); }, 10000))
+        << log.join('\n').toStdString();
+    EXPECT_EQ(clearedTarget(start), rat);
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 

@@ -228,15 +228,28 @@ QByteArray TTestWorldMap::thingBytes(const TThing& thing) const
     return bytes;
 }
 
-bool TTestWorldMap::isInWindow(const TTestWorldPosition& centre, const TTestWorldPosition& at)
+std::optional<std::pair<int, int>> TTestWorldMap::windowColumnAndRow(
+    const TTestWorldPosition& centre, const TTestWorldPosition& at)
 {
     if (at.z > GroundFloor)
-        return false;
+        return std::nullopt;
     // Each floor above the player's lies shifted by one field towards the top left.
     const int shift = centre.z - at.z;
-    const int column = at.x - (centre.x - CentreColumn + shift);
-    const int row = at.y - (centre.y - CentreRow + shift);
-    return column >= 0 && column < WindowWidth && row >= 0 && row < WindowHeight;
+    return std::make_pair(at.x - (centre.x - CentreColumn + shift), at.y - (centre.y - CentreRow + shift));
+}
+
+bool TTestWorldMap::isInWindow(const TTestWorldPosition& centre, const TTestWorldPosition& at)
+{
+    const auto place = windowColumnAndRow(centre, at);
+    return place && place->first >= 0 && place->first < WindowWidth && place->second >= 0
+        && place->second < WindowHeight;
+}
+
+bool TTestWorldMap::isInView(const TTestWorldPosition& centre, const TTestWorldPosition& at)
+{
+    const auto place = windowColumnAndRow(centre, at);
+    return place && place->first >= ShownFirstColumn && place->first < ShownFirstColumn + ShownWidth
+        && place->second >= ShownFirstRow && place->second < ShownFirstRow + ShownHeight;
 }
 
 QList<QByteArray> TTestWorldMap::windowFields(

@@ -1207,7 +1207,7 @@ void TTestWorldServer::attack(uint32_t creatureId)
     }
     const peers::TPeerPlayerCreature* creature = m_map.creature(creatureId);
     const std::optional<TTestWorldPosition> at = m_map.positionOf(creatureId);
-    if (!creature || creatureId == m_playerId || !at || !TTestWorldMap::isInWindow(m_playerPosition, *at)) {
+    if (!creature || creatureId == m_playerId || !at || !TTestWorldMap::isInView(m_playerPosition, *at)) {
         log(QString("attack refused: 0x%1").arg(creatureId, 8, 16, QChar('0')));
         send(peers::clearTarget(creatureId));
         return;
@@ -1221,7 +1221,7 @@ void TTestWorldServer::checkAttackTargetInView()
     if (m_attackTarget == 0)
         return;
     const std::optional<TTestWorldPosition> at = m_map.positionOf(m_attackTarget);
-    if (at && TTestWorldMap::isInWindow(m_playerPosition, *at))
+    if (at && TTestWorldMap::isInView(m_playerPosition, *at))
         return;
     const peers::TPeerPlayerCreature* target = m_map.creature(m_attackTarget);
     log(QString("attack target left the view: %1")

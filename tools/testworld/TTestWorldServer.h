@@ -149,9 +149,9 @@ private:
     // names the creature marker and the creature's stack position.
     void look(const TTestWorldPosition& at, uint16_t typeId, uint8_t stackPosition);
     void lookAtCreature(uint32_t creatureId);
-    // What the player sees of the creature, empty for one the player cannot see.
+    // What the player sees of the creature, empty for one outside the map window the client holds.
     QString creatureSeen(uint32_t creatureId) const;
-    // Keeps a creature in view as the attack target; anything else is refused with a clear-target.
+    // Keeps a creature the player sees as the attack target; anything else is refused with a clear-target.
     void attack(uint32_t creatureId);
     // Ends the attack when its target is no longer in the player's view.
     void checkAttackTargetInView();
