@@ -262,6 +262,60 @@ TEST_F(TestWorldSession, KeepsTheAttackTargetUntilItLeavesTheView)
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
+// The player follows a creature while it is in view, as the attack keeps its target; a cancel stops the walk and
+// the follow, and a turn shows the player facing the new way.
+TEST_F(TestWorldSession, FollowsACreatureUntilCancelledAndShowsThePlayersTurns)
+{
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    const auto follow
+        = [](uint32_t creatureId) { return QByteArray(TPeerMessageBytes(0xA2).u32(creatureId).u32(creatureId)); };
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Sablemoor", "sablemoor-key", "Ives Thornbury"));
+    client.send(QByteArray(1, '\x0F'));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP));
+    const std::optional<uint32_t> wenna = server.map().creatureNamed("Wenna Loamfield");
+    ASSERT_TRUE(wenna);
+
+    size_t start = client.messages.size();
+    client.send(follow(0x40000099));
+    const auto refused = client.waitFor(GAMESERVER_MESSAGE_TYPE_CLEARTARGET, start);
+    ASSERT_TRUE(refused) << log.join('\n').toStdString();
+    EXPECT_EQ(payloadOf<GameserverMessageClearTarget>(client, *refused).creature_id(), 0x40000099u);
+    EXPECT_TRUE(log.contains("follow refused: 0x40000099")) << log.join('\n').toStdString();
+
+    client.send(follow(*wenna) + follow(0));
+    ASSERT_TRUE(waitUntil([&] { return log.contains("follow stopped"); })) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.contains("follow Wenna Loamfield at (204,203,7)")) << log.join('\n').toStdString();
+
+    // A path of three steps west and a cancel: the first step is under way, the rest and the follow end.
+    log.clear();
+    client.send(follow(*wenna));
+    client.send(TPeerMessageBytes(0x64).u8(3).u8(5).u8(5).u8(5).raw(QByteArray(1, '\xBE')));
+    ASSERT_TRUE(waitUntil([&] { return log.contains("cancel"); })) << log.join('\n').toStdString();
+    testsupport::settleTimers(200);
+    EXPECT_EQ(log.filter("move (").size(), 1) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.contains("follow stopped")) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.filter("unhandled client message").isEmpty()) << log.join('\n').toStdString();
+
+    // Each turn comes back as the player's new direction.
+    const struct {
+        char opcode;
+        ECreatureDirection direction;
+    } turns[] = { { '\x6F', CREATURE_DIRECTION_NORTH }, { '\x70', CREATURE_DIRECTION_EAST },
+        { '\x71', CREATURE_DIRECTION_SOUTH }, { '\x72', CREATURE_DIRECTION_WEST } };
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(int(turn.opcode));
+        start = client.messages.size();
+        client.send(QByteArray(1, turn.opcode));
+        const auto changed = client.waitFor(GAMESERVER_MESSAGE_TYPE_CHANGEONMAP, start);
+        ASSERT_TRUE(changed) << log.join('\n').toStdString();
+        const CreatureData& creature
+            = payloadOf<GameserverMessageChangeOnMap>(client, *changed).object().GetExtension(creature_data);
+        EXPECT_EQ(creature.creature_id(), server.playerId());
+        EXPECT_EQ(creature.direction(), turn.direction);
+    }
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
 // A scripted creature comes onto the map once, its direction, skull and party bytes sent as they stand even where the
 // protocol declares no such value, and the event's text follows it in the same packet; at the next entry the full map
 // holds it with the same bytes.

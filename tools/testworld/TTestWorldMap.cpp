@@ -48,6 +48,11 @@ uint8_t TTestWorldMap::moveCreature(uint32_t creatureId, const TTestWorldPositio
     return stack;
 }
 
+void TTestWorldMap::turnCreature(uint32_t creatureId, uint8_t direction)
+{
+    m_creatures.at(creatureId).first.direction = direction;
+}
+
 std::optional<TTestWorldPosition> TTestWorldMap::positionOf(uint32_t creatureId) const
 {
     const auto found = m_creatures.find(creatureId);

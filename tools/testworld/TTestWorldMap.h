@@ -37,6 +37,7 @@ public:
     void removeCreature(uint32_t creatureId);
     // Moves a creature and turns it towards the step; returns its stack position before the move.
     uint8_t moveCreature(uint32_t creatureId, const TTestWorldPosition& to);
+    void turnCreature(uint32_t creatureId, uint8_t direction);
     std::optional<TTestWorldPosition> positionOf(uint32_t creatureId) const;
     const testsupport::peers::TPeerPlayerCreature* creature(uint32_t creatureId) const;
     std::optional<uint32_t> creatureNamed(const QString& name) const;

@@ -71,6 +71,11 @@ constexpr uint8_t ClientOpenOwnChannel = 0xAA;
 constexpr uint8_t ClientGreet = 0xEE;
 constexpr uint8_t ClientSetTactics = 0xA0;
 constexpr uint8_t ClientAttack = 0xA1;
+constexpr uint8_t ClientFollow = 0xA2;
+constexpr uint8_t ClientCancel = 0xBE;
+// The turns north, east, south and west, in the order of the directions 0 to 3.
+constexpr uint8_t ClientTurnNorth = 0x6F;
+constexpr uint8_t ClientTurnWest = 0x72;
 constexpr uint8_t ClientGetOutfit = 0xD2;
 constexpr uint8_t ClientSetOutfit = 0xD3;
 constexpr uint8_t ClientAddBuddy = 0xDC;
@@ -504,6 +509,10 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
             }
             continue;
         }
+        if (opcode >= ClientTurnNorth && opcode <= ClientTurnWest) {
+            turnPlayer(static_cast<uint8_t>(opcode - ClientTurnNorth));
+            continue;
+        }
         if (const std::optional<TStep> step = singleStep(opcode)) {
             m_path.clear();
             m_pathTimer.stop();
@@ -613,14 +622,22 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
                     true, OwnChannelId, m_character->name + "'s Channel", { m_character->name }, {}));
             }
             break;
-        case ClientAttack: {
+        case ClientAttack:
+        case ClientFollow: {
             const uint32_t creatureId = reader.unsignedValue(4);
             // The second id names the same creature; the world reads only the first.
             reader.unsignedValue(4);
             if (reader.ok())
-                attack(creatureId);
+                target(opcode == ClientAttack ? ETargetKind::Attack : ETargetKind::Follow, creatureId);
             break;
         }
+        case ClientCancel:
+            // The player stops: the walk, and the attack or follow with it.
+            log("cancel");
+            m_path.clear();
+            m_pathTimer.stop();
+            stopTarget();
+            break;
         case ClientSetTactics: {
             const uint32_t attack = reader.unsignedValue(1);
             const uint32_t chase = reader.unsignedValue(1);
@@ -1081,7 +1098,7 @@ void TTestWorldServer::endSession(const QString& reason)
     m_pingTimer.stop();
     m_eventTimers.clear();
     m_joinedChannels.clear();
-    m_attackTarget = 0;
+    m_target = 0;
     m_path.clear();
     if (m_playerId == 0)
         return;
@@ -1120,7 +1137,7 @@ bool TTestWorldServer::stepPlayer(int dx, int dy)
     else if (dx < 0)
         messages += peers::mapScroll(0x68, m_map.windowFields(to, 0, 0, 1, height, m_known));
     send(messages);
-    checkAttackTargetInView();
+    checkTargetInView();
     welcomeFromNpcsInHearing();
     return true;
 }
@@ -1192,42 +1209,62 @@ void TTestWorldServer::moveCreatureInView(uint32_t creatureId, const TTestWorldP
         send(peers::createOnMap(static_cast<uint16_t>(to.x), static_cast<uint16_t>(to.y), static_cast<uint8_t>(to.z),
             m_map.stackPosition(creatureId), m_map.creatureBytes(creatureId, m_known)));
     }
-    if (creatureId == m_attackTarget)
-        checkAttackTargetInView();
+    if (creatureId == m_target)
+        checkTargetInView();
     welcomeFromNpcsInHearing();
 }
 
-void TTestWorldServer::attack(uint32_t creatureId)
+void TTestWorldServer::target(ETargetKind kind, uint32_t creatureId)
 {
+    const QString kindName = kind == ETargetKind::Attack ? QStringLiteral("attack") : QStringLiteral("follow");
     if (creatureId == 0) {
-        if (m_attackTarget != 0)
-            log("attack stopped");
-        m_attackTarget = 0;
+        if (m_target != 0 && m_targetKind == kind)
+            stopTarget();
         return;
     }
     const peers::TPeerPlayerCreature* creature = m_map.creature(creatureId);
     const std::optional<TTestWorldPosition> at = m_map.positionOf(creatureId);
     if (!creature || creatureId == m_playerId || !at || !TTestWorldMap::isInView(m_playerPosition, *at)) {
-        log(QString("attack refused: 0x%1").arg(creatureId, 8, 16, QChar('0')));
+        log(QString("%1 refused: 0x%2").arg(kindName).arg(creatureId, 8, 16, QChar('0')));
         send(peers::clearTarget(creatureId));
         return;
     }
-    m_attackTarget = creatureId;
-    log(QString("attack %1 at %2").arg(creature->name, at->toString()));
+    m_target = creatureId;
+    m_targetKind = kind;
+    log(QString("%1 %2 at %3").arg(kindName, creature->name, at->toString()));
 }
 
-void TTestWorldServer::checkAttackTargetInView()
+void TTestWorldServer::stopTarget()
 {
-    if (m_attackTarget == 0)
+    if (m_target == 0)
         return;
-    const std::optional<TTestWorldPosition> at = m_map.positionOf(m_attackTarget);
+    log(m_targetKind == ETargetKind::Attack ? QStringLiteral("attack stopped") : QStringLiteral("follow stopped"));
+    m_target = 0;
+}
+
+void TTestWorldServer::checkTargetInView()
+{
+    if (m_target == 0)
+        return;
+    const std::optional<TTestWorldPosition> at = m_map.positionOf(m_target);
     if (at && TTestWorldMap::isInView(m_playerPosition, *at))
         return;
-    const peers::TPeerPlayerCreature* target = m_map.creature(m_attackTarget);
-    log(QString("attack target left the view: %1")
-            .arg(target ? target->name : QString("0x%1").arg(m_attackTarget, 8, 16, QChar('0'))));
-    send(peers::clearTarget(m_attackTarget));
-    m_attackTarget = 0;
+    const peers::TPeerPlayerCreature* creature = m_map.creature(m_target);
+    log(QString("%1 target left the view: %2")
+            .arg(m_targetKind == ETargetKind::Attack ? QStringLiteral("attack") : QStringLiteral("follow"),
+                creature ? creature->name : QString("0x%1").arg(m_target, 8, 16, QChar('0'))));
+    send(peers::clearTarget(m_target));
+    m_target = 0;
+}
+
+void TTestWorldServer::turnPlayer(uint8_t direction)
+{
+    static const char* const names[] = { "north", "east", "south", "west" };
+    if (!sessionIsOpen())
+        return;
+    log(QString("turn %1").arg(names[direction]));
+    m_map.turnCreature(m_playerId, direction);
+    send(peers::turnCreature(m_playerId, direction));
 }
 
 QByteArray TTestWorldServer::moveOnMap(
@@ -1610,7 +1647,7 @@ void TTestWorldServer::runEvent(const TScriptEvent& event)
         // The dead character leaves the map; the client's enter-world message brings it back to its start.
         m_pathTimer.stop();
         m_path.clear();
-        m_attackTarget = 0;
+        m_target = 0;
         m_map.removeCreature(m_playerId);
         m_playerId = 0;
         break;
@@ -1702,7 +1739,7 @@ void TTestWorldServer::runEvent(const TScriptEvent& event)
         // own, the creatures it saw before as known ones.
         send(peers::fullMap(static_cast<uint16_t>(to.x), static_cast<uint16_t>(to.y), static_cast<uint8_t>(to.z),
             m_map.windowFields(to, 0, 0, TTestWorldMap::WindowWidth, TTestWorldMap::WindowHeight, m_known)));
-        checkAttackTargetInView();
+        checkTargetInView();
         welcomeFromNpcsInHearing();
         break;
     }

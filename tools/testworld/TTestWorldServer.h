@@ -151,10 +151,15 @@ private:
     void lookAtCreature(uint32_t creatureId);
     // What the player sees of the creature, empty for one outside the map window the client holds.
     QString creatureSeen(uint32_t creatureId) const;
-    // Keeps a creature the player sees as the attack target; anything else is refused with a clear-target.
-    void attack(uint32_t creatureId);
-    // Ends the attack when its target is no longer in the player's view.
-    void checkAttackTargetInView();
+    enum class ETargetKind { Attack, Follow };
+    // Keeps a creature the player sees as the attack or follow target (one of them at a time, as the client keeps
+    // it); anything else is refused with a clear-target; 0 stops that kind.
+    void target(ETargetKind kind, uint32_t creatureId);
+    void stopTarget();
+    // Ends the attack or follow when its creature is no longer in the player's view.
+    void checkTargetInView();
+    // Turns the player to the direction 0 to 3 (north, east, south, west) and shows it.
+    void turnPlayer(uint8_t direction);
     void answerAsNpc(const QString& text);
     // The spell of the world's that the character knows whose words the text is or begins with (the longest such
     // words), or none.
@@ -263,7 +268,8 @@ private:
     std::set<QString> m_welcomedBy;
     // The scripted dialogs that have come: one that comes once comes once in the world's life, not at every entry.
     std::set<const TScriptEvent*> m_dialogsShown;
-    uint32_t m_attackTarget = 0;
+    uint32_t m_target = 0;
+    ETargetKind m_targetKind = ETargetKind::Attack;
     // The account's VIP list as the player changes it.
     QList<TVipDescription> m_vips;
     QList<TVipGroupDescription> m_vipGroups;
