@@ -316,6 +316,93 @@ TEST_F(TestWorldSession, FollowsACreatureUntilCancelledAndShowsThePlayersTurns)
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
+// The player mounts the mount chosen in the outfit dialog, shown in the outfit the world sends, and dismounts; without
+// a chosen mount a mount is refused.
+TEST_F(TestWorldSession, MountsTheChosenMountAndRefusesToMountWithoutOne)
+{
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Sablemoor", "sablemoor-key", "Ives Thornbury"));
+    client.send(QByteArray(1, '\x0F'));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP));
+    const auto mountAfter = [&](size_t from) -> std::optional<uint32_t> {
+        const auto outfit = client.waitFor(GAMESERVER_MESSAGE_TYPE_CREATUREOUTFIT, from);
+        if (!outfit)
+            return std::nullopt;
+        const CreatureData& creature = payloadOf<GameserverMessageCreatureOutfit>(client, *outfit).creature();
+        EXPECT_EQ(creature.creature_id(), server.playerId());
+        EXPECT_EQ(creature.outfit().outfit_id(), 128u);
+        return creature.mount().outfit_id();
+    };
+
+    size_t start = client.messages.size();
+    client.send(QByteArray::fromHex("d401"));
+    const auto refusal = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE, start);
+    ASSERT_TRUE(refusal) << log.join('\n').toStdString();
+    EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *refusal).mode(), CHATMESSAGE_MODE_FAILURE);
+    EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *refusal).text(), "You have no mount.");
+    EXPECT_FALSE(client.waitFor(GAMESERVER_MESSAGE_TYPE_CREATUREOUTFIT, start, 200));
+
+    // The outfit dialog's choice: the own outfit 128, its colours and add-ons, the mount 801 and its colours.
+    start = client.messages.size();
+    client.send(
+        TPeerMessageBytes(0xD3).u8(0).u16(128).u8(0).u8(0).u8(0).u8(0).u8(0).u16(801).u8(0).u8(0).u8(0).u8(0).u16(0).u8(
+            0));
+    EXPECT_EQ(mountAfter(start), 0u) << "choosing a mount does not mount it";
+    const struct {
+        const char* request;
+        uint32_t mount;
+        const char* logged;
+    } rides[] = { { "d401", 801, "mount 801" }, { "d400", 0, "dismount" } };
+    for (const auto& ride : rides) {
+        SCOPED_TRACE(ride.logged);
+        start = client.messages.size();
+        client.send(QByteArray::fromHex(ride.request));
+        EXPECT_EQ(mountAfter(start), ride.mount) << log.join('\n').toStdString();
+        EXPECT_TRUE(log.contains(ride.logged)) << log.join('\n').toStdString();
+    }
+    EXPECT_TRUE(log.filter("unhandled").isEmpty()) << log.join('\n').toStdString();
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+// Requests that change nothing in this world are read whole and logged, and the next message of their packet is read
+// after them; a browse of a field, which the world does not offer, is refused with a text.
+TEST_F(TestWorldSession, ReadsTheRequestsItOnlyLogsWholeAndRefusesABrowseOfAField)
+{
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Sablemoor", "sablemoor-key", "Ives Thornbury"));
+    client.send(QByteArray(1, '\x0F'));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP));
+    const QByteArray ping(1, '\x1D');
+    const struct {
+        QByteArray request;
+        QString logged;
+    } cases[] = {
+        { TPeerMessageBytes(0x84).u16(0xFFFF).u16(64).u8(0).u16(3462).u8(0).u32(server.playerId()),
+            QString("use 3462 at (65535,64,0) on creature 0x%1").arg(server.playerId(), 8, 16, QChar('0')) },
+        { QByteArray(1, '\x9E'), "close NPC channel" },
+        { TPeerMessageBytes(0xE0).u32(7).u8(1), "news 7 read" },
+        { TPeerMessageBytes(0xAB).string("Wendeline Marsh").u16(12), "invite Wendeline Marsh to channel 12" },
+        { TPeerMessageBytes(0xAC).string("Wendeline Marsh").u16(12), "exclude Wendeline Marsh from channel 12" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.logged.toStdString());
+        const size_t start = client.messages.size();
+        client.send(c.request + ping);
+        EXPECT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_PINGBACK, start)) << "the packet was read to its end";
+        EXPECT_TRUE(log.contains(c.logged)) << log.join('\n').toStdString();
+    }
+
+    const size_t start = client.messages.size();
+    client.send(TPeerMessageBytes(0xCB).u16(201).u16(201).u8(7));
+    const auto refusal = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE, start);
+    ASSERT_TRUE(refusal) << log.join('\n').toStdString();
+    EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *refusal).mode(), CHATMESSAGE_MODE_FAILURE);
+    EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *refusal).text(), "Sorry, not possible.");
+    EXPECT_TRUE(log.contains("browse field (201,201,7) refused")) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.filter("unhandled").isEmpty()) << log.join('\n').toStdString();
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
 // A scripted creature comes onto the map once, its direction, skull and party bytes sent as they stand even where the
 // protocol declares no such value, and the event's text follows it in the same packet; at the next entry the full map
 // holds it with the same bytes.

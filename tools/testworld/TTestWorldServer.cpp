@@ -73,6 +73,15 @@ constexpr uint8_t ClientSetTactics = 0xA0;
 constexpr uint8_t ClientAttack = 0xA1;
 constexpr uint8_t ClientFollow = 0xA2;
 constexpr uint8_t ClientCancel = 0xBE;
+constexpr uint8_t ClientUseOnCreature = 0x84;
+constexpr uint8_t ClientBrowseField = 0xCB;
+constexpr uint8_t ClientLeaveParty = 0xA7;
+constexpr uint8_t ClientShareExperience = 0xA8;
+constexpr uint8_t ClientMount = 0xD4;
+constexpr uint8_t ClientCloseNpcChannel = 0x9E;
+constexpr uint8_t ClientInviteToChannel = 0xAB;
+constexpr uint8_t ClientExcludeFromChannel = 0xAC;
+constexpr uint8_t ClientMarkNewsRead = 0xE0;
 // The turns north, east, south and west, in the order of the directions 0 to 3.
 constexpr uint8_t ClientTurnNorth = 0x6F;
 constexpr uint8_t ClientTurnWest = 0x72;
@@ -148,7 +157,9 @@ constexpr uint8_t FailureMode = 21;
 constexpr uint8_t LookMode = 22;
 constexpr uint8_t LootMode = 31;
 constexpr uint8_t ReportMode = 38;
-// The party shield of a party's leader who shares its experience.
+// The party shields of nobody in a party and of a party's leader who shares its experience or does not.
+constexpr uint8_t NoParty = 0;
+constexpr uint8_t LeaderNotSharingExperience = 4;
 constexpr uint8_t LeaderSharingExperience = 6;
 constexpr uint8_t AmbienceStreamTrigger = 0;
 constexpr uint8_t MusicTemplateTrigger = 1;
@@ -638,6 +649,41 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
             m_pathTimer.stop();
             stopTarget();
             break;
+        case ClientShareExperience: {
+            const bool share = reader.unsignedValue(1) != 0;
+            if (reader.ok())
+                shareExperience(share);
+            break;
+        }
+        case ClientLeaveParty:
+            leaveParty();
+            break;
+        case ClientMount: {
+            const bool mount = reader.unsignedValue(1) != 0;
+            if (reader.ok())
+                this->mount(mount);
+            break;
+        }
+        case ClientCloseNpcChannel:
+            log("close NPC channel");
+            break;
+        case ClientInviteToChannel:
+        case ClientExcludeFromChannel: {
+            // Only logged: the world's channels have no members of their own to invite or exclude.
+            const QString name = reader.string();
+            const uint32_t channelId = reader.unsignedValue(2);
+            if (reader.ok())
+                log(opcode == ClientInviteToChannel ? QString("invite %1 to channel %2").arg(name).arg(channelId)
+                                                    : QString("exclude %1 from channel %2").arg(name).arg(channelId));
+            break;
+        }
+        case ClientMarkNewsRead: {
+            const uint32_t newsId = reader.unsignedValue(4);
+            reader.unsignedValue(1);
+            if (reader.ok())
+                log(QString("news %1 read").arg(newsId));
+            break;
+        }
         case ClientSetTactics: {
             const uint32_t attack = reader.unsignedValue(1);
             const uint32_t chase = reader.unsignedValue(1);
@@ -958,8 +1004,9 @@ void TTestWorldServer::setOutfit(testsupport::peers::TPeerFieldReader& reader)
         return;
     }
     const auto mountId = static_cast<uint16_t>(reader.unsignedValue(2));
-    for (int part = 0; part < 4; ++part)
-        reader.unsignedValue(1);
+    std::array<uint8_t, 4> mountColours {};
+    for (uint8_t& colour : mountColours)
+        colour = static_cast<uint8_t>(reader.unsignedValue(1));
     reader.unsignedValue(2);
     reader.unsignedValue(1);
     if (!reader.ok() || m_playerId == 0)
@@ -975,8 +1022,53 @@ void TTestWorldServer::setOutfit(testsupport::peers::TPeerFieldReader& reader)
     m_playerOutfit = lookType;
     m_playerOutfitColours = colours;
     m_playerOutfitAddOns = addOns;
-    m_wornOutfits[m_character->name] = { lookType, colours, addOns };
-    send(peers::creatureOutfit(m_playerId, lookType, colours, addOns));
+    m_playerMount = mountId;
+    m_playerMountColours = mountColours;
+    m_wornOutfits[m_character->name] = { lookType, colours, addOns, mountId, mountColours };
+    sendPlayerOutfit();
+}
+
+void TTestWorldServer::sendPlayerOutfit()
+{
+    send(peers::creatureOutfit(m_playerId, m_playerOutfit, m_playerOutfitColours, m_playerOutfitAddOns,
+        m_mounted ? m_playerMount : 0, m_playerMountColours));
+}
+
+void TTestWorldServer::mount(bool mounted)
+{
+    if (m_playerId == 0)
+        return;
+    if (mounted && m_playerMount == 0) {
+        log("mount refused: none chosen");
+        send(peers::textMessage(FailureMode, "You have no mount."));
+        return;
+    }
+    m_mounted = mounted;
+    log(mounted ? QString("mount %1").arg(m_playerMount) : QStringLiteral("dismount"));
+    sendPlayerOutfit();
+}
+
+void TTestWorldServer::shareExperience(bool share)
+{
+    if (m_partySessionStart == 0 || m_leftParty) {
+        log("share experience refused: the player leads no party");
+        send(peers::textMessage(FailureMode, "Sorry, not possible."));
+        return;
+    }
+    log(share ? QStringLiteral("share experience on") : QStringLiteral("share experience off"));
+    send(peers::creatureParty(m_playerId, share ? LeaderSharingExperience : LeaderNotSharingExperience));
+}
+
+void TTestWorldServer::leaveParty()
+{
+    if (m_partySessionStart == 0 || m_leftParty) {
+        log("leave party refused: the player is in no party");
+        send(peers::textMessage(FailureMode, "Sorry, not possible."));
+        return;
+    }
+    log("leave party");
+    m_leftParty = true;
+    send(peers::creatureParty(m_playerId, NoParty));
 }
 
 void TTestWorldServer::enterWorld()
@@ -992,6 +1084,8 @@ void TTestWorldServer::enterWorld()
     m_playerOutfit = outfit.lookType;
     m_playerOutfitColours = outfit.colours;
     m_playerOutfitAddOns = outfit.addOns;
+    m_playerMount = outfit.mount;
+    m_playerMountColours = outfit.mountColours;
     peers::TPeerPlayerCreature player;
     player.id = m_playerId;
     player.name = m_character->name;
@@ -1005,6 +1099,8 @@ void TTestWorldServer::enterWorld()
     m_known.clear();
     // The character enters in no party: the script's party hunt forms one anew.
     m_partySessionStart = 0;
+    m_leftParty = false;
+    m_mounted = false;
     log(QString("enter world: %1 at %2").arg(m_character->name, m_playerPosition.toString()));
     const auto reached = m_reachedFigures.find(m_character->name);
     m_playerFigures
@@ -1384,6 +1480,28 @@ bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldRead
                     .arg(at.toString())
                     .arg(targetTypeId)
                     .arg(target.toString()));
+        return true;
+    }
+    case ClientUseOnCreature: {
+        // Logged only, as a use of one object with another.
+        const TTestWorldPosition at = position();
+        const uint16_t typeId = u16();
+        u8();
+        const uint32_t creatureId = reader.unsignedValue(4);
+        if (reader.ok())
+            log(QString("use %1 at %2 on creature 0x%3")
+                    .arg(typeId)
+                    .arg(at.toString())
+                    .arg(creatureId, 8, 16, QChar('0')));
+        return true;
+    }
+    case ClientBrowseField: {
+        // The world opens no field as a container.
+        const TTestWorldPosition at = position();
+        if (reader.ok()) {
+            log(QString("browse field %1 refused").arg(at.toString()));
+            send(peers::textMessage(FailureMode, "Sorry, not possible."));
+        }
         return true;
     }
     case ClientMoveObject: {
@@ -2121,6 +2239,9 @@ void TTestWorldServer::runHuntingEvent(const TScriptEvent& event)
         log(QString("wasted %1").arg(event.typeId));
         break;
     case EAction::PartyHunt: {
+        // The party the player left hunts on without him.
+        if (m_leftParty)
+            break;
         QList<peers::TPeerPartyMember> members;
         uint32_t nextMemberId = FirstPartyMemberId;
         for (const TPartyMemberFigures& figures : event.partyMembers) {
