@@ -502,6 +502,51 @@ TEST_F(TestWorldDefaultSession, InspectsTheObjectOnTopOfAField)
     EXPECT_TRUE(log.contains("inspect 3031 at (1002,1001,7)")) << log.join('\n').toStdString();
 }
 
+// The loot containers the player manages: a container chosen for a category, a category cleared and the fallback
+// switched are each answered with the whole list anew; the world opens no loot container by its category.
+TEST_F(TestWorldDefaultSession, KeepsTheLootContainersThePlayerChoosesAndClears)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    const auto listAfter = [&](size_t from) {
+        QStringList list;
+        const auto loot = client.waitFor(GAMESERVER_MESSAGE_TYPE_UPDATELOOTBAGS, from);
+        if (!loot)
+            return list;
+        const auto& containers = payloadOf<GameserverMessageUpdateLootContainers>(client, *loot);
+        list.append(containers.use_main_backpack_as_fallback() ? "fallback" : "no fallback");
+        for (const auto& container : containers.loot_containers())
+            list.append(QString("%1:%2").arg(container.category()).arg(container.container_type_id()));
+        return list;
+    };
+    ASSERT_EQ(listAfter(0), QStringList({ "fallback", "30:2854", "31:2854" }));
+
+    // The worn backpack chosen for the category 5, the category 30 cleared, the fallback switched off.
+    const struct {
+        QByteArray request;
+        QStringList list;
+    } changes[] = {
+        { TPeerMessageBytes(0x90).u8(0).u8(5).u16(0xFFFF).u16(3).u8(0).u16(2854).u8(3),
+            { "fallback", "5:2854", "30:2854", "31:2854" } },
+        { TPeerMessageBytes(0x90).u8(1).u8(30), { "fallback", "5:2854", "31:2854" } },
+        { TPeerMessageBytes(0x90).u8(3).u8(0), { "no fallback", "5:2854", "31:2854" } },
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.list.join(", ").toStdString());
+        const size_t start = client.messages.size();
+        client.send(change.request);
+        EXPECT_EQ(listAfter(start), change.list) << log.join('\n').toStdString();
+    }
+
+    const size_t start = client.messages.size();
+    client.send(TPeerMessageBytes(0x90).u8(2).u8(31));
+    const auto refusal = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE, start);
+    ASSERT_TRUE(refusal) << log.join('\n').toStdString();
+    EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *refusal).text(), "Sorry, not possible.");
+    EXPECT_TRUE(log.filter("unhandled").isEmpty()) << log.join('\n').toStdString();
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
 // A look is answered with what the player sees there: the object as the world names it (a stack with its count, the
 // ground without an article, a container by its own name), the creature, or the player himself; a look at nothing is
 // refused.

@@ -82,6 +82,13 @@ constexpr uint8_t ClientCloseNpcChannel = 0x9E;
 constexpr uint8_t ClientInviteToChannel = 0xAB;
 constexpr uint8_t ClientExcludeFromChannel = 0xAC;
 constexpr uint8_t ClientMarkNewsRead = 0xE0;
+constexpr uint8_t ClientLootContainer = 0x90;
+// What the player does with the loot containers: choose one for a category, clear a category, open its container,
+// switch the main backpack's fallback.
+constexpr uint8_t LootContainerSelect = 0;
+constexpr uint8_t LootContainerClear = 1;
+constexpr uint8_t LootContainerOpen = 2;
+constexpr uint8_t LootContainerFallback = 3;
 // The turns north, east, south and west, in the order of the directions 0 to 3.
 constexpr uint8_t ClientTurnNorth = 0x6F;
 constexpr uint8_t ClientTurnWest = 0x72;
@@ -1099,6 +1106,8 @@ void TTestWorldServer::enterWorld()
     m_known.clear();
     // The character enters in no party: the script's party hunt forms one anew.
     m_partySessionStart = 0;
+    m_lootFallback = m_description.lootFallback;
+    m_lootContainers = m_description.lootContainers;
     m_leftParty = false;
     m_mounted = false;
     log(QString("enter world: %1 at %2").arg(m_character->name, m_playerPosition.toString()));
@@ -1118,7 +1127,7 @@ void TTestWorldServer::enterWorld()
         + peers::ambientLight(static_cast<uint8_t>(m_description.ambientLightIntensity),
             static_cast<uint8_t>(m_description.ambientLightColor))
         + peers::worldTime(static_cast<uint8_t>(m_hour), static_cast<uint8_t>(m_minute)) + equipment
-        + peers::updateLootContainers(m_description.lootFallback, m_description.lootContainers)
+        + peers::updateLootContainers(m_lootFallback, m_lootContainers)
         + peers::textMessage(LoginMode, QString("Welcome to %1!").arg(m_description.worldName)));
     // The inventory names the blessings that the blessings dialog shows with charges.
     if (!m_blessings.blessings.isEmpty())
@@ -1493,6 +1502,50 @@ bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldRead
                     .arg(typeId)
                     .arg(at.toString())
                     .arg(creatureId, 8, 16, QChar('0')));
+        return true;
+    }
+    case ClientLootContainer: {
+        const auto action = static_cast<uint8_t>(u8());
+        if (action == LootContainerFallback) {
+            const bool fallback = u8() != 0;
+            if (!reader.ok())
+                return true;
+            m_lootFallback = fallback;
+            log(QString("loot fallback %1").arg(fallback ? "on" : "off"));
+        } else {
+            const auto category = static_cast<uint8_t>(u8());
+            uint16_t typeId = 0;
+            if (action == LootContainerSelect) {
+                position();
+                typeId = u16();
+                u8();
+            }
+            if (!reader.ok())
+                return true;
+            if (action == LootContainerOpen) {
+                log(QString("open loot container of category %1 refused").arg(category));
+                send(peers::textMessage(FailureMode, "Sorry, not possible."));
+                return true;
+            }
+            if (action != LootContainerSelect && action != LootContainerClear) {
+                log(QString("loot container action %1 unknown").arg(action));
+                return true;
+            }
+            // One container per category, the list in the order of the categories.
+            const auto sameCategory
+                = [category](const std::pair<uint8_t, uint16_t>& entry) { return entry.first == category; };
+            m_lootContainers.erase(
+                std::remove_if(m_lootContainers.begin(), m_lootContainers.end(), sameCategory), m_lootContainers.end());
+            if (action == LootContainerSelect) {
+                const auto later = std::find_if(m_lootContainers.begin(), m_lootContainers.end(),
+                    [category](const std::pair<uint8_t, uint16_t>& entry) { return entry.first > category; });
+                m_lootContainers.insert(later, { category, typeId });
+                log(QString("loot container %1 for category %2").arg(typeId).arg(category));
+            } else {
+                log(QString("loot container of category %1 cleared").arg(category));
+            }
+        }
+        send(peers::updateLootContainers(m_lootFallback, m_lootContainers));
         return true;
     }
     case ClientBrowseField: {

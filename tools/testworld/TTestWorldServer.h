@@ -254,6 +254,10 @@ private:
     QList<testsupport::peers::TPeerPartyMember> m_partyMembers;
     // When the party's hunting session began, in seconds since 1970; 0 while the player hunts in no party.
     qint64 m_partySessionStart = 0;
+    // The loot containers as the player manages them in this session: the fallback, and a container type per
+    // category in the order of the categories.
+    bool m_lootFallback = false;
+    QList<std::pair<uint8_t, uint16_t>> m_lootContainers;
     // The player left the party in this session: its figures no longer come.
     bool m_leftParty = false;
     // Creature ids with the index of their description.
