@@ -316,50 +316,29 @@ TEST_F(TestWorldSession, FollowsACreatureUntilCancelledAndShowsThePlayersTurns)
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
-// The player mounts the mount chosen in the outfit dialog, shown in the outfit the world sends, and dismounts; without
-// a chosen mount a mount is refused.
-TEST_F(TestWorldSession, MountsTheChosenMountAndRefusesToMountWithoutOne)
+// The world's outfits have no pictures of a rider: a mount, even of the mount the outfit dialog offers, is refused
+// with a text, and the player stays on foot.
+TEST_F(TestWorldSession, RefusesToMountWithATextAndKeepsThePlayerOnFoot)
 {
     using quarn::testsupport::peers::TPeerMessageBytes;
     ASSERT_TRUE(client.logIn(server.gameUrl(true), "Sablemoor", "sablemoor-key", "Ives Thornbury"));
     client.send(QByteArray(1, '\x0F'));
     ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP));
-    const auto mountAfter = [&](size_t from) -> std::optional<uint32_t> {
-        const auto outfit = client.waitFor(GAMESERVER_MESSAGE_TYPE_CREATUREOUTFIT, from);
-        if (!outfit)
-            return std::nullopt;
-        const CreatureData& creature = payloadOf<GameserverMessageCreatureOutfit>(client, *outfit).creature();
-        EXPECT_EQ(creature.creature_id(), server.playerId());
-        EXPECT_EQ(creature.outfit().outfit_id(), 128u);
-        return creature.mount().outfit_id();
-    };
-
+    // The outfit dialog's choice: the own outfit 128, its colours and add-ons, the mount 801 and its colours.
     size_t start = client.messages.size();
+    client.send(
+        TPeerMessageBytes(0xD3).u8(0).u16(128).u8(0).u8(0).u8(0).u8(0).u8(0).u16(801).u8(0).u8(0).u8(0).u8(0).u16(0).u8(
+            0));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_CREATUREOUTFIT, start));
+
+    start = client.messages.size();
     client.send(QByteArray::fromHex("d401"));
     const auto refusal = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE, start);
     ASSERT_TRUE(refusal) << log.join('\n').toStdString();
     EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *refusal).mode(), CHATMESSAGE_MODE_FAILURE);
-    EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *refusal).text(), "You have no mount.");
-    EXPECT_FALSE(client.waitFor(GAMESERVER_MESSAGE_TYPE_CREATUREOUTFIT, start, 200));
-
-    // The outfit dialog's choice: the own outfit 128, its colours and add-ons, the mount 801 and its colours.
-    start = client.messages.size();
-    client.send(
-        TPeerMessageBytes(0xD3).u8(0).u16(128).u8(0).u8(0).u8(0).u8(0).u8(0).u16(801).u8(0).u8(0).u8(0).u8(0).u16(0).u8(
-            0));
-    EXPECT_EQ(mountAfter(start), 0u) << "choosing a mount does not mount it";
-    const struct {
-        const char* request;
-        uint32_t mount;
-        const char* logged;
-    } rides[] = { { "d401", 801, "mount 801" }, { "d400", 0, "dismount" } };
-    for (const auto& ride : rides) {
-        SCOPED_TRACE(ride.logged);
-        start = client.messages.size();
-        client.send(QByteArray::fromHex(ride.request));
-        EXPECT_EQ(mountAfter(start), ride.mount) << log.join('\n').toStdString();
-        EXPECT_TRUE(log.contains(ride.logged)) << log.join('\n').toStdString();
-    }
+    EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *refusal).text(), "You cannot ride in this world.");
+    EXPECT_FALSE(client.waitFor(GAMESERVER_MESSAGE_TYPE_CREATUREOUTFIT, start, 200)) << "the player stays on foot";
+    EXPECT_TRUE(log.contains("mount refused")) << log.join('\n').toStdString();
     EXPECT_TRUE(log.filter("unhandled").isEmpty()) << log.join('\n').toStdString();
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }

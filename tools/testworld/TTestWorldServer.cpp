@@ -666,9 +666,12 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
             leaveParty();
             break;
         case ClientMount: {
+            // The world's outfits have no pictures of a rider: the player stays on foot, and is told so.
             const bool mount = reader.unsignedValue(1) != 0;
-            if (reader.ok())
-                this->mount(mount);
+            if (reader.ok() && mount) {
+                log("mount refused");
+                send(peers::textMessage(FailureMode, "You cannot ride in this world."));
+            }
             break;
         }
         case ClientCloseNpcChannel:
@@ -1011,9 +1014,8 @@ void TTestWorldServer::setOutfit(testsupport::peers::TPeerFieldReader& reader)
         return;
     }
     const auto mountId = static_cast<uint16_t>(reader.unsignedValue(2));
-    std::array<uint8_t, 4> mountColours {};
-    for (uint8_t& colour : mountColours)
-        colour = static_cast<uint8_t>(reader.unsignedValue(1));
+    for (int part = 0; part < 4; ++part)
+        reader.unsignedValue(1);
     reader.unsignedValue(2);
     reader.unsignedValue(1);
     if (!reader.ok() || m_playerId == 0)
@@ -1029,30 +1031,8 @@ void TTestWorldServer::setOutfit(testsupport::peers::TPeerFieldReader& reader)
     m_playerOutfit = lookType;
     m_playerOutfitColours = colours;
     m_playerOutfitAddOns = addOns;
-    m_playerMount = mountId;
-    m_playerMountColours = mountColours;
-    m_wornOutfits[m_character->name] = { lookType, colours, addOns, mountId, mountColours };
-    sendPlayerOutfit();
-}
-
-void TTestWorldServer::sendPlayerOutfit()
-{
-    send(peers::creatureOutfit(m_playerId, m_playerOutfit, m_playerOutfitColours, m_playerOutfitAddOns,
-        m_mounted ? m_playerMount : 0, m_playerMountColours));
-}
-
-void TTestWorldServer::mount(bool mounted)
-{
-    if (m_playerId == 0)
-        return;
-    if (mounted && m_playerMount == 0) {
-        log("mount refused: none chosen");
-        send(peers::textMessage(FailureMode, "You have no mount."));
-        return;
-    }
-    m_mounted = mounted;
-    log(mounted ? QString("mount %1").arg(m_playerMount) : QStringLiteral("dismount"));
-    sendPlayerOutfit();
+    m_wornOutfits[m_character->name] = { lookType, colours, addOns };
+    send(peers::creatureOutfit(m_playerId, lookType, colours, addOns));
 }
 
 void TTestWorldServer::shareExperience(bool share)
@@ -1091,8 +1071,6 @@ void TTestWorldServer::enterWorld()
     m_playerOutfit = outfit.lookType;
     m_playerOutfitColours = outfit.colours;
     m_playerOutfitAddOns = outfit.addOns;
-    m_playerMount = outfit.mount;
-    m_playerMountColours = outfit.mountColours;
     peers::TPeerPlayerCreature player;
     player.id = m_playerId;
     player.name = m_character->name;
@@ -1109,7 +1087,6 @@ void TTestWorldServer::enterWorld()
     m_lootFallback = m_description.lootFallback;
     m_lootContainers = m_description.lootContainers;
     m_leftParty = false;
-    m_mounted = false;
     log(QString("enter world: %1 at %2").arg(m_character->name, m_playerPosition.toString()));
     const auto reached = m_reachedFigures.find(m_character->name);
     m_playerFigures

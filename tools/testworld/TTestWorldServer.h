@@ -158,10 +158,6 @@ private:
     void stopTarget();
     // Ends the attack or follow when its creature is no longer in the player's view.
     void checkTargetInView();
-    // The player's outfit as the player wears it, with the chosen mount while riding it.
-    void sendPlayerOutfit();
-    // Rides the chosen mount, or gets off it; refused without a chosen mount.
-    void mount(bool mounted);
     // The party's leader switches its shared experience, or leaves the party; refused outside a party.
     void shareExperience(bool share);
     void leaveParty();
@@ -226,17 +222,11 @@ private:
     uint16_t m_playerOutfit = 0;
     std::array<uint8_t, 4> m_playerOutfitColours { 10, 20, 30, 40 };
     uint8_t m_playerOutfitAddOns = 0;
-    // The mount chosen in the outfit dialog (0 for none), and whether the player rides it; a character enters on foot.
-    uint16_t m_playerMount = 0;
-    std::array<uint8_t, 4> m_playerMountColours {};
-    bool m_mounted = false;
-    // The outfit and mount each character, by name, last chose: it enters again wearing it.
+    // The outfit each character, by name, last chose: it enters again wearing it.
     struct TWornOutfit {
         uint16_t lookType = 0;
         std::array<uint8_t, 4> colours {};
         uint8_t addOns = 0;
-        uint16_t mount = 0;
-        std::array<uint8_t, 4> mountColours {};
     };
     std::map<QString, TWornOutfit> m_wornOutfits;
     TTestWorldPosition m_playerPosition;

@@ -281,19 +281,14 @@ QByteArray creatureParty(uint32_t creatureId, uint8_t partyFlag)
     return TPeerMessageBytes(0x91).u32(creatureId).u8(partyFlag);
 }
 
-QByteArray creatureOutfit(uint32_t creatureId, uint16_t lookType, const std::array<uint8_t, 4>& colours, uint8_t addOns,
-    uint16_t mountLookType, const std::array<uint8_t, 4>& mountColours)
+QByteArray creatureOutfit(uint32_t creatureId, uint16_t lookType, const std::array<uint8_t, 4>& colours, uint8_t addOns)
 {
     TPeerMessageBytes message(0x8E);
     message.u32(creatureId).u16(lookType);
     for (const uint8_t colour : colours)
         message.u8(colour);
-    // The add-ons, then the mount's look type, whose colours follow only for a mount.
-    message.u8(addOns).u16(mountLookType);
-    if (mountLookType != 0)
-        for (const uint8_t colour : mountColours)
-            message.u8(colour);
-    return message;
+    // The add-ons, then mount look type 0.
+    return message.u8(addOns).u16(0);
 }
 
 QByteArray outfitDialog(uint16_t lookType, const std::array<uint8_t, 4>& colours, uint8_t addOns,

@@ -132,9 +132,8 @@ QByteArray creatureLight(uint32_t creatureId, uint8_t intensity, uint8_t color);
 // The party shield a creature shows: 0 none, 6 the leader sharing experience, and the protocol's other values.
 QByteArray creatureParty(uint32_t creatureId, uint8_t partyFlag);
 // A creature's new outfit (look type, colours head, torso, legs, detail, add-on bits), without a mount.
-// The creature's outfit; a mount look type other than 0 shows it riding that mount in its colours.
-QByteArray creatureOutfit(uint32_t creatureId, uint16_t lookType, const std::array<uint8_t, 4>& colours, uint8_t addOns,
-    uint16_t mountLookType = 0, const std::array<uint8_t, 4>& mountColours = {});
+QByteArray creatureOutfit(
+    uint32_t creatureId, uint16_t lookType, const std::array<uint8_t, 4>& colours, uint8_t addOns);
 
 // One outfit or mount the outfit dialog offers; availability 0 owned, 1 sold in the store (with its offer), 2 and 3
 // unavailable golden and token outfits.
