@@ -344,8 +344,9 @@ TEST_F(TestWorldSession, RefusesToMountWithATextAndKeepsThePlayerOnFoot)
 }
 
 // Requests that change nothing in this world are read whole and logged, and the next message of their packet is read
-// after them; a browse of a field, which the world does not offer, is refused with a text.
-TEST_F(TestWorldSession, ReadsTheRequestsItOnlyLogsWholeAndRefusesABrowseOfAField)
+// after them; a browse of a field and a use of an object on a creature, which the world does not offer, are refused
+// with a text.
+TEST_F(TestWorldSession, ReadsTheRequestsItOnlyLogsWholeAndRefusesWhatItDoesNotOffer)
 {
     using quarn::testsupport::peers::TPeerMessageBytes;
     ASSERT_TRUE(client.logIn(server.gameUrl(true), "Sablemoor", "sablemoor-key", "Ives Thornbury"));
@@ -356,8 +357,6 @@ TEST_F(TestWorldSession, ReadsTheRequestsItOnlyLogsWholeAndRefusesABrowseOfAFiel
         QByteArray request;
         QString logged;
     } cases[] = {
-        { TPeerMessageBytes(0x84).u16(0xFFFF).u16(64).u8(0).u16(3462).u8(0).u32(server.playerId()),
-            QString("use 3462 at (65535,64,0) on creature 0x%1").arg(server.playerId(), 8, 16, QChar('0')) },
         { QByteArray(1, '\x9E'), "close NPC channel" },
         { TPeerMessageBytes(0xE0).u32(7).u8(1), "news 7 read" },
         { TPeerMessageBytes(0xAB).string("Wendeline Marsh").u16(12), "invite Wendeline Marsh to channel 12" },
@@ -371,13 +370,26 @@ TEST_F(TestWorldSession, ReadsTheRequestsItOnlyLogsWholeAndRefusesABrowseOfAFiel
         EXPECT_TRUE(log.contains(c.logged)) << log.join('\n').toStdString();
     }
 
-    const size_t start = client.messages.size();
-    client.send(TPeerMessageBytes(0xCB).u16(201).u16(201).u8(7));
-    const auto refusal = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE, start);
-    ASSERT_TRUE(refusal) << log.join('\n').toStdString();
-    EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *refusal).mode(), CHATMESSAGE_MODE_FAILURE);
-    EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *refusal).text(), "Sorry, not possible.");
-    EXPECT_TRUE(log.contains("browse field (201,201,7) refused")) << log.join('\n').toStdString();
+    const struct {
+        QByteArray request;
+        const char* text;
+        QString logged;
+    } refusals[] = {
+        { TPeerMessageBytes(0xCB).u16(201).u16(201).u8(7), "Sorry, not possible.", "browse field (201,201,7) refused" },
+        { TPeerMessageBytes(0x84).u16(0xFFFF).u16(64).u8(0).u16(3462).u8(0).u32(server.playerId()),
+            "You cannot use this object.",
+            QString("use 3462 at (65535,64,0) on creature 0x%1").arg(server.playerId(), 8, 16, QChar('0')) },
+    };
+    for (const auto& refused : refusals) {
+        SCOPED_TRACE(refused.logged.toStdString());
+        const size_t start = client.messages.size();
+        client.send(refused.request);
+        const auto refusal = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE, start);
+        ASSERT_TRUE(refusal) << log.join('\n').toStdString();
+        EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *refusal).mode(), CHATMESSAGE_MODE_FAILURE);
+        EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *refusal).text(), refused.text);
+        EXPECT_TRUE(log.contains(refused.logged)) << log.join('\n').toStdString();
+    }
     EXPECT_TRUE(log.filter("unhandled").isEmpty()) << log.join('\n').toStdString();
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }

@@ -1296,9 +1296,14 @@ void TTestWorldServer::moveCreatureInView(uint32_t creatureId, const TTestWorldP
     welcomeFromNpcsInHearing();
 }
 
+QString TTestWorldServer::targetKindName(ETargetKind kind)
+{
+    return kind == ETargetKind::Attack ? QStringLiteral("attack") : QStringLiteral("follow");
+}
+
 void TTestWorldServer::target(ETargetKind kind, uint32_t creatureId)
 {
-    const QString kindName = kind == ETargetKind::Attack ? QStringLiteral("attack") : QStringLiteral("follow");
+    const QString kindName = targetKindName(kind);
     if (creatureId == 0) {
         if (m_target != 0 && m_targetKind == kind)
             stopTarget();
@@ -1320,7 +1325,7 @@ void TTestWorldServer::stopTarget()
 {
     if (m_target == 0)
         return;
-    log(m_targetKind == ETargetKind::Attack ? QStringLiteral("attack stopped") : QStringLiteral("follow stopped"));
+    log(targetKindName(m_targetKind) + " stopped");
     m_target = 0;
 }
 
@@ -1333,7 +1338,7 @@ void TTestWorldServer::checkTargetInView()
         return;
     const peers::TPeerPlayerCreature* creature = m_map.creature(m_target);
     log(QString("%1 target left the view: %2")
-            .arg(m_targetKind == ETargetKind::Attack ? QStringLiteral("attack") : QStringLiteral("follow"),
+            .arg(targetKindName(m_targetKind),
                 creature ? creature->name : QString("0x%1").arg(m_target, 8, 16, QChar('0'))));
     send(peers::clearTarget(m_target));
     m_target = 0;
@@ -1469,16 +1474,18 @@ bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldRead
         return true;
     }
     case ClientUseOnCreature: {
-        // Logged only, as a use of one object with another.
+        // Nothing of this world is used on a creature; the player sees the use arrive, as for an object used alone.
         const TTestWorldPosition at = position();
         const uint16_t typeId = u16();
         u8();
         const uint32_t creatureId = reader.unsignedValue(4);
-        if (reader.ok())
+        if (reader.ok()) {
             log(QString("use %1 at %2 on creature 0x%3")
                     .arg(typeId)
                     .arg(at.toString())
                     .arg(creatureId, 8, 16, QChar('0')));
+            send(peers::textMessage(FailureMode, "You cannot use this object."));
+        }
         return true;
     }
     case ClientLootContainer: {

@@ -155,6 +155,8 @@ private:
     // Keeps a creature the player sees as the attack or follow target (one of them at a time, as the client keeps
     // it); anything else is refused with a clear-target; 0 stops that kind.
     void target(ETargetKind kind, uint32_t creatureId);
+    // "attack" or "follow", as the log names the kind.
+    static QString targetKindName(ETargetKind kind);
     void stopTarget();
     // Ends the attack or follow when its creature is no longer in the player's view.
     void checkTargetInView();
