@@ -421,6 +421,22 @@ TEST_F(MapWorldTest, ClicksOnTheMapLookAtTheClickedFieldAtEverySizeAndScaleAndAP
     }
     EXPECT_GE(scales.size(), 3u) << "the map was drawn at several scales";
 
+    // Shift and a click on the player's own field looks at the player standing there: the look names the creature by
+    // its stack position, and the world's answer shows.
+    const QString lookAtPlayer = QStringLiteral("look at (1002,999,7): 99");
+    const int playerLooks = worldLog.count(lookAtPlayer);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::ShiftModifier, fieldArea(0, 0).center());
+    ASSERT_TRUE(waitUntil([&] { return worldLog.count(lookAtPlayer) > playerLooks; }, 5000)) << worldLogText();
+    const QString seen = QStringLiteral("You see yourself. You are a sorcerer.");
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            std::map<QString, QQuickItem*> texts;
+            collectShownTexts(window->contentItem(), texts);
+            return texts.count(seen) == 1;
+        },
+        5000))
+        << worldLogText();
+
     // A plain left click on free grass walks there with the default mouse settings.
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, fieldArea(-3, 0).center());
     ASSERT_TRUE(waitUntil(
@@ -559,6 +575,13 @@ TEST_F(MapWorldTest, ArrowKeysWalkThePlayerAndABlockedFieldSnapsHimBack)
     }
     EXPECT_FALSE(worldLog.contains("move (1003,999,7) -> (1004,999,7)")) << worldLogText();
     EXPECT_TRUE(centreIs(1003, 998));
+
+    // Escape in the world and the Stop button stop the player: each time the world hears the cancel.
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return worldLog.count("cancel") == 1; }, 5000)) << worldLogText();
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItem(gameWindow, QStringLiteral("inventoryStopButton"))));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.count("cancel") == 2; }, 5000)) << worldLogText();
+    EXPECT_TRUE(worldLog.filter("unhandled client message").isEmpty()) << worldLogText();
 }
 
 // The striker beside the start is used on something: a plain click on it starts the target selection, and a click

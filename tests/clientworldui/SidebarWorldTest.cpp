@@ -73,6 +73,9 @@ TEST_F(SidebarWorldTest, TheBattleListShowsTheCreaturesAroundAndTheAttackKeysFol
         { "start", worldPosition(1004, 1000, 7) } });
     creatures.append(QJsonObject {
         { "name", "ashen newt" }, { "kind", "monster" }, { "outfit", 35 }, { "start", worldPosition(1000, 1001, 7) } });
+    // Just below the map's shown fields, in the row the client holds for what comes into view: no row for it.
+    creatures.append(QJsonObject {
+        { "name", "reed wisp" }, { "kind", "monster" }, { "outfit", 21 }, { "start", worldPosition(1002, 1005, 7) } });
     description.insert("creatures", creatures);
     ASSERT_NO_FATAL_FAILURE(startClient(description));
     ASSERT_NO_FATAL_FAILURE(enterWorld());
@@ -95,6 +98,7 @@ TEST_F(SidebarWorldTest, TheBattleListShowsTheCreaturesAroundAndTheAttackKeysFol
         },
         10000))
         << shown.join(", ").toStdString();
+    EXPECT_FALSE(shown.contains("Reed Wisp")) << shown.join(", ").toStdString();
     gamewindow::TBattleListController& list = *storage->primaryBattleList();
     ASSERT_NE(list.widgetQuickItem(), nullptr);
     EXPECT_TRUE(list.widgetQuickItem()->isVisible());

@@ -186,7 +186,7 @@ TEST_F(TestWorldSession, ACreatureLeavingTheViewIsDeletedAndOneComingIntoItCreat
     client.send(QByteArray(1, '\x0F'));
     const auto fullMap = client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP);
     ASSERT_TRUE(fullMap);
-    // The hound roams x 209 to 211; the player's view ends at x 209.
+    // The hound roams x 209 to 211; the map window the client is sent ends at x 209.
     const auto deleted = client.waitFor(GAMESERVER_MESSAGE_TYPE_DELETEONMAP, *fullMap);
     ASSERT_TRUE(deleted);
     const auto& position = payloadOf<GameserverMessageDeleteOnMap>(client, *deleted).object_position();
@@ -211,6 +211,22 @@ TEST_F(TestWorldSession, KeepsTheAttackTargetUntilItLeavesTheView)
             return std::nullopt;
         return payloadOf<GameserverMessageClearTarget>(client, *cleared).creature_id();
     };
+    // Attacks the creature until the world keeps it (a try while it is out of view is refused); the requests that
+    // `alsoSend` adds go in the same packet, before the creature can step.
+    const auto attackWhileInView = [&](uint32_t creatureId, const QString& kept, const QByteArray& alsoSend = {}) {
+        const QString refused = QStringLiteral("attack refused: 0x%1").arg(creatureId, 8, 16, QChar('0'));
+        for (int tries = 0; tries < 50; ++tries) {
+            log.removeAll(refused);
+            client.send(attack(creatureId) + alsoSend);
+            if (!waitUntil([&] { return !log.filter(kept).isEmpty() || log.contains(refused); }))
+                return false;
+            if (!log.filter(kept).isEmpty())
+                return true;
+            // The creatures step every 20 ms.
+            testsupport::settleTimers(20);
+        }
+        return false;
+    };
     ASSERT_TRUE(client.logIn(server.gameUrl(true), "Sablemoor", "sablemoor-key", "Ives Thornbury"));
     client.send(QByteArray(1, '\x0F'));
     ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP));
@@ -220,29 +236,161 @@ TEST_F(TestWorldSession, KeepsTheAttackTargetUntilItLeavesTheView)
     EXPECT_EQ(clearedTarget(start), 0x40000099u) << "a creature the world does not have";
     EXPECT_TRUE(log.contains("attack refused: 0x40000099")) << log.join('\n').toStdString();
 
-    // The rat roams x 194 to 198, always in view; it stays the target until the player stops.
-    client.send(attack(0x40000001));
-    ASSERT_TRUE(waitUntil([&] { return !log.filter("attack bog rat at").isEmpty(); })) << log.join('\n').toStdString();
-    client.send(attack(0));
+    // The player sees x 193 to 207 and y 195 to 205. The hound roams x 209 to 211: at 209 it stands in the map window
+    // the client is sent, beside the fields it shows, and cannot be attacked there.
+    constexpr uint32_t hound = 0x40000002;
+    ASSERT_TRUE(waitUntil([&] { return server.map().positionOf(hound)->x == 209; }, 10000));
+    start = client.messages.size();
+    client.send(attack(hound));
+    EXPECT_EQ(clearedTarget(start), hound);
+    EXPECT_TRUE(log.contains("attack refused: 0x40000002")) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.filter("attack marsh hound at").isEmpty()) << log.join('\n').toStdString();
+
+    // The rat roams x 194 to 198 and y 202 to 206, across the south edge of the view: attacked while in view, it
+    // stays the target until the player stops.
+    constexpr uint32_t rat = 0x40000001;
+    ASSERT_TRUE(attackWhileInView(rat, "attack bog rat at", attack(0))) << log.join('\n').toStdString();
     ASSERT_TRUE(waitUntil([&] { return log.contains("attack stopped"); })) << log.join('\n').toStdString();
 
-    // The hound roams x 209 to 211 across the view's east edge: attacked while in view, it is cleared
-    // once it steps out.
-    bool attacked = false;
-    for (int tries = 0; tries < 20 && !attacked; ++tries) {
-        const auto created = client.waitFor(GAMESERVER_MESSAGE_TYPE_CREATEONMAP, client.messages.size());
-        ASSERT_TRUE(created);
+    // Attacked again, it is cleared once it steps out.
+    log.clear();
+    start = client.messages.size();
+    ASSERT_TRUE(attackWhileInView(rat, "attack bog rat at")) << log.join('\n').toStdString();
+    ASSERT_TRUE(waitUntil([&] { return log.contains("attack target left the view: bog rat"); }, 10000))
+        << log.join('\n').toStdString();
+    EXPECT_EQ(clearedTarget(start), rat);
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+// The player follows a creature while it is in view, as the attack keeps its target; a cancel stops the walk and
+// the follow, and a turn shows the player facing the new way.
+TEST_F(TestWorldSession, FollowsACreatureUntilCancelledAndShowsThePlayersTurns)
+{
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    const auto follow
+        = [](uint32_t creatureId) { return QByteArray(TPeerMessageBytes(0xA2).u32(creatureId).u32(creatureId)); };
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Sablemoor", "sablemoor-key", "Ives Thornbury"));
+    client.send(QByteArray(1, '\x0F'));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP));
+    const std::optional<uint32_t> wenna = server.map().creatureNamed("Wenna Loamfield");
+    ASSERT_TRUE(wenna);
+
+    size_t start = client.messages.size();
+    client.send(follow(0x40000099));
+    const auto refused = client.waitFor(GAMESERVER_MESSAGE_TYPE_CLEARTARGET, start);
+    ASSERT_TRUE(refused) << log.join('\n').toStdString();
+    EXPECT_EQ(payloadOf<GameserverMessageClearTarget>(client, *refused).creature_id(), 0x40000099u);
+    EXPECT_TRUE(log.contains("follow refused: 0x40000099")) << log.join('\n').toStdString();
+
+    client.send(follow(*wenna) + follow(0));
+    ASSERT_TRUE(waitUntil([&] { return log.contains("follow stopped"); })) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.contains("follow Wenna Loamfield at (204,203,7)")) << log.join('\n').toStdString();
+
+    // A path of three steps west and a cancel: the first step is under way, the rest and the follow end.
+    log.clear();
+    client.send(follow(*wenna));
+    client.send(TPeerMessageBytes(0x64).u8(3).u8(5).u8(5).u8(5).raw(QByteArray(1, '\xBE')));
+    ASSERT_TRUE(waitUntil([&] { return log.contains("cancel"); })) << log.join('\n').toStdString();
+    testsupport::settleTimers(200);
+    EXPECT_EQ(log.filter("move (").size(), 1) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.contains("follow stopped")) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.filter("unhandled client message").isEmpty()) << log.join('\n').toStdString();
+
+    // Each turn comes back as the player's new direction.
+    const struct {
+        char opcode;
+        ECreatureDirection direction;
+    } turns[] = { { '\x6F', CREATURE_DIRECTION_NORTH }, { '\x70', CREATURE_DIRECTION_EAST },
+        { '\x71', CREATURE_DIRECTION_SOUTH }, { '\x72', CREATURE_DIRECTION_WEST } };
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(int(turn.opcode));
         start = client.messages.size();
-        client.send(attack(0x40000002));
-        ASSERT_TRUE(waitUntil([&] {
-            return !log.filter("attack marsh hound at").isEmpty() || log.contains("attack refused: 0x40000002");
-        }));
-        attacked = !log.filter("attack marsh hound at").isEmpty();
-        log.removeAll("attack refused: 0x40000002");
+        client.send(QByteArray(1, turn.opcode));
+        const auto changed = client.waitFor(GAMESERVER_MESSAGE_TYPE_CHANGEONMAP, start);
+        ASSERT_TRUE(changed) << log.join('\n').toStdString();
+        const CreatureData& creature
+            = payloadOf<GameserverMessageChangeOnMap>(client, *changed).object().GetExtension(creature_data);
+        EXPECT_EQ(creature.creature_id(), server.playerId());
+        EXPECT_EQ(creature.direction(), turn.direction);
     }
-    ASSERT_TRUE(attacked) << log.join('\n').toStdString();
-    EXPECT_EQ(clearedTarget(start), 0x40000002u);
-    EXPECT_TRUE(log.contains("attack target left the view: marsh hound")) << log.join('\n').toStdString();
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+// The world's outfits have no pictures of a rider: a mount, even of the mount the outfit dialog offers, is refused
+// with a text, and the player stays on foot.
+TEST_F(TestWorldSession, RefusesToMountWithATextAndKeepsThePlayerOnFoot)
+{
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Sablemoor", "sablemoor-key", "Ives Thornbury"));
+    client.send(QByteArray(1, '\x0F'));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP));
+    // The outfit dialog's choice: the own outfit 128, its colours and add-ons, the mount 801 and its colours.
+    size_t start = client.messages.size();
+    client.send(
+        TPeerMessageBytes(0xD3).u8(0).u16(128).u8(0).u8(0).u8(0).u8(0).u8(0).u16(801).u8(0).u8(0).u8(0).u8(0).u16(0).u8(
+            0));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_CREATUREOUTFIT, start));
+
+    start = client.messages.size();
+    client.send(QByteArray::fromHex("d401"));
+    const auto refusal = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE, start);
+    ASSERT_TRUE(refusal) << log.join('\n').toStdString();
+    EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *refusal).mode(), CHATMESSAGE_MODE_FAILURE);
+    EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *refusal).text(), "You cannot ride in this world.");
+    EXPECT_FALSE(client.waitFor(GAMESERVER_MESSAGE_TYPE_CREATUREOUTFIT, start, 200)) << "the player stays on foot";
+    EXPECT_TRUE(log.contains("mount refused")) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.filter("unhandled").isEmpty()) << log.join('\n').toStdString();
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+// Requests that change nothing in this world are read whole and logged, and the next message of their packet is read
+// after them; a browse of a field and a use of an object on a creature, which the world does not offer, are refused
+// with a text.
+TEST_F(TestWorldSession, ReadsTheRequestsItOnlyLogsWholeAndRefusesWhatItDoesNotOffer)
+{
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Sablemoor", "sablemoor-key", "Ives Thornbury"));
+    client.send(QByteArray(1, '\x0F'));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP));
+    const QByteArray ping(1, '\x1D');
+    const struct {
+        QByteArray request;
+        QString logged;
+    } cases[] = {
+        { QByteArray(1, '\x9E'), "close NPC channel" },
+        { TPeerMessageBytes(0xE0).u32(7).u8(1), "news 7 read" },
+        { TPeerMessageBytes(0xAB).string("Wendeline Marsh").u16(12), "invite Wendeline Marsh to channel 12" },
+        { TPeerMessageBytes(0xAC).string("Wendeline Marsh").u16(12), "exclude Wendeline Marsh from channel 12" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.logged.toStdString());
+        const size_t start = client.messages.size();
+        client.send(c.request + ping);
+        EXPECT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_PINGBACK, start)) << "the packet was read to its end";
+        EXPECT_TRUE(log.contains(c.logged)) << log.join('\n').toStdString();
+    }
+
+    const struct {
+        QByteArray request;
+        const char* text;
+        QString logged;
+    } refusals[] = {
+        { TPeerMessageBytes(0xCB).u16(201).u16(201).u8(7), "Sorry, not possible.", "browse field (201,201,7) refused" },
+        { TPeerMessageBytes(0x84).u16(0xFFFF).u16(64).u8(0).u16(3462).u8(0).u32(server.playerId()),
+            "You cannot use this object.",
+            QString("use 3462 at (65535,64,0) on creature 0x%1").arg(server.playerId(), 8, 16, QChar('0')) },
+    };
+    for (const auto& refused : refusals) {
+        SCOPED_TRACE(refused.logged.toStdString());
+        const size_t start = client.messages.size();
+        client.send(refused.request);
+        const auto refusal = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE, start);
+        ASSERT_TRUE(refusal) << log.join('\n').toStdString();
+        EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *refusal).mode(), CHATMESSAGE_MODE_FAILURE);
+        EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *refusal).text(), refused.text);
+        EXPECT_TRUE(log.contains(refused.logged)) << log.join('\n').toStdString();
+    }
+    EXPECT_TRUE(log.filter("unhandled").isEmpty()) << log.join('\n').toStdString();
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 

@@ -497,6 +497,51 @@ TEST_F(TestWorldDefaultSession, InspectsTheObjectOnTopOfAField)
     EXPECT_TRUE(log.contains("inspect 3031 at (1002,1001,7)")) << log.join('\n').toStdString();
 }
 
+// The loot containers the player manages: a container chosen for a category, a category cleared and the fallback
+// switched are each answered with the whole list anew; the world opens no loot container by its category.
+TEST_F(TestWorldDefaultSession, KeepsTheLootContainersThePlayerChoosesAndClears)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    const auto listAfter = [&](size_t from) {
+        QStringList list;
+        const auto loot = client.waitFor(GAMESERVER_MESSAGE_TYPE_UPDATELOOTBAGS, from);
+        if (!loot)
+            return list;
+        const auto& containers = payloadOf<GameserverMessageUpdateLootContainers>(client, *loot);
+        list.append(containers.use_main_backpack_as_fallback() ? "fallback" : "no fallback");
+        for (const auto& container : containers.loot_containers())
+            list.append(QString("%1:%2").arg(container.category()).arg(container.container_type_id()));
+        return list;
+    };
+    ASSERT_EQ(listAfter(0), QStringList({ "fallback", "30:2854", "31:2854" }));
+
+    // The worn backpack chosen for the category 5, the category 30 cleared, the fallback switched off.
+    const struct {
+        QByteArray request;
+        QStringList list;
+    } changes[] = {
+        { TPeerMessageBytes(0x90).u8(0).u8(5).u16(0xFFFF).u16(3).u8(0).u16(2854).u8(3),
+            { "fallback", "5:2854", "30:2854", "31:2854" } },
+        { TPeerMessageBytes(0x90).u8(1).u8(30), { "fallback", "5:2854", "31:2854" } },
+        { TPeerMessageBytes(0x90).u8(3).u8(0), { "no fallback", "5:2854", "31:2854" } },
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.list.join(", ").toStdString());
+        const size_t start = client.messages.size();
+        client.send(change.request);
+        EXPECT_EQ(listAfter(start), change.list) << log.join('\n').toStdString();
+    }
+
+    const size_t start = client.messages.size();
+    client.send(TPeerMessageBytes(0x90).u8(2).u8(31));
+    const auto refusal = client.waitFor(GAMESERVER_MESSAGE_TYPE_MESSAGE, start);
+    ASSERT_TRUE(refusal) << log.join('\n').toStdString();
+    EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *refusal).text(), "Sorry, not possible.");
+    EXPECT_TRUE(log.filter("unhandled").isEmpty()) << log.join('\n').toStdString();
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
 // A look is answered with what the player sees there: the object as the world names it (a stack with its count, the
 // ground without an article, a container by its own name), the creature, or the player himself; a look at nothing is
 // refused.
@@ -548,6 +593,57 @@ TEST_F(TestWorldDefaultSession, AnswersALookWithWhatThePlayerSees)
                     answer = i;
             return answer.has_value();
         })) << log.join('\n').toStdString();
+        EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *answer).mode(), c.mode);
+    }
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+// A look at a field names what it looks at by its stack position: where a creature stands there, the type is the
+// creature marker 99 and the answer is the creature's, as for a look at the creature by its id.
+TEST_F(TestWorldSession, AnswersALookAtAFieldsCreatureWithWhatThePlayerSeesOfIt)
+{
+    ASSERT_TRUE(client.logIn(server.gameUrl(true), "Sablemoor", "sablemoor-key", "Ives Thornbury"));
+    client.send(QByteArray(1, '\x0F'));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP));
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    constexpr uint16_t creatureMarker = 99;
+    // Wenna stands still on her field; the player stands where he entered.
+    const std::optional<uint32_t> wenna = server.map().creatureNamed("Wenna Loamfield");
+    ASSERT_TRUE(wenna);
+    const auto lookAtTheFieldOf = [&](uint32_t creatureId, int stackOffset) {
+        const TTestWorldPosition at = *server.map().positionOf(creatureId);
+        return QByteArray(TPeerMessageBytes(0x8C)
+                              .u16(at.x)
+                              .u16(at.y)
+                              .u8(at.z)
+                              .u16(creatureMarker)
+                              .u8(server.map().stackPosition(creatureId) + stackOffset));
+    };
+    const struct {
+        const char* description;
+        QByteArray request;
+        EChatmessageMode mode;
+        std::string text;
+    } cases[] = {
+        { "an NPC", lookAtTheFieldOf(*wenna, 0), CHATMESSAGE_MODE_LOOK, "You see Wenna Loamfield." },
+        { "the player", lookAtTheFieldOf(server.playerId(), 0), CHATMESSAGE_MODE_LOOK, "You see yourself." },
+        { "the ground under the NPC", lookAtTheFieldOf(*wenna, -1), CHATMESSAGE_MODE_FAILURE, "Sorry, not possible." },
+        { "above the NPC", lookAtTheFieldOf(*wenna, 1), CHATMESSAGE_MODE_FAILURE, "Sorry, not possible." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.description);
+        const size_t start = client.messages.size();
+        client.send(c.request);
+        std::optional<size_t> answer;
+        ASSERT_TRUE(waitUntil([&] {
+            for (size_t i = start; i < client.messages.size() && !answer; ++i)
+                if (client.messages[i]->message_type() == GAMESERVER_MESSAGE_TYPE_MESSAGE
+                    && (payloadOf<GameserverMessageMessage>(client, i).mode() == CHATMESSAGE_MODE_LOOK
+                        || payloadOf<GameserverMessageMessage>(client, i).mode() == CHATMESSAGE_MODE_FAILURE))
+                    answer = i;
+            return answer.has_value();
+        })) << log.join('\n').toStdString();
+        EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *answer).text(), c.text);
         EXPECT_EQ(payloadOf<GameserverMessageMessage>(client, *answer).mode(), c.mode);
     }
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();

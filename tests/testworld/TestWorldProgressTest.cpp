@@ -168,6 +168,55 @@ TEST_F(TestWorldDefaultSession, SendsTheScriptedHuntingFiguresAndAnswersTheMarke
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
 }
 
+// The party the scripted hunt forms has the player leading and sharing experience: the leader switches the sharing
+// off and on, each answered with the player's shield, and leaves the party, which takes the shield and ends the
+// party's figures.
+TEST_F(TestWorldDefaultSession, TheLeaderSwitchesTheSharedExperienceAndLeavesTheParty)
+{
+    QJsonObject world = QJsonDocument::fromJson(readSourceFile("tools/testworld/world.json")).object();
+    QJsonArray events;
+    for (const QJsonValue value : world.value("events").toArray()) {
+        QJsonObject event = value.toObject();
+        if (event.value("do").toString() != "partyHunt")
+            continue;
+        event["after"] = 100;
+        event["every"] = 300;
+        events.append(event);
+    }
+    world["events"] = events;
+    ASSERT_NO_FATAL_FAILURE(enterWorld(QJsonDocument(world).toJson()));
+    const auto shieldAfter = [&](size_t from) -> std::optional<EPartyFlag> {
+        const auto shield = client.waitFor(GAMESERVER_MESSAGE_TYPE_CREATUREPARTY, from);
+        if (!shield)
+            return std::nullopt;
+        const auto& creature = payloadOf<GameserverMessageCreatureParty>(client, *shield).creature();
+        EXPECT_EQ(creature.creature_id(), server->playerId());
+        return creature.party_flag();
+    };
+    ASSERT_EQ(shieldAfter(0), PARTY_FLAG_LEADER_SHARED_EXPERIENCE_ACTIVE) << log.join('\n').toStdString();
+
+    const struct {
+        const char* request;
+        EPartyFlag shield;
+        const char* logged;
+    } switches[] = { { "a800", PARTY_FLAG_LEADER_SHARED_EXPERIENCE_OFF, "share experience off" },
+        { "a801", PARTY_FLAG_LEADER_SHARED_EXPERIENCE_ACTIVE, "share experience on" },
+        { "a7", PARTY_FLAG_NONE, "leave party" } };
+    for (const auto& change : switches) {
+        SCOPED_TRACE(change.logged);
+        const size_t start = client.messages.size();
+        client.send(QByteArray::fromHex(change.request));
+        EXPECT_EQ(shieldAfter(start), change.shield) << log.join('\n').toStdString();
+        EXPECT_TRUE(log.contains(change.logged)) << log.join('\n').toStdString();
+    }
+    // Out of the party, the hunt's party figures no longer come.
+    const size_t left = client.messages.size();
+    EXPECT_FALSE(client.waitFor(GAMESERVER_MESSAGE_TYPE_PARTYHUNTANALYSER, left, 1000));
+    EXPECT_FALSE(client.waitFor(GAMESERVER_MESSAGE_TYPE_CREATUREPARTY, left, 100));
+    EXPECT_TRUE(log.filter("unhandled").isEmpty()) << log.join('\n').toStdString();
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
 TEST_F(TestWorldDefaultSession, AnswersTheQuestLogItsLinesAndTheTrackingFromItsWorldFile)
 {
     const QJsonObject quests

@@ -48,6 +48,11 @@ uint8_t TTestWorldMap::moveCreature(uint32_t creatureId, const TTestWorldPositio
     return stack;
 }
 
+void TTestWorldMap::turnCreature(uint32_t creatureId, uint8_t direction)
+{
+    m_creatures.at(creatureId).first.direction = direction;
+}
+
 std::optional<TTestWorldPosition> TTestWorldMap::positionOf(uint32_t creatureId) const
 {
     const auto found = m_creatures.find(creatureId);
@@ -83,6 +88,20 @@ uint8_t TTestWorldMap::stackPosition(uint32_t creatureId) const
     for (const TThing& thing : field.things)
         below += isBelowCreatures(thing) ? 1 : 0;
     return static_cast<uint8_t>(below + field.creatures.indexOf(creatureId));
+}
+
+std::optional<uint32_t> TTestWorldMap::creatureAt(const TTestWorldPosition& at, uint8_t stackPosition) const
+{
+    const auto found = m_fields.find(at);
+    if (found == m_fields.end())
+        return std::nullopt;
+    const TField& field = found->second;
+    const auto below = std::count_if(
+        field.things.begin(), field.things.end(), [this](const TThing& thing) { return isBelowCreatures(thing); });
+    const auto index = static_cast<int>(stackPosition - below);
+    if (index < 0 || index >= field.creatures.size())
+        return std::nullopt;
+    return field.creatures[index];
 }
 
 bool TTestWorldMap::isWalkable(const TTestWorldPosition& at) const
@@ -214,15 +233,28 @@ QByteArray TTestWorldMap::thingBytes(const TThing& thing) const
     return bytes;
 }
 
-bool TTestWorldMap::isInWindow(const TTestWorldPosition& centre, const TTestWorldPosition& at)
+std::optional<std::pair<int, int>> TTestWorldMap::windowColumnAndRow(
+    const TTestWorldPosition& centre, const TTestWorldPosition& at)
 {
     if (at.z > GroundFloor)
-        return false;
+        return std::nullopt;
     // Each floor above the player's lies shifted by one field towards the top left.
     const int shift = centre.z - at.z;
-    const int column = at.x - (centre.x - CentreColumn + shift);
-    const int row = at.y - (centre.y - CentreRow + shift);
-    return column >= 0 && column < WindowWidth && row >= 0 && row < WindowHeight;
+    return std::make_pair(at.x - (centre.x - CentreColumn + shift), at.y - (centre.y - CentreRow + shift));
+}
+
+bool TTestWorldMap::isInWindow(const TTestWorldPosition& centre, const TTestWorldPosition& at)
+{
+    const auto place = windowColumnAndRow(centre, at);
+    return place && place->first >= 0 && place->first < WindowWidth && place->second >= 0
+        && place->second < WindowHeight;
+}
+
+bool TTestWorldMap::isInView(const TTestWorldPosition& centre, const TTestWorldPosition& at)
+{
+    const auto place = windowColumnAndRow(centre, at);
+    return place && place->first >= ShownFirstColumn && place->first < ShownFirstColumn + ShownWidth
+        && place->second >= ShownFirstRow && place->second < ShownFirstRow + ShownHeight;
 }
 
 QList<QByteArray> TTestWorldMap::windowFields(

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace quarn::testworld {
 
@@ -21,6 +22,11 @@ public:
     static constexpr int WindowHeight = 14;
     static constexpr int CentreColumn = 8;
     static constexpr int CentreRow = 6;
+    // The part of the window that the client shows: 15 x 11 fields around the player.
+    static constexpr int ShownFirstColumn = 1;
+    static constexpr int ShownFirstRow = 1;
+    static constexpr int ShownWidth = 15;
+    static constexpr int ShownHeight = 11;
     static constexpr int GroundFloor = 7;
     // The x of a place that is no map field: an inventory slot or a container's slot.
     static constexpr int OffMapX = 0xFFFF;
@@ -31,10 +37,13 @@ public:
     void removeCreature(uint32_t creatureId);
     // Moves a creature and turns it towards the step; returns its stack position before the move.
     uint8_t moveCreature(uint32_t creatureId, const TTestWorldPosition& to);
+    void turnCreature(uint32_t creatureId, uint8_t direction);
     std::optional<TTestWorldPosition> positionOf(uint32_t creatureId) const;
     const testsupport::peers::TPeerPlayerCreature* creature(uint32_t creatureId) const;
     std::optional<uint32_t> creatureNamed(const QString& name) const;
     uint8_t stackPosition(uint32_t creatureId) const;
+    // The creature that stands on the field at the client's stack position `stackPosition`, if one does.
+    std::optional<uint32_t> creatureAt(const TTestWorldPosition& at, uint8_t stackPosition) const;
     // Ground, nothing blocking, no creature.
     bool isWalkable(const TTestWorldPosition& at) const;
     // Ground, nothing blocking; creatures may stand there.
@@ -62,8 +71,11 @@ public:
     // A thing as a field or a container holds it: its id and the bytes its kind adds.
     QByteArray thingBytes(const TThing& thing) const;
 
-    // Whether the client of a player at `centre` sees the field.
+    // Whether the field lies in the map window the client of a player at `centre` is sent.
     static bool isInWindow(const TTestWorldPosition& centre, const TTestWorldPosition& at);
+    // Whether the player at `centre` sees the field: the 15 x 11 fields of the map window that the client shows, all
+    // but its first column and row and its last two, which the client only holds for what comes into view.
+    static bool isInView(const TTestWorldPosition& centre, const TTestWorldPosition& at);
     // The fields of the part of the window around `centre` that starts at `column`, `row` (of the
     // player's floor), floors deepest first; creatures the client does not know yet are sent in full
     // and then count as known.
@@ -77,6 +89,10 @@ private:
         QList<uint32_t> creatures;
     };
 
+    // The column and row of the map window around `centre` where the client draws the field; none below the ground
+    // floor, which the window does not hold.
+    static std::optional<std::pair<int, int>> windowColumnAndRow(
+        const TTestWorldPosition& centre, const TTestWorldPosition& at);
     QByteArray fieldBytes(const TField& field, std::set<uint32_t>& known) const;
     bool isBelowCreatures(const TThing& thing) const;
     // The stack position the client gives the field's thing at `index`.

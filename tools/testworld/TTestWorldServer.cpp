@@ -60,6 +60,8 @@ constexpr uint8_t BankGoldResource = 0;
 constexpr uint8_t CarriedGoldResource = 1;
 constexpr uint8_t ClientLook = 0x8C;
 constexpr uint8_t ClientLookAtCreature = 0x8D;
+// The type a look names for a creature on a field, at the creature's stack position.
+constexpr uint16_t CreatureMarker = 99;
 constexpr uint8_t ClientTalk = 0x96;
 constexpr uint8_t ClientGetChannels = 0x97;
 constexpr uint8_t ClientJoinChannel = 0x98;
@@ -69,6 +71,27 @@ constexpr uint8_t ClientOpenOwnChannel = 0xAA;
 constexpr uint8_t ClientGreet = 0xEE;
 constexpr uint8_t ClientSetTactics = 0xA0;
 constexpr uint8_t ClientAttack = 0xA1;
+constexpr uint8_t ClientFollow = 0xA2;
+constexpr uint8_t ClientCancel = 0xBE;
+constexpr uint8_t ClientUseOnCreature = 0x84;
+constexpr uint8_t ClientBrowseField = 0xCB;
+constexpr uint8_t ClientLeaveParty = 0xA7;
+constexpr uint8_t ClientShareExperience = 0xA8;
+constexpr uint8_t ClientMount = 0xD4;
+constexpr uint8_t ClientCloseNpcChannel = 0x9E;
+constexpr uint8_t ClientInviteToChannel = 0xAB;
+constexpr uint8_t ClientExcludeFromChannel = 0xAC;
+constexpr uint8_t ClientMarkNewsRead = 0xE0;
+constexpr uint8_t ClientLootContainer = 0x90;
+// What the player does with the loot containers: choose one for a category, clear a category, open its container,
+// switch the main backpack's fallback.
+constexpr uint8_t LootContainerSelect = 0;
+constexpr uint8_t LootContainerClear = 1;
+constexpr uint8_t LootContainerOpen = 2;
+constexpr uint8_t LootContainerFallback = 3;
+// The turns north, east, south and west, in the order of the directions 0 to 3.
+constexpr uint8_t ClientTurnNorth = 0x6F;
+constexpr uint8_t ClientTurnWest = 0x72;
 constexpr uint8_t ClientGetOutfit = 0xD2;
 constexpr uint8_t ClientSetOutfit = 0xD3;
 constexpr uint8_t ClientAddBuddy = 0xDC;
@@ -142,7 +165,9 @@ constexpr uint8_t LookMode = 22;
 constexpr uint8_t StatusMode = 30;
 constexpr uint8_t LootMode = 31;
 constexpr uint8_t ReportMode = 38;
-// The party shield of a party's leader who shares its experience.
+// The party shields of nobody in a party and of a party's leader who shares its experience or does not.
+constexpr uint8_t NoParty = 0;
+constexpr uint8_t LeaderNotSharingExperience = 4;
 constexpr uint8_t LeaderSharingExperience = 6;
 constexpr uint8_t AmbienceStreamTrigger = 0;
 constexpr uint8_t MusicTemplateTrigger = 1;
@@ -503,6 +528,10 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
             }
             continue;
         }
+        if (opcode >= ClientTurnNorth && opcode <= ClientTurnWest) {
+            turnPlayer(static_cast<uint8_t>(opcode - ClientTurnNorth));
+            continue;
+        }
         if (const std::optional<TStep> step = singleStep(opcode)) {
             m_path.clear();
             m_pathTimer.stop();
@@ -612,12 +641,58 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
                     true, OwnChannelId, m_character->name + "'s Channel", { m_character->name }, {}));
             }
             break;
-        case ClientAttack: {
+        case ClientAttack:
+        case ClientFollow: {
             const uint32_t creatureId = reader.unsignedValue(4);
             // The second id names the same creature; the world reads only the first.
             reader.unsignedValue(4);
             if (reader.ok())
-                attack(creatureId);
+                target(opcode == ClientAttack ? ETargetKind::Attack : ETargetKind::Follow, creatureId);
+            break;
+        }
+        case ClientCancel:
+            // The player stops: the walk, and the attack or follow with it.
+            log("cancel");
+            m_path.clear();
+            m_pathTimer.stop();
+            stopTarget();
+            break;
+        case ClientShareExperience: {
+            const bool share = reader.unsignedValue(1) != 0;
+            if (reader.ok())
+                shareExperience(share);
+            break;
+        }
+        case ClientLeaveParty:
+            leaveParty();
+            break;
+        case ClientMount: {
+            // The world's outfits have no pictures of a rider: the player stays on foot, and is told so.
+            const bool mount = reader.unsignedValue(1) != 0;
+            if (reader.ok() && mount) {
+                log("mount refused");
+                send(peers::textMessage(FailureMode, "You cannot ride in this world."));
+            }
+            break;
+        }
+        case ClientCloseNpcChannel:
+            log("close NPC channel");
+            break;
+        case ClientInviteToChannel:
+        case ClientExcludeFromChannel: {
+            // Only logged: the world's channels have no members of their own to invite or exclude.
+            const QString name = reader.string();
+            const uint32_t channelId = reader.unsignedValue(2);
+            if (reader.ok())
+                log(opcode == ClientInviteToChannel ? QString("invite %1 to channel %2").arg(name).arg(channelId)
+                                                    : QString("exclude %1 from channel %2").arg(name).arg(channelId));
+            break;
+        }
+        case ClientMarkNewsRead: {
+            const uint32_t newsId = reader.unsignedValue(4);
+            reader.unsignedValue(1);
+            if (reader.ok())
+                log(QString("news %1 read").arg(newsId));
             break;
         }
         case ClientSetTactics: {
@@ -649,9 +724,9 @@ void TTestWorldServer::handleMessage(const QByteArray& message)
             const TTestWorldPosition at { static_cast<int>(reader.unsignedValue(2)),
                 static_cast<int>(reader.unsignedValue(2)), static_cast<int>(reader.unsignedValue(1)) };
             const auto typeId = static_cast<uint16_t>(reader.unsignedValue(2));
-            reader.unsignedValue(1);
+            const auto stackPosition = static_cast<uint8_t>(reader.unsignedValue(1));
             if (reader.ok())
-                look(at, typeId);
+                look(at, typeId, stackPosition);
             break;
         }
         case ClientLookAtCreature: {
@@ -961,6 +1036,29 @@ void TTestWorldServer::setOutfit(testsupport::peers::TPeerFieldReader& reader)
     send(peers::creatureOutfit(m_playerId, lookType, colours, addOns));
 }
 
+void TTestWorldServer::shareExperience(bool share)
+{
+    if (m_partySessionStart == 0 || m_leftParty) {
+        log("share experience refused: the player leads no party");
+        send(peers::textMessage(FailureMode, "Sorry, not possible."));
+        return;
+    }
+    log(share ? QStringLiteral("share experience on") : QStringLiteral("share experience off"));
+    send(peers::creatureParty(m_playerId, share ? LeaderSharingExperience : LeaderNotSharingExperience));
+}
+
+void TTestWorldServer::leaveParty()
+{
+    if (m_partySessionStart == 0 || m_leftParty) {
+        log("leave party refused: the player is in no party");
+        send(peers::textMessage(FailureMode, "Sorry, not possible."));
+        return;
+    }
+    log("leave party");
+    m_leftParty = true;
+    send(peers::creatureParty(m_playerId, NoParty));
+}
+
 void TTestWorldServer::enterWorld()
 {
     if (!m_character || m_playerId != 0)
@@ -987,6 +1085,9 @@ void TTestWorldServer::enterWorld()
     m_known.clear();
     // The character enters in no party: the script's party hunt forms one anew.
     m_partySessionStart = 0;
+    m_lootFallback = m_description.lootFallback;
+    m_lootContainers = m_description.lootContainers;
+    m_leftParty = false;
     log(QString("enter world: %1 at %2").arg(m_character->name, m_playerPosition.toString()));
     const auto reached = m_reachedFigures.find(m_character->name);
     m_playerFigures
@@ -1004,7 +1105,7 @@ void TTestWorldServer::enterWorld()
         + peers::ambientLight(static_cast<uint8_t>(m_description.ambientLightIntensity),
             static_cast<uint8_t>(m_description.ambientLightColor))
         + peers::worldTime(static_cast<uint8_t>(m_hour), static_cast<uint8_t>(m_minute)) + equipment
-        + peers::updateLootContainers(m_description.lootFallback, m_description.lootContainers)
+        + peers::updateLootContainers(m_lootFallback, m_lootContainers)
         + peers::textMessage(LoginMode, QString("Welcome to %1!").arg(m_description.worldName)));
     // The inventory names the blessings that the blessings dialog shows with charges.
     if (!m_blessings.blessings.isEmpty())
@@ -1080,7 +1181,7 @@ void TTestWorldServer::endSession(const QString& reason)
     m_pingTimer.stop();
     m_eventTimers.clear();
     m_joinedChannels.clear();
-    m_attackTarget = 0;
+    m_target = 0;
     m_path.clear();
     if (m_playerId == 0)
         return;
@@ -1119,7 +1220,7 @@ bool TTestWorldServer::stepPlayer(int dx, int dy)
     else if (dx < 0)
         messages += peers::mapScroll(0x68, m_map.windowFields(to, 0, 0, 1, height, m_known));
     send(messages);
-    checkAttackTargetInView();
+    checkTargetInView();
     welcomeFromNpcsInHearing();
     return true;
 }
@@ -1191,42 +1292,67 @@ void TTestWorldServer::moveCreatureInView(uint32_t creatureId, const TTestWorldP
         send(peers::createOnMap(static_cast<uint16_t>(to.x), static_cast<uint16_t>(to.y), static_cast<uint8_t>(to.z),
             m_map.stackPosition(creatureId), m_map.creatureBytes(creatureId, m_known)));
     }
-    if (creatureId == m_attackTarget)
-        checkAttackTargetInView();
+    if (creatureId == m_target)
+        checkTargetInView();
     welcomeFromNpcsInHearing();
 }
 
-void TTestWorldServer::attack(uint32_t creatureId)
+QString TTestWorldServer::targetKindName(ETargetKind kind)
 {
+    return kind == ETargetKind::Attack ? QStringLiteral("attack") : QStringLiteral("follow");
+}
+
+void TTestWorldServer::target(ETargetKind kind, uint32_t creatureId)
+{
+    const QString kindName = targetKindName(kind);
     if (creatureId == 0) {
-        if (m_attackTarget != 0)
-            log("attack stopped");
-        m_attackTarget = 0;
+        if (m_target != 0 && m_targetKind == kind)
+            stopTarget();
         return;
     }
     const peers::TPeerPlayerCreature* creature = m_map.creature(creatureId);
     const std::optional<TTestWorldPosition> at = m_map.positionOf(creatureId);
-    if (!creature || creatureId == m_playerId || !at || !TTestWorldMap::isInWindow(m_playerPosition, *at)) {
-        log(QString("attack refused: 0x%1").arg(creatureId, 8, 16, QChar('0')));
+    if (!creature || creatureId == m_playerId || !at || !TTestWorldMap::isInView(m_playerPosition, *at)) {
+        log(QString("%1 refused: 0x%2").arg(kindName).arg(creatureId, 8, 16, QChar('0')));
         send(peers::clearTarget(creatureId));
         return;
     }
-    m_attackTarget = creatureId;
-    log(QString("attack %1 at %2").arg(creature->name, at->toString()));
+    m_target = creatureId;
+    m_targetKind = kind;
+    log(QString("%1 %2 at %3").arg(kindName, creature->name, at->toString()));
 }
 
-void TTestWorldServer::checkAttackTargetInView()
+void TTestWorldServer::stopTarget()
 {
-    if (m_attackTarget == 0)
+    if (m_target == 0)
         return;
-    const std::optional<TTestWorldPosition> at = m_map.positionOf(m_attackTarget);
-    if (at && TTestWorldMap::isInWindow(m_playerPosition, *at))
+    log(targetKindName(m_targetKind) + " stopped");
+    m_target = 0;
+}
+
+void TTestWorldServer::checkTargetInView()
+{
+    if (m_target == 0)
         return;
-    const peers::TPeerPlayerCreature* target = m_map.creature(m_attackTarget);
-    log(QString("attack target left the view: %1")
-            .arg(target ? target->name : QString("0x%1").arg(m_attackTarget, 8, 16, QChar('0'))));
-    send(peers::clearTarget(m_attackTarget));
-    m_attackTarget = 0;
+    const std::optional<TTestWorldPosition> at = m_map.positionOf(m_target);
+    if (at && TTestWorldMap::isInView(m_playerPosition, *at))
+        return;
+    const peers::TPeerPlayerCreature* creature = m_map.creature(m_target);
+    log(QString("%1 target left the view: %2")
+            .arg(targetKindName(m_targetKind),
+                creature ? creature->name : QString("0x%1").arg(m_target, 8, 16, QChar('0'))));
+    send(peers::clearTarget(m_target));
+    m_target = 0;
+}
+
+void TTestWorldServer::turnPlayer(uint8_t direction)
+{
+    static const char* const names[] = { "north", "east", "south", "west" };
+    if (!sessionIsOpen())
+        return;
+    log(QString("turn %1").arg(names[direction]));
+    m_map.turnCreature(m_playerId, direction);
+    send(peers::turnCreature(m_playerId, direction));
 }
 
 QByteArray TTestWorldServer::moveOnMap(
@@ -1346,6 +1472,74 @@ bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldRead
                     .arg(at.toString())
                     .arg(targetTypeId)
                     .arg(target.toString()));
+        return true;
+    }
+    case ClientUseOnCreature: {
+        // Nothing of this world is used on a creature; the player sees the use arrive, as for an object used alone.
+        const TTestWorldPosition at = position();
+        const uint16_t typeId = u16();
+        u8();
+        const uint32_t creatureId = reader.unsignedValue(4);
+        if (reader.ok()) {
+            log(QString("use %1 at %2 on creature 0x%3")
+                    .arg(typeId)
+                    .arg(at.toString())
+                    .arg(creatureId, 8, 16, QChar('0')));
+            send(peers::textMessage(FailureMode, "You cannot use this object."));
+        }
+        return true;
+    }
+    case ClientLootContainer: {
+        const auto action = static_cast<uint8_t>(u8());
+        if (action == LootContainerFallback) {
+            const bool fallback = u8() != 0;
+            if (!reader.ok())
+                return true;
+            m_lootFallback = fallback;
+            log(QString("loot fallback %1").arg(fallback ? "on" : "off"));
+        } else {
+            const auto category = static_cast<uint8_t>(u8());
+            uint16_t typeId = 0;
+            if (action == LootContainerSelect) {
+                position();
+                typeId = u16();
+                u8();
+            }
+            if (!reader.ok())
+                return true;
+            if (action == LootContainerOpen) {
+                log(QString("open loot container of category %1 refused").arg(category));
+                send(peers::textMessage(FailureMode, "Sorry, not possible."));
+                return true;
+            }
+            if (action != LootContainerSelect && action != LootContainerClear) {
+                log(QString("loot container action %1 unknown").arg(action));
+                return true;
+            }
+            // One container per category, the list in the order of the categories.
+            const auto sameCategory
+                = [category](const std::pair<uint8_t, uint16_t>& entry) { return entry.first == category; };
+            m_lootContainers.erase(
+                std::remove_if(m_lootContainers.begin(), m_lootContainers.end(), sameCategory), m_lootContainers.end());
+            if (action == LootContainerSelect) {
+                const auto later = std::find_if(m_lootContainers.begin(), m_lootContainers.end(),
+                    [category](const std::pair<uint8_t, uint16_t>& entry) { return entry.first > category; });
+                m_lootContainers.insert(later, { category, typeId });
+                log(QString("loot container %1 for category %2").arg(typeId).arg(category));
+            } else {
+                log(QString("loot container of category %1 cleared").arg(category));
+            }
+        }
+        send(peers::updateLootContainers(m_lootFallback, m_lootContainers));
+        return true;
+    }
+    case ClientBrowseField: {
+        // The world opens no field as a container.
+        const TTestWorldPosition at = position();
+        if (reader.ok()) {
+            log(QString("browse field %1 refused").arg(at.toString()));
+            send(peers::textMessage(FailureMode, "Sorry, not possible."));
+        }
         return true;
     }
     case ClientMoveObject: {
@@ -1609,7 +1803,7 @@ void TTestWorldServer::runEvent(const TScriptEvent& event)
         // The dead character leaves the map; the client's enter-world message brings it back to its start.
         m_pathTimer.stop();
         m_path.clear();
-        m_attackTarget = 0;
+        m_target = 0;
         m_map.removeCreature(m_playerId);
         m_playerId = 0;
         break;
@@ -1701,7 +1895,7 @@ void TTestWorldServer::runEvent(const TScriptEvent& event)
         // own, the creatures it saw before as known ones.
         send(peers::fullMap(static_cast<uint16_t>(to.x), static_cast<uint16_t>(to.y), static_cast<uint8_t>(to.z),
             m_map.windowFields(to, 0, 0, TTestWorldMap::WindowWidth, TTestWorldMap::WindowHeight, m_known)));
-        checkAttackTargetInView();
+        checkTargetInView();
         welcomeFromNpcsInHearing();
         break;
     }
@@ -1826,33 +2020,39 @@ void TTestWorldServer::welcomeFromNpcsInHearing()
     }
 }
 
-void TTestWorldServer::look(const TTestWorldPosition& at, uint16_t typeId)
+void TTestWorldServer::look(const TTestWorldPosition& at, uint16_t typeId, uint8_t stackPosition)
 {
     log(QString("look at %1: %2").arg(at.toString()).arg(typeId));
-    const QString seen
-        = TTestWorldDepotSearch::isPlace(at) ? m_depotSearch.look(at, typeId) : m_inventory.look(at, typeId);
+    QString seen;
+    if (typeId == CreatureMarker && at.x != TTestWorldMap::OffMapX) {
+        if (const std::optional<uint32_t> creatureId = m_map.creatureAt(at, stackPosition))
+            seen = creatureSeen(*creatureId);
+    } else {
+        seen = TTestWorldDepotSearch::isPlace(at) ? m_depotSearch.look(at, typeId) : m_inventory.look(at, typeId);
+    }
     send(seen.isEmpty() ? peers::textMessage(FailureMode, "Sorry, not possible.") : peers::textMessage(LookMode, seen));
 }
 
 void TTestWorldServer::lookAtCreature(uint32_t creatureId)
 {
     log(QString("look at creature 0x%1").arg(creatureId, 8, 16, QChar('0')));
+    const QString seen = creatureSeen(creatureId);
+    send(seen.isEmpty() ? peers::textMessage(FailureMode, "Sorry, not possible.") : peers::textMessage(LookMode, seen));
+}
+
+QString TTestWorldServer::creatureSeen(uint32_t creatureId) const
+{
     const peers::TPeerPlayerCreature* creature = m_map.creature(creatureId);
     const std::optional<TTestWorldPosition> at = m_map.positionOf(creatureId);
-    if (!creature || !at || !TTestWorldMap::isInWindow(m_playerPosition, *at)) {
-        send(peers::textMessage(FailureMode, "Sorry, not possible."));
-        return;
-    }
-    QString seen;
+    if (!creature || !at || !TTestWorldMap::isInWindow(m_playerPosition, *at))
+        return QString();
     if (creatureId == m_playerId)
-        seen = m_character->vocation.isEmpty()
+        return m_character->vocationNumber() == 0
             ? QStringLiteral("You see yourself.")
             : QString("You see yourself. You are a %1.").arg(m_character->vocationName().toLower());
-    else if (creature->type == MonsterCreature)
-        seen = QString("You see %1.").arg(TTestWorldInventory::withArticle(creature->name));
-    else
-        seen = QString("You see %1.").arg(creature->name);
-    send(peers::textMessage(LookMode, seen));
+    if (creature->type == MonsterCreature)
+        return QString("You see %1.").arg(TTestWorldInventory::withArticle(creature->name));
+    return QString("You see %1.").arg(creature->name);
 }
 
 void TTestWorldServer::greet(uint32_t creatureId)
@@ -2098,6 +2298,9 @@ void TTestWorldServer::runHuntingEvent(const TScriptEvent& event)
         log(QString("wasted %1").arg(event.typeId));
         break;
     case EAction::PartyHunt: {
+        // The party the player left hunts on without him.
+        if (m_leftParty)
+            break;
         QList<peers::TPeerPartyMember> members;
         uint32_t nextMemberId = FirstPartyMemberId;
         for (const TPartyMemberFigures& figures : event.partyMembers) {

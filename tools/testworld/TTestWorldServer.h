@@ -151,13 +151,26 @@ private:
     void greet(uint32_t creatureId);
     // Each NPC with a welcome says it once a session, when the player first comes within its hearing.
     void welcomeFromNpcsInHearing();
-    // Answers a look at an object with what the player sees, as the world names it.
-    void look(const TTestWorldPosition& at, uint16_t typeId);
+    // Answers a look at an object with what the player sees, as the world names it; a look at a creature on a field
+    // names the creature marker and the creature's stack position.
+    void look(const TTestWorldPosition& at, uint16_t typeId, uint8_t stackPosition);
     void lookAtCreature(uint32_t creatureId);
-    // Keeps a creature in view as the attack target; anything else is refused with a clear-target.
-    void attack(uint32_t creatureId);
-    // Ends the attack when its target is no longer in the player's view.
-    void checkAttackTargetInView();
+    // What the player sees of the creature, empty for one outside the map window the client holds.
+    QString creatureSeen(uint32_t creatureId) const;
+    enum class ETargetKind { Attack, Follow };
+    // Keeps a creature the player sees as the attack or follow target (one of them at a time, as the client keeps
+    // it); anything else is refused with a clear-target; 0 stops that kind.
+    void target(ETargetKind kind, uint32_t creatureId);
+    // "attack" or "follow", as the log names the kind.
+    static QString targetKindName(ETargetKind kind);
+    void stopTarget();
+    // Ends the attack or follow when its creature is no longer in the player's view.
+    void checkTargetInView();
+    // The party's leader switches its shared experience, or leaves the party; refused outside a party.
+    void shareExperience(bool share);
+    void leaveParty();
+    // Turns the player to the direction 0 to 3 (north, east, south, west) and shows it.
+    void turnPlayer(uint8_t direction);
     void answerAsNpc(const QString& text);
     // The spell of the world's that the character knows whose words the text is or begins with (the longest such
     // words), or none.
@@ -239,6 +252,12 @@ private:
     QList<testsupport::peers::TPeerPartyMember> m_partyMembers;
     // When the party's hunting session began, in seconds since 1970; 0 while the player hunts in no party.
     qint64 m_partySessionStart = 0;
+    // The loot containers as the player manages them in this session: the fallback, and a container type per
+    // category in the order of the categories.
+    bool m_lootFallback = false;
+    QList<std::pair<uint8_t, uint16_t>> m_lootContainers;
+    // The player left the party in this session: its figures no longer come.
+    bool m_leftParty = false;
     // Creature ids with the index of their description.
     QList<std::pair<uint32_t, int>> m_roamingCreatures;
     // The id of the next creature that appears, after those the world starts with.
@@ -266,7 +285,8 @@ private:
     std::set<QString> m_welcomedBy;
     // The scripted dialogs that have come: one that comes once comes once in the world's life, not at every entry.
     std::set<const TScriptEvent*> m_dialogsShown;
-    uint32_t m_attackTarget = 0;
+    uint32_t m_target = 0;
+    ETargetKind m_targetKind = ETargetKind::Attack;
     // The account's VIP list as the player changes it.
     QList<TVipDescription> m_vips;
     QList<TVipGroupDescription> m_vipGroups;

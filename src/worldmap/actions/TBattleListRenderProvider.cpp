@@ -36,13 +36,17 @@ std::vector<TBattleListDrawCommand> TBattleListRenderProvider::getBattleListRows
     if (!player)
         return rows;
     const worldmap::TWorldMapCoordinate playerPosition = player->getPosition();
-    // The viewport's corner lies on the centre's floor, while listed creatures are compared on the volume's highest
-    // floor, as the map draws them: the corner moves along the projection by the floors between the two.
+    // The rows are the creatures of the shown window, the fields that the map draws with names and bars, on every
+    // floor of the viewport: its extra columns and rows lie outside the window and are never shown. The window lies
+    // on the centre's floor, while listed creatures are compared on the volume's highest floor, as the map draws
+    // them: the corner moves along the projection by the floors between the two.
     const worldmap::TWorldMapCuboid viewportVolume = m_viewport->getVolume();
-    const int32_t shear = m_viewport->getCenterField().z - viewportVolume.highestTopLeftCoordinate.z;
-    const worldmap::TWorldMapCoordinate& corner = viewportVolume.highestTopLeftCoordinate;
+    const worldmap::TWorldMapCuboid window = m_viewport->getPlayerAreaVolume();
+    const worldmap::TWorldMapCoordinate& corner = window.highestTopLeftCoordinate;
+    const int32_t shear = corner.z - viewportVolume.highestTopLeftCoordinate.z;
     const worldmap::TWorldMapCuboid volume(
-        worldmap::TWorldMapCoordinate(corner.x + shear, corner.y + shear, corner.z), viewportVolume.extent);
+        worldmap::TWorldMapCoordinate(corner.x + shear, corner.y + shear, viewportVolume.highestTopLeftCoordinate.z),
+        worldmap::TWorldMapExtent(window.extent.x, window.extent.y, viewportVolume.extent.z));
     // The first build after the list was empty takes everybody present as already seen.
     const bool firstBuild = m_seenCreatures.empty();
 

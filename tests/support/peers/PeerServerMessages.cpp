@@ -240,6 +240,12 @@ QByteArray moveCreatureById(uint32_t creatureId, uint16_t toX, uint16_t toY, uin
     return TPeerMessageBytes(0x6D).u16(0xFFFF).u32(creatureId).u16(toX).u16(toY).u8(toZ);
 }
 
+QByteArray turnCreature(uint32_t creatureId, uint8_t direction)
+{
+    // A change on the map by id, the creature record of marker 99: its direction and whether it blocks the way.
+    return TPeerMessageBytes(0x6B).u16(0xFFFF).u32(creatureId).u16(99).u32(creatureId).u8(direction).boolean(false);
+}
+
 QByteArray createOnMap(uint16_t x, uint16_t y, uint8_t z, uint8_t stackPosition, const QByteArray& thing)
 {
     return TPeerMessageBytes(0x6A).u16(x).u16(y).u8(z).u8(stackPosition).raw(thing);

@@ -120,6 +120,8 @@ QByteArray moveCreature(
     uint16_t fromX, uint16_t fromY, uint8_t fromZ, uint8_t stackPosition, uint16_t toX, uint16_t toY, uint8_t toZ);
 // The same move naming the creature by its id instead of its field and stack position.
 QByteArray moveCreatureById(uint32_t creatureId, uint16_t toX, uint16_t toY, uint8_t toZ);
+// A known creature, by id, now faces `direction` (0 to 3: north, east, south, west).
+QByteArray turnCreature(uint32_t creatureId, uint8_t direction);
 QByteArray createOnMap(uint16_t x, uint16_t y, uint8_t z, uint8_t stackPosition, const QByteArray& thing);
 QByteArray deleteOnMap(uint16_t x, uint16_t y, uint8_t z, uint8_t stackPosition);
 QByteArray snapBack(uint8_t direction);

@@ -24,8 +24,8 @@ protected:
         storage->setPlayerId(rowsPlayerId);
         player = storage->createCreature(rowsPlayerId);
         player->setPosition({ 100, 100, 7 });
-        // Centred on the player, as the camera keeps it: the volume covers x 91 to 108 and y 93 to 106 of the
-        // player's floor.
+        // Centred on the player, as the camera keeps it: the shown window covers x 93 to 107 and y 95 to 105 of
+        // the player's floor.
         viewport->setCenterField({ 100, 100, 7 });
         savedTargetFrame = TCreature::getShowTargetFrame();
     }
@@ -146,6 +146,43 @@ TEST_F(BattleListRowsTest, TheNextBuildKeepsUnchangedTextsAndMakesChangedOnesAne
     ASSERT_EQ(last.size(), 2u);
     EXPECT_TRUE(last[1].frameColours.isEmpty());
     EXPECT_TRUE(last[1].frameColourNames.isEmpty());
+}
+
+// The rows are the creatures the map shows: the 15 x 11 fields around the player, on a floor higher the fields one
+// further down and right, which the map draws there. The viewport's extra columns and rows around that window are not
+// shown, and a creature standing there has no row.
+TEST_F(BattleListRowsTest, RowsAreTheCreaturesOfTheShownWindowOnly)
+{
+    const struct {
+        worldmap::TWorldMapCoordinate position;
+        bool listed;
+    } cases[] = {
+        { { 93, 100, 7 }, true },
+        { { 92, 100, 7 }, false },
+        { { 107, 100, 7 }, true },
+        { { 108, 100, 7 }, false },
+        { { 109, 100, 7 }, false },
+        { { 100, 95, 7 }, true },
+        { { 100, 94, 7 }, false },
+        { { 100, 105, 7 }, true },
+        { { 100, 106, 7 }, false },
+        { { 100, 107, 7 }, false },
+        { { 94, 96, 6 }, true },
+        { { 108, 106, 6 }, true },
+        { { 93, 100, 6 }, false },
+        { { 100, 107, 6 }, false },
+    };
+    uint32_t id = 0x40000010;
+    for (const auto& c : cases)
+        listedCreature(++id, c.position);
+    const std::vector<TBattleListDrawCommand> rows = provider.getBattleListRows();
+    id = 0x40000010;
+    for (const auto& c : cases) {
+        const TBattleListDrawCommand* row = rowOf(rows, ++id);
+        EXPECT_EQ(row != nullptr, c.listed) << c.position.x << "," << c.position.y << "," << c.position.z;
+        if (row)
+            EXPECT_TRUE(row->isOnMap);
+    }
 }
 
 TEST_F(BattleListRowsTest, NoPlayerCreatureNoRows)
