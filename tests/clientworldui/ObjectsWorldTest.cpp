@@ -68,7 +68,9 @@ protected:
         while (column && column->objectName() != QStringLiteral("sidebarLowerView"))
             column = column->parentItem();
         ASSERT_NE(column, nullptr);
-        QQuickItem* scrollBar = dialogtest::findItems(column, QStringLiteral("sidebarLowerScrollBar")).value(0);
+        // Beside the view, in the column.
+        QQuickItem* scrollBar
+            = dialogtest::findItems(column->parentItem(), QStringLiteral("sidebarLowerScrollBar")).value(0);
         ASSERT_NE(scrollBar, nullptr);
         ASSERT_TRUE(waitUntil(
             [&] {
@@ -1085,11 +1087,6 @@ TEST_F(ObjectsWorldTest, TheDepotSearchShowsItsTypesBelowItsNameInASmallWindowAn
     ASSERT_TRUE(waitUntil([&] { return (widget = findShownItem(window->contentItem(), "depotSearchWidget")); }, 10000))
         << worldLogText();
     EXPECT_TRUE(waitUntil([&] { return shownToolTipText().isEmpty(); }, 2000)) << shownToolTipText().toStdString();
-    // Longer than a tooltip waits to show: it stays away while the pointer rests.
-    QTest::qWait(800);
-    EXPECT_EQ(shownToolTipText().toStdString(), "");
-
-    QTest::mouseMove(window, mapArea.center().toPoint());
     QQuickItem* column = widget;
     while (column && column->objectName() != QStringLiteral("sidebarLowerView"))
         column = column->parentItem();
@@ -1098,6 +1095,24 @@ TEST_F(ObjectsWorldTest, TheDepotSearchShowsItsTypesBelowItsNameInASmallWindowAn
         const QRectF area = sceneArea(item);
         return std::to_string(area.top()) + " to " + std::to_string(area.bottom());
     };
+    // The search holds the keys for the player to type a name: the column shows it at once, its caption bar and its
+    // name field in view, while the pointer still rests on the locker's button.
+    QQuickItem* nameField = findShownItem(widget, QStringLiteral("marketNameFilter"));
+    QQuickItem* searchCaption = findShownItem(widget, QStringLiteral("sidebarWidgetHeader"));
+    ASSERT_TRUE(nameField && searchCaption);
+    // Once the column has laid it out below the battle list and the locker's window.
+    const auto searchInView = [&] {
+        return widget->y() > 0 && sceneArea(column).contains(sceneArea(searchCaption))
+            && sceneArea(column).contains(sceneArea(nameField));
+    };
+    EXPECT_TRUE(waitUntil(searchInView, 3000)) << "the caption lies " << spans(searchCaption) << ", the name field "
+                                               << spans(nameField) << ", the view " << spans(column);
+    // Longer than a tooltip waits to show: it stays away while the pointer rests.
+    QTest::qWait(800);
+    EXPECT_EQ(shownToolTipText().toStdString(), "");
+    EXPECT_TRUE(searchInView()) << "the search stays in view";
+
+    QTest::mouseMove(window, mapArea.center().toPoint());
     // Where the column shows the new widget's caption, the wheel over it brings the widget's top up to the column's.
     QQuickItem* categories = findShownItem(widget, QStringLiteral("marketCategoryBox"));
     ASSERT_NE(categories, nullptr);
@@ -1153,7 +1168,9 @@ TEST_F(ObjectsWorldTest, TheDepotSearchShowsItsTypesBelowItsNameInASmallWindowAn
     turnWheelAt(sceneArea(categories).center(), 1);
     EXPECT_TRUE(waitUntil([&] { return column->property("contentY").toReal() > top; }, 2000))
         << "the column stays at " << top;
-    QQuickItem* scrollBar = dialogtest::findItems(column, QStringLiteral("sidebarLowerScrollBar")).value(0);
+    // Beside the view, in the column.
+    QQuickItem* scrollBar
+        = dialogtest::findItems(column->parentItem(), QStringLiteral("sidebarLowerScrollBar")).value(0);
     ASSERT_NE(scrollBar, nullptr);
     // A click at the lower end of the column's scroll bar scrolls it to its end.
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
