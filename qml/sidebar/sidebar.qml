@@ -238,9 +238,15 @@ Item {
         endRoom = Math.max(0, contentY - maxContentY());
         lowerView.contentY = Math.max(0, Math.min(maxContentY(), contentY));
     }
-    // What a click on a sign's name does: the player scrolls.
-    function showWidget(widget) {
+    // The player scrolls the column: it no longer scrolls to the widget the player opened, also not once the pointer
+    // has left.
+    function playerScrolls() {
         settling.stop();
+        settlingPending = false;
+    }
+    // What a click on a sign's name does.
+    function showWidget(widget) {
+        playerScrolls();
         scrollTo(widget);
     }
     // Scrolls the column as little as shows the whole widget; when it is taller than the view, its top, or its lower
@@ -379,6 +385,16 @@ Item {
         }
     }
 
+    // The room of the widgets, the signs at the view's ends with it: the pointer rests on the column's widgets while it
+    // lies here.
+    Item {
+        objectName: "sidebarLowerArea"
+        x: sidebar.margin
+        y: sidebar.areaTop
+        width: parent.width - sidebar.margin
+        height: sidebar.areaHeight
+    }
+
     // Between the signs, out to the column's right edge, where the scroll bar's strip takes the margin.
     Flickable {
         id: lowerView
@@ -401,7 +417,7 @@ Item {
             height: lowerPane.height
             acceptedButtons: Qt.NoButton
             onWheel: {
-                settling.stop();
+                sidebar.playerScrolls();
                 const contentY = lowerView.contentY - wheel.angleDelta.y / 2;
                 lowerView.contentY = Math.max(0, Math.min(sidebar.maxContentY(), contentY));
             }
@@ -452,7 +468,7 @@ Item {
                 lowerView.contentY = Math.max(0, Math.min(sidebar.maxContentY(), contentY));
             }
         }
-        onPressedChanged: if (pressed) settling.stop()
+        onPressedChanged: if (pressed) sidebar.playerScrolls()
     }
 
     // A sign at an end of the view: its arrow and the names of the widgets beyond it; a click on a name shows that

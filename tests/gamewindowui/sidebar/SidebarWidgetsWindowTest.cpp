@@ -596,7 +596,12 @@ TEST_F(SidebarWidgetsWindow, TheSignOfAWaitingWidgetShowsItWhenClicked)
     ASSERT_TRUE(waitUntil([&] { return sign->isVisible(); }, 5000));
 
     const QPoint onSign = sceneRect(sign).center();
+    const qreal waiting = view->property("contentY").toReal();
     QTest::mouseMove(&window, onSign);
+    // The sign is part of the column: nothing moves while the pointer comes to rest on it.
+    QTest::qWait(300);
+    EXPECT_EQ(view->property("contentY").toReal(), waiting) << "the column moved as the pointer reached its sign";
+    EXPECT_TRUE(sign->isVisible() && sceneRect(sign).contains(onSign));
     QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, onSign);
     EXPECT_TRUE(waitUntil([&] { return sceneRect(view).contains(sceneRect(battleList->widgetQuickItem())); }, 5000))
         << "the click on the sign shows the battle list; the column scrolled to "
