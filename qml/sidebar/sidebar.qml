@@ -434,6 +434,15 @@ Item {
             // A widget growing by its handle at the column's end keeps the handle in view.
             function keepLowerEndInView(widget) { sidebar.keepInView(widget, true); }
             function widgetMaximizedChanged() { Qt.callLater(sidebar.onApplyWindowBounds); }
+            // A widget that shows other contents in its place (a container window that shows another container) is
+            // opened anew: the column makes room for it and shows it as it does the widget the player opened last.
+            function widgetShownAnew(widget) {
+                if (sidebar.controller && sidebar.controller.restoringLayout)
+                    return;
+                sidebar.openedWidget = widget;
+                sidebar.settlingPending = true;
+                Qt.callLater(sidebar.onApplyWindowBounds);
+            }
             onChildrenChanged: {
                 for (let i = 0; i < children.length; ++i)
                     children[i].width = Qt.binding(function() { return lowerPane.width; });

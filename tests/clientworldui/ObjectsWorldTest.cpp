@@ -503,11 +503,18 @@ TEST_F(ObjectsWorldTest, AStackDraggedFromTheSatchelsSecondPageIsTheOneThatMoves
 }
 
 // A plain left click opens a bag, as its type's default action: the worn backpack opens in a window of its own, and
-// the coin satchel clicked in that window opens in its place. Neither click is taken for a look.
+// the coin satchel clicked in that window opens in its place, in a window of 1280 by 720, whose column it fills. Neither
+// click is taken for a look.
 TEST_F(ObjectsWorldTest, ALeftClickOpensTheWornBackpackAndTheSatchelInIt)
 {
-    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
-    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorldAtSize(QSize(1280, 720)));
+    // Beside the battle list, the skills, VIP and spell list widgets fill the column.
+    for (const char* name : { "buttonBarButton_skills", "buttonBarButton_vip", "buttonBarButton_spells" }) {
+        QQuickItem* button = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, name)); }, 5000)) << name;
+        ASSERT_NO_FATAL_FAILURE(clickItem(button));
+        QTest::qWait(300);
+    }
     QQuickItem* backpackSlot = nullptr;
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -527,6 +534,8 @@ TEST_F(ObjectsWorldTest, ALeftClickOpensTheWornBackpackAndTheSatchelInIt)
         10000))
         << worldLogText();
 
+    // The player looks into the backpack a while before opening the satchel.
+    QTest::qWait(1500);
     ASSERT_NO_FATAL_FAILURE(clickItem(containerSlots(backpack).at(2)));
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -535,7 +544,37 @@ TEST_F(ObjectsWorldTest, ALeftClickOpensTheWornBackpackAndTheSatchelInIt)
         },
         10000))
         << worldLogText();
-    // The satchel took the backpack's window: the player steps back up through its parent.
+    // The satchel took the backpack's window: the player steps back up through its parent. The window shows the
+    // satchel's first page whole, its two rows of slots above the page bar that came with it, once the pointer has left
+    // the column.
+    QTest::mouseMove(window, mapArea.center().toPoint());
+    QQuickItem* satchel = shownContainerWindow(window->contentItem(), "Coin Satchel");
+    QQuickItem* grid = findShownItem(satchel, QStringLiteral("containerSlotGrid"));
+    QQuickItem* pageBar = findShownItem(satchel, QStringLiteral("containerFooter"));
+    ASSERT_TRUE(grid && pageBar);
+    const auto sceneArea
+        = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    QQuickItem* view = satchel;
+    while (view && view->objectName() != QStringLiteral("sidebarLowerView"))
+        view = view->parentItem();
+    ASSERT_NE(view, nullptr);
+    const auto slotsCut = [&] {
+        QStringList cut;
+        for (const auto& [slot, item] : containerSlots(satchel))
+            if (!sceneArea(grid).contains(sceneArea(item)) || sceneArea(item).bottom() > sceneArea(pageBar).top())
+                cut << QString::number(slot);
+        return cut;
+    };
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return containerSlots(satchel).size() == 8 && slotsCut().isEmpty()
+                && sceneArea(view).contains(sceneArea(pageBar));
+        },
+        5000))
+        << "slots cut: " << slotsCut().join(' ').toStdString() << "; the grid ends at " << sceneArea(grid).bottom()
+        << ", the page bar lies from " << sceneArea(pageBar).top() << " to " << sceneArea(pageBar).bottom()
+        << ", the view ends at " << sceneArea(view).bottom();
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("satchel-in-place.png"));
     EXPECT_EQ(shownContainerWindow(window->contentItem(), "Backpack"), nullptr);
     EXPECT_EQ(worldLog.filter(QStringLiteral("look at (65535,")).size(), 0) << worldLogText();
 
