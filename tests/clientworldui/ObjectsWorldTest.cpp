@@ -72,6 +72,15 @@ protected:
         QQuickItem* scrollBar
             = dialogtest::findItems(column->parentItem(), QStringLiteral("sidebarLowerScrollBar")).value(0);
         ASSERT_NE(scrollBar, nullptr);
+        // The widget holds the keys: the column shows it at once, though the pointer rests on the locker's window,
+        // and comes to rest within the second after.
+        QQuickItem* searchCaption = findShownItem(widget, QStringLiteral("sidebarWidgetHeader"));
+        ASSERT_NE(searchCaption, nullptr);
+        const auto sceneArea
+            = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+        ASSERT_TRUE(waitUntil(
+            [&] { return widget->y() > 0 && sceneArea(column).contains(sceneArea(searchCaption)); }, 5000));
+        testsupport::settleTimers(1200);
         ASSERT_TRUE(waitUntil(
             [&] {
                 // A click at the top of the column's scroll bar scrolls it to its start.
