@@ -4,7 +4,8 @@ import "qrc:/qmlcomponents"
 
 // The vertical scroll bar of a view (the sidebar's lists and columns, option pages, tables): shown whenever its view
 // holds more than it shows, wide enough to take with the pointer, its handle light on a dark groove, so that the
-// player sees at once that there is more. Attach it as the view's `ScrollBar.vertical`.
+// player sees at once that there is more. Attach it as the view's `ScrollBar.vertical`, or bind its size and position
+// to the view's visible area where it stands beside the view.
 ScrollBar {
     id: bar
 

@@ -51,9 +51,6 @@ Item {
     // they can: enough to show what it was opened for (about four rows), or all of it when it is smaller.
     readonly property int leastOpenedContentHeight: Math.max(leastFittedContentHeight,
         Math.min(initialContentHeight, 136))
-    // Whether the column keeps the widget's first rows in view while it makes room for a widget the player opens: the
-    // opened one then gives up height down to its smallest before the column scrolls.
-    property bool keepsFirstRowsInView: false
     readonly property int initialHeight: headerHeight + (maximized ? initialContentHeight + resizeHandleHeight : 0)
     readonly property int minHeight: headerHeight + (maximized ? minContentHeight + resizeHandleHeight : 0)
 
@@ -92,9 +89,11 @@ Item {
             anchors.margins: 2
             color: QuarnStyle.captionBarColor
         }
+        // Close to the frame and to each other, the icon, the caption and the buttons leave the caption its room: the
+        // longest of the widgets' names shows whole beside the column's scroll bar.
         Image {
             id: icon
-            x: 4
+            x: 3
             anchors.verticalCenter: parent.verticalCenter
             width: 12
             height: 12
@@ -103,8 +102,9 @@ Item {
         }
         QuarnText {
             id: captionText
+            objectName: "sidebarWidgetCaption"
             anchors.left: icon.visible ? icon.right : parent.left
-            anchors.leftMargin: 4
+            anchors.leftMargin: 3
             anchors.right: buttons.left
             anchors.verticalCenter: parent.verticalCenter
             font: QuarnStyle.captionFont
@@ -154,9 +154,9 @@ Item {
         Row {
             id: buttons
             anchors.right: parent.right
-            anchors.rightMargin: 3
+            anchors.rightMargin: 2
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
+            spacing: 1
 
             QuarnButton {
                 objectName: "sidebarWidgetLevelUpButton"

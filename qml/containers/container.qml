@@ -37,6 +37,20 @@ QuarnSidebarWidget {
     minContentHeight: iconRowHeight + slotSize + footerHeight
     maxContentHeight: Math.max(minContentHeight, iconRowHeight + rowCount * (slotSize + slotSpacing) + footerHeight)
     initialContentHeight: maxContentHeight
+    // Another container shown in the window's place may need other room (more or fewer rows, a page bar): where the
+    // window showed the whole of the last one, it shows the whole of the new one at once, and its column makes room
+    // for it as for the widget the player opened last.
+    property int keptMaxContentHeight: 0
+    onMaxContentHeightChanged: {
+        const showedAll = maximizedContentHeight >= keptMaxContentHeight;
+        keptMaxContentHeight = maxContentHeight;
+        if (!parent || !parent.widgetShownAnew)
+            return;
+        if (!atFirstHeight && showedAll)
+            maximizedContentHeight = maxContentHeight;
+        fittedContentHeight = -1;
+        parent.widgetShownAnew(containerWindow);
+    }
     state: widgetController && widgetController.numberOfPages > 1 ? "SHOW_FOOTER" : ""
 
     states: State {

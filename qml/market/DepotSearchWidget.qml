@@ -65,8 +65,7 @@ QuarnSidebarWidget {
     Item {
         anchors.fill: parent
         anchors.leftMargin: 4
-        // The column's scroll bar lies over the widgets' right edge.
-        anchors.rightMargin: 8
+        anchors.rightMargin: 4
 
         Row {
             id: toolRow

@@ -99,6 +99,8 @@ Item {
                 id: searchField
                 objectName: "marketNameFilter"
                 width: selection.width - clearButton.width - QuarnStyle.marginRelated
+                // In a sidebar column as high as its line, so that the first object types show below it.
+                height: selection.compact ? Math.ceil(contentHeight + topPadding + bottomPadding) : implicitHeight
                 selectByMouse: true
                 placeholderText: qsTrId("type_to_search_placeholder")
                 onTextEdited: selection.searchName(text)

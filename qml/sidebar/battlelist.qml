@@ -41,9 +41,6 @@ QuarnSidebarWidget {
     // shown) are the least that shows who is around.
     minContentHeight: rows.y + 3 * rowHeight
     initialContentHeight: 5 * rowHeight
-    // The player watches who is around while doing anything else: a widget opened beside the list makes room for
-    // its first rows.
-    keepsFirstRowsInView: true
 
     Lenshelp {
         anchors.fill: parent

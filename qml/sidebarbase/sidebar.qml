@@ -6,7 +6,9 @@ import "qrc:/qmlcomponents"
 // lower pane, one under the other in the order they were placed. While its controller accepts drops, a widget dragged over the
 // column can be dropped into it. Widgets that do not fit even at their smallest scroll: by the scroll bar, the mouse
 // wheel over a part of them that does not scroll by itself, or the signs at the view's ends, which name the widgets
-// whose caption bars lie beyond them.
+// whose caption bars lie beyond them. A sign takes a strip of the column at its end of the view, so that it never lies
+// over a widget; the scroll bar has a strip of its own at the widgets' right edge, so that it never lies over their
+// buttons and the widgets keep their width whether it shows or not.
 Item {
     id: sidebar
 
@@ -22,14 +24,17 @@ Item {
             sum += widgets[i].visible ? widgets[i].height : 0;
         return sum;
     }
+    // The room below the panels that the view of the widgets shares with the signs at its ends.
+    readonly property real areaTop: upperPane.y + upperPane.height
+    readonly property real areaHeight: Math.max(0, height - margin - areaTop)
     // The free height below the last widget.
-    readonly property int remainingHeight: Math.max(0, lowerView.height - usedHeight)
+    readonly property int remainingHeight: Math.max(0, areaHeight - usedHeight)
 
     // Fits the widgets into the column, unless the pointer rests on them: then the column fits them once it leaves,
-    // so that nothing moves under the pointer.
+    // so that nothing moves under the pointer. A widget that holds the keys as it opens is the exception.
     property bool fitWaiting: false
     function onApplyWindowBounds() {
-        fitWaiting = controller !== null && controller.pointerOnWidgets;
+        fitWaiting = controller !== null && controller.pointerOnWidgets && !openedHoldsKeys();
         if (fitWaiting)
             return;
         growOpenedWidget();
@@ -40,6 +45,12 @@ Item {
         }
         if (openedWidget && settling.running)
             scrollTo(openedWidget);
+    }
+    // Whether the widget the player opened holds the keys (the depot search, opened to type a name into): the column
+    // shows it at once, also under the pointer, since what the player types goes into it.
+    function openedHoldsKeys() {
+        return openedWidget !== null && (settlingPending || settling.running) && openedWidget.widgetController !== null
+            && openedWidget.widgetController.hasFocus === true;
     }
 
     // The widget the player opened at its first height, which shows less than all it has, takes the column's free room
@@ -66,16 +77,17 @@ Item {
         return shown;
     }
 
-    // Fits the widgets into the view, from their own heights each time, so that a widget gets back what it gave as
-    // soon as there is room. While the widgets are higher than the view, the tallest maximised widget gives up
-    // height, down to the least the column leaves a widget (a few rows), so that no widget is squeezed while another
+    // Fits the widgets into the column, from their own heights each time, so that a widget gets back what it gave as
+    // soon as there is room. While the widgets are higher than the column's room, the tallest maximised widget gives
+    // up height, down to the least the column leaves a widget (a few rows), so that no widget is squeezed while another
     // keeps more than it. To make room for the widget the player opened last, the others then give up height down to
-    // their smallest, and only after them the opened one, down to what shows what it was opened for, as far as that
-    // brings it into view whole. Where that is not enough, the column scrolls to the opened widget, which gives up
-    // what keeps it from showing whole there. The widgets' own heights, which they keep and store, stay as they are.
+    // their smallest, as far as that brings it into view whole with what it was opened for; it never gives up more than
+    // that. Where that is not enough, the column scrolls to the opened widget, which gives up what keeps it from
+    // showing whole there, down to what it was opened for. The widgets' own heights, which they keep and store, stay as
+    // they are.
     function fitWidgets() {
         const shown = shownWidgets();
-        let overflow = -lowerView.height;
+        let overflow = -areaHeight;
         const records = [];
         for (const widget of shown) {
             overflow += widget.height;
@@ -96,21 +108,17 @@ Item {
         const room = (records, least) => records.reduce(
             (sum, record) => sum + Math.max(0, record.height - least(record.widget)), 0);
         const leastOpened = widget => widget.leastOpenedContentHeight;
-        // Beside a battle list, whose first rows the player watches while doing anything else, the opened widget gives
-        // up height down to its smallest before the column scrolls the battle list away.
-        const keepsFirstRows = others.some(record => record.widget.keepsFirstRowsInView);
-        const leastBeside = keepsFirstRows ? widget => widget.minContentHeight : leastOpened;
-        if (opened.length > 0 && overflow <= room(others, widget => widget.minContentHeight) + room(opened, leastBeside)) {
-            overflow = giveUpHeight(others, overflow, widget => widget.minContentHeight);
+        const smallest = widget => widget.minContentHeight;
+        if (opened.length > 0 && overflow <= room(others, smallest) + room(opened, leastOpened)) {
+            overflow = giveUpHeight(others, overflow, smallest);
             overflow = giveUpHeight(opened, overflow, leastOpened);
-            overflow = giveUpHeight(opened, overflow, leastBeside);
         } else if (opened.length > 0) {
             // The column scrolls to it: it gives up what keeps it from showing whole below the sign that names the
             // widgets before it, down to what shows what it was opened for.
             const widget = opened[0].widget;
             const frame = widget.height - widget.shownContentHeight;
             const before = shown.slice(0, shown.indexOf(widget));
-            const fitsBelow = lowerView.height - signHeightFor(before) - frame;
+            const fitsBelow = areaHeight - signHeightFor(before) - frame;
             opened[0].height = Math.min(opened[0].height, Math.max(leastOpened(widget), fitsBelow));
         }
         for (const record of records)
@@ -152,9 +160,9 @@ Item {
     // second has passed; the sign at the view's upper end then names the widgets that left it. While the pointer rests
     // on the column's widgets (the player opened the widget from one of them, the analyser selector say), the column
     // waits until it leaves, since room made or scrolling would move the next button away from under the pointer;
-    // meanwhile the sign at the view's lower end names the new widget and shows it when clicked. Widgets placed while
-    // the column's controller restores the player's layout are fitted alike, never scrolled to: the column shows its
-    // first widget.
+    // meanwhile the sign at the view's lower end names the new widget and shows it when clicked. A widget that holds
+    // the keys as it opens does not wait. Widgets placed while the column's controller restores the player's layout are
+    // fitted alike, never scrolled to: the column shows its first widget.
     property Item openedWidget: null
     property bool settlingPending: false
     // After the player's layout was restored.
@@ -162,6 +170,7 @@ Item {
         openedWidget = null;
         settlingPending = false;
         settling.stop();
+        endRoom = 0;
         onApplyWindowBounds();
         lowerView.contentY = 0;
     }
@@ -175,21 +184,11 @@ Item {
         function onHeightChanged() { Qt.callLater(sidebar.refitOpenedWidget); }
         function onWholeContentHeightChanged() { Qt.callLater(sidebar.refitOpenedWidget); }
     }
-    // Whether the widgets leave the scroll bar its room at their right edge, where their buttons are. They follow the
-    // bar, but not while the pointer rests on them, so that nothing moves under it.
-    property bool roomForScrollBar: false
-    function updateRoomForScrollBar() {
-        if (!(controller && controller.pointerOnWidgets))
-            roomForScrollBar = scrollBar.needed;
-    }
     Connections {
         target: sidebar.controller
         function onPointerOnWidgetsChanged() {
-            if (sidebar.controller.pointerOnWidgets)
-                return;
-            if (sidebar.fitWaiting)
+            if (!sidebar.controller.pointerOnWidgets && sidebar.fitWaiting)
                 sidebar.onApplyWindowBounds();
-            sidebar.updateRoomForScrollBar();
         }
         function onRestoringLayoutChanged() {
             if (!sidebar.controller.restoringLayout)
@@ -201,51 +200,78 @@ Item {
         interval: 1000
     }
 
-    // Scrolls the column as little as shows the whole widget, and leaves room for the signs that name the widgets
-    // before and after it; a widget taller than that shows its top.
+    // The view's height while the column shows `widget`: the room less the signs that name the widgets before and
+    // after it.
+    function viewHeightShowing(widget) {
+        const shown = shownWidgets();
+        const index = shown.indexOf(widget);
+        return areaHeight - signHeightFor(shown.slice(0, index)) - signHeightFor(shown.slice(index + 1));
+    }
+    // The farthest the view scrolls: the end of the widgets, and of the room the column added after them, at its lower
+    // end, below the sign that then names the first widgets.
+    function maxContentY() {
+        const content = lowerPane.implicitHeight + endRoom;
+        return content <= areaHeight ? 0 : content - (areaHeight - signHeight);
+    }
+    // The room the column adds below the last widget, so that the view can stand where it scrolled to.
+    property real endRoom: 0
+    // Scrolls the column as little as shows the whole widget between the signs that name the widgets before and after
+    // it; a widget taller than that shows its top. The view's upper edge never cuts a caption bar in two: it passes
+    // the bar, which the sign then names.
     function scrollTo(widget) {
         lowerPane.forceLayout();
         const shown = shownWidgets();
-        const index = shown.indexOf(widget);
-        // Once it is there, the signs name the widgets before and after it.
-        const roomAbove = signHeightFor(shown.slice(0, index));
-        const roomBelow = signHeightFor(shown.slice(index + 1));
-        let contentY = lowerView.contentY;
-        if (widget.y + widget.height > contentY + lowerView.height - roomBelow)
-            contentY = widget.y + widget.height - lowerView.height + roomBelow;
-        if (widget.y - roomAbove < contentY)
-            contentY = widget.y - roomAbove;
-        const most = Math.max(0, lowerView.contentHeight - lowerView.height);
-        lowerView.contentY = Math.max(0, Math.min(most, contentY));
+        // Where it shows whole at the column's start, the column goes there, and no sign names the widgets before it.
+        let contentY = 0;
+        if (widget.y + widget.height > areaHeight - signHeightFor(shown.slice(shown.indexOf(widget) + 1))) {
+            const viewHeight = viewHeightShowing(widget);
+            contentY = lowerView.contentY;
+            if (widget.y + widget.height > contentY + viewHeight)
+                contentY = widget.y + widget.height - viewHeight;
+            if (widget.y < contentY)
+                contentY = widget.y;
+            for (const other of shown)
+                if (other !== widget && other.y < contentY && contentY < other.y + other.headerHeight)
+                    contentY = other.y + other.headerHeight;
+        }
+        endRoom = 0;
+        endRoom = Math.max(0, contentY - maxContentY());
+        lowerView.contentY = Math.max(0, Math.min(maxContentY(), contentY));
     }
-    // What a click on a sign's name does: the player scrolls.
-    function showWidget(widget) {
+    // The player scrolls the column: it no longer scrolls to the widget the player opened, also not once the pointer
+    // has left.
+    function playerScrolls() {
         settling.stop();
+        settlingPending = false;
+    }
+    // What a click on a sign's name does.
+    function showWidget(widget) {
+        playerScrolls();
         scrollTo(widget);
     }
     // Scrolls the column as little as shows the whole widget; when it is taller than the view, its top, or its lower
     // end when `lowerEndFirst`.
     function keepInView(widget, lowerEndFirst) {
         lowerPane.forceLayout();
+        const viewHeight = viewHeightShowing(widget);
         const top = widget.y;
         const bottom = top + widget.height;
         let contentY = lowerView.contentY;
-        if (bottom > contentY + lowerView.height)
-            contentY = bottom - lowerView.height;
+        if (bottom > contentY + viewHeight)
+            contentY = bottom - viewHeight;
         if (top < contentY && !lowerEndFirst)
             contentY = top;
-        const most = Math.max(0, lowerView.contentHeight - lowerView.height);
-        lowerView.contentY = Math.max(0, Math.min(most, contentY));
+        lowerView.contentY = Math.max(0, Math.min(maxContentY(), contentY));
     }
 
-    // The signs at the view's ends name the widgets whose caption bars lie beyond the view or under the sign, top to
-    // bottom, as many as their one line holds, and count the others: a sign takes as little of the column as it can.
+    // The signs at the view's ends name the widgets whose caption bars lie beyond the view, top to bottom, as many as
+    // their one line holds, and count the others: a sign takes as little of the column as it can.
     readonly property int signPadding: 3
     readonly property int signSpacing: 4
     readonly property int signLineHeight: Math.ceil(captionMetrics.height)
     // The room of a sign's names, right of its arrow.
     readonly property int signArrowWidth: Math.ceil(captionMetrics.advanceWidth(signArrowBelow)) + 1
-    readonly property int signNamesWidth: lowerView.width - 2 * signPadding - signArrowWidth - signSpacing
+    readonly property int signNamesWidth: lowerPane.width - 2 * signPadding - signArrowWidth - signSpacing
     // The width a sign's entry takes: its text, or the count of the names left out; a name wider than the sign is cut.
     function signEntryWidth(text) {
         return Math.min(Math.ceil(captionMetrics.advanceWidth(text)) + 1, signNamesWidth);
@@ -270,8 +296,7 @@ Item {
     function signHeightFor(widgets) {
         return widgets.length === 0 ? 0 : signHeight;
     }
-    // The widgets the sign at `end` names: caption bars that lie beyond `edge` (the view's edge moved in by the
-    // sign's height).
+    // The widgets whose caption bars lie beyond `edge`, a place in the lower pane: above it, or below it.
     function widgetsBeyond(upper, edge) {
         const beyond = [];
         const widgets = lowerPane.children;
@@ -284,17 +309,32 @@ Item {
         }
         return beyond;
     }
-    // A sign shows only while a caption bar lies beyond the view's end, wholly or in part: a caption bar in view at the
-    // end of the column is not covered by a sign that would name only itself.
+    // A sign shows only while a caption bar lies beyond the view's end, wholly or in part. The sign at the lower end
+    // takes its strip from the view: it also names the widgets whose caption bars the strip takes from the view.
     function signFor(upper) {
-        const viewEdge = upper ? lowerView.contentY : lowerView.contentY + lowerView.height;
-        if (widgetsBeyond(upper, upper ? viewEdge - 0.5 : viewEdge + 0.5).length === 0)
+        const top = lowerView.contentY;
+        if (upper) {
+            const widgets = widgetsBeyond(true, top - 0.5);
+            return { widgets: widgets, height: signHeightFor(widgets) };
+        }
+        const end = top + areaHeight - signAbove.height;
+        if (widgetsBeyond(false, end + 0.5).length === 0)
             return { widgets: [], height: 0 };
-        const widgets = widgetsBeyond(upper, upper ? viewEdge + signHeight : viewEdge - signHeight);
+        const widgets = widgetsBeyond(false, end - signHeight + 0.5);
         return { widgets: widgets, height: signHeightFor(widgets) };
     }
     readonly property var signAbove: signFor(true)
     readonly property var signBelow: signFor(false)
+    // The strips the signs take from the view, which follow the signs a turn of the event loop later: the view keeps
+    // its scroll position within its content as its height changes, and that position decides the signs.
+    property real stripAbove: 0
+    property real stripBelow: 0
+    function applySignStrips() {
+        stripAbove = signAbove.height;
+        stripBelow = signBelow.height;
+    }
+    onSignAboveChanged: Qt.callLater(applySignStrips)
+    onSignBelowChanged: Qt.callLater(applySignStrips)
     readonly property string signArrowAbove: "\u25b2"
     readonly property string signArrowBelow: "\u25bc"
 
@@ -306,6 +346,7 @@ Item {
         openedWidget = null;
         settlingPending = false;
         settling.stop();
+        endRoom = 0;
         Qt.callLater(onApplyWindowBounds);
     }
 
@@ -344,30 +385,31 @@ Item {
         }
     }
 
+    // The room of the widgets, the signs at the view's ends with it: the pointer rests on the column's widgets while it
+    // lies here.
+    Item {
+        objectName: "sidebarLowerArea"
+        x: sidebar.margin
+        y: sidebar.areaTop
+        width: parent.width - sidebar.margin
+        height: sidebar.areaHeight
+    }
+
+    // Between the signs, out to the column's right edge, where the scroll bar's strip takes the margin.
     Flickable {
         id: lowerView
         objectName: "sidebarLowerView"
         x: sidebar.margin
-        anchors.top: upperPane.bottom
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: sidebar.margin
-        width: parent.width - 2 * sidebar.margin
+        y: sidebar.areaTop + sidebar.stripAbove
+        width: parent.width - sidebar.margin
+        height: Math.max(0, sidebar.areaHeight - sidebar.stripAbove - sidebar.stripBelow)
         clip: true
         // Dragging belongs to the widgets (their captions, resize handles and objects), never to the column.
         interactive: false
         contentWidth: width
         contentHeight: lowerPane.height
         // Keeps the view within the widgets when they shrink or close.
-        onContentHeightChanged: contentY = Math.max(0, Math.min(contentY, contentHeight - height))
-        // Narrower than a list's bar; the widgets leave it room at their right edge, where their buttons are.
-        ScrollBar.vertical: QuarnScrollBar {
-            id: scrollBar
-            objectName: "sidebarLowerScrollBar"
-            needed: lowerView.contentHeight > lowerView.height
-            width: 6
-            onNeededChanged: sidebar.updateRoomForScrollBar()
-            onPressedChanged: if (pressed) settling.stop()
-        }
+        onContentHeightChanged: contentY = Math.max(0, Math.min(contentY, sidebar.maxContentY()))
 
         // Under the widgets: the wheel over a part of them that does not take it scrolls the column.
         MouseArea {
@@ -375,23 +417,32 @@ Item {
             height: lowerPane.height
             acceptedButtons: Qt.NoButton
             onWheel: {
-                settling.stop();
-                const most = Math.max(0, lowerView.contentHeight - lowerView.height);
-                lowerView.contentY = Math.max(0, Math.min(most, lowerView.contentY - wheel.angleDelta.y / 2));
+                sidebar.playerScrolls();
+                const contentY = lowerView.contentY - wheel.angleDelta.y / 2;
+                lowerView.contentY = Math.max(0, Math.min(sidebar.maxContentY(), contentY));
             }
         }
 
-        // At least as high as the view: the pane is the column's room for widgets, scrolled once they need more. Its
-        // widgets are as wide as it.
+        // At least as high as the column's room: the pane is the room for widgets, scrolled once they need more. Its
+        // widgets are as wide as it, which leaves the scroll bar its strip.
         Column {
             id: lowerPane
             objectName: "sidebarLowerPane"
-            width: lowerView.width - (sidebar.roomForScrollBar ? scrollBar.width : 0)
-            height: Math.max(lowerView.height, implicitHeight)
+            width: lowerView.width - scrollBar.width
+            height: Math.max(sidebar.areaHeight, implicitHeight + sidebar.endRoom)
             property int placedWidgets: 0
             // A widget growing by its handle at the column's end keeps the handle in view.
             function keepLowerEndInView(widget) { sidebar.keepInView(widget, true); }
             function widgetMaximizedChanged() { Qt.callLater(sidebar.onApplyWindowBounds); }
+            // A widget that shows other contents in its place (a container window that shows another container) is
+            // opened anew: the column makes room for it and shows it as it does the widget the player opened last.
+            function widgetShownAnew(widget) {
+                if (sidebar.controller && sidebar.controller.restoringLayout)
+                    return;
+                sidebar.openedWidget = widget;
+                sidebar.settlingPending = true;
+                Qt.callLater(sidebar.onApplyWindowBounds);
+            }
             onChildrenChanged: {
                 for (let i = 0; i < children.length; ++i)
                     children[i].width = Qt.binding(function() { return lowerPane.width; });
@@ -401,10 +452,32 @@ Item {
                     sidebar.openedWidget = children[children.length - 1];
                     sidebar.settlingPending = true;
                 }
+                sidebar.endRoom = 0;
                 Qt.callLater(sidebar.onApplyWindowBounds);
                 placedWidgets = children.length;
             }
         }
+    }
+    // Beside the widgets, over the column's whole room: it stays where it is while the signs come and go.
+    QuarnScrollBar {
+        id: scrollBar
+        objectName: "sidebarLowerScrollBar"
+        x: lowerView.x + lowerView.width - width
+        y: sidebar.areaTop
+        height: sidebar.areaHeight
+        orientation: Qt.Vertical
+        needed: lowerView.contentHeight > sidebar.areaHeight
+        // Narrower than a list's bar.
+        width: 6
+        size: lowerView.visibleArea.heightRatio
+        position: lowerView.visibleArea.yPosition
+        onPositionChanged: {
+            if (pressed) {
+                const contentY = Math.round(position * lowerView.contentHeight);
+                lowerView.contentY = Math.max(0, Math.min(sidebar.maxContentY(), contentY));
+            }
+        }
+        onPressedChanged: if (pressed) sidebar.playerScrolls()
     }
 
     // A sign at an end of the view: its arrow and the names of the widgets beyond it; a click on a name shows that
@@ -471,8 +544,8 @@ Item {
     WidgetsSign {
         objectName: "sidebarWidgetsAboveSign"
         x: lowerView.x
-        y: lowerView.y
-        width: lowerView.width
+        y: sidebar.areaTop
+        width: lowerPane.width
         height: sidebar.signAbove.height
         widgets: sidebar.signAbove.widgets
         shownCount: sidebar.signShownNames(widgets)
@@ -483,8 +556,8 @@ Item {
     WidgetsSign {
         objectName: "sidebarWidgetsBelowSign"
         x: lowerView.x
-        y: lowerView.y + lowerView.height - height
-        width: lowerView.width
+        y: sidebar.areaTop + sidebar.areaHeight - height
+        width: lowerPane.width
         height: sidebar.signBelow.height
         widgets: sidebar.signBelow.widgets
         shownCount: sidebar.signShownNames(widgets)

@@ -398,8 +398,7 @@ QuarnSidebarWidget {
                     }
                 }
                 // The price of the amount beside the slider, which keeps its length: the longest of the price's
-                // forms (1,234,567, 1,234 k, ...) that fits short of the widget's last 6 pixels, where the column's
-                // scroll bar lies once the column scrolls.
+                // forms (1,234,567, 1,234 k, ...) that fits.
                 QuarnText {
                     id: priceText
                     objectName: "npcTradePrice"
@@ -408,7 +407,7 @@ QuarnSidebarWidget {
                     elide: Text.ElideRight
                     text: npcTrade.firstThatFits(
                         npcTrade.widgetController ? npcTrade.widgetController.buyOrSellPrice.split("\u009c") : [""],
-                        function(price) { return qsTrId("npc_trade_price") + " " + price; }, priceMetrics, width - 6)
+                        function(price) { return qsTrId("npc_trade_price") + " " + price; }, priceMetrics, width)
                     FontMetrics {
                         id: priceMetrics
                         font: priceText.font

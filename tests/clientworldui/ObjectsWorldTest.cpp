@@ -68,8 +68,19 @@ protected:
         while (column && column->objectName() != QStringLiteral("sidebarLowerView"))
             column = column->parentItem();
         ASSERT_NE(column, nullptr);
-        QQuickItem* scrollBar = dialogtest::findItems(column, QStringLiteral("sidebarLowerScrollBar")).value(0);
+        // Beside the view, in the column.
+        QQuickItem* scrollBar
+            = dialogtest::findItems(column->parentItem(), QStringLiteral("sidebarLowerScrollBar")).value(0);
         ASSERT_NE(scrollBar, nullptr);
+        // The widget holds the keys: the column shows it at once, though the pointer rests on the locker's window,
+        // and comes to rest within the second after.
+        QQuickItem* searchCaption = findShownItem(widget, QStringLiteral("sidebarWidgetHeader"));
+        ASSERT_NE(searchCaption, nullptr);
+        const auto sceneArea
+            = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+        ASSERT_TRUE(waitUntil(
+            [&] { return widget->y() > 0 && sceneArea(column).contains(sceneArea(searchCaption)); }, 5000));
+        testsupport::settleTimers(1200);
         ASSERT_TRUE(waitUntil(
             [&] {
                 // A click at the top of the column's scroll bar scrolls it to its start.
@@ -501,11 +512,18 @@ TEST_F(ObjectsWorldTest, AStackDraggedFromTheSatchelsSecondPageIsTheOneThatMoves
 }
 
 // A plain left click opens a bag, as its type's default action: the worn backpack opens in a window of its own, and
-// the coin satchel clicked in that window opens in its place. Neither click is taken for a look.
+// the coin satchel clicked in that window opens in its place, in a window of 1280 by 720, whose column it fills. Neither
+// click is taken for a look.
 TEST_F(ObjectsWorldTest, ALeftClickOpensTheWornBackpackAndTheSatchelInIt)
 {
-    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
-    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorld());
+    ASSERT_NO_FATAL_FAILURE(enterBuiltInWorldAtSize(QSize(1280, 720)));
+    // Beside the battle list, the skills, VIP and spell list widgets fill the column.
+    for (const char* name : { "buttonBarButton_skills", "buttonBarButton_vip", "buttonBarButton_spells" }) {
+        QQuickItem* button = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (button = findShownItem(gameWindow, name)); }, 5000)) << name;
+        ASSERT_NO_FATAL_FAILURE(clickItem(button));
+        QTest::qWait(300);
+    }
     QQuickItem* backpackSlot = nullptr;
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -525,6 +543,8 @@ TEST_F(ObjectsWorldTest, ALeftClickOpensTheWornBackpackAndTheSatchelInIt)
         10000))
         << worldLogText();
 
+    // The player looks into the backpack a while before opening the satchel.
+    QTest::qWait(1500);
     ASSERT_NO_FATAL_FAILURE(clickItem(containerSlots(backpack).at(2)));
     ASSERT_TRUE(waitUntil(
         [&] {
@@ -533,7 +553,37 @@ TEST_F(ObjectsWorldTest, ALeftClickOpensTheWornBackpackAndTheSatchelInIt)
         },
         10000))
         << worldLogText();
-    // The satchel took the backpack's window: the player steps back up through its parent.
+    // The satchel took the backpack's window: the player steps back up through its parent. The window shows the
+    // satchel's first page whole, its two rows of slots above the page bar that came with it, once the pointer has left
+    // the column.
+    QTest::mouseMove(window, mapArea.center().toPoint());
+    QQuickItem* satchel = shownContainerWindow(window->contentItem(), "Coin Satchel");
+    QQuickItem* grid = findShownItem(satchel, QStringLiteral("containerSlotGrid"));
+    QQuickItem* pageBar = findShownItem(satchel, QStringLiteral("containerFooter"));
+    ASSERT_TRUE(grid && pageBar);
+    const auto sceneArea
+        = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    QQuickItem* view = satchel;
+    while (view && view->objectName() != QStringLiteral("sidebarLowerView"))
+        view = view->parentItem();
+    ASSERT_NE(view, nullptr);
+    const auto slotsCut = [&] {
+        QStringList cut;
+        for (const auto& [slot, item] : containerSlots(satchel))
+            if (!sceneArea(grid).contains(sceneArea(item)) || sceneArea(item).bottom() > sceneArea(pageBar).top())
+                cut << QString::number(slot);
+        return cut;
+    };
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return containerSlots(satchel).size() == 8 && slotsCut().isEmpty()
+                && sceneArea(view).contains(sceneArea(pageBar));
+        },
+        5000))
+        << "slots cut: " << slotsCut().join(' ').toStdString() << "; the grid ends at " << sceneArea(grid).bottom()
+        << ", the page bar lies from " << sceneArea(pageBar).top() << " to " << sceneArea(pageBar).bottom()
+        << ", the view ends at " << sceneArea(view).bottom();
+    window->grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("satchel-in-place.png"));
     EXPECT_EQ(shownContainerWindow(window->contentItem(), "Backpack"), nullptr);
     EXPECT_EQ(worldLog.filter(QStringLiteral("look at (65535,")).size(), 0) << worldLogText();
 
@@ -1085,11 +1135,6 @@ TEST_F(ObjectsWorldTest, TheDepotSearchShowsItsTypesBelowItsNameInASmallWindowAn
     ASSERT_TRUE(waitUntil([&] { return (widget = findShownItem(window->contentItem(), "depotSearchWidget")); }, 10000))
         << worldLogText();
     EXPECT_TRUE(waitUntil([&] { return shownToolTipText().isEmpty(); }, 2000)) << shownToolTipText().toStdString();
-    // Longer than a tooltip waits to show: it stays away while the pointer rests.
-    QTest::qWait(800);
-    EXPECT_EQ(shownToolTipText().toStdString(), "");
-
-    QTest::mouseMove(window, mapArea.center().toPoint());
     QQuickItem* column = widget;
     while (column && column->objectName() != QStringLiteral("sidebarLowerView"))
         column = column->parentItem();
@@ -1098,6 +1143,24 @@ TEST_F(ObjectsWorldTest, TheDepotSearchShowsItsTypesBelowItsNameInASmallWindowAn
         const QRectF area = sceneArea(item);
         return std::to_string(area.top()) + " to " + std::to_string(area.bottom());
     };
+    // The search holds the keys for the player to type a name: the column shows it at once, its caption bar and its
+    // name field in view, while the pointer still rests on the locker's button.
+    QQuickItem* nameField = findShownItem(widget, QStringLiteral("marketNameFilter"));
+    QQuickItem* searchCaption = findShownItem(widget, QStringLiteral("sidebarWidgetHeader"));
+    ASSERT_TRUE(nameField && searchCaption);
+    // Once the column has laid it out below the battle list and the locker's window.
+    const auto searchInView = [&] {
+        return widget->y() > 0 && sceneArea(column).contains(sceneArea(searchCaption))
+            && sceneArea(column).contains(sceneArea(nameField));
+    };
+    EXPECT_TRUE(waitUntil(searchInView, 3000)) << "the caption lies " << spans(searchCaption) << ", the name field "
+                                               << spans(nameField) << ", the view " << spans(column);
+    // Longer than a tooltip waits to show: it stays away while the pointer rests.
+    QTest::qWait(800);
+    EXPECT_EQ(shownToolTipText().toStdString(), "");
+    EXPECT_TRUE(searchInView()) << "the search stays in view";
+
+    QTest::mouseMove(window, mapArea.center().toPoint());
     // Where the column shows the new widget's caption, the wheel over it brings the widget's top up to the column's.
     QQuickItem* categories = findShownItem(widget, QStringLiteral("marketCategoryBox"));
     ASSERT_NE(categories, nullptr);
@@ -1153,7 +1216,9 @@ TEST_F(ObjectsWorldTest, TheDepotSearchShowsItsTypesBelowItsNameInASmallWindowAn
     turnWheelAt(sceneArea(categories).center(), 1);
     EXPECT_TRUE(waitUntil([&] { return column->property("contentY").toReal() > top; }, 2000))
         << "the column stays at " << top;
-    QQuickItem* scrollBar = dialogtest::findItems(column, QStringLiteral("sidebarLowerScrollBar")).value(0);
+    // Beside the view, in the column.
+    QQuickItem* scrollBar
+        = dialogtest::findItems(column->parentItem(), QStringLiteral("sidebarLowerScrollBar")).value(0);
     ASSERT_NE(scrollBar, nullptr);
     // A click at the lower end of the column's scroll bar scrolls it to its end.
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,

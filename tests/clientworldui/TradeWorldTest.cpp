@@ -705,6 +705,8 @@ TEST_F(TradeWorldTest, AskedToTradeTheTraderOpensHerGoodsAndAPurchaseAndASaleRea
 // its button.
 TEST_F(TradeWorldTest, ATorchOfferedToAnotherPlayerShowsBothOffersAndAcceptAndRejectReachTheWorld)
 {
+    // The widget's buttons as the player reads them: laid out for the English words, not for their ids.
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     QJsonObject description = builtInWorldForWindow();
     QJsonArray creatures = description.value("creatures").toArray();
     creatures.append(QJsonObject { { "name", "Wendeline Marsh" }, { "kind", "player" }, { "outfit", 128 },

@@ -242,5 +242,36 @@ TEST_F(TestWorldDefaultSession, ImbuesAtItsStationEchoesTheLocateOptionsAndShows
     EXPECT_TRUE(waitUntil([this] { return log.contains("close imbuing dialog"); }, 5000));
 }
 
+// The imbuement tracker asks for the worn objects' imbuements: the world names the imbued sword in the left hand and
+// the backpack, and names them anew as the player changes what he wears: the sword put into the backpack is no longer
+// worn and no longer listed.
+TEST_F(TestWorldDefaultSession, TheTrackedImbuementsFollowWhatThePlayerWears)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP));
+    using quarn::testsupport::peers::TPeerMessageBytes;
+    const auto wornTypes = [this](size_t index) {
+        QList<std::pair<int, uint32_t>> worn;
+        for (const ImbueableItemInfo& item : payloadOf<GameserverMessageImbuementDurations>(client, index).items())
+            worn.append({ static_cast<int>(item.inventory_position()), item.object().type_id() });
+        return worn;
+    };
+    size_t start = client.messages.size();
+    client.send(TPeerMessageBytes(0x60).u8(1));
+    const auto tracked = client.waitFor(GAMESERVER_MESSAGE_TYPE_IMBUEMENTDURATIONS, start);
+    ASSERT_TRUE(tracked) << log.join('\n').toStdString();
+    EXPECT_EQ(wornTypes(*tracked),
+        (QList<std::pair<int, uint32_t>> {
+            { INVENTORY_POSITION_LEFT_HAND, 3300 }, { INVENTORY_POSITION_BACK, 2854 } }));
+
+    // The sword dropped on the worn backpack goes into it.
+    start = client.messages.size();
+    client.send(TPeerMessageBytes(0x78).u16(0xFFFF).u16(6).u8(0).u16(3300).u8(0).u16(0xFFFF).u16(3).u8(0).u8(1));
+    const auto takenOff = client.waitFor(GAMESERVER_MESSAGE_TYPE_IMBUEMENTDURATIONS, start);
+    ASSERT_TRUE(takenOff) << log.join('\n').toStdString();
+    EXPECT_EQ(wornTypes(*takenOff), (QList<std::pair<int, uint32_t>> { { INVENTORY_POSITION_BACK, 2854 } }));
+    EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
 } // namespace
 } // namespace quarn::testworld::test

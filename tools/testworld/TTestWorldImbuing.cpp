@@ -1,5 +1,7 @@
 #include "TTestWorldImbuing.h"
 
+#include <algorithm>
+
 namespace quarn::testworld {
 
 namespace peers = testsupport::peers;
@@ -15,12 +17,14 @@ constexpr uint8_t ClearingFailed = 11;
 } // namespace
 
 TTestWorldImbuing::TTestWorldImbuing(const TTestWorldDescription& world, const TTestWorldMap& map,
-    std::function<void(const QString&)> log, std::function<bool(int64_t)> pay, std::function<QByteArray()> goldBalances)
+    std::function<void(const QString&)> log, std::function<bool(int64_t)> pay, std::function<QByteArray()> goldBalances,
+    std::function<const std::map<int, TThing>&()> equipment)
     : m_world(world)
     , m_map(map)
     , m_log(std::move(log))
     , m_pay(std::move(pay))
     , m_goldBalances(std::move(goldBalances))
+    , m_equipment(std::move(equipment))
     , m_objects(world.imbuing.objects)
 {
 }
@@ -69,15 +73,34 @@ QByteArray TTestWorldImbuing::refresh() const
 
 QByteArray TTestWorldImbuing::durations() const
 {
+    // An imbued object is the one the world's inventory puts into its slot, known by its type: listed where the player
+    // wears it now, its own slot first, and not at all once he no longer wears it.
+    const std::map<int, TThing>& equipment = m_equipment();
     QList<peers::TPeerImbuedObject> objects;
     for (const TImbuedObjectDescription& object : m_objects) {
-        peers::TPeerImbuedObject worn { static_cast<uint8_t>(object.slot),
-            m_map.thingBytes(m_world.inventory.at(object.slot)), {} };
+        const uint16_t typeId = m_world.inventory.at(object.slot).typeId;
+        auto worn = equipment.find(object.slot);
+        if (worn == equipment.end() || worn->second.typeId != typeId)
+            worn = std::find_if(equipment.begin(), equipment.end(),
+                [typeId](const std::pair<const int, TThing>& held) { return held.second.typeId == typeId; });
+        if (worn == equipment.end())
+            continue;
+        peers::TPeerImbuedObject listed { static_cast<uint8_t>(worn->first), m_map.thingBytes(worn->second), {} };
         for (const auto& [imbuementId, remaining] : object.imbuementSlots)
-            worn.imbuementSlots.append(slotOf(imbuementId, remaining));
-        objects.append(worn);
+            listed.imbuementSlots.append(slotOf(imbuementId, remaining));
+        objects.append(listed);
     }
     return peers::imbuementDurations(objects);
+}
+
+QByteArray TTestWorldImbuing::wornChanged(const std::map<int, TThing>& before) const
+{
+    const std::map<int, TThing>& now = m_equipment();
+    const bool same = before.size() == now.size()
+        && std::equal(before.begin(), before.end(), now.begin(), [](const auto& first, const auto& second) {
+               return first.first == second.first && first.second.typeId == second.second.typeId;
+           });
+    return m_tracking && !same && !m_objects.isEmpty() ? durations() : QByteArray();
 }
 
 QByteArray TTestWorldImbuing::apply(uint8_t slot, uint32_t imbuementId, bool protection)

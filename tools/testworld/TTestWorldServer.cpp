@@ -311,7 +311,8 @@ TTestWorldServer::TTestWorldServer(const TTestWorldDescription& description, QOb
     , m_imbuing(
           m_description, m_map, [this](const QString& line) { log(line); },
           [this](int64_t price) { return TTestWorldNpcTrade::pay(m_resourceBalances, price); },
-          [this] { return goldBalances(); })
+          [this] { return goldBalances(); },
+          [this]() -> const std::map<int, TThing>& { return m_inventory.equipment(); })
     , m_friends(m_description, [this](const QString& line) { log(line); })
     , m_tournament(m_description, m_resourceBalances, [this](const QString& line) { log(line); })
     , m_teamFinder(m_description.listedTeams, m_description.ownTeam, [this](const QString& line) { log(line); })
@@ -1552,15 +1553,21 @@ bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldRead
             send(m_depotSearch.move(from, typeId, to, amount));
         else if (reader.ok() && from.x != TTestWorldMap::OffMapX && to.x != TTestWorldMap::OffMapX)
             send(moveOnMap(from, typeId, to, amount));
-        else if (reader.ok())
-            send(m_inventory.move(from, typeId, index, to, amount));
+        else if (reader.ok()) {
+            const std::map<int, TThing> worn = m_inventory.equipment();
+            const QByteArray moved = m_inventory.move(from, typeId, index, to, amount);
+            send(moved + m_imbuing.wornChanged(worn));
+        }
         return true;
     }
     case ClientEquipObject: {
         const uint16_t typeId = u16();
         u8();
-        if (reader.ok())
-            send(m_inventory.equip(typeId));
+        if (reader.ok()) {
+            const std::map<int, TThing> worn = m_inventory.equipment();
+            const QByteArray equipped = m_inventory.equip(typeId);
+            send(equipped + m_imbuing.wornChanged(worn));
+        }
         return true;
     }
     case ClientCloseContainer: {
@@ -2413,8 +2420,7 @@ QList<QByteArray> cyclopediaMapParts()
         peers::cyclopediaMapData(3, peers::TPeerMessageBytes().u16(1).u8(2)),
         peers::cyclopediaMapData(4, peers::TPeerMessageBytes().u16(11).u8(1)), peers::cyclopediaMapData(5, viewpoints),
         peers::cyclopediaMapData(6, passage), peers::cyclopediaMapData(7, monsters),
-        peers::cyclopediaMapData(8, peers::TPeerMessageBytes().u16(3).boolean(true)),
-        playerArea() };
+        peers::cyclopediaMapData(8, peers::TPeerMessageBytes().u16(3).boolean(true)), playerArea() };
 }
 
 } // namespace

@@ -21,8 +21,8 @@ TSidebarController::TSidebarController(TSidebarID sidebarId, QQmlEngine* engine,
     m_sidebarQuickItem->setProperty("controller", QVariant::fromValue<QObject*>(this));
     m_upperPane = m_sidebarQuickItem->findChild<QQuickItem*>(QStringLiteral("sidebarUpperPane"));
     m_lowerPane = m_sidebarQuickItem->findChild<QQuickItem*>(QStringLiteral("sidebarLowerPane"));
-    m_lowerView = m_sidebarQuickItem->findChild<QQuickItem*>(QStringLiteral("sidebarLowerView"));
-    if (!m_upperPane || !m_lowerPane || !m_lowerView)
+    m_lowerArea = m_sidebarQuickItem->findChild<QQuickItem*>(QStringLiteral("sidebarLowerArea"));
+    if (!m_upperPane || !m_lowerPane || !m_lowerArea)
         throw std::runtime_error("The sidebar item has no upper or lower pane.");
     connect(this, SIGNAL(checkBounds()), m_sidebarQuickItem, SLOT(onApplyWindowBounds()));
     connect(m_sidebarQuickItem, &QQuickItem::windowChanged, this, &TSidebarController::watchWindow);
@@ -47,8 +47,8 @@ bool TSidebarController::eventFilter(QObject* watched, QEvent* event)
     if ((type == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
         || type == QEvent::MouseButtonRelease) {
         const QPointF scenePoint = static_cast<QMouseEvent*>(event)->windowPos();
-        setPointerOnWidgets(m_lowerView->isVisible()
-            && m_lowerView->mapRectToScene(QRectF(0, 0, m_lowerView->width(), m_lowerView->height()))
+        setPointerOnWidgets(m_lowerArea->isVisible()
+            && m_lowerArea->mapRectToScene(QRectF(0, 0, m_lowerArea->width(), m_lowerArea->height()))
                    .contains(scenePoint));
     } else if (type == QEvent::Leave) {
         setPointerOnWidgets(false);

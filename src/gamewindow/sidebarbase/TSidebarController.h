@@ -34,8 +34,9 @@ public:
     // Emits acceptsWidgetDropsChanged only on a change.
     void setAcceptsWidgetDrops(bool accepts);
 
-    // Whether the pointer lies over the view of the lower pane. Read from the window's own mouse moves: the widgets'
-    // parts take the hover events themselves, so no handler of the column sees all of them.
+    // Whether the pointer lies over the lower pane's room: its view and the signs at the view's ends. Read from the
+    // window's own mouse moves: the widgets' parts take the hover events themselves, so no handler of the column sees
+    // all of them.
     bool pointerOnWidgets() const { return m_pointerOnWidgets; }
 
     // While the player's stored layout is being restored, the widgets placed here are laid out, not opened by the
@@ -82,7 +83,7 @@ private:
     QQuickItem* m_sidebarQuickItem = nullptr;
     QQuickItem* m_upperPane = nullptr;
     QQuickItem* m_lowerPane = nullptr;
-    QQuickItem* m_lowerView = nullptr;
+    QQuickItem* m_lowerArea = nullptr;
     QPointer<QQuickWindow> m_watchedWindow;
 };
 

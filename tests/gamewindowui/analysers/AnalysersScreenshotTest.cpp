@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,24 @@ protected:
     static int shownContentHeight(const TSidebarWidgetControllerBase* widget)
     {
         return widget->widgetQuickItem()->property("shownContentHeight").toInt();
+    }
+
+    // The widgets that lie, wholly or in part, under the scroll bar of the column that holds them.
+    std::string widgetsUnderTheScrollBar() const
+    {
+        std::string under;
+        for (const auto& sidebar : sidebars->sidebars()) {
+            QQuickItem* column = sidebar.second->sidebarQuickItem();
+            QQuickItem* bar = dialogtest::findItems(column, QStringLiteral("sidebarLowerScrollBar")).value(0);
+            if (!bar || !bar->isVisible())
+                continue;
+            const QRectF barArea = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+            for (QQuickItem* widget : sidebar.second->lowerPane()->childItems())
+                if (widget->isVisible()
+                    && widget->mapRectToScene(QRectF(0, 0, widget->width(), widget->height())).intersects(barArea))
+                    under += widget->property("caption").toString().toStdString() + "; ";
+        }
+        return under;
     }
 
     gamewindowtest::TGameWindowFixture fixture { engine, window };
@@ -420,6 +439,7 @@ TEST_F(AnalysersWindow, EachSelectorButtonOpensTheWidgetItNamesAndTheColumnStays
         ASSERT_TRUE(testsupport::waitUntil([&] { return widgets->openWidget(kind) != nullptr; }, 5000));
         testsupport::settleTimers(300);
         EXPECT_EQ(sceneRect(button), placed) << "the button stays under the pointer";
+        EXPECT_EQ(widgetsUnderTheScrollBar(), "") << "the column's scroll bar lies beside the widgets";
         TSidebarWidgetControllerBase* opened = widgets->openWidget(kind);
         ASSERT_NE(opened->widgetQuickItem(), nullptr);
         const QString caption = opened->widgetQuickItem()->property("caption").toString();
@@ -435,6 +455,41 @@ TEST_F(AnalysersWindow, EachSelectorButtonOpensTheWidgetItNamesAndTheColumnStays
         EXPECT_EQ(shownContentHeight(widget), height)
             << widget->widgetQuickItem()->property("caption").toString().toStdString();
     window.grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("analysers-selected.png"));
+}
+
+// Each analyser and tracker in the column, which holds more than it shows and so shows its scroll bar: its caption bar
+// shows its name whole, beside the minimise and close buttons.
+TEST_F(AnalysersWindow, EachAnalysersCaptionShowsWholeInAColumnWithItsScrollBar)
+{
+    ASSERT_TRUE(english.load(QStringLiteral("client.en"), QStringLiteral(QUARN_BINARY_DIR "/bin")));
+    QCoreApplication::installTranslator(&english);
+    engine.retranslate();
+    const EWidgetType kinds[] = { EWidgetType::LOOT_ANALYSER, EWidgetType::WASTE_ANALYSER, EWidgetType::IMPACT_ANALYSER,
+        EWidgetType::DAMAGE_INPUT_ANALYSER, EWidgetType::XP_ANALYSER, EWidgetType::LOOT_TRACKER,
+        EWidgetType::IMBUEMENT_TRACKER, EWidgetType::UNJUSTIFIED_POINTS };
+    for (const EWidgetType kind : kinds)
+        widgets->handleGameAction(input::makeToggleWidgetGameAction(kind));
+    QTest::mouseMove(&window, QPoint(10, 10));
+    testsupport::settleTimers(300);
+    TSidebarController* column = sidebars->sidebars().at(0).get();
+    QQuickItem* bar
+        = dialogtest::findItems(column->sidebarQuickItem(), QStringLiteral("sidebarLowerScrollBar")).value(0);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible()) << "the column holds more than it shows";
+    int checked = 0;
+    for (const auto& sidebar : sidebars->sidebars())
+        for (QQuickItem* widget : sidebar.second->lowerPane()->childItems()) {
+            const QString caption = widget->property("caption").toString();
+            QQuickItem* text = nullptr;
+            for (QQuickItem* part : dialogtest::findItems(widget, QStringLiteral("sidebarWidgetCaption")))
+                text = part;
+            ASSERT_NE(text, nullptr) << caption.toStdString();
+            EXPECT_FALSE(text->property("truncated").toBool())
+                << caption.toStdString() << ", " << text->implicitWidth() << " pixels wide, in " << text->width();
+            ++checked;
+        }
+    EXPECT_GE(checked, static_cast<int>(std::size(kinds)));
+    window.grabWindow().save(QDir(QCoreApplication::applicationDirPath()).filePath("analysers-captions.png"));
 }
 
 } // namespace analysersscreenshottest

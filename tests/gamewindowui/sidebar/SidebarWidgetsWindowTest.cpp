@@ -4,6 +4,7 @@
 // sidebar-widgets.png in the test's build directory). A full column shows and lets the player resize the widget
 // placed at its end; the skills rows' hover texts are tooltips.
 #include "client/SidebarRegistries.h"
+#include "gamewindow/market/TDepotSearchWidgetController.h"
 #include "gamewindow/sidebar/TBattleListControllerStorage.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "gamewindow/sidebar/TSkillsWidgetController.h"
@@ -39,6 +40,7 @@
 #include <QFontMetricsF>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -232,6 +234,66 @@ protected:
     static QQuickItem* captionBar(const QQuickItem* widget)
     {
         return widget->findChild<QQuickItem*>(QStringLiteral("sidebarWidgetHeader"));
+    }
+    static QQuickItem* widgetCaptioned(TSidebarController* column, const QString& caption)
+    {
+        for (QQuickItem* widget : columnWidgets(column))
+            if (widget->property("caption").toString() == caption)
+                return widget;
+        return nullptr;
+    }
+    // What breaks the rules of the column's signs, empty while they hold: no widget shows under a sign, and each sign
+    // names, on its one line, exactly the widgets whose caption bars lie wholly or partly beyond the view at its end.
+    static std::string signFaults(TSidebarController* column)
+    {
+        const QRectF shown = exactSceneRect(columnPart(column, "sidebarLowerView"));
+        QQuickItem* above = columnPart(column, "sidebarWidgetsAboveSign");
+        QQuickItem* below = columnPart(column, "sidebarWidgetsBelowSign");
+        QStringList beyondAbove;
+        QStringList beyondBelow;
+        QString faults;
+        for (const QQuickItem* widget : columnWidgets(column)) {
+            const QString caption = widget->property("caption").toString();
+            const QRectF bar = exactSceneRect(captionBar(widget));
+            if (bar.top() < shown.top() - 0.5)
+                beyondAbove << caption;
+            if (bar.bottom() > shown.bottom() + 0.5)
+                beyondBelow << caption;
+            const QRectF visible = exactSceneRect(widget) & shown;
+            for (const QQuickItem* sign : { above, below }) {
+                const QRectF covered = visible & exactSceneRect(sign);
+                if (sign->isVisible() && covered.width() > 0.5 && covered.height() > 0.5)
+                    faults += QString("%1 shows under the sign naming \"%2\" from %3 to %4; ")
+                                  .arg(caption, signNames(sign).join(", "))
+                                  .arg(covered.top())
+                                  .arg(covered.bottom());
+            }
+        }
+        for (const auto& [sign, beyond] : { std::pair(above, beyondAbove), std::pair(below, beyondBelow) })
+            if (beyond.isEmpty() ? sign->isVisible() : !signNamesOnOneLine(sign, beyond))
+                faults += QString("a sign names \"%1\", beyond the view lie \"%2\"; ")
+                              .arg(sign->isVisible() ? signNames(sign).join(", ") : QString())
+                              .arg(beyond.join(", "));
+        return faults.toStdString();
+    }
+    // The widgets whose caption bars the view's upper edge cuts in two.
+    static std::string captionBarsCutAtTheTop(TSidebarController* column)
+    {
+        const QRectF shown = exactSceneRect(columnPart(column, "sidebarLowerView"));
+        QStringList cut;
+        for (const QQuickItem* widget : columnWidgets(column)) {
+            const QRectF bar = exactSceneRect(captionBar(widget));
+            if (bar.top() < shown.top() - 0.5 && bar.bottom() > shown.top() + 0.5)
+                cut << widget->property("caption").toString();
+        }
+        return cut.join(", ").toStdString();
+    }
+    // One notch of the mouse wheel at `at`, turned towards the player: the view under it scrolls down.
+    void turnWheelDownAt(const QPoint& at)
+    {
+        QWheelEvent wheel(QPointF(at), QPointF(window.mapToGlobal(at)), QPoint(), QPoint(0, -120), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&window, &wheel);
     }
 
     // The player makes the window lower or higher; the game window and its columns follow.
@@ -513,7 +575,7 @@ TEST_F(SidebarWidgetsWindow, AWidgetOpenedUnderThePointerWaitsUntilThePointerLea
     QQuickItem* sign = waitingSign(column);
     ASSERT_NE(sign, nullptr);
     EXPECT_TRUE(sign->isVisible());
-    EXPECT_TRUE(sceneRect(view).contains(sceneRect(sign)));
+    EXPECT_TRUE(sceneRect(column->sidebarQuickItem()).contains(sceneRect(sign)));
     EXPECT_TRUE(signCaption(column).contains(battleList->widgetQuickItem()->property("caption").toString()))
         << signCaption(column).toStdString();
 
@@ -541,7 +603,12 @@ TEST_F(SidebarWidgetsWindow, TheSignOfAWaitingWidgetShowsItWhenClicked)
     ASSERT_TRUE(waitUntil([&] { return sign->isVisible(); }, 5000));
 
     const QPoint onSign = sceneRect(sign).center();
+    const qreal waiting = view->property("contentY").toReal();
     QTest::mouseMove(&window, onSign);
+    // The sign is part of the column: nothing moves while the pointer comes to rest on it.
+    QTest::qWait(300);
+    EXPECT_EQ(view->property("contentY").toReal(), waiting) << "the column moved as the pointer reached its sign";
+    EXPECT_TRUE(sign->isVisible() && sceneRect(sign).contains(onSign));
     QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, onSign);
     EXPECT_TRUE(waitUntil([&] { return sceneRect(view).contains(sceneRect(battleList->widgetQuickItem())); }, 5000))
         << "the click on the sign shows the battle list; the column scrolled to "
@@ -1048,10 +1115,10 @@ TEST_F(SidebarWidgetsWindow, TheSkillsWidgetOpensWithAllItsRowsWhereTheColumnHas
     grab("sidebar-skills-whole.png");
 }
 
-// The battle list stands first in a column of five widgets when the player opens the spell list, and the column cannot
-// hold it with about four rows beside the others: the list gives up height down to its smallest before the column
-// scrolls, so that the battle list keeps its first rows in view. In a window too low even for that, the column scrolls
-// to the list, which shows whole with its caption bar below the sign that names the widgets above it.
+// The battle list stands first in a column of five widgets when the player opens the spell list. Where the list's first
+// rows fit beside the others at their smallest, the others give up height and the battle list keeps its first rows in
+// view. Where they do not, the list still opens with its first rows, never squeezed below them: the column scrolls to
+// it, and it shows whole with its caption bar below the sign that names the widgets above it.
 TEST_F(SidebarWidgetsWindow, TheBattleListKeepsItsFirstRowsInViewWhileTheWidgetThePlayerOpensShowsWhole)
 {
     ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
@@ -1095,12 +1162,25 @@ TEST_F(SidebarWidgetsWindow, TheBattleListKeepsItsFirstRowsInViewWhileTheWidgetT
     const QQuickItem* battleListItem = battleList->widgetQuickItem();
     const QQuickItem* battleRows = find(const_cast<QQuickItem*>(battleListItem), QStringLiteral("battleListRows"));
     ASSERT_NE(battleRows, nullptr);
-    for (const bool roomForTheFirstRows : { true, false }) {
-        SCOPED_TRACE(roomForTheFirstRows ? "room for the battle list's first rows" : "no room for them");
-        const int height = roomForTheFirstRows
-            ? besideView + smallest + listFrame + (listLeast + listOpened) / 2
-            : besideView + listFrame + listOpened + 2 * battleList->widgetQuickItem()->property("headerHeight").toInt();
-        ASSERT_NO_FATAL_FAILURE(setWindowHeight(height));
+    // The window's height beside the view, and whether the battle list's first rows stay in view beside the list.
+    struct Case {
+        const char* name;
+        int viewHeight;
+        bool battleListInView;
+        const char* picture;
+    };
+    const int header = battleList->widgetQuickItem()->property("headerHeight").toInt();
+    const Case cases[] = {
+        { "room for the list's first rows beside the others at their smallest", smallest + listFrame + listOpened + 2,
+            true, "sidebar-battle-list-kept.png" },
+        { "room for fewer of the list's rows beside them", smallest + listFrame + (listLeast + listOpened) / 2, false,
+            "sidebar-opened-not-squeezed.png" },
+        { "no room for the others' caption bars", listFrame + listOpened + 2 * header, false,
+            "sidebar-opened-below-the-sign.png" },
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        ASSERT_NO_FATAL_FAILURE(setWindowHeight(besideView + test.viewHeight));
         QTest::mouseMove(&window, QPoint(10, 10));
         toggle(EWidgetType::SPELL_LIST);
         ASSERT_NE(widgets->openWidget(EWidgetType::SPELL_LIST), nullptr);
@@ -1110,9 +1190,10 @@ TEST_F(SidebarWidgetsWindow, TheBattleListKeepsItsFirstRowsInViewWhileTheWidgetT
         EXPECT_TRUE(shown.contains(exactSceneRect(list)))
             << "the list lies at " << exactSceneRect(list).top() << " to " << exactSceneRect(list).bottom()
             << ", the view shows " << shown.top() << " to " << shown.bottom();
+        EXPECT_GE(list->property("shownContentHeight").toInt(), listOpened) << "the list opens with its first rows";
         EXPECT_FALSE(above->isVisible() && exactSceneRect(above).intersects(exactSceneRect(captionBar(list))))
             << "the sign naming \"" << signNames(above).join(", ").toStdString() << "\" covers the list's caption bar";
-        if (roomForTheFirstRows) {
+        if (test.battleListInView) {
             const QRectF firstRows(exactSceneRect(battleRows).topLeft(),
                 QSizeF(battleRows->width(), 3 * battleListItem->property("rowHeight").toReal()));
             EXPECT_TRUE(shown.contains(exactSceneRect(captionBar(battleListItem))) && shown.contains(firstRows)
@@ -1120,10 +1201,106 @@ TEST_F(SidebarWidgetsWindow, TheBattleListKeepsItsFirstRowsInViewWhileTheWidgetT
                 << "the battle list's first rows lie at " << firstRows.top() << " to " << firstRows.bottom()
                 << "; the sign above names \"" << signNames(above).join(", ").toStdString() << "\"";
         }
-        grab(roomForTheFirstRows ? "sidebar-battle-list-kept.png" : "sidebar-opened-below-the-sign.png");
+        grab(test.picture);
         toggle(EWidgetType::SPELL_LIST);
         ASSERT_TRUE(waitUntil([&] { return widgets->openWidget(EWidgetType::SPELL_LIST) == nullptr; }, 5000));
     }
+}
+
+// Five widgets in a lower window. Each sign takes a strip of its own at its end of the column, so that no widget shows
+// under it, and names exactly the widgets whose caption bars lie beyond the view there. Where the column scrolls by
+// itself, to the widget that a click on a sign asks for, the view's upper edge passes the caption bars instead of
+// cutting one in two; a turn of the wheel scrolls the column on, and the signs follow.
+TEST_F(SidebarWidgetsWindow, TheSignsLieBesideTheWidgetsAndNameTheCaptionBarsBeyondTheView)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    engine.retranslate();
+    ASSERT_NE(openBattleList(), nullptr);
+    QTest::mouseMove(&window, QPoint(10, 10));
+    QTest::qWait(300);
+    ASSERT_NO_FATAL_FAILURE(setWindowHeight(360));
+    TSidebarController* column = sidebars->sidebars().at(0).get();
+    QQuickItem* above = columnPart(column, "sidebarWidgetsAboveSign");
+    QQuickItem* below = columnPart(column, "sidebarWidgetsBelowSign");
+    QQuickItem* view = columnPart(column, "sidebarLowerView");
+    ASSERT_TRUE(above && below && view);
+    ASSERT_TRUE(waitUntil([&] { return below->isVisible() && !signNames(below).isEmpty(); }, 5000));
+    EXPECT_EQ(signFaults(column), "") << "at the column's start";
+
+    // Beside its names, a click on the sign shows the first widget it names.
+    const QString first = signNames(below).first();
+    const QRect foot = sceneRect(below);
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, QPoint(foot.left() + 3, foot.center().y()));
+    QQuickItem* shown = widgetCaptioned(column, first);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return exactSceneRect(view).contains(exactSceneRect(captionBar(shown))); }, 5000))
+        << first.toStdString() << "'s caption bar; the column scrolled to " << view->property("contentY").toReal();
+    QTest::qWait(300);
+    EXPECT_EQ(signFaults(column), "") << "once the foot sign showed " << first.toStdString();
+    EXPECT_EQ(captionBarsCutAtTheTop(column), "");
+    grab("sidebar-sign-shows-a-widget.png");
+
+    // A turn of the wheel over the shown widget's caption bar.
+    const qreal before = view->property("contentY").toReal();
+    turnWheelDownAt(sceneRect(captionBar(shown)).center());
+    EXPECT_TRUE(waitUntil([&] { return view->property("contentY").toReal() > before; }, 2000));
+    QTest::qWait(200);
+    EXPECT_EQ(signFaults(column), "") << "after a turn of the wheel";
+
+    // The last name of the sign above, the one nearest to the view, shows its widget.
+    ASSERT_TRUE(above->isVisible());
+    const QString nearest = signNames(above).last();
+    QQuickItem* name = nullptr;
+    for (QQuickItem* entry : dialogtest::findItems(above, QStringLiteral("sidebarSignName")))
+        if (entry->isVisible() && entry->property("text").toString().remove(',') == nearest)
+            name = entry;
+    ASSERT_NE(name, nullptr);
+    click(name);
+    shown = widgetCaptioned(column, nearest);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return exactSceneRect(view).contains(exactSceneRect(captionBar(shown))); }, 5000))
+        << nearest.toStdString() << "'s caption bar; the column scrolled to " << view->property("contentY").toReal();
+    QTest::qWait(300);
+    EXPECT_EQ(signFaults(column), "") << "once the sign above showed " << nearest.toStdString();
+    EXPECT_EQ(captionBarsCutAtTheTop(column), "");
+}
+
+// The depot search opens while the pointer rests on the widgets of a full column, as it does when the player clicks
+// the locker's search button there. It holds the keys as it opens, for the player to type a name: the column shows it
+// at once, its caption bar and its name field in view, though the pointer has not left the column.
+TEST_F(SidebarWidgetsWindow, TheDepotSearchOpenedUnderThePointerShowsAtOnceWithItsNameField)
+{
+    TSidebarController* column = fillFirstColumn();
+    QQuickItem* view = columnPart(column, "sidebarLowerView");
+    ASSERT_NE(view, nullptr);
+    const QPoint onSkills = sceneRect(widgets->openWidget(EWidgetType::SKILLS)->widgetQuickItem()).center();
+    QTest::mouseMove(&window, onSkills + QPoint(1, 1));
+    QTest::mouseMove(&window, onSkills);
+    ASSERT_TRUE(waitUntil([&] { return column->pointerOnWidgets(); }, 2000));
+
+    // As the widgets manager opens it when the server answers the search button.
+    TDepotSearchWidgetController search(
+        nullptr, fixture.options, fixture.controller->getGameWindowItem(), &engine, nullptr);
+    sidebars->openWidgetInSidebar(noSidebarId, &search);
+    QQuickItem* item = search.widgetQuickItem();
+    ASSERT_NE(item, nullptr);
+    QQuickItem* nameField = find(item, QStringLiteral("marketNameFilter"));
+    ASSERT_NE(nameField, nullptr);
+    // Once the column has laid it out below the others.
+    const auto inView = [&] {
+        const QRectF shown = exactSceneRect(view);
+        return item->y() > 0 && shown.contains(exactSceneRect(captionBar(item)))
+            && shown.contains(exactSceneRect(nameField));
+    };
+    EXPECT_TRUE(waitUntil(inView, 3000)) << "the search lies from " << exactSceneRect(item).top()
+                                         << ", its name field to " << exactSceneRect(nameField).bottom()
+                                         << ", the view from " << exactSceneRect(view).top() << " to "
+                                         << exactSceneRect(view).bottom();
+    QTest::qWait(1200);
+    EXPECT_TRUE(inView()) << "and stays so";
+    EXPECT_TRUE(column->pointerOnWidgets()) << "the pointer never left the column";
+    grab("sidebar-depot-search-under-the-pointer.png");
+    column->removeWidget(&search);
 }
 
 } // namespace
