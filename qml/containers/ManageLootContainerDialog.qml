@@ -57,7 +57,9 @@ QuarnDialog {
                 // More categories than the list shows: the bar says so and scrolls them.
                 ScrollBar.vertical: QuarnScrollBar { objectName: "lootContainerScrollBar" }
                 delegate: Row {
-                    readonly property bool locked: modelData.isLockedByPremium && !dialog.premium
+                    // The controller takes its rows with it while the delegates live on until their deletion: a
+                    // delegate whose row has gone is not locked.
+                    readonly property bool locked: !!modelData && modelData.isLockedByPremium && !dialog.premium
                     spacing: QuarnStyle.marginRelated
                     height: 38
                     enabled: !locked

@@ -199,10 +199,12 @@ Item {
                 }
             }
             QuarnText {
+                objectName: "itemInfoNpcBuyers"
                 visible: parent.selected
                 text: qsTrId("iteminfo_npc_buy_header") + "\n" + (page.controller ? page.controller.npcBuyData.join("\n") : "")
             }
             QuarnText {
+                objectName: "itemInfoNpcSellers"
                 visible: parent.selected
                 text: qsTrId("iteminfo_npc_sell_header") + "\n" + (page.controller ? page.controller.npcSellData.join("\n") : "")
             }

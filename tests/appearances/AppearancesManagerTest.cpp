@@ -101,7 +101,8 @@ TEST_F(TAppearancesManagerTest, LoadsTheSyntheticAsset)
 
     EXPECT_EQ(idsOf(manager.getMarketAppearanceTypes()),
         (std::vector<uint16_t> { 2854, 2921, 3031, 3035, 3043, 3300, 3508 }));
-    EXPECT_EQ(idsOf(manager.getNpcTradeAppearanceTypes()), (std::vector<uint16_t> { 2854 }));
+    // The backpack's traders, and the local world's trader of torches and swords.
+    EXPECT_EQ(idsOf(manager.getNpcTradeAppearanceTypes()), (std::vector<uint16_t> { 2854, 2921, 3300 }));
     EXPECT_EQ(idsOf(manager.getCyclopediaAppearanceTypes()),
         (std::vector<uint16_t> { 2854, 2921, 3031, 3035, 3043, 3300, 3508 }));
 

@@ -214,7 +214,8 @@ TEST_F(TAssetHandlerTest, TheAppearancesReachTheAppearancesManagerAndTheTraders)
     EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
     EXPECT_TRUE(appearances->hasAppearanceType(appearances::EAppearanceKind::OBJECT, 2854));
     EXPECT_TRUE(appearances->hasAppearanceType(appearances::EAppearanceKind::OUTFIT, 0));
-    EXPECT_EQ(npcTradeTypes, 1u);
+    // The backpack, the torch and the sword.
+    EXPECT_EQ(npcTradeTypes, 3u);
 }
 
 } // namespace

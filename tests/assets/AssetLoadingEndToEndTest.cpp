@@ -39,7 +39,8 @@ TEST(AssetLoadingEndToEnd, TheSyntheticInstallationLoadsAndEverySheetDecodesToIt
 
     EXPECT_EQ(stack.appearances->getAppearanceType(appearances::EAppearanceKind::OBJECT, 2854).name, "backpack");
     EXPECT_TRUE(stack.appearances->hasAppearanceType(appearances::EAppearanceKind::OUTFIT, 0));
-    EXPECT_EQ(stack.npcTradeTypes, 1u);
+    // The backpack, the torch and the sword.
+    EXPECT_EQ(stack.npcTradeTypes, 3u);
     ASSERT_EQ(stack.staticContent.size(), 1u);
     EXPECT_EQ(stack.staticContent[0].monsters.size(), static_cast<size_t>(TSyntheticAssetSet::staticData().monsters_size()));
     ASSERT_EQ(stack.staticMapData.size(), 1u);

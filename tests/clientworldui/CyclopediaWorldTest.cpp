@@ -1,6 +1,7 @@
 // The cyclopedia: bestiary, bosstiary, items, character, map and houses.
 // The client in a shown window against the local test world, driven by key and mouse as a player drives it.
 #include "ClientWorldTest.h"
+#include <utility>
 
 namespace quarn::client::tests {
 namespace {
@@ -261,6 +262,8 @@ TEST_F(CyclopediaWorldTest, TheBosstiaryListsTheWorldsBossesAndAPickedBossGoesIn
 
 TEST_F(CyclopediaWorldTest, TheItemInformationKeyOpensTheCyclopediaWhereAPickedItemShowsTheWorldsInspection)
 {
+    // The traders' lines are read as the player reads them.
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
     // No default hotkey opens the cyclopedia's items: this installation binds one.
     gamewindow::TCyclopediaDialogController* dialog = nullptr;
     ASSERT_NO_FATAL_FAILURE(openCyclopediaByKey(QStringLiteral("ShowItemInformation"), QKeySequence("Ctrl+Shift+Y"),
@@ -322,6 +325,27 @@ TEST_F(CyclopediaWorldTest, TheItemInformationKeyOpensTheCyclopediaWhereAPickedI
     ASSERT_NE(otherName, nullptr) << "the coins are more than the gold coin";
     EXPECT_NE(goldName->property("color").value<QColor>(), otherName->property("color").value<QColor>())
         << "the picked row is lit, the others not";
+
+    // The torch names Orla Fenwick, who trades it in the world, among those it is sold to and bought from.
+    ASSERT_NO_FATAL_FAILURE(clickItem(findShownItemWith(
+        dialog->getQmlItem(), QStringLiteral("itemInfoCategory"), "text", qtTrId("market_category_tools"))));
+    QQuickItem* torchName = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return (torchName = findShownItemWith(
+                        dialog->getQmlItem(), QStringLiteral("itemInfoItemName"), "text", QStringLiteral("torch")));
+        },
+        5000))
+        << textsOf(shownItemsByText(dialog->getQmlItem(), QStringLiteral("itemInfoItemName"))).join(", ").toStdString();
+    ASSERT_NO_FATAL_FAILURE(clickItem(torchName));
+    ASSERT_TRUE(waitUntil([&] { return worldLog.contains("inspect type 2921"); }, 10000)) << worldLogText();
+    for (const auto& [list, shown] :
+        { std::make_pair("itemInfoNpcBuyers", "Sold to:\n8 gold - Orla Fenwick (Harrowmere)"),
+            std::make_pair("itemInfoNpcSellers", "Bought from:\n25 gold - Orla Fenwick (Harrowmere)") }) {
+        QQuickItem* text = findShownItem(dialog->getQmlItem(), QString::fromLatin1(list));
+        ASSERT_NE(text, nullptr) << list;
+        EXPECT_EQ(text->property("text").toString().toStdString(), shown);
+    }
 }
 
 // The character information key opens the cyclopedia's character tab at the equipment, which the world refuses: the

@@ -448,27 +448,44 @@ TEST_F(TestWorldDefaultSession, OpensTheDepotSearchAtTheLockerFindsATypeAndRetri
         EXPECT_TRUE(log.contains(line)) << line << "\n" << log.join('\n').toStdString();
 }
 
-TEST_F(TestWorldDefaultSession, InspectsTheObjectOnTopOfAField)
+// An inspection names a place only: a map field (its top object), an equipment slot or a slot of an open container
+// (what the slot holds, a container by its own name).
+TEST_F(TestWorldDefaultSession, InspectsTheObjectOnTopOfAFieldOrInACarriedPlace)
 {
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_FULLMAP));
     using quarn::testsupport::peers::TPeerMessageBytes;
+    // The worn backpack, opened as container 0, holds a torch, 25 coins and the coin satchel.
+    const size_t opened = client.messages.size();
+    client.send(TPeerMessageBytes(0x82).u16(0xFFFF).u16(3).u8(0).u16(2854).u8(3).u8(0));
+    ASSERT_TRUE(client.waitFor(GAMESERVER_MESSAGE_TYPE_CONTAINER, opened));
     const struct {
         int x;
         int y;
+        int z;
         // The name and lines of the answer, or the refusal's text.
         QString answer;
+        uint32_t typeId;
         uint32_t count;
         bool refused;
     } cases[] = {
-        { 1002, 1001, "gold coin: Minted in=Lanternfall; Weight=0.10 oz each", 37, false },
-        { 1003, 1000, "journal: ", 0, false },
-        { 1020, 1000, "Sorry, not possible.", 0, true },
+        { 1002, 1001, 7, "gold coin: Minted in=Lanternfall; Weight=0.10 oz each", 3031, 37, false },
+        { 1003, 1000, 7, "journal: ", 3508, 0, false },
+        { 1020, 1000, 7, "Sorry, not possible.", 0, 0, true },
+        // The left hand's sword and the backpack on the back.
+        { 0xFFFF, 6, 0, "sword: ", 3300, 0, false },
+        { 0xFFFF, 3, 0, "backpack: Stitched by=Hessa Wovenhand", 2854, 0, false },
+        // Nothing is worn on the head.
+        { 0xFFFF, 1, 0, "Sorry, not possible.", 0, 0, true },
+        // The backpack's coins and its coin satchel; it has no fourth object.
+        { 0xFFFF, 64, 1, "gold coin: Minted in=Lanternfall; Weight=0.10 oz each", 3031, 25, false },
+        { 0xFFFF, 64, 2, "coin satchel: Stitched by=Hessa Wovenhand", 2854, 0, false },
+        { 0xFFFF, 64, 3, "Sorry, not possible.", 0, 0, true },
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.answer.toStdString());
+        SCOPED_TRACE(QString("(%1,%2,%3) %4").arg(c.x).arg(c.y).arg(c.z).arg(c.answer).toStdString());
         const size_t start = client.messages.size();
-        client.send(TPeerMessageBytes(0xCD).u8(0).u16(c.x).u16(c.y).u8(7));
+        client.send(TPeerMessageBytes(0xCD).u8(0).u16(c.x).u16(c.y).u8(c.z));
         if (c.refused) {
             // The world's scripted texts come as messages too.
             EXPECT_TRUE(waitUntil([&] {
@@ -481,20 +498,24 @@ TEST_F(TestWorldDefaultSession, InspectsTheObjectOnTopOfAField)
             continue;
         }
         const auto answer = client.waitFor(GAMESERVER_MESSAGE_TYPE_INSPECTIONLIST, start);
-        ASSERT_TRUE(answer);
+        ASSERT_TRUE(answer) << log.join('\n').toStdString();
         const auto& list = payloadOf<GameserverMessageInspectionList>(client, *answer);
         ASSERT_EQ(list.inspected_objects_size(), 1);
         const InspectObjectInformation& object = list.inspected_objects(0);
         QStringList lines;
         for (const KeyValuePair& line : object.details())
             lines.append(QString::fromStdString(line.key() + "=" + line.value()));
-        EXPECT_EQ((QString::fromStdString(object.name()) + ": " + lines.join("; ")).toStdString(), c.answer.toStdString());
+        EXPECT_EQ(
+            (QString::fromStdString(object.name()) + ": " + lines.join("; ")).toStdString(), c.answer.toStdString());
         const AppearanceInstance& picture = object.object();
-        EXPECT_EQ(picture.HasExtension(cumulative_object) ? picture.GetExtension(cumulative_object).count() : 0u,
-            c.count);
+        EXPECT_EQ(picture.type_id(), c.typeId);
+        EXPECT_EQ(
+            picture.HasExtension(cumulative_object) ? picture.GetExtension(cumulative_object).count() : 0u, c.count);
     }
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
-    EXPECT_TRUE(log.contains("inspect 3031 at (1002,1001,7)")) << log.join('\n').toStdString();
+    for (const char* line : { "inspect 3031 at (1002,1001,7)", "inspect 3300 at (65535,6,0)",
+             "inspect 2854 at (65535,64,2)", "inspect (65535,1,0): nothing there" })
+        EXPECT_TRUE(log.contains(line)) << line << "\n" << log.join('\n').toStdString();
 }
 
 // The loot containers the player manages: a container chosen for a category, a category cleared and the fallback

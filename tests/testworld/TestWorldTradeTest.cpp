@@ -6,7 +6,9 @@
 #include "protobuf/server_market.pb.h"
 #include "protobuf/server_trade.pb.h"
 #include "support/peers/PeerServerMessages.h"
+#include "syntheticassets/TSyntheticAssetSet.h"
 #include <QDateTime>
+#include <QJsonArray>
 #include <algorithm>
 #include <set>
 
@@ -348,6 +350,39 @@ TEST_F(TestWorldDefaultSession, TradesWithItsNpcWhenAskedToTrade)
     EXPECT_TRUE(log.contains("buy 3 of 2921 (ignore capacity 1, bags 0)"));
     EXPECT_TRUE(log.contains("sell 2 of 2921 (ignore equipped 1)"));
     EXPECT_TRUE(client.readErrors.isEmpty()) << client.readErrors.join("; ").toStdString();
+}
+
+// What each trader of the world sells and buys is in the installation's object types as well, where the
+// cyclopedia's item page reads who trades an object: the same trader (in gold) at the same prices.
+TEST(TestWorldTraders, TradeInTheAssetsAsTheyTradeInTheWorld)
+{
+    std::map<uint32_t, const protobuf::appearances::Appearance*> objects;
+    const protobuf::appearances::Appearances appearances = syntheticassets::TSyntheticAssetSet::appearances();
+    for (const auto& object : appearances.object())
+        objects[object.id()] = &object;
+    int offers = 0;
+    const QByteArray file = readSourceFile("tools/testworld/world.json");
+    for (const QJsonValue creature : QJsonDocument::fromJson(file).object().value("creatures").toArray()) {
+        const std::string trader = creature.toObject().value("name").toString().toStdString();
+        for (const QJsonValue value : creature.toObject().value("npcTrade").toObject().value("offers").toArray()) {
+            const QJsonObject offer = value.toObject();
+            ++offers;
+            SCOPED_TRACE(trader + " trading " + offer.value("name").toString().toStdString());
+            const auto object = objects.find(offer.value("id").toInt());
+            ASSERT_NE(object, objects.end());
+            const auto& entries = object->second->flags().npcsaledata();
+            const auto entry = std::find_if(
+                entries.begin(), entries.end(), [&](const auto& candidate) { return candidate.name() == trader; });
+            ASSERT_NE(entry, entries.end()) << "the object names no such trader";
+            // What the player buys for, the trader sells for, and the other way round.
+            EXPECT_EQ(entry->sale_price(), uint32_t(offer.value("buy").toInt()));
+            EXPECT_EQ(entry->buy_price(), uint32_t(offer.value("sell").toInt()));
+            EXPECT_FALSE(entry->has_currency_quest_flag_display_name());
+            EXPECT_TRUE(!entry->has_currency_object_type_id()
+                || entry->currency_object_type_id() == syntheticassets::TSyntheticAssetSet::GoldCoinId);
+        }
+    }
+    EXPECT_GE(offers, 2);
 }
 
 // An object offered to another player is answered with the own offer and the scripted partner's counter offer;

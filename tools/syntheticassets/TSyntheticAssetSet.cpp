@@ -43,6 +43,17 @@ void setMarket(AppearanceFlags& flags, shared::ITEM_CATEGORY category, uint32_t 
     flags.mutable_cyclopediaitem()->set_cyclopedia_type(objectId);
 }
 
+// Orla Fenwick trades the object in gold as she does in the local test world, which stands her in Harrowmere once it
+// is moved onto the synthetic map: `salePrice` is what she asks, `buyPrice` what she pays.
+void setLocalTrader(AppearanceFlags& flags, uint32_t salePrice, uint32_t buyPrice)
+{
+    auto* trader = flags.add_npcsaledata();
+    trader->set_name("Orla Fenwick");
+    trader->set_location("Harrowmere");
+    trader->set_sale_price(salePrice);
+    trader->set_buy_price(buyPrice);
+}
+
 void setCoin(AppearanceFlags& flags, uint32_t coinId)
 {
     flags.set_cumulative(true);
@@ -134,6 +145,7 @@ const TAppearanceEntry Objects[] = {
             flags.set_usable(true);
             flags.mutable_default_action()->set_action(shared::PLAYER_ACTION_USE);
             setMarket(flags, shared::ITEM_CATEGORY_TOOLS, 2921);
+            setLocalTrader(flags, 25, 8);
         } },
     { TSyntheticAssetSet::GoldCoinId, "gold coin", 4, 2, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
         [](AppearanceFlags& flags) { setCoin(flags, TSyntheticAssetSet::GoldCoinId); } },
@@ -161,6 +173,7 @@ const TAppearanceEntry Objects[] = {
             flags.mutable_market()->add_restrict_to_vocation(shared::VOCATION_KNIGHT);
             flags.mutable_market()->set_minimum_level(20);
             flags.mutable_upgradeclassification()->set_upgrade_classification(1);
+            setLocalTrader(flags, 400, 150);
         } },
     { TSyntheticAssetSet::StampedLetterId, "stamped letter", 1, 1, 1, 1, shared::ANIMATION_LOOP_TYPE_PINGPONG,
         [](AppearanceFlags& flags) {

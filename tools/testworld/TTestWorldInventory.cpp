@@ -119,18 +119,32 @@ bool TTestWorldInventory::isCumulative(uint16_t typeId) const
     return type != m_description.types.end() && type->second.kind == EThingKind::Cumulative;
 }
 
-std::optional<TThing> TTestWorldInventory::carriedThing(const TPlace& place, uint16_t typeId) const
+const TThing* TTestWorldInventory::carriedObject(const TPlace& place) const
 {
     if (place.kind == TPlace::EKind::Inventory) {
         const auto found = m_equipment.find(place.slot);
-        if (found != m_equipment.end() && found->second.typeId == typeId)
-            return found->second;
-    } else if (place.kind == TPlace::EKind::Container) {
-        const int contents = contentsOf(place.containerId);
-        if (contents >= 0 && place.index >= 0 && place.index < m_containers[contents].objects.size()
-            && m_containers[contents].objects[place.index].typeId == typeId)
-            return m_containers[contents].objects[place.index];
+        return found == m_equipment.end() ? nullptr : &found->second;
     }
+    if (place.kind == TPlace::EKind::Container) {
+        const int contents = contentsOf(place.containerId);
+        if (contents >= 0 && place.index >= 0 && place.index < m_containers[contents].objects.size())
+            return &m_containers[contents].objects[place.index];
+    }
+    return nullptr;
+}
+
+std::optional<TThing> TTestWorldInventory::carriedThing(const TPlace& place, uint16_t typeId) const
+{
+    const TThing* thing = carriedObject(place);
+    if (thing && thing->typeId == typeId)
+        return *thing;
+    return std::nullopt;
+}
+
+std::optional<TThing> TTestWorldInventory::carriedAt(const TTestWorldPosition& at) const
+{
+    if (const TThing* thing = carriedObject(placeOf(at)))
+        return *thing;
     return std::nullopt;
 }
 
@@ -196,17 +210,23 @@ QString TTestWorldInventory::look(const TTestWorldPosition& at, uint16_t typeId)
 
 QString TTestWorldInventory::seen(const TThing& thing) const
 {
-    const auto type = m_description.types.find(thing.typeId);
-    QString name = type == m_description.types.end() ? QString() : type->second.name;
-    // A container may carry a name of its own ("weathered chest").
-    if (thing.container >= 0 && !m_containers[thing.container].name.isEmpty())
-        name = m_containers[thing.container].name;
+    const QString name = nameOf(thing);
     if (name.isEmpty())
         return QStringLiteral("You see nothing special.");
+    const auto type = m_description.types.find(thing.typeId);
     // A ground is named as a mass: "You see grass."
     if (type != m_description.types.end() && type->second.kind == EThingKind::Ground)
         return QString("You see %1.").arg(name);
     return QString("You see %1.").arg(countedName(name, isCumulative(thing.typeId) ? thing.count : 1));
+}
+
+QString TTestWorldInventory::nameOf(const TThing& thing) const
+{
+    // A container may carry a name of its own ("weathered chest").
+    if (thing.container >= 0 && !m_containers[thing.container].name.isEmpty())
+        return m_containers[thing.container].name;
+    const auto type = m_description.types.find(thing.typeId);
+    return type == m_description.types.end() ? QString() : type->second.name;
 }
 
 QString TTestWorldInventory::nameOf(uint16_t typeId) const

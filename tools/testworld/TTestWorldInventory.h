@@ -74,6 +74,12 @@ public:
     // What a player looking at the thing of that type at `at` (a field, an inventory slot or a container's slot)
     // sees: "You see …"; empty when no such thing lies there.
     QString look(const TTestWorldPosition& at, uint16_t typeId) const;
+    // The thing at an inventory slot or a slot of an open container, whatever its type (an inspection names only the
+    // place); none for an empty place or a map field.
+    std::optional<TThing> carriedAt(const TTestWorldPosition& at) const;
+    // The thing's name as the world gives it: a container's own name ("coin satchel"), else its type's; empty when
+    // the world names neither.
+    QString nameOf(const TThing& thing) const;
     // What a player looking at the thing sees, wherever it lies: "You see 37 gold coins.".
     QString seen(const TThing& thing) const;
     // The name of an object type, as a refusal names it: its number only when the world does not name it.
@@ -107,7 +113,9 @@ private:
     int containerAt(const TTestWorldPosition& to) const;
     // Why the contents cannot take `objects` more objects; empty when they can.
     QString roomRefusal(int contents, int objects) const;
-    // The thing at a place of the player's, or none.
+    // The thing at a place of the player's, of any type, or null.
+    const TThing* carriedObject(const TPlace& place) const;
+    // The thing of that type at a place of the player's, or none.
     std::optional<TThing> carriedThing(const TPlace& place, uint16_t typeId) const;
     // The thing of that type at the place: on its map field or carried there.
     std::optional<TThing> thingAt(const TPlace& place, uint16_t typeId) const;

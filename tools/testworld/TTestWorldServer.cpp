@@ -1637,14 +1637,19 @@ bool TTestWorldServer::handleObjectMessage(uint8_t opcode, peers::TPeerFieldRead
 
 QByteArray TTestWorldServer::inspect(const TTestWorldPosition& at)
 {
-    const TThing* thing = m_map.topThing(at);
+    // Off the map the place is an equipment slot or a slot of an open container, which the player carries.
+    std::optional<TThing> thing;
+    if (at.x == TTestWorldMap::OffMapX)
+        thing = m_inventory.carriedAt(at);
+    else if (const TThing* onMap = m_map.topThing(at))
+        thing = *onMap;
     if (!thing) {
         log(QString("inspect %1: nothing there").arg(at.toString()));
         return peers::textMessage(FailureMode, "Sorry, not possible.");
     }
     const TThingType& type = m_description.types.at(thing->typeId);
     log(QString("inspect %1 at %2").arg(thing->typeId).arg(at.toString()));
-    return peers::objectInspection(type.name, m_map.thingBytes(*thing), type.inspection);
+    return peers::objectInspection(m_inventory.nameOf(*thing), m_map.thingBytes(*thing), type.inspection);
 }
 
 QByteArray TTestWorldServer::inspectType(uint16_t typeId)

@@ -179,7 +179,8 @@ private:
     uint32_t partySessionSeconds() const;
     // Moves `amount` of a thing from one map field to another (all of it for 0) and shows both fields' change.
     QByteArray moveOnMap(const TTestWorldPosition& from, uint16_t typeId, const TTestWorldPosition& to, uint8_t amount);
-    // The inspection of the object on top of a map field, as the world describes its type.
+    // The inspection of the object on top of a map field, in an equipment slot or in a slot of an open container, as
+    // the world names it and describes its type.
     QByteArray inspect(const TTestWorldPosition& at);
     // The inspection of an object type for the cyclopedia's item information.
     QByteArray inspectType(uint16_t typeId);

@@ -36,6 +36,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <vector>
 
 namespace quarn::gamewindow::tests {
 namespace {
@@ -520,6 +523,42 @@ TEST_F(LootContainerDialogTest, TrackedTypesAreHighlighted)
     EXPECT_EQ(highlighted(), std::set<int> { duskPearlId });
     ASSERT_TRUE(lootSession->tracking->untrackItem(duskPearlId));
     EXPECT_TRUE(highlighted().empty());
+}
+
+// The rows lock the premium categories only without premium; a dialog that is still shown when it goes (as the
+// client goes) takes its rows with it without a word on the console.
+TEST_F(LootContainerDialogTest, RowsLockThePremiumCategoriesOnlyWithoutPremiumAndGoQuietly)
+{
+    window.resize(900, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const bool isPremium : { false, true }) {
+        SCOPED_TRACE(isPremium ? "premium" : "free");
+        auto shown = std::make_unique<TManageLootContainerDialogController>(
+            &engine, window.contentItem(), std::make_shared<config::TClientOptions>());
+        shown->setGameSession(lootSession);
+        shown->setPremiumStatusProvider(premium(isPremium));
+        shown->showDialog();
+        ASSERT_NE(shown->getQmlItem(), nullptr);
+        QCoreApplication::processEvents();
+        QQuickItem* rows = dialogtest::findItems(shown->getQmlItem(), QStringLiteral("lootContainerRows")).value(0);
+        ASSERT_NE(rows, nullptr);
+        // The first rows, in the dialog's order: the default category, the gold, then categories premium unlocks.
+        const QList<QQuickItem*> delegates = rows->property("contentItem").value<QQuickItem*>()->childItems();
+        std::map<qreal, bool> enabledByPlace;
+        for (QQuickItem* delegate : delegates)
+            if (delegate->property("locked").isValid())
+                enabledByPlace[delegate->y()] = delegate->isEnabled();
+        ASSERT_GE(enabledByPlace.size(), 3u);
+        std::vector<bool> enabled;
+        for (const auto& [place, isEnabled] : enabledByPlace)
+            enabled.push_back(isEnabled);
+        EXPECT_EQ(std::vector<bool>(enabled.begin(), enabled.begin() + 3),
+            (std::vector<bool> { true, isPremium, isPremium }));
+        shown.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(warnings, 0);
+    }
 }
 
 TEST_F(LootContainerDialogTest, TheFallbackIsAskedOfTheServerOnlyWhenItChanges)
