@@ -486,11 +486,18 @@ Item {
                                 width: 64
                                 height: 64
                                 RacePicture {
+                                    id: boostedPicture
                                     objectName: "boostedPicture"
                                     anchors.fill: parent
                                     visible: modelData.race !== 0
                                     raceId: modelData.race
                                     walking: true
+                                    // A day's kept answer names the race before the assets with its look are in:
+                                    // the start screen names it again then.
+                                    Connections {
+                                        target: gameWindow.startScreen
+                                        function onBoostedCreatureRaceChanged() { boostedPicture.lookUpRace(); }
+                                    }
                                 }
                                 Text {
                                     objectName: "boostedUnknown"

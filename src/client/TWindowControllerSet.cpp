@@ -1,5 +1,6 @@
 #include "client/TWindowControllerSet.h"
 
+#include "assets/TAssetManager.h"
 #include "authentication/TAuthenticationJsonDocumentHelper.h"
 #include "authentication/weblogin/TAuthenticationProcessController.h"
 #include "authentication/weblogin/TGameSessionDisconnectReactionController.h"
@@ -231,6 +232,8 @@ void TWindowControllerSet::createGameWindowController()
     const auto startScreen = keep(std::make_shared<TStartScreenController>(c.m_pClientOptions, c.m_pQuarnConfig->getHintsUrl(), c.m_pQuarnConfig->getClientWebService(), c.m_pQuarnFileSystemHelper, c.m_pClock));
     QObject::connect(startScreen.get(), &TStartScreenController::publishGameAction, window.get(),
         &TGameWindowController::publishGameAction);
+    QObject::connect(c.getAssetManager().get(), &quarn::assets::TAssetManager::assetsComplete, startScreen.get(),
+        &TStartScreenController::onAssetsLoaded);
     startScreen->followWindow(*window);
 }
 

@@ -2,10 +2,46 @@
 // The client in a shown window against the local test world, driven by key and mouse as a player drives it.
 #include "ClientWorldTest.h"
 
+#include "shared/WebServiceCache.h"
+
+#include <QJsonObject>
+
 namespace quarn::client::tests {
 namespace {
 
-class EntryWorldTest : public ClientWorldTest { };
+class EntryWorldTest : public ClientWorldTest {
+protected:
+    // The shown items of that name in the start screen's box of the boosted creature and boss.
+    QList<QQuickItem*> shownInBoostedBox(const QString& name) const
+    {
+        QList<QQuickItem*> shown;
+        if (QQuickItem* box = gameWindow->findChild<QQuickItem*>(QStringLiteral("boostedBox")))
+            for (QQuickItem* item : dialogtest::findItems(box, name))
+                if (item->isVisible())
+                    shown << item;
+        return shown;
+    }
+
+    // Today's boosted creature and boss once both walk on the start screen: each picture drawn, no question mark
+    // left; empty when they do not come within the wait.
+    QList<QQuickItem*> drawnBoostedPictures()
+    {
+        QList<QQuickItem*> pictures;
+        const bool drawn = waitUntil(
+            [&] {
+                pictures = shownInBoostedBox(QStringLiteral("boostedPicture"));
+                if (pictures.size() != 2)
+                    return false;
+                const QImage shown = window->grabWindow();
+                return std::all_of(pictures.begin(), pictures.end(),
+                    [&](QQuickItem* picture) { return pixelsOffBackground(shown, picture) > 50; });
+            },
+            20000);
+        if (!drawn || !shownInBoostedBox(QStringLiteral("boostedUnknown")).isEmpty())
+            return {};
+        return pictures;
+    }
+};
 
 // OpenAL Soft reads its back-end and configuration once per process, when the first device opens, so the whole test
 // program plays on its wave writer: what a client mixes lands, in real time, in a file of the program's own
@@ -269,33 +305,12 @@ TEST_F(EntryWorldTest, TheStartScreenListsTheWorldsEventAndAClickOpensTheCalenda
 
     // Today's boosted creature and boss, which the world's client web service names, walk under their kinds: each
     // picture is drawn, and its tooltip names the creature; no question mark is left.
-    QQuickItem* boostedBox = gameWindow->findChild<QQuickItem*>(QStringLiteral("boostedBox"));
-    ASSERT_NE(boostedBox, nullptr);
-    const auto shownNamed = [&](const QString& name) {
-        QList<QQuickItem*> shown;
-        for (QQuickItem* item : dialogtest::findItems(boostedBox, name))
-            if (item->isVisible())
-                shown << item;
-        return shown;
-    };
     const auto pictureArea = [](QQuickItem* item) {
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
     };
-    QList<QQuickItem*> pictures;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            pictures = shownNamed(QStringLiteral("boostedPicture"));
-            if (pictures.size() != 2)
-                return false;
-            const QImage shown = window->grabWindow();
-            return std::all_of(pictures.begin(), pictures.end(),
-                [&](QQuickItem* picture) { return pixelsOffBackground(shown, picture) > 50; });
-        },
-        10000))
-        << pictures.size() << " pictures\n"
-        << worldLogText();
+    const QList<QQuickItem*> pictures = drawnBoostedPictures();
+    ASSERT_EQ(pictures.size(), 2) << worldLogText();
     EXPECT_TRUE(worldLog.contains(QStringLiteral("client web service: boostedcreature")));
-    EXPECT_TRUE(shownNamed(QStringLiteral("boostedUnknown")).isEmpty());
     const QRect creatureArea = pictureArea(pictures[0]);
     EXPECT_GE(creatureArea.width(), 48) << "a picture, not a text's height";
     // Both walk on the spot: their outfits show the moving sequence, animated.
@@ -346,6 +361,26 @@ TEST_F(EntryWorldTest, TheStartScreenListsTheWorldsEventAndAClickOpensTheCalenda
             festival += picture.pixel(x, y) == qRgb(0xf0, 0xc0, 0x40) ? 1 : 0;
     EXPECT_GT(festival, 50) << "the festival is drawn on today";
     EXPECT_EQ(worldLog.count(QStringLiteral("client web service: eventschedule")), 1) << worldLogText();
+}
+
+// The client keeps the day's answer about the boosted creature and boss, so a later start shows them from it at
+// once, before the assets with the race tables have loaded: the pictures and names follow when the tables come.
+TEST_F(EntryWorldTest, TheDaysKeptBoostedCreatureAndBossWalkOnTheNextStartToo)
+{
+    ASSERT_NO_FATAL_FAILURE(installEnglishTexts());
+    bench.clock->setNanoseconds(QDateTime::currentMSecsSinceEpoch() * 1000000);
+    QJsonDocument kept(
+        QJsonObject { { QStringLiteral("creatureraceid"), 23 }, { QStringLiteral("bossraceid"), 1107 } });
+    ::shared::writeLastUpdateTimestamp(kept, bench.clock->currentDateTime());
+    bench.fileSystemHelper->writeBoostedCreature(kept);
+
+    ASSERT_NO_FATAL_FAILURE(startClient(builtInWorldForWindow()));
+    const QList<QQuickItem*> pictures = drawnBoostedPictures();
+    ASSERT_EQ(pictures.size(), 2) << worldLogText();
+    EXPECT_EQ(hoverForToolTip(pictures[0]), QStringLiteral("Today's boosted creature: Cinder Toad"));
+    EXPECT_EQ(hoverForToolTip(pictures[1]), QStringLiteral("Today's boosted boss: Hollow King Aldren"));
+    // The kept answer served: the service was not asked again.
+    EXPECT_FALSE(worldLog.contains(QStringLiteral("client web service: boostedcreature"))) << worldLogText();
 }
 
 // A wrong e-mail code ends the attempt with the login service's reason in the login error box; from the login mask

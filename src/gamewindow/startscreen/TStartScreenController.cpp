@@ -309,6 +309,11 @@ void TStartScreenController::onHintDownloadSuccess(QUrl Url, QByteArray Data)
     m_lastHintDownload = currentSeconds();
 }
 
+void TStartScreenController::onAssetsLoaded()
+{
+    emit boostedCreatureRaceChanged();
+}
+
 void TStartScreenController::onEventScheduleUpdated(news::EventList EventList)
 {
     clearEventPreview();

@@ -141,6 +141,9 @@ public slots:
     void onEventScheduleUpdated(quarn::news::EventList EventList);
     // Rebuilds the preview once when the event day turns at 10:00 Europe/Berlin.
     void onEventsSchedulePreviewUpdateTimerTimeout();
+    // The boosted creature's and boss's pictures and names come from the race tables, which arrive with the assets:
+    // the day's kept answer is known before them, so they are shown again once the assets are in.
+    void onAssetsLoaded();
 
 private slots:
     void onStartScreenShown();
